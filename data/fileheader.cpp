@@ -1,0 +1,53 @@
+#include "fileheader.h"
+
+#include "gb18030text.h"
+
+namespace {
+// Every field of the cross-hole and single-hole set lies below the first
+// bound, every field of the strength set below the second.
+constexpr int CrossHoleFieldsEnd = 3680;
+constexpr int StrengthFieldsEnd = 3496;
+constexpr int QuantityValuesOffset = 4;
+constexpr int QuantityValuesSize = 24;
+} // namespace
+
+FileHeader::FileHeader()
+{
+    std::memset(m_bytes, 0, sizeof m_bytes);
+}
+
+void FileHeader::clearFields(FieldSet fieldSet)
+{
+    std::memset(m_bytes, 0, fieldSet == StrengthFields ? StrengthFieldsEnd : CrossHoleFieldsEnd);
+}
+
+QuantityStats FileHeader::quantityStats(int section, int quantity) const
+{
+    QuantityStats stats;
+    if (section >= 0 && section < MAX_SECTIONS && quantity >= 0 && quantity < QuantityCount) {
+        const int offset = SectionAnalysisOffset + section * int(sizeof(SectionAnalysisInfo))
+                           + quantity * int(sizeof(QuantityStats));
+        std::memcpy(&stats, m_bytes + offset, sizeof stats);
+    }
+    return stats;
+}
+
+void FileHeader::setQuantityStats(int section, int quantity, const QuantityStats &stats)
+{
+    if (section < 0 || section >= MAX_SECTIONS || quantity < 0 || quantity >= QuantityCount)
+        return;
+    const int offset = SectionAnalysisOffset + section * int(sizeof(SectionAnalysisInfo))
+                       + quantity * int(sizeof(QuantityStats));
+    std::memcpy(m_bytes + offset + QuantityValuesOffset,
+                reinterpret_cast<const char *>(&stats) + QuantityValuesOffset, QuantityValuesSize);
+}
+
+QString FileHeader::text(int offset, int width) const
+{
+    return Gb18030Text::decode(m_bytes + offset, width);
+}
+
+void FileHeader::setText(int offset, int width, const QString &value)
+{
+    Gb18030Text::encode(value, m_bytes + offset, width);
+}

@@ -1,0 +1,282 @@
+#include "fileoperation.h"
+
+#include "tmulayout.h"
+#include "versiontext.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+template <typename Record>
+bool writeRecords(QIODevice &device, const QList<QSharedPointer<Record>> &pageOrderList)
+{
+    // Page lists hold the points in reverse file order.
+    return std::all_of(pageOrderList.crbegin(), pageOrderList.crend(), [&device](const QSharedPointer<Record> &record) {
+        return record && device.write(reinterpret_cast<const char *>(record.data()), sizeof(Record)) == qint64(sizeof(Record));
+    });
+}
+
+} // namespace
+
+FileOperation::FileOperation(QObject *parent)
+    : QObject(parent)
+    , m_headerSize(FILE_HEAD_SIZE)
+{
+    init();
+}
+
+FileOperation::~FileOperation()
+{
+    closeFile();
+}
+
+void FileOperation::init()
+{
+    m_openMode = 1;
+    m_fileType = 4;
+    m_header = FileHeader();
+}
+
+bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
+{
+    closeFile();
+    m_targetName = fileName;
+    m_openMode = openMode;
+    m_fileType = fileType;
+    m_file.setFileName(fileName);
+
+    QIODevice::OpenMode deviceMode;
+    if (openMode == ReadMode) {
+        deviceMode = QIODevice::ReadOnly;
+    } else if (openMode == UpdateMode) {
+        if (!QFileInfo(fileName).isFile()) {
+            qDebug("%s is not exist\r\n", qPrintable(fileName));
+            return false;
+        }
+        deviceMode = QIODevice::ReadWrite;
+    } else {
+        qDebug("不支持的打开方式 openMode ... %d", openMode);
+        return false;
+    }
+
+    if (!m_file.open(deviceMode)) {
+        qDebug("打开文件失败 fileName, error ... %s, %s", qPrintable(fileName), qPrintable(m_file.errorString()));
+        return false;
+    }
+    if (!readFileHeader(&m_header) || !m_file.seek(FILE_HEAD_SIZE)) {
+        m_file.close();
+        return false;
+    }
+    if (header)
+        *header = m_header;
+    return true;
+}
+
+bool FileOperation::closeFile()
+{
+    if (!m_file.isOpen())
+        return false;
+    const bool flushed = m_file.flush();
+    m_file.close();
+    if (!flushed)
+        qDebug("%s :写入磁盘失败", qPrintable(m_targetName));
+    return flushed;
+}
+
+bool FileOperation::readFileHeader(FileHeader *header)
+{
+    if (m_fileType > 3 || m_fileType != RecordFileType)
+        return false;
+    const qint64 position = m_file.pos();
+    m_headerSize = FILE_HEAD_SIZE;
+    if (!m_file.seek(0) || m_file.read(header->data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE) {
+        qDebug("Read File Header Error!");
+        return false;
+    }
+    return m_file.seek(position);
+}
+
+bool FileOperation::writeFileHeader(const FileHeader &header)
+{
+    if (m_fileType != RecordFileType || !isWritable())
+        return false;
+    const qint64 position = m_file.pos();
+    if (!writeRecord(header.data(), FILE_HEAD_SIZE, 0)) {
+        qDebug("Write File Header Error!");
+        return false;
+    }
+    m_header = header;
+    return m_file.seek(position);
+}
+
+bool FileOperation::isOriginalFile() const
+{
+    return isOriginalFile(m_header);
+}
+
+bool FileOperation::isOriginalFile(const FileHeader &header)
+{
+    return VersionText::isRaw(header.version());
+}
+
+qint64 FileOperation::getWaveGroupTotalSize() const
+{
+    return (m_fileType == 1 || m_fileType == RecordFileType) ? WAVE_GROUP_SIZE : 0;
+}
+
+qint64 FileOperation::getWaveAnalyzeInfoTotalSize() const
+{
+    return WAVE_ANALYZE_INFO_SIZE;
+}
+
+qint64 FileOperation::waveCount() const
+{
+    return std::max<qint64>(0, m_header.waveCount());
+}
+
+qint64 FileOperation::getWaveGroupCount() const
+{
+    return TmuLayout::groupCount(m_file.size(), isOriginalFile(), waveCount());
+}
+
+qint64 FileOperation::getWaveAnalyzeInfoCount() const
+{
+    return isOriginalFile() ? 0 : TmuLayout::analysisCount(m_file.size(), waveCount());
+}
+
+qint64 FileOperation::groupPartEnd() const
+{
+    return TmuLayout::groupOffset(getWaveGroupCount());
+}
+
+bool FileOperation::seekWaveGroup(qint64 slot)
+{
+    return slot >= 0 && slot < getWaveGroupCount() && m_file.seek(TmuLayout::groupOffset(slot));
+}
+
+bool FileOperation::seekWaveAnalyzeInfo(qint64 slot)
+{
+    return slot >= 0 && slot < getWaveAnalyzeInfoCount() && m_file.seek(TmuLayout::analysisOffset(waveCount(), slot));
+}
+
+bool FileOperation::isWritable() const
+{
+    if (!m_file.isOpen()) {
+        qDebug("%s :file isn't opened", qPrintable(m_targetName));
+        return false;
+    }
+    if (m_openMode == ReadMode) {
+        qDebug("%s :Permission Error!", qPrintable(m_targetName));
+        return false;
+    }
+    return true;
+}
+
+bool FileOperation::readRecord(char *destination, qint64 size, qint64 limit)
+{
+    if (!m_file.isOpen() || m_file.pos() + size > limit)
+        return false;
+    return m_file.read(destination, size) == size;
+}
+
+bool FileOperation::readWaveGroup(WaveGroup *group)
+{
+    return readRecord(reinterpret_cast<char *>(group), WAVE_GROUP_SIZE, groupPartEnd());
+}
+
+bool FileOperation::readWaveAnalyzeInfo(WaveAnalyzeInfo *info)
+{
+    return readRecord(reinterpret_cast<char *>(info), WAVE_ANALYZE_INFO_SIZE, m_file.size());
+}
+
+bool FileOperation::writeRecord(const char *source, qint64 size, qint64 offset)
+{
+    if (!m_file.seek(offset)) {
+        qDebug("%s :定位失败 offset ... %lld", qPrintable(m_targetName), offset);
+        return false;
+    }
+    if (m_file.write(source, size) != size) {
+        qDebug("%s :写入失败 ... %s", qPrintable(m_targetName), qPrintable(m_file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool FileOperation::writeWaveGroup(const WaveGroup &group, qint64 slot)
+{
+    if (!isWritable())
+        return false;
+    if (slot < 0 || slot >= getWaveGroupCount()) {
+        qDebug("%s :测点位置超出范围 slot ... %lld", qPrintable(m_targetName), slot);
+        return false;
+    }
+    return writeRecord(reinterpret_cast<const char *>(&group), WAVE_GROUP_SIZE, TmuLayout::groupOffset(slot));
+}
+
+bool FileOperation::writeWaveAnalyzeInfo(const WaveAnalyzeInfo &info, qint64 slot)
+{
+    if (!isWritable())
+        return false;
+    if (slot < 0 || slot >= getWaveAnalyzeInfoCount()) {
+        qDebug("%s :分析结构位置超出范围 slot ... %lld", qPrintable(m_targetName), slot);
+        return false;
+    }
+    return writeRecord(reinterpret_cast<const char *>(&info), WAVE_ANALYZE_INFO_SIZE,
+                       TmuLayout::analysisOffset(waveCount(), slot));
+}
+
+bool FileOperation::rewriteAllData(const FileHeader &header, const QList<WaveGroupPtr> &groups,
+                                   const QList<WaveAnalyzeInfoPtr> &infos)
+{
+    if (!isWritable())
+        return false;
+    // The handle is closed while the new file replaces the old one, so that
+    // the replacement works on every platform; it is opened again either way.
+    const qint64 position = m_file.pos();
+    m_file.close();
+    const bool written = writeWholeFile(m_targetName, header, groups, infos);
+    if (!m_file.open(QIODevice::ReadWrite)) {
+        qDebug("打开文件失败 fileName, error ... %s, %s", qPrintable(m_targetName), qPrintable(m_file.errorString()));
+        return false;
+    }
+    if (written)
+        m_header = header;
+    return m_file.seek(position) && written;
+}
+
+bool FileOperation::writeWholeFile(const QString &fileName, const FileHeader &header,
+                                   const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
+{
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile()) {
+        qDebug("%s :不是普通文件，拒绝写入", qPrintable(fileName));
+        return false;
+    }
+    // A link keeps pointing at the data file: the file it names is replaced.
+    QSaveFile out(target.isSymLink() ? target.canonicalFilePath() : fileName);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qDebug("strMsg ... %s\r\n", qPrintable(QStringLiteral("Open file ") + fileName + QStringLiteral(": ") + out.errorString()));
+        return false;
+    }
+    qDebug("FILE_HEAD_SIZE, getWaveGroupTotalSize(), getWaveAnalyzeInfoTotalSize() ... %d, %d, %d", FILE_HEAD_SIZE,
+           WAVE_GROUP_SIZE, WAVE_ANALYZE_INFO_SIZE);
+    bool written = out.write(header.data(), FILE_HEAD_SIZE) == FILE_HEAD_SIZE;
+    qDebug("step1 file size ... %lld", out.pos());
+    written = written && writeRecords(out, groups);
+    qDebug("step2 file size ... %lld", out.pos());
+    written = written && writeRecords(out, infos);
+    if (!written) {
+        qDebug("%s :写入失败，原文件保持不变 ... %s", qPrintable(fileName), qPrintable(out.errorString()));
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(fileName), qPrintable(out.errorString()));
+        return false;
+    }
+    return true;
+}

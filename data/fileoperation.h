@@ -1,0 +1,80 @@
+#ifndef FILEOPERATION_H
+#define FILEOPERATION_H
+
+#include "fileheader.h"
+#include "waveanalyzeinfo.h"
+#include "wavegroup.h"
+
+#include <QFile>
+#include <QList>
+#include <QObject>
+
+// Opens a .tmu file and reads or writes its header and records by slot.
+// One object serves one opening or saving road and closes the file when it
+// is destroyed. Every open, seek and write is checked: an operation that
+// cannot do its whole work writes nothing more and returns false.
+class FileOperation : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum OpenMode { ReadMode = 0, UpdateMode = 3 };
+    // The only record layout in use: header, groups and analysis records.
+    static constexpr int RecordFileType = 2;
+
+    explicit FileOperation(QObject *parent = nullptr);
+    ~FileOperation() override;
+
+    // ReadMode opens read-only, UpdateMode read-write (the file must exist).
+    // Both copy the stored header into *header and leave the position on the
+    // first group.
+    bool openFile(const QString &fileName, int openMode, int fileType, FileHeader *header);
+    bool closeFile();
+
+    bool readFileHeader(FileHeader *header);
+    bool writeFileHeader(const FileHeader &header);
+
+    bool isOriginalFile() const;
+    static bool isOriginalFile(const FileHeader &header);
+
+    qint64 getWaveGroupTotalSize() const;
+    qint64 getWaveAnalyzeInfoTotalSize() const;
+    qint64 getWaveGroupCount() const;
+    qint64 getWaveAnalyzeInfoCount() const;
+    bool seekWaveGroup(qint64 slot);
+    bool seekWaveAnalyzeInfo(qint64 slot);
+    bool isWritable() const;
+
+    // Read the record at the current position; false when no whole record
+    // is left in its part of the file.
+    bool readWaveGroup(WaveGroup *group);
+    bool readWaveAnalyzeInfo(WaveAnalyzeInfo *info);
+
+    bool writeWaveGroup(const WaveGroup &group, qint64 slot);
+    bool writeWaveAnalyzeInfo(const WaveAnalyzeInfo &info, qint64 slot);
+
+    // Replaces the open file by header, groups and analysis records. The
+    // lists are in page order: their last element goes to slot 0. The old file
+    // stays byte-identical unless every byte of the new one was written.
+    bool rewriteAllData(const FileHeader &header, const QList<WaveGroupPtr> &groups,
+                        const QList<WaveAnalyzeInfoPtr> &infos);
+    // The same for any path; refuses a path that exists and is not a regular file.
+    static bool writeWholeFile(const QString &fileName, const FileHeader &header,
+                               const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+
+private:
+    void init();
+    qint64 waveCount() const;
+    qint64 groupPartEnd() const;
+    bool readRecord(char *destination, qint64 size, qint64 limit);
+    bool writeRecord(const char *source, qint64 size, qint64 offset);
+
+    QFile m_file;
+    int m_openMode;
+    int m_fileType;
+    FileHeader m_header;
+    QString m_targetName;
+    int m_headerSize;
+};
+
+#endif // FILEOPERATION_H

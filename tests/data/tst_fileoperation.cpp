@@ -1,0 +1,268 @@
+#include "fileoperation.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Records
+{
+    FileHeader header;
+    QList<WaveGroupPtr> groups; // page order: the last element is file slot 0
+    QList<WaveAnalyzeInfoPtr> infos;
+};
+
+// An analysed file's records; the depth of file slot i is 1000 * (i + 1).
+Records makeRecords(int points)
+{
+    Records records;
+    records.header.setMagicNumber(TMU_MAGIC_NUMBER);
+    records.header.setVersion(QStringLiteral("ANA_2018"));
+    records.header.setWaveCount(points);
+    for (int slot = 0; slot < points; ++slot) {
+        auto group = WaveGroupPtr::create();
+        group->depth = 1000 * (slot + 1);
+        group->wave[0][slot] = qint16(100 + slot);
+        auto info = WaveAnalyzeInfoPtr::create();
+        info->depth = group->depth;
+        info->sectionResult[0][QuantitySpeed] = 4000.0f + slot;
+        records.groups.prepend(group);
+        records.infos.prepend(info);
+    }
+    return records;
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t inode(const QString &fileName)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+} // namespace
+
+class TestFileOperation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void rewriteWritesListsLastToFirst();
+    void inPlaceWriteTouchesOnlyItsSlot();
+    void readModeRefusesEveryWrite();
+    void writesOutsideTheRecordsAreRefused();
+    void openingFailsCleanly();
+    void writesAfterARewriteReachTheNewFile();
+    void failedRewriteLeavesTheFileAlone_data();
+    void failedRewriteLeavesTheFileAlone();
+
+private:
+    QString writeFile(const QString &name, const Records &records);
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestFileOperation::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestFileOperation::writeFile(const QString &name, const Records &records)
+{
+    const QString fileName = m_dir->filePath(name);
+    if (!FileOperation::writeWholeFile(fileName, records.header, records.groups, records.infos))
+        return QString();
+    return fileName;
+}
+
+void TestFileOperation::rewriteWritesListsLastToFirst()
+{
+    const Records records = makeRecords(3);
+    const QString fileName = writeFile(QStringLiteral("order.tmu"), records);
+    QVERIFY(!fileName.isEmpty());
+    QCOMPARE(QFileInfo(fileName).size(), qint64(FILE_HEAD_SIZE + 3 * (WAVE_GROUP_SIZE + WAVE_ANALYZE_INFO_SIZE)));
+
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QCOMPARE(header.version(), QStringLiteral("ANA_2018"));
+    QCOMPARE(operation.getWaveGroupCount(), qint64(3));
+    QCOMPARE(operation.getWaveAnalyzeInfoCount(), qint64(3));
+    for (int slot = 0; slot < 3; ++slot) {
+        WaveGroup group;
+        QVERIFY(operation.readWaveGroup(&group));
+        QCOMPARE(group.depth, 1000 * (slot + 1));
+    }
+    WaveGroup past;
+    QVERIFY(!operation.readWaveGroup(&past)); // the analysis part follows
+    for (int slot = 0; slot < 3; ++slot) {
+        WaveAnalyzeInfo info;
+        QVERIFY(operation.readWaveAnalyzeInfo(&info));
+        QCOMPARE(info.sectionResult[0][QuantitySpeed], 4000.0f + slot);
+    }
+    WaveAnalyzeInfo end;
+    QVERIFY(!operation.readWaveAnalyzeInfo(&end));
+}
+
+void TestFileOperation::inPlaceWriteTouchesOnlyItsSlot()
+{
+    Records records = makeRecords(3);
+    const QString fileName = writeFile(QStringLiteral("inplace.tmu"), records);
+    const QByteArray before = contents(fileName);
+    const ino_t inodeBefore = inode(fileName);
+
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header));
+    records.infos[0]->modified = 1; // page index 0 is file slot 2
+    records.groups[0]->wave[5][0] = 7;
+    QVERIFY(operation.writeWaveGroup(*records.groups[0], 2));
+    QVERIFY(operation.writeWaveAnalyzeInfo(*records.infos[0], 2));
+    header.setProjectName(QStringLiteral("改名"));
+    QVERIFY(operation.writeFileHeader(header));
+    QVERIFY(operation.closeFile());
+
+    const QByteArray after = contents(fileName);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(inode(fileName), inodeBefore);
+    const qint64 group2 = FILE_HEAD_SIZE + 2 * WAVE_GROUP_SIZE;
+    const qint64 info2 = FILE_HEAD_SIZE + 3 * WAVE_GROUP_SIZE + 2 * WAVE_ANALYZE_INFO_SIZE;
+    QCOMPARE(after.mid(FILE_HEAD_SIZE, group2 - FILE_HEAD_SIZE), before.mid(FILE_HEAD_SIZE, group2 - FILE_HEAD_SIZE));
+    QVERIFY(after.mid(group2, WAVE_GROUP_SIZE) != before.mid(group2, WAVE_GROUP_SIZE));
+    QCOMPARE(after.mid(group2 + WAVE_GROUP_SIZE, info2 - group2 - WAVE_GROUP_SIZE),
+             before.mid(group2 + WAVE_GROUP_SIZE, info2 - group2 - WAVE_GROUP_SIZE));
+    QCOMPARE(after.at(info2 + 74068), char(1));
+    QCOMPARE(after.mid(80, 4), QByteArray("\xB8\xC4\xC3\xFB"));
+}
+
+void TestFileOperation::readModeRefusesEveryWrite()
+{
+    const Records records = makeRecords(2);
+    const QString fileName = writeFile(QStringLiteral("readonly.tmu"), records);
+    const QByteArray before = contents(fileName);
+
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QVERIFY(!operation.isWritable());
+    QVERIFY(!operation.writeFileHeader(header));
+    QVERIFY(!operation.writeWaveGroup(*records.groups[0], 0));
+    QVERIFY(!operation.writeWaveAnalyzeInfo(*records.infos[0], 0));
+    QVERIFY(!operation.rewriteAllData(header, records.groups.mid(1), records.infos.mid(1)));
+    QVERIFY(operation.closeFile());
+    QCOMPARE(contents(fileName), before);
+
+    FileOperation closed;
+    QVERIFY(!closed.writeWaveGroup(*records.groups[0], 0));
+    QVERIFY(!closed.closeFile());
+}
+
+void TestFileOperation::writesOutsideTheRecordsAreRefused()
+{
+    const Records records = makeRecords(2);
+    const QString fileName = writeFile(QStringLiteral("bounds.tmu"), records);
+    const QByteArray before = contents(fileName);
+
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header));
+    QVERIFY(!operation.writeWaveGroup(*records.groups[0], 2));
+    QVERIFY(!operation.writeWaveGroup(*records.groups[0], -1));
+    QVERIFY(!operation.writeWaveAnalyzeInfo(*records.infos[0], 2));
+    QVERIFY(!operation.seekWaveAnalyzeInfo(2));
+    QVERIFY(operation.closeFile());
+    QCOMPARE(contents(fileName), before);
+}
+
+void TestFileOperation::openingFailsCleanly()
+{
+    FileHeader header;
+    header.setProjectName(QStringLiteral("kept"));
+    FileOperation operation;
+    const QString missing = m_dir->filePath(QStringLiteral("missing.tmu"));
+    QVERIFY(!operation.openFile(missing, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QVERIFY(!operation.openFile(missing, FileOperation::UpdateMode, FileOperation::RecordFileType, &header));
+    QVERIFY(!QFile::exists(missing));
+
+    const QString shortFile = m_dir->filePath(QStringLiteral("short.tmu"));
+    QFile file(shortFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+    QVERIFY(!operation.openFile(shortFile, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QVERIFY(!operation.openFile(shortFile, 1, FileOperation::RecordFileType, &header));
+    QCOMPARE(header.projectName(), QStringLiteral("kept"));
+}
+
+void TestFileOperation::writesAfterARewriteReachTheNewFile()
+{
+    const Records records = makeRecords(3);
+    const QString fileName = writeFile(QStringLiteral("rewrite.tmu"), records);
+
+    Records shorter = makeRecords(2);
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header));
+    QVERIFY(operation.rewriteAllData(shorter.header, shorter.groups, shorter.infos));
+    shorter.infos[1]->depth = 4242; // file slot 0
+    QVERIFY(operation.writeWaveAnalyzeInfo(*shorter.infos[1], 0));
+    QVERIFY(operation.closeFile());
+
+    const QByteArray after = contents(fileName);
+    QCOMPARE(after.size(), FILE_HEAD_SIZE + 2 * (WAVE_GROUP_SIZE + WAVE_ANALYZE_INFO_SIZE));
+    qint32 depth = 0;
+    std::memcpy(&depth, after.constData() + FILE_HEAD_SIZE + 2 * WAVE_GROUP_SIZE, sizeof depth);
+    QCOMPARE(depth, 4242);
+}
+
+void TestFileOperation::failedRewriteLeavesTheFileAlone_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("write fails midway") << QStringLiteral("size limit");
+    // The temporary file beside the target gets a name longer than any file system allows.
+    QTest::newRow("temporary file cannot be created") << QStringLiteral("long name");
+}
+
+void TestFileOperation::failedRewriteLeavesTheFileAlone()
+{
+    QFETCH(QString, failure);
+    const QString name = failure == QLatin1String("long name") ? QString(250, QLatin1Char('n')) : QStringLiteral("kept.tmu");
+    const QString fileName = writeFile(name, makeRecords(1));
+    QVERIFY(!fileName.isEmpty());
+    const QByteArray before = contents(fileName);
+    const Records larger = makeRecords(5);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (failure == QLatin1String("size limit")) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200000, 200000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        FileOperation operation;
+        FileHeader header;
+        const bool opened = operation.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header);
+        const bool rewritten = operation.rewriteAllData(larger.header, larger.groups, larger.infos);
+        ::_exit(opened && !rewritten ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(contents(fileName), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+QTEST_APPLESS_MAIN(TestFileOperation)
+#include "tst_fileoperation.moc"
