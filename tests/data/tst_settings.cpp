@@ -1,0 +1,111 @@
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void defaultsWithoutFile();
+    void lastOpenFilePathDefaultsToDesktop();
+    void valuesRoundTrip();
+    void writeReachesDiskAtOnce();
+    void readSettingKeepsGroupsApart();
+    void unwritableFileGivesDefaults();
+
+private:
+    QTemporaryDir m_home;
+    QString m_configPath;
+};
+
+void TestSettings::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    // The desktop folder is looked up under the home folder; keep both away
+    // from the real user.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(".config")));
+    m_configPath = m_home.filePath("config.ini");
+    setConfigFileName(m_configPath);
+}
+
+void TestSettings::init()
+{
+    QFile::remove(m_configPath);
+    QDir(m_home.filePath("Desktop")).removeRecursively();
+}
+
+void TestSettings::defaultsWithoutFile()
+{
+    QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+    QCOMPARE(isManualAssistEnabled(), true);
+    QCOMPARE(getLastOpenFilePath(), m_home.path());
+    QVERIFY(!QFile::exists(m_configPath));
+}
+
+void TestSettings::lastOpenFilePathDefaultsToDesktop()
+{
+    const QString desktop = m_home.filePath("Desktop");
+    QVERIFY(QDir().mkpath(desktop));
+    QCOMPARE(getLastOpenFilePath(), desktop);
+}
+
+void TestSettings::valuesRoundTrip()
+{
+    const QString folder = m_home.filePath("测试/数据");
+    setLanguage("en_US");
+    setLastOpenFilePath(folder);
+    setManualAssistEnabled(false);
+
+    QCOMPARE(getLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(getLastOpenFilePath(), folder);
+    QCOMPARE(isManualAssistEnabled(), false);
+
+    setManualAssistEnabled(true);
+    QCOMPARE(isManualAssistEnabled(), true);
+}
+
+void TestSettings::writeReachesDiskAtOnce()
+{
+    const QString folder = m_home.filePath("桩基");
+    setLastOpenFilePath(folder);
+
+    QFile file(m_configPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.startsWith("[setting]"), qPrintable(text));
+    QVERIFY2(text.contains("lastOpenFilePath=" + folder), qPrintable(text));
+}
+
+void TestSettings::readSettingKeepsGroupsApart()
+{
+    QVERIFY(writeSetting("other", "lang", "en_US"));
+    QCOMPARE(readSetting("other", "lang"), QVariant("en_US"));
+    QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+    QCOMPARE(readSetting("setting", "missing", 42), QVariant(42));
+}
+
+void TestSettings::unwritableFileGivesDefaults()
+{
+    // A regular file in place of the folder: no write can succeed, root or not.
+    QFile blocker(m_home.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setConfigFileName(m_home.filePath("blocker/config.ini"));
+
+    QVERIFY(!writeSetting("setting", "lang", "en_US"));
+    setManualAssistEnabled(false);
+    QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+    QCOMPARE(isManualAssistEnabled(), true);
+
+    setConfigFileName(m_configPath);
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
