@@ -89,7 +89,7 @@ bool FileOperation::closeFile()
 
 bool FileOperation::readFileHeader(FileHeader *header)
 {
-    if (m_fileType > 3 || m_fileType != RecordFileType)
+    if (m_fileType != RecordFileType)
         return false;
     const qint64 position = m_file.pos();
     m_headerSize = FILE_HEAD_SIZE;
@@ -191,6 +191,16 @@ bool FileOperation::readWaveGroup(WaveGroup *group)
 bool FileOperation::readWaveAnalyzeInfo(WaveAnalyzeInfo *info)
 {
     return readRecord(reinterpret_cast<char *>(info), WAVE_ANALYZE_INFO_SIZE, m_file.size());
+}
+
+void FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos)
+{
+    for (auto group = WaveGroupPtr::create(); readWaveGroup(group.data()); group = WaveGroupPtr::create())
+        groups->append(group);
+    if (isOriginalFile())
+        return;
+    for (auto info = WaveAnalyzeInfoPtr::create(); readWaveAnalyzeInfo(info.data()); info = WaveAnalyzeInfoPtr::create())
+        infos->append(info);
 }
 
 bool FileOperation::writeRecord(const char *source, qint64 size, qint64 offset)

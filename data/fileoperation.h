@@ -50,6 +50,10 @@ public:
     bool readWaveGroup(WaveGroup *group);
     bool readWaveAnalyzeInfo(WaveAnalyzeInfo *info);
 
+    // Reads every group from the current position on, then (analysed files)
+    // every analysis record, appending them in file order.
+    void readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos);
+
     bool writeWaveGroup(const WaveGroup &group, qint64 slot);
     bool writeWaveAnalyzeInfo(const WaveAnalyzeInfo &info, qint64 slot);
 

@@ -1,0 +1,57 @@
+// Benchmark of the data layer on generated files. Not a test: it prints its
+// figures, one per line, and is run by hand in a Release build.
+#include "peakmemory.h"
+#include "readbenchmark.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void dropMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+QString generate(const QTemporaryDir &dir, const QString &name, const QStringList &options)
+{
+    const QString fileName = dir.filePath(name);
+    const int exitCode = QProcess::execute(QStringLiteral(TMUGEN_PATH),
+                                           options + QStringList{QStringLiteral("-o"), fileName});
+    if (exitCode != 0)
+        qFatal("the generator failed on %s", qPrintable(name));
+    return fileName;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(dropMessages);
+    const QStringList arguments = app.arguments();
+    if (arguments.value(1) == QLatin1String(PeakMemory::Option)) {
+        PeakMemory::markStart();
+        ReadBenchmark::readRecords(arguments.value(2));
+        std::printf("%lld\n", PeakMemory::growthSinceStart());
+        return 0;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        qFatal("no temporary folder");
+
+    const QStringList pile = {QStringLiteral("--kind"), QStringLiteral("crosshole"), QStringLiteral("--points"),
+                              QStringLiteral("2000"), QStringLiteral("--sections"), QStringLiteral("6"),
+                              QStringLiteral("--samples"), QStringLiteral("2048"), QStringLiteral("--seed"),
+                              QStringLiteral("11")};
+    const QString analysed = generate(dir, QStringLiteral("analysed.tmu"), pile + QStringList{QStringLiteral("--analysed")});
+    const QString raw = generate(dir, QStringLiteral("raw.tmu"), pile);
+
+    ReadBenchmark(QStringLiteral("analysed 2000 points"), analysed).run();
+    ReadBenchmark(QStringLiteral("raw 2000 points"), raw).run();
+    return 0;
+}

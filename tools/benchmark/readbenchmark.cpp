@@ -1,0 +1,82 @@
+#include "readbenchmark.h"
+
+#include "benchmarkclock.h"
+#include "peakmemory.h"
+
+#include "filecheck.h"
+#include "fileoperation.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+
+ReadBenchmark::ReadBenchmark(const QString &label, const QString &fileName)
+    : m_label(label)
+    , m_fileName(fileName)
+{
+}
+
+void ReadBenchmark::readRecords(const QString &fileName)
+{
+    if (!FileCheck::isFileCorrect(fileName))
+        qFatal("benchmark file is not valid: %s", qPrintable(fileName));
+    FileOperation operation;
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    if (!operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header))
+        qFatal("cannot open %s", qPrintable(fileName));
+    operation.readAllRecords(&groups, &infos);
+    const qint64 expected = header.waveCount();
+    if (groups.size() != expected || (!operation.isOriginalFile() && infos.size() != expected))
+        qFatal("read %d groups and %d analysis records of %lld", groups.size(), infos.size(), expected);
+}
+
+void ReadBenchmark::readIntoOneBuffer() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        qFatal("cannot open %s", qPrintable(m_fileName));
+    const qint64 size = file.size();
+    std::unique_ptr<char[]> buffer(new char[size]);
+    if (file.read(buffer.get(), size) != size)
+        qFatal("short read of %s", qPrintable(m_fileName));
+}
+
+void ReadBenchmark::catToNull() const
+{
+    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\" > /dev/null"), m_fileName});
+}
+
+qint64 ReadBenchmark::recordsSize() const
+{
+    return QFileInfo(m_fileName).size();
+}
+
+void ReadBenchmark::run()
+{
+    catToNull(); // warm the page cache
+    // Freed records go back to the system after each run, so that every run
+    // pays for touching new memory, as a program that opens a file does.
+    const double records = BenchmarkClock::bestOfFive([this] {
+        readRecords(m_fileName);
+        malloc_trim(0);
+    });
+    const double oneBuffer = BenchmarkClock::bestOfFive([this] { readIntoOneBuffer(); });
+    const double cat = BenchmarkClock::bestOfFive([this] { catToNull(); });
+    const qint64 memory = PeakMemory::measureInChild({m_fileName});
+
+    const QByteArray label = m_label.toUtf8();
+    std::printf("%s: file size: %.1f MB\n", label.constData(), recordsSize() / 1e6);
+    std::printf("%s: validate and read records: %.1f ms\n", label.constData(), records * 1e3);
+    std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
+    std::printf("%s: cat to /dev/null: %.1f ms\n", label.constData(), cat * 1e3);
+    std::printf("%s: ratio to one-buffer read: %.2f (target <= 1.5)\n", label.constData(), records / oneBuffer);
+    std::printf("%s: ratio to cat: %.2f\n", label.constData(), records / cat);
+    std::printf("%s: peak memory / records size: %.2f (target <= 1.5)\n", label.constData(),
+                double(memory) / double(recordsSize()));
+}

@@ -1,0 +1,25 @@
+#ifndef READBENCHMARK_H
+#define READBENCHMARK_H
+
+#include <QString>
+
+// Validating and reading every record of a file into memory, against the
+// plain cost of its bytes: one read into a fresh buffer, and cat.
+class ReadBenchmark
+{
+public:
+    ReadBenchmark(const QString &label, const QString &fileName);
+    void run();
+    // Reads every record once and keeps them until the end of the call.
+    static void readRecords(const QString &fileName);
+
+private:
+    void readIntoOneBuffer() const;
+    void catToNull() const;
+    qint64 recordsSize() const;
+
+    QString m_label;
+    QString m_fileName;
+};
+
+#endif // READBENCHMARK_H
