@@ -138,14 +138,19 @@ qint64 FileOperation::waveCount() const
     return std::max<qint64>(0, m_header.waveCount());
 }
 
+// An analysed file has waveCount group slots followed by as many analysis
+// slots. A file whose size disagrees with its count is read only as far as
+// both parts agree with the layout, so that every record read can be written
+// back to the slot it came from.
 qint64 FileOperation::getWaveGroupCount() const
 {
-    return TmuLayout::groupCount(m_file.size(), isOriginalFile(), waveCount());
+    const qint64 count = TmuLayout::groupCount(m_file.size(), isOriginalFile(), waveCount());
+    return isOriginalFile() ? count : std::min(count, waveCount());
 }
 
 qint64 FileOperation::getWaveAnalyzeInfoCount() const
 {
-    return isOriginalFile() ? 0 : TmuLayout::analysisCount(m_file.size(), waveCount());
+    return isOriginalFile() ? 0 : std::min(TmuLayout::analysisCount(m_file.size(), waveCount()), waveCount());
 }
 
 qint64 FileOperation::groupPartEnd() const
@@ -190,7 +195,10 @@ bool FileOperation::readWaveGroup(WaveGroup *group)
 
 bool FileOperation::readWaveAnalyzeInfo(WaveAnalyzeInfo *info)
 {
-    return readRecord(reinterpret_cast<char *>(info), WAVE_ANALYZE_INFO_SIZE, m_file.size());
+    if (m_file.pos() < TmuLayout::analysisOffset(waveCount(), 0))
+        return false;
+    return readRecord(reinterpret_cast<char *>(info), WAVE_ANALYZE_INFO_SIZE,
+                      TmuLayout::analysisOffset(waveCount(), getWaveAnalyzeInfoCount()));
 }
 
 void FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos)
