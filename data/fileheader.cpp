@@ -21,6 +21,15 @@ void FileHeader::clearFields(FieldSet fieldSet)
     std::memset(m_bytes, 0, fieldSet == StrengthFields ? StrengthFieldsEnd : CrossHoleFieldsEnd);
 }
 
+void FileHeader::overwriteVersion(const QString &version)
+{
+    constexpr int VersionOffset = 4;
+    constexpr int VersionWidth = 64;
+    const QByteArray bytes = Gb18030Text::toBytes(version);
+    std::memcpy(m_bytes + VersionOffset, bytes.constData(),
+                static_cast<size_t>(Gb18030Text::wholeCharacterPrefix(bytes, VersionWidth)));
+}
+
 QuantityStats FileHeader::quantityStats(int section, int quantity) const
 {
     QuantityStats stats;

@@ -27,6 +27,10 @@ public:
     // Zeroes every byte that the field set interprets.
     void clearFields(FieldSet fieldSet);
 
+    // Copies a changed version text over the start of the field, cut at a
+    // whole character, and leaves the bytes after it as they are.
+    void overwriteVersion(const QString &version);
+
     QuantityStats quantityStats(int section, int quantity) const;
     // Writes the six values; the reserved word of the entry is left as it is.
     void setQuantityStats(int section, int quantity, const QuantityStats &stats);

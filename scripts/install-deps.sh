@@ -11,6 +11,7 @@ PKGS=(
   xvfb xauth x11-apps
   fonts-wqy-microhei fonts-liberation2
   clang libclang-rt-14-dev
+  libfftw3-dev  # reference transform of the benchmark only
 )
 PKGS+=("$@")
 

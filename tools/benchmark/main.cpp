@@ -1,5 +1,8 @@
-// Benchmark of the data layer on generated files. Not a test: it prints its
-// figures, one per line, and is run by hand in a Release build.
+// Benchmark of the data layer and of the evaluation on generated files, and of
+// the transform against FFTW. Not a test: it prints its figures, one per line,
+// and is run by hand in a Release build.
+#include "evaluationbenchmark.h"
+#include "fftbenchmark.h"
 #include "peakmemory.h"
 #include "readbenchmark.h"
 
@@ -53,5 +56,8 @@ int main(int argc, char *argv[])
 
     ReadBenchmark(QStringLiteral("analysed 2000 points"), analysed).run();
     ReadBenchmark(QStringLiteral("raw 2000 points"), raw).run();
+    for (int size : {512, 1024, 2048})
+        FftBenchmark(size).run();
+    EvaluationBenchmark(QStringLiteral("raw 2000 points"), raw).run();
     return 0;
 }

@@ -36,15 +36,15 @@ void ReadBenchmark::readRecords(const QString &fileName)
         qFatal("read %d groups and %d analysis records of %lld", groups.size(), infos.size(), expected);
 }
 
-void ReadBenchmark::readIntoOneBuffer() const
+void ReadBenchmark::readIntoOneBuffer(const QString &fileName)
 {
-    QFile file(m_fileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot open %s", qPrintable(m_fileName));
+        qFatal("cannot open %s", qPrintable(fileName));
     const qint64 size = file.size();
     std::unique_ptr<char[]> buffer(new char[size]);
     if (file.read(buffer.get(), size) != size)
-        qFatal("short read of %s", qPrintable(m_fileName));
+        qFatal("short read of %s", qPrintable(fileName));
 }
 
 void ReadBenchmark::catToNull() const
@@ -66,7 +66,7 @@ void ReadBenchmark::run()
         readRecords(m_fileName);
         malloc_trim(0);
     });
-    const double oneBuffer = BenchmarkClock::bestOfFive([this] { readIntoOneBuffer(); });
+    const double oneBuffer = BenchmarkClock::bestOfFive([this] { readIntoOneBuffer(m_fileName); });
     const double cat = BenchmarkClock::bestOfFive([this] { catToNull(); });
     const qint64 memory = PeakMemory::measureInChild({m_fileName});
 

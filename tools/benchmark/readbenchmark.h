@@ -12,9 +12,10 @@ public:
     void run();
     // Reads every record once and keeps them until the end of the call.
     static void readRecords(const QString &fileName);
+    // One read of the whole file into a freshly allocated buffer.
+    static void readIntoOneBuffer(const QString &fileName);
 
 private:
-    void readIntoOneBuffer() const;
     void catToNull() const;
     qint64 recordsSize() const;
 

@@ -1,0 +1,264 @@
+#include "criticalvalue.h"
+
+#include "tmuformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+constexpr double LambdaTable0[] = {
+    1.64, 1.69, 1.73, 1.77, 1.80, 1.83, 1.86, 1.89, 1.91, 1.94, 1.96, 1.98, 2.00, 2.02, 2.04,
+    2.05, 2.07, 2.09, 2.10, 2.11, 2.13, 2.14, 2.15, 2.17, 2.18, 2.19, 2.20, 2.21, 2.22, 2.23,
+    2.24, 2.25, 2.26, 2.27, 2.28, 2.29, 2.29, 2.30, 2.31, 2.32, 2.33, 2.34, 2.36, 2.38, 2.39,
+    2.41, 2.42, 2.43, 2.45, 2.46, 2.47, 2.50, 2.52, 2.54, 2.56, 2.58, 2.61, 2.64, 2.67, 2.69};
+constexpr double LambdaTable1[] = {
+    1.65, 1.69, 1.73, 1.77, 1.80, 1.83, 1.86, 1.89, 1.92, 1.94, 1.96, 1.98, 2.00, 2.02, 2.04, 2.05, 2.07,
+    2.09, 2.10, 2.12, 2.13, 2.14, 2.15, 2.17, 2.18, 2.19, 2.20, 2.21, 2.22, 2.23, 2.24, 2.25, 2.26, 2.27,
+    2.28, 2.29, 2.30, 2.30, 2.31, 2.31, 2.32, 2.35, 2.36, 2.38, 2.40, 2.41, 2.43, 2.45, 2.48, 2.50};
+// The third table can only be looked up at its first value.
+constexpr double LambdaTable2First = 1.05;
+
+static_assert(std::size(LambdaTable0) == 60 && std::size(LambdaTable1) == 50, "lambda table sizes");
+
+// Clamps of the two-sided rule on the coefficient of variation.
+constexpr double LowCv = 0.015;
+constexpr double HighCv = 0.045;
+constexpr double SafetyShare = 0.105;
+constexpr int StandardWithoutCvClamps = 6;
+
+enum class Rule { None, TwoSigma, OneSided, OneSidedReadd, TwoSidedTable0, TwoSidedTable1 };
+
+int lambdaIndex0(int count)
+{
+    if (count <= 20)
+        return 0;
+    if (count <= 100)
+        return (count - 20) / 2;
+    if (count <= 150)
+        return (count - 100) / 5 + 40;
+    if (count <= 200)
+        return (count - 150) / 10 + 50;
+    if (count <= 280)
+        return (count - 200) / 20 + 55;
+    return 59;
+}
+
+int lambdaIndex1(int count)
+{
+    if (count <= 20)
+        return 0;
+    if (count <= 100)
+        return (count - 20) / 2;
+    if (count <= 125)
+        return (count - 100) / 5 + 40;
+    if (count <= 160)
+        return (count - 125) / 10 + 46;
+    return 49;
+}
+
+Rule speedRule(int standard)
+{
+    switch (standard) {
+    case 0: case 6: case 7: case 9: case 11: case 12: case 13: case 14:
+        return Rule::TwoSidedTable0;
+    case 8:
+        return Rule::TwoSidedTable1;
+    case 5:
+        return Rule::OneSided;
+    case 3: case 4:
+        return Rule::OneSidedReadd;
+    case 1: case 2: case 10:
+        return Rule::TwoSigma;
+    default:
+        return Rule::None;
+    }
+}
+
+Rule ruleFor(int standard, int quantity)
+{
+    const Rule rule = speedRule(standard);
+    if (rule == Rule::None || quantity == QuantitySpeed)
+        return rule;
+    return Rule::TwoSigma;
+}
+
+long double sumOf(const float *values, int count)
+{
+    long double sum = 0.0L;
+    for (int i = 0; i < count; ++i)
+        sum += values[i];
+    return sum;
+}
+
+double meanOf(const float *values, int count)
+{
+    return double(sumOf(values, count) / count);
+}
+
+// Sample deviation about the given mean; 0 for a single value.
+double deviationOf(const float *values, int count, double mean)
+{
+    if (count <= 1)
+        return 0.0;
+    long double squares = 0.0L;
+    for (int i = 0; i < count; ++i) {
+        const long double difference = values[i] - (long double)mean;
+        squares += difference * difference;
+    }
+    return double(std::sqrt(squares / (count - 1)));
+}
+
+// Deviation by the sum of squares; rounding can leave the variance of nearly
+// equal values slightly below zero, which counts as zero.
+double deviationBySquares(const float *values, int count, double mean)
+{
+    if (count <= 1)
+        return 0.0;
+    long double squares = 0.0L;
+    for (int i = 0; i < count; ++i)
+        squares += (long double)values[i] * values[i];
+    const long double variance = (squares - count * (long double)mean * mean) / (count - 1);
+    return double(std::sqrt(std::max(variance, 0.0L)));
+}
+
+double coefficientOfVariation(double sd, double mean)
+{
+    return mean != 0.0 ? double((long double)sd / mean) : 0.0;
+}
+
+using Deviation = double (*)(const float *values, int count, double mean);
+
+// Mean, deviation, Cv and the critical value mean - factor * sd of the first count values.
+Criteria criteriaWithFactor(const float *values, int count, double factor, Deviation deviation)
+{
+    Criteria result;
+    result.mean = meanOf(values, count);
+    result.sd = deviation(values, count, result.mean);
+    result.cv = coefficientOfVariation(result.sd, result.mean);
+    result.critical = result.mean - factor * result.sd;
+    return result;
+}
+
+Criteria lambdaCriteria(const float *values, int count, int table, Deviation deviation)
+{
+    return criteriaWithFactor(values, count, lookupLambda(count, table), deviation);
+}
+
+Criteria criteriaOf(const float *sorted, int count, int standard, int quantity)
+{
+    switch (ruleFor(standard, quantity)) {
+    case Rule::TwoSigma:
+        return calcCriteriaTwoSigma(sorted, count);
+    case Rule::OneSided:
+        return calcCriteriaOneSided(sorted, count, 0);
+    case Rule::OneSidedReadd:
+        return calcCriteriaOneSidedReadd(sorted, count, 1);
+    case Rule::TwoSidedTable0:
+        return calcCriteriaTwoSided(sorted, count, standard, 0);
+    case Rule::TwoSidedTable1:
+        return calcCriteriaTwoSided(sorted, count, standard, 1);
+    case Rule::None:
+        break;
+    }
+    return Criteria();
+}
+
+} // namespace
+
+double lookupLambda(int count, int table)
+{
+    if (table == 0)
+        return LambdaTable0[lambdaIndex0(count)];
+    if (table == 1)
+        return LambdaTable1[lambdaIndex1(count)];
+    return LambdaTable2First;
+}
+
+float calcCriticalValue(float *values, int count, QuantityStats *stats, int standard, int quantity)
+{
+    if (!values || count <= 0)
+        return 0.0f;
+    std::stable_sort(values, values + count, std::greater<float>());
+    const Criteria result = criteriaOf(values, count, standard, quantity);
+    stats->mean = float(result.mean);
+    stats->critical = float(result.critical);
+    stats->sd = float(result.sd);
+    stats->cv = float(result.cv * 100.0);
+    return stats->critical;
+}
+
+Criteria calcCriteriaTwoSigma(const float *sorted, int count)
+{
+    if (!sorted || count <= 0)
+        return Criteria();
+    return criteriaWithFactor(sorted, count, 2.0, deviationOf);
+}
+
+Criteria calcCriteriaOneSided(const float *sorted, int count, int table)
+{
+    if (!sorted || count <= 0)
+        return Criteria();
+    int window = count;
+    Criteria result = lambdaCriteria(sorted, window, table, deviationOf);
+    while (window > 1 && result.critical >= sorted[window - 1]) {
+        --window;
+        result = lambdaCriteria(sorted, window, table, deviationOf);
+    }
+    return result;
+}
+
+Criteria calcCriteriaOneSidedReadd(const float *sorted, int count, int table)
+{
+    if (!sorted || count <= 0)
+        return Criteria();
+    int window = count;
+    Criteria result = lambdaCriteria(sorted, window, table, deviationBySquares);
+    while (result.critical >= sorted[window - 1]) {
+        --window;
+        if (window == 0)
+            break;
+        result = lambdaCriteria(sorted, window, table, deviationBySquares);
+    }
+    if (window < count)
+        result = lambdaCriteria(sorted, window + 1, table, deviationBySquares);
+    result.cv = 0.0;
+    return result;
+}
+
+Criteria calcCriteriaTwoSided(const float *sorted, int count, int standard, int table)
+{
+    if (!sorted || count <= 0)
+        return Criteria();
+    int top = 0;    // values dropped at the top
+    int bottom = 0; // values dropped at the bottom
+    Criteria pass;
+    double lambda = 0.0;
+    for (;;) {
+        const int size = count - bottom - top;
+        lambda = lookupLambda(size, table);
+        pass = criteriaWithFactor(sorted + top, size, lambda, deviationOf);
+        const double lower = pass.critical;
+        const double upper = pass.mean + lambda * pass.sd;
+        if (lower >= sorted[count - 1 - bottom])
+            ++bottom;
+        if (sorted[top] >= upper)
+            ++top;
+        if (top >= count || count - 1 - bottom < 0 || count - bottom - top <= 0)
+            break;
+        if (sorted[count - 1 - bottom] > lower && sorted[top] < upper)
+            break;
+    }
+
+    const double safety = SafetyShare * pass.mean;
+    const bool clamped = standard != StandardWithoutCvClamps;
+    if (clamped && pass.cv < LowCv)
+        pass.critical = pass.mean * (1.0 - LowCv * lambda) - safety;
+    else if (clamped && pass.cv > HighCv)
+        pass.critical = pass.mean * (1.0 - HighCv * lambda) - safety;
+    else
+        pass.critical -= safety;
+    return pass;
+}

@@ -1,0 +1,24 @@
+#ifndef FIRSTARRIVAL_H
+#define FIRSTARRIVAL_H
+
+#include <QtGlobal>
+
+// Automatic pick of one wave of count samples. Smooths a copy over window
+// samples, removes its mean, takes the earlier of the first peak at or above
+// threshold and the first trough at or below -threshold (sample 100 when there
+// is neither, or the last sample of a shorter wave), and walks back from it on
+// the unsmoothed wave to the quietest sample before it.
+// Writes both outputs in every case, as indices relative to wave; the callers
+// preset both to 100 and add their start offset to the results. A count of 0
+// or less gives 0 for both.
+void pickFirstArrival(const qint16 *wave, int count, int *firstArrival, int *extremum, int window,
+                      int threshold);
+
+// First index in 1..count-2 of a local peak at or above threshold (isPeak) or
+// of a local trough at or below threshold; -1 when there is none.
+int findFirstExtremum(const qint16 *samples, int count, int threshold, bool isPeak);
+
+// The same test scanned from index count-2 down to index 2; -1 when there is none.
+int findLastExtremum(const qint16 *samples, int count, int threshold, bool isPeak);
+
+#endif // FIRSTARRIVAL_H

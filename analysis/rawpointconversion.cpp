@@ -1,0 +1,37 @@
+#include "rawpointconversion.h"
+
+#include "sampleconversion.h"
+
+#include <cstring>
+#include <limits>
+
+RawPointConversion::RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage)
+    : m_header(header)
+    , m_mode(mode)
+    , m_newerStorage(newerStorage)
+    , m_shallowestKept(std::numeric_limits<qint32>::max())
+{
+}
+
+bool RawPointConversion::addPoint(const WaveGroupPtr &group)
+{
+    auto point = WaveAnalyzeInfoPtr::create();
+    fillAnalyzeInfo(point.data(), *group, m_header, m_mode == SingleHoleMode);
+    point->modified = 0;
+    static_assert(sizeof(group->wave) == sizeof(point->wave), "both records hold six waves");
+    std::memcpy(group->wave, point->wave, sizeof group->wave);
+
+    if (m_mode == SingleHoleMode) {
+        if (m_newerStorage) {
+            if (group->depth >= m_shallowestKept)
+                return false;
+            m_shallowestKept = group->depth;
+        }
+    } else {
+        repairBadWaves(point.data(), m_previous);
+        m_previous = *point;
+    }
+    m_groups.prepend(group);
+    m_points.prepend(point);
+    return true;
+}

@@ -1,0 +1,39 @@
+#ifndef RAWPOINTCONVERSION_H
+#define RAWPOINTCONVERSION_H
+
+#include "fileheader.h"
+#include "waveanalyzeinfo.h"
+#include "wavegroup.h"
+
+#include <QList>
+
+// Turns the points of a raw instrument file, read in file order, into the
+// page's lists (reverse file order): each point gets a fresh analysis record
+// with converted samples, which are also copied over the recorded waves.
+// Cross-hole points saturated from their first sample are repaired from the
+// point read before them; single-hole files of the newer storage keep only
+// points shallower than every point kept before them.
+class RawPointConversion
+{
+public:
+    enum Mode { CrossHoleMode, SingleHoleMode };
+
+    RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage);
+
+    // Returns whether the point was kept.
+    bool addPoint(const WaveGroupPtr &group);
+
+    const QList<WaveGroupPtr> &groups() const { return m_groups; }
+    const QList<WaveAnalyzeInfoPtr> &points() const { return m_points; }
+
+private:
+    const FileHeader &m_header;
+    Mode m_mode;
+    bool m_newerStorage;
+    qint32 m_shallowestKept;
+    WaveAnalyzeInfo m_previous;
+    QList<WaveGroupPtr> m_groups;
+    QList<WaveAnalyzeInfoPtr> m_points;
+};
+
+#endif // RAWPOINTCONVERSION_H

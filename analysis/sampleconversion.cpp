@@ -1,0 +1,113 @@
+#include "sampleconversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int RawZero = 8192;
+constexpr int RawMaximum = 16383;
+constexpr int FullScale = 2000;
+// A wave saturated from its first sample: samples 0..50 all beyond this magnitude.
+constexpr int SaturationLevel = 150;
+constexpr int SaturatedSamples = 51;
+
+int usableHeaderSections(const FileHeader &header)
+{
+    return qBound(0, header.sectionCount(), MAX_SECTIONS);
+}
+
+void convertWave(qint16 *target, const qint16 *raw, int sampleCount)
+{
+    std::transform(raw, raw + sampleCount, target, convertRawSample);
+}
+
+void fillPointHead(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header)
+{
+    info->depth = group.depth;
+    info->sectionCount = group.sectionCount;
+    info->sampleCount = group.sampleCount;
+    info->sampleInterval = float(header.sampleInterval() * 0.1);
+}
+
+bool isSaturatedWave(const qint16 *wave)
+{
+    return std::all_of(wave, wave + SaturatedSamples,
+                       [](qint16 sample) { return qAbs(int(sample)) > SaturationLevel; });
+}
+
+} // namespace
+
+qint16 convertRawSample(qint16 raw)
+{
+    const long double value = (raw - RawZero) * (long double)FullScale / RawZero + 0.5L;
+    return qint16(value);
+}
+
+qint16 convertToRawSample(qint16 value)
+{
+    const double raw = (value + FullScale) * double(RawMaximum) / (2.0 * FullScale) + 0.5;
+    return qint16(qBound(0.0, raw, double(RawMaximum)));
+}
+
+void fillAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header, bool singleHoleMode)
+{
+    fillPointHead(info, group, header);
+    const int samples = group.usableSampleCount();
+    for (int s = 0; s < usableHeaderSections(header); ++s) {
+        convertWave(info->wave[s], group.wave[s], samples);
+        info->calibZero[s] = float(header.calibZero(s));
+        info->sectionExtra3[s] = group.sectionExtra3[s];
+        info->holeDistance[s] = group.holeDistance[s];
+        // Single-hole files keep the channel name where cross-hole files keep
+        // the time correction, so it must not shift their times.
+        info->timeAmend[s] = singleHoleMode ? 0.0f : float(header.timeAmend(s));
+        info->sectionResult[s][QuantityDelay] =
+            singleHoleMode ? float(0.1 * group.pointDelay[s]) : float(header.delay(s) * 0.1);
+    }
+}
+
+void fillStrAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header)
+{
+    fillPointHead(info, group, header);
+    info->setTestAngle(header.testAngle());
+    info->setTestMethod(header.testMethod());
+    info->setTestSide(header.testSide());
+    const int samples = group.usableSampleCount();
+    for (int k = 0; k < WaveAnalyzeInfo::StrengthPoints; ++k) {
+        info->setPointPresent(k, group.pointPresent(k));
+        if (group.pointPresent(k) != 1)
+            continue;
+        convertWave(info->wave[k], group.wave[k], samples);
+        info->calibZero[k] = float(header.calibZero(k));
+        info->sectionResult[k][QuantityDelay] = float(0.1 * group.pointDelay[k]);
+        info->sectionExtra3[k] = group.sectionExtra3[k];
+        info->setMeasureDistance(k, header.measureDistance());
+    }
+}
+
+void repairBadWaves(WaveAnalyzeInfo *current, const WaveAnalyzeInfo &previous)
+{
+    int firstBad = 0;
+    while (firstBad < MAX_SECTIONS && !isSaturatedWave(current->wave[firstBad]))
+        ++firstBad;
+    for (int s = firstBad; s < MAX_SECTIONS; ++s)
+        std::memcpy(current->wave[s], previous.wave[s], sizeof current->wave[s]);
+}
+
+void fillWaveGroup(WaveGroup *group, const WaveAnalyzeInfo &info, const FileHeader &header)
+{
+    group->depth = info.depth;
+    group->sectionCount = info.sectionCount;
+    group->sampleCount = info.sampleCount;
+    group->extraValue = 0;
+    const int samples = info.usableSampleCount();
+    for (int s = 0; s < usableHeaderSections(header); ++s) {
+        std::transform(info.wave[s], info.wave[s] + samples, group->wave[s], convertToRawSample);
+        group->holeDistance[s] = info.holeDistance[s];
+        group->timePos[s] = info.timePos[s];
+        group->ampPos[s] = info.ampPos[s];
+        group->pointDelay[s] = float(header.delay(s));
+        group->sectionExtra3[s] = header.gain(s);
+    }
+}

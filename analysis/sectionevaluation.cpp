@@ -1,0 +1,283 @@
+#include "sectionevaluation.h"
+
+#include "criticalvalue.h"
+#include "fft.h"
+#include "firstarrival.h"
+#include "pointquantities.h"
+
+#include <QThread>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int PickWindow = 5;
+constexpr int PresetPick = 100;
+constexpr float MetresPerMillimetre = 1000.0f;
+constexpr double KilometresPerMetre = 0.001;
+constexpr double AmplitudeCriticalDrop = 6.0;
+// Standards whose amplitude critical value is their own, not the mean - 6 dB.
+constexpr int OwnAmplitudeCriticalStandards[] = {15, 16};
+// Below this many points per thread, threads cost more than they save.
+constexpr int MinPointsPerThread = 32;
+
+bool isCounted(float value)
+{
+    return value != NO_VALUE_F && value != 0.0f && std::isfinite(value);
+}
+
+} // namespace
+
+SectionEvaluation::SectionEvaluation(FileHeader *header, const QList<WaveAnalyzeInfoPtr> &points,
+                                     const QList<WaveGroupPtr> &groups, Mode mode, bool manualAssistEnabled)
+    : m_header(header)
+    , m_points(points)
+    , m_groups(groups)
+    , m_mode(mode)
+    , m_manualAssistEnabled(manualAssistEnabled)
+    , m_threads(QThread::idealThreadCount())
+{
+}
+
+void SectionEvaluation::setThreadCount(int threads)
+{
+    m_threads = std::max(1, threads);
+}
+
+SectionEvaluation::SectionRange SectionEvaluation::sectionRange(int section) const
+{
+    if (m_mode == SingleHoleMode)
+        return {0, 1};
+    const int last = m_header->sectionCount() == MAX_SECTIONS ? MAX_SECTIONS - 1 : 2;
+    if (section == -1)
+        return {0, last};
+    const int only = std::clamp(section, 0, last);
+    return {only, only};
+}
+
+// Each point is handled by exactly one thread and writes only its own
+// records, so the results equal those of a serial run.
+void SectionEvaluation::forEachPoint(const std::function<void(int)> &work) const
+{
+    const int count = m_points.size();
+    const int threads = std::clamp(count / MinPointsPerThread, 1, m_threads);
+    if (threads == 1) {
+        for (int i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(threads);
+    for (int t = 0; t < threads; ++t) {
+        const int begin = int(qint64(count) * t / threads);
+        const int end = int(qint64(count) * (t + 1) / threads);
+        workers.emplace_back([&work, begin, end] {
+            for (int i = begin; i < end; ++i)
+                work(i);
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+bool SectionEvaluation::markPoints(bool keepFlags) const
+{
+    if (keepFlags || m_points.isEmpty())
+        return false;
+    for (const WaveAnalyzeInfoPtr &point : m_points)
+        point->modified = 1;
+    return true;
+}
+
+void SectionEvaluation::pickPoint(int index, int s) const
+{
+    WaveAnalyzeInfo &point = *m_points.at(index);
+    const int count = point.usableSampleCount();
+    const int start = m_manualAssistEnabled ? std::clamp(int(point.assistPos[s]), 0, count) : 0;
+    int firstArrival = PresetPick;
+    int extremum = PresetPick;
+    pickFirstArrival(point.wave[s] + start, count - start, &firstArrival, &extremum, PickWindow,
+                     m_header->firstArrivalThreshold());
+    const int f = start + firstArrival;
+    const int e = start + extremum;
+    point.timePos[s] = f;
+    point.ampPos[s] = e;
+    if (index < m_groups.size()) {
+        m_groups.at(index)->timePos[s] = f;
+        m_groups.at(index)->ampPos[s] = e;
+    }
+
+    float *results = point.sectionResult[s];
+    results[QuantityTime] = calcSonicTime(f, point.sampleInterval,
+                                          results[QuantityDelay] - m_header->calibZero(s) - point.timeAmend[s]);
+    results[QuantitySpeed] = calcSonicSpeed(point.holeDistance[s] - point.holeDistanceAmend[s], results[QuantityTime]);
+    const int amplitudeSample = std::clamp(e, 0, MAX_WAVE_SAMPLES - 1);
+    results[QuantityAmplitude] = point.manualAmp[s] != 0.0f ? point.manualAmp[s] : calcAmpDb(point.wave[s][amplitudeSample]);
+}
+
+bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
+{
+    if (m_points.isEmpty())
+        return false;
+    const SectionRange range = sectionRange(section);
+    forEachPoint([this, range](int i) {
+        for (int s = range.first; s <= range.last; ++s) {
+            if (!m_points.at(i)->sectionSkip[s])
+                pickPoint(i, s);
+        }
+    });
+    return markPoints(keepFlags);
+}
+
+bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
+{
+    if (m_points.isEmpty())
+        return false;
+    const SectionRange range = sectionRange(section);
+    forEachPoint([this, range](int i) {
+        WaveAnalyzeInfo &point = *m_points.at(i);
+        const double rate = 1000000 / point.sampleInterval;
+        for (int s = range.first; s <= range.last; ++s) {
+            if (!point.sectionSkip[s])
+                point.sectionResult[s][QuantityFrequency] =
+                    calcMainFrequency(point.wave[s], point.spectrum[s], point.usableSampleCount(), rate);
+        }
+    });
+    return markPoints(keepFlags);
+}
+
+bool SectionEvaluation::calcSectionPsd(int section, bool keepFlags)
+{
+    if (m_points.isEmpty())
+        return false;
+    const SectionRange range = sectionRange(section);
+    for (int i = 0; i < m_points.size(); ++i) {
+        WaveAnalyzeInfo &point = *m_points.at(i);
+        for (int s = range.first; s <= range.last; ++s) {
+            if (point.sectionSkip[s])
+                continue;
+            float psd = 0.0f;
+            if (i > 0 && !m_points.at(i - 1)->sectionSkip[s]) {
+                const WaveAnalyzeInfo &previous = *m_points.at(i - 1);
+                psd = calcPsd(previous.sectionResult[s][QuantityTime], point.sectionResult[s][QuantityTime],
+                              previous.depth / MetresPerMillimetre, point.depth / MetresPerMillimetre);
+            }
+            point.sectionResult[s][QuantityPsd] = psd;
+        }
+    }
+    markPoints(keepFlags);
+    if (!keepFlags)
+        m_header->setHeaderChanged(1);
+    return !keepFlags;
+}
+
+void SectionEvaluation::collectStatistics(int s, int quantity, int standard, std::vector<float> *buffer) const
+{
+    buffer->clear();
+    QuantityStats stats = m_header->quantityStats(s, quantity);
+    stats.min = 65535.0f;
+    stats.max = 0.0f;
+    for (const WaveAnalyzeInfoPtr &point : m_points) {
+        const float value = point->sectionResult[s][quantity];
+        if (point->sectionSkip[s] || !isCounted(value))
+            continue;
+        buffer->push_back(value);
+        stats.min = std::min(stats.min, value);
+        stats.max = std::max(stats.max, value);
+    }
+    calcCriticalValue(buffer->data(), int(buffer->size()), &stats, standard, quantity);
+
+    if (quantity == QuantitySpeed) {
+        if (!buffer->empty()) {
+            stats.mean = float(stats.mean * KilometresPerMetre);
+            stats.critical = float(stats.critical * KilometresPerMetre);
+            stats.sd = float(stats.sd * KilometresPerMetre);
+        }
+        stats.min = float(stats.min * KilometresPerMetre);
+        stats.max = float(stats.max * KilometresPerMetre);
+    }
+    const bool ownAmplitudeCritical = std::find(std::begin(OwnAmplitudeCriticalStandards),
+                                                std::end(OwnAmplitudeCriticalStandards), standard)
+                                      != std::end(OwnAmplitudeCriticalStandards);
+    if (quantity == QuantityAmplitude && !ownAmplitudeCritical)
+        stats.critical = float(stats.mean - AmplitudeCriticalDrop);
+    m_header->setQuantityStats(s, quantity, stats);
+}
+
+void SectionEvaluation::calcReceiverSpeeds() const
+{
+    for (const WaveAnalyzeInfoPtr &point : m_points) {
+        const int t0 = int(point->sectionResult[0][QuantityTime]);
+        const int t1 = int(point->sectionResult[1][QuantityTime]);
+        const int spacing = std::abs((point->holeDistance[0] - point->holeDistanceAmend[0])
+                                     - (point->holeDistance[1] - point->holeDistanceAmend[1]));
+        const float speed = (t0 == t1 || point->sectionSkip[0]) ? 0.0f
+                                                                 : float(spacing) * 1000.0f / float(std::abs(t0 - t1));
+        point->sectionResult[0][QuantityReceiverSpeed] = speed;
+        point->sectionResult[1][QuantityReceiverSpeed] = point->sectionSkip[1] ? 0.0f : speed;
+    }
+}
+
+bool SectionEvaluation::calcSectionCriticalValues(int section, int standard, bool keepFlags)
+{
+    if (m_points.isEmpty())
+        return false;
+    const SectionRange range = sectionRange(section);
+    std::vector<float> buffer;
+    buffer.reserve(size_t(m_points.size()));
+    for (int s = range.first; s <= range.last; ++s) {
+        for (int quantity = QuantitySpeed; quantity <= QuantityPsd; ++quantity)
+            collectStatistics(s, quantity, standard, &buffer);
+    }
+    if (m_mode == SingleHoleMode)
+        calcReceiverSpeeds();
+    markPoints(keepFlags);
+    if (!keepFlags)
+        m_header->setHeaderChanged(1);
+    return !keepFlags;
+}
+
+bool SectionEvaluation::calcAllProfileParams(bool keepFlags)
+{
+    qDebug("calcAllProfileParams: 计算首波所有参数!");
+    if (m_points.isEmpty())
+        return false;
+    calcSectionFirstArrival(-1, keepFlags);
+    calcSectionMainFreq(-1, keepFlags);
+    calcSectionPsd(-1, keepFlags);
+    return calcSectionCriticalValues(-1, m_header->checkStandard(), keepFlags);
+}
+
+bool SectionEvaluation::modifiedFileVersion2Newest()
+{
+    QString version = m_header->version();
+    if (!version.contains(QLatin1String("2017")))
+        return false;
+    version.replace(QLatin1String("2017"), QLatin1String("2018"));
+    m_header->overwriteVersion(version);
+    m_header->setHeaderChanged(1);
+    qDebug("modifiedFileVersion2Newest: 重新更新一下主频\r\n");
+    calcSectionMainFreq(-1, false);
+    return true;
+}
+
+bool SectionEvaluation::markEmptySections()
+{
+    bool marked = false;
+    for (const WaveAnalyzeInfoPtr &point : m_points) {
+        for (int s = 0; s < MAX_SECTIONS; ++s) {
+            if (!point->sectionSkip[s] && point->sectionResult[s][QuantitySpeed] == 0.0f
+                && point->sectionResult[s][QuantityTime] == 0.0f) {
+                point->sectionSkip[s] = 1;
+                point->modified = 1;
+                marked = true;
+            }
+        }
+    }
+    return marked;
+}

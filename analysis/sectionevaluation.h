@@ -1,0 +1,71 @@
+#ifndef SECTIONEVALUATION_H
+#define SECTIONEVALUATION_H
+
+#include "fileheader.h"
+#include "waveanalyzeinfo.h"
+#include "wavegroup.h"
+
+#include <QList>
+
+#include <functional>
+#include <vector>
+
+// Evaluation of the sections of an open cross-hole or single-hole file: the
+// per-point results (first arrival, sound time, speed, amplitude, main
+// frequency, PSD) into the point records, and the section statistics with
+// critical values into the header. The point lists are in page order
+// (reverse file order); groups[i] is the recorded point of points[i].
+//
+// A section argument of -1 means every section of the file; any other value
+// is clamped to the file's sections. Single-hole files always evaluate both
+// channels. With keepFlags false every visited point is marked modified.
+// Each operation returns true when it set a change mark on a point or on the
+// header, so that the caller can offer to save.
+class SectionEvaluation
+{
+public:
+    enum Mode { CrossHoleMode, SingleHoleMode };
+
+    // manualAssistEnabled: whether picks start at the manual-assist line; read
+    // from the settings once by the caller.
+    SectionEvaluation(FileHeader *header, const QList<WaveAnalyzeInfoPtr> &points, const QList<WaveGroupPtr> &groups,
+                      Mode mode, bool manualAssistEnabled);
+
+    // Points are evaluated on this many threads (1: serially); the results do
+    // not depend on it.
+    void setThreadCount(int threads);
+
+    bool calcSectionFirstArrival(int section, bool keepFlags);
+    bool calcSectionMainFreq(int section, bool keepFlags);
+    bool calcSectionPsd(int section, bool keepFlags);
+    bool calcSectionCriticalValues(int section, int standard, bool keepFlags);
+    bool calcAllProfileParams(bool keepFlags);
+    // Older analysed files become current ones; their main frequencies are
+    // computed again.
+    bool modifiedFileVersion2Newest();
+    // Leaves out of a section every point whose speed and time are both 0.
+    bool markEmptySections();
+
+private:
+    struct SectionRange
+    {
+        int first;
+        int last;
+    };
+
+    SectionRange sectionRange(int section) const;
+    void forEachPoint(const std::function<void(int)> &work) const;
+    bool markPoints(bool keepFlags) const;
+    void pickPoint(int index, int section) const;
+    void collectStatistics(int section, int quantity, int standard, std::vector<float> *buffer) const;
+    void calcReceiverSpeeds() const;
+
+    FileHeader *m_header;
+    QList<WaveAnalyzeInfoPtr> m_points;
+    QList<WaveGroupPtr> m_groups;
+    Mode m_mode;
+    bool m_manualAssistEnabled;
+    int m_threads;
+};
+
+#endif // SECTIONEVALUATION_H

@@ -1,0 +1,39 @@
+#ifndef STRENGTHTABLES_H
+#define STRENGTHTABLES_H
+
+// Corrections of the mean rebound Rm of a test region for the angle of the
+// rebound hammer and for the face of the member that was tested, after
+// CECS02-2005 and CECS02-2020. The four tables are filled once at start-up
+// and only read afterwards; until then every correction reads as 0.
+
+// Strength files store the standard as 0 (CECS02-2005) or 1 (CECS02-2020).
+// The correction tables, the readings per region, the dropping of readings
+// and the strength correction by eta take every other value as CECS02-2020
+// too, while the readings per region of the reports, the strength
+// coefficients and the standard's title take only the value 1 as CECS02-2020.
+constexpr bool usesCecs2020Rules(int standard) { return standard != 0; }
+constexpr bool isCecs2020(int standard) { return standard == 1; }
+
+// Angle index 0..8: +90, +60, +45, +30, 0 (horizontal), -30, -45, -60, -90
+// degrees to the horizontal, upward positive.
+constexpr int TestAngleCount = 9;
+constexpr int HorizontalAngle = 4;
+// Face index 0..2: top, bottom, side.
+constexpr int TestFaceCount = 3;
+constexpr int TopFace = 0;
+constexpr int BottomFace = 1;
+constexpr int SideFace = 2;
+
+// Fill the tables; called once, in this order, before any file is opened.
+void initReboundAngleAmend();
+void initReboundAngleAmendList();
+void initReboundFaceAmend();
+void initReboundFaceAmendList();
+
+// Rm is rounded to a whole number (halves upward) and limited to 20..50, the
+// index to the columns of the table; an Rm that is not a number reads the
+// row of 20.
+double reboundAngleAmend(int standard, double rm, int angleIndex);
+double reboundFaceAmend(int standard, double rm, int faceIndex);
+
+#endif // STRENGTHTABLES_H

@@ -1,0 +1,172 @@
+#include "fileheader.h"
+#include "firstarrival.h"
+#include "sampleconversion.h"
+#include "tmugenerator.h"
+#include "waveanalyzeinfo.h"
+#include "wavegroup.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+QVector<int> padded(int before, const QVector<int> &body, int after)
+{
+    return QVector<int>(before, 0) + body + QVector<int>(after, 0);
+}
+
+QVector<int> negated(QVector<int> samples)
+{
+    for (int &sample : samples)
+        sample = -sample;
+    return samples;
+}
+
+QVector<qint16> toWave(const QVector<int> &samples)
+{
+    QVector<qint16> wave(samples.size());
+    std::transform(samples.cbegin(), samples.cend(), wave.begin(), [](int sample) { return qint16(sample); });
+    return wave;
+}
+
+} // namespace
+
+class TestFirstArrival : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void extremumTest_data();
+    void extremumTest();
+    void handCountedPicks_data();
+    void handCountedPicks();
+    void picksFindTheDesignedOnsets();
+};
+
+void TestFirstArrival::extremumTest_data()
+{
+    QTest::addColumn<QVector<int>>("samples");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("isPeak");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("flat top found at its first sample") << QVector<int>{0, 5, 5, 3, 8, 2} << 4 << true << 1 << 4;
+    QTest::newRow("peak below threshold") << QVector<int>{0, 5, 5, 3, 8, 2} << 6 << true << 4 << 4;
+    QTest::newRow("flat bottom found at its last sample") << QVector<int>{5, 0, 0, 3, -2, 1} << 0 << false << 2 << 4;
+    QTest::newRow("trough above threshold") << QVector<int>{5, 0, 0, 3, -2, 1} << -1 << false << 4 << 4;
+    QTest::newRow("backward scan skips index 1") << QVector<int>{0, 9, 0, 0} << 5 << true << 1 << -1;
+    QTest::newRow("three samples") << QVector<int>{0, 9, 0} << 5 << true << 1 << -1;
+    QTest::newRow("two samples") << QVector<int>{0, 9} << 5 << true << -1 << -1;
+    QTest::newRow("no samples") << QVector<int>{} << 5 << true << -1 << -1;
+}
+
+void TestFirstArrival::extremumTest()
+{
+    QFETCH(QVector<int>, samples);
+    QFETCH(int, threshold);
+    QFETCH(bool, isPeak);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const QVector<qint16> wave = toWave(samples);
+    QCOMPARE(findFirstExtremum(wave.constData(), wave.size(), threshold, isPeak), first);
+    QCOMPARE(findLastExtremum(wave.constData(), wave.size(), threshold, isPeak), last);
+}
+
+void TestFirstArrival::handCountedPicks_data()
+{
+    QTest::addColumn<QVector<int>>("samples");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("firstArrival");
+    QTest::addColumn<int>("extremum");
+
+    const QVector<int> rise = padded(10, {3, 20, 80, 200, 400, 200, 80, 20, 3}, 11);
+    const QVector<int> troughFirst = padded(10, {-3, -20, -80, -200, -400, -200, -80, 0, 80, 200, 400, 200, 80, 3}, 10);
+    // Walking back from 14, the wave turns at sample 10 (30 after 60) before
+    // it gets quiet at sample 8.
+    const QVector<int> turning = padded(8, {2, 60, 30, 80, 150, 350, 500, 200, 50, 0}, 12);
+    // Smoothed over three samples the troughs sum to -899 and the peaks to
+    // 899: truncation leaves them at -299 and 299, and the mean at 0.
+    QVector<int> nearThreshold(200, 0);
+    std::copy_n(QVector<int>{-299, -300, -300}.cbegin(), 3, nearThreshold.begin() + 50);
+    std::copy_n(QVector<int>{299, 300, 300}.cbegin(), 3, nearThreshold.begin() + 150);
+    QVector<int> quietAt100(200, 0);
+    std::fill_n(quietAt100.begin() + 95, 6, 20);
+    QVector<int> shortQuiet(50, 0);
+    shortQuiet[48] = 10;
+    shortQuiet[49] = 30;
+
+    QTest::newRow("peak, walk to the quiet sample") << rise << 1 << 300 << 10 << 14;
+    QTest::newRow("only a trough") << negated(rise) << 1 << 300 << 10 << 14;
+    QTest::newRow("trough before peak") << troughFirst << 1 << 300 << 10 << 14;
+    QTest::newRow("peak before trough") << negated(troughFirst) << 1 << 300 << 10 << 14;
+    QTest::newRow("peak walk stops where the wave turns") << turning << 1 << 300 << 10 << 14;
+    QTest::newRow("trough walk stops where the wave turns") << negated(turning) << 1 << 300 << 10 << 14;
+    QTest::newRow("equally quiet samples, the nearest wins")
+        << padded(10, {50, 6, 6, 200, 400, 200, 0}, 13) << 1 << 300 << 12 << 14;
+    QTest::newRow("flat zero stretch before the onset")
+        << padded(10, {20, 80, 200, 400, 200, 80, 20}, 13) << 1 << 300 << 9 << 13;
+    QTest::newRow("smoothing truncates toward zero") << nearThreshold << 3 << 300 << 100 << 100;
+    QTest::newRow("trough at the threshold") << nearThreshold << 3 << 299 << 49 << 51;
+    QTest::newRow("no extremum: walk from sample 100") << quietAt100 << 5 << 300 << 94 << 100;
+    QTest::newRow("constant wave") << QVector<int>(200, 40) << 5 << 300 << 100 << 100;
+    QTest::newRow("short wave without extremum") << shortQuiet << 5 << 300 << 47 << 49;
+    QTest::newRow("two samples") << QVector<int>{0, 0} << 5 << 300 << 1 << 1;
+    QTest::newRow("one sample") << QVector<int>{7} << 5 << 300 << 0 << 0;
+    QTest::newRow("no samples") << QVector<int>{} << 5 << 300 << 0 << 0;
+}
+
+void TestFirstArrival::handCountedPicks()
+{
+    QFETCH(QVector<int>, samples);
+    QFETCH(int, window);
+    QFETCH(int, threshold);
+    QFETCH(int, firstArrival);
+    QFETCH(int, extremum);
+
+    const QVector<qint16> wave = toWave(samples);
+    int pickedArrival = 100;
+    int pickedExtremum = 100;
+    pickFirstArrival(wave.constData(), wave.size(), &pickedArrival, &pickedExtremum, window, threshold);
+    QCOMPARE(pickedExtremum, extremum);
+    QCOMPARE(pickedArrival, firstArrival);
+}
+
+void TestFirstArrival::picksFindTheDesignedOnsets()
+{
+    // A raw file carries no threshold of its own; opening it sets this one.
+    constexpr int FirstOpeningThreshold = 300;
+    GeneratorOptions options;
+    options.points = 12;
+    options.sections = 6;
+    options.samples = 1024;
+    options.seed = 7;
+    const TmuGenerator generator(options);
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    generator.build(&header, &groups, &infos);
+    QVERIFY(generator.isRaw());
+
+    for (int slot = 0; slot < generator.pointCount(); slot += 3) {
+        WaveAnalyzeInfo point;
+        fillAnalyzeInfo(&point, *groups.at(groups.size() - 1 - slot), header, false);
+        for (int s = 0; s < generator.sectionCount(); ++s) {
+            int firstArrival = 100;
+            int extremum = 100;
+            pickFirstArrival(point.wave[s], point.usableSampleCount(), &firstArrival, &extremum, 5,
+                             FirstOpeningThreshold);
+            const PointDesign &design = generator.pointDesign(slot);
+            const QString where = QString("slot %1 section %2: picked %3 and %4, designed %5 and %6")
+                                      .arg(slot).arg(s).arg(firstArrival).arg(extremum)
+                                      .arg(design.onset[s]).arg(design.peak[s]);
+            QVERIFY2(qAbs(firstArrival - generator.designedOnset(slot, s)) <= 2, qPrintable(where));
+            QVERIFY2(qAbs(extremum - design.peak[s]) <= 2, qPrintable(where));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestFirstArrival)
+
+#include "tst_firstarrival.moc"
