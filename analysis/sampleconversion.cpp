@@ -1,7 +1,9 @@
 #include "sampleconversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -17,9 +19,36 @@ int usableHeaderSections(const FileHeader &header)
     return qBound(0, header.sectionCount(), MAX_SECTIONS);
 }
 
+qint16 convertExactly(int raw)
+{
+    const long double value = (raw - RawZero) * (long double)FullScale / RawZero + 0.5L;
+    return qint16(value);
+}
+
+// The conversion in extended precision is slow, and a 16-bit sample has only
+// 65536 values: every result is computed once.
+using ConversionTable = std::array<qint16, 65536>;
+
+const ConversionTable &conversionTable()
+{
+    static const ConversionTable table = [] {
+        ConversionTable results;
+        for (int raw = std::numeric_limits<qint16>::min(); raw <= std::numeric_limits<qint16>::max(); ++raw)
+            results[size_t(raw - std::numeric_limits<qint16>::min())] = convertExactly(raw);
+        return results;
+    }();
+    return table;
+}
+
+qint16 lookUp(const ConversionTable &table, qint16 raw)
+{
+    return table[size_t(raw - std::numeric_limits<qint16>::min())];
+}
+
 void convertWave(qint16 *target, const qint16 *raw, int sampleCount)
 {
-    std::transform(raw, raw + sampleCount, target, convertRawSample);
+    const ConversionTable &table = conversionTable();
+    std::transform(raw, raw + sampleCount, target, [&table](qint16 sample) { return lookUp(table, sample); });
 }
 
 void fillPointHead(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header)
@@ -40,8 +69,7 @@ bool isSaturatedWave(const qint16 *wave)
 
 qint16 convertRawSample(qint16 raw)
 {
-    const long double value = (raw - RawZero) * (long double)FullScale / RawZero + 0.5L;
-    return qint16(value);
+    return lookUp(conversionTable(), raw);
 }
 
 qint16 convertToRawSample(qint16 value)
