@@ -1,6 +1,7 @@
 #include "strengthnames.h"
 
 #include "strengthtables.h"
+#include "tableindex.h"
 
 #include <QCoreApplication>
 
@@ -27,12 +28,6 @@ constexpr const char *strengthGradeNames[] = {
     "C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60", "C65", "C70", "C75", "C80",
 };
 constexpr const char *integrityClassNames[] = {"I", "II", "III", "IV"};
-
-template <typename T, std::size_t N>
-bool inTable(const T (&)[N], int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N;
-}
 
 template <std::size_t N>
 QString translatedName(const char *const (&names)[N], int index)

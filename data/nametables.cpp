@@ -1,6 +1,7 @@
 #include "nametables.h"
 
 #include "settings.h"
+#include "tableindex.h"
 #include "tmuformat.h"
 
 #include <cstddef>
@@ -28,12 +29,6 @@ constexpr const char *checkStandardNames[] = {
     "JTG/T 3512-2020", "JTS240-2020", "DB 32/T 3916-2020", "SJG09-2020",
     "DBJ50 T-156-2012", "ASTM D6760-14",
 };
-
-template<typename T, std::size_t N>
-constexpr bool inTable(const T (&)[N], int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N;
-}
 
 template<typename T, std::size_t N>
 T tableValue(const T (&table)[N], int index, T fallback)
