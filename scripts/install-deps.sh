@@ -6,7 +6,7 @@ set -euo pipefail
 
 PKGS=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qttools5-dev-tools qttranslations5-l10n
+  qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqglviewer-dev-qt5 freeglut3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth x11-apps
   fonts-wqy-microhei fonts-liberation2
