@@ -65,6 +65,7 @@ private slots:
     void writesAfterARewriteReachTheNewFile();
     void failedRewriteLeavesTheFileAlone_data();
     void failedRewriteLeavesTheFileAlone();
+    void onlyRegularFilesAreReplaced();
 
 private:
     QString writeFile(const QString &name, const Records &records);
@@ -262,6 +263,23 @@ void TestFileOperation::failedRewriteLeavesTheFileAlone()
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(contents(fileName), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestFileOperation::onlyRegularFilesAreReplaced()
+{
+    const Records records = makeRecords(1);
+    const QString folder = m_dir->filePath(QStringLiteral("folder.tmu"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/inside")));
+    QVERIFY(!FileOperation::writeWholeFile(folder, records.header, records.groups, records.infos));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
+
+    // A link to a data file stays a link; the file it points at is replaced.
+    const QString target = writeFile(QStringLiteral("target.tmu"), makeRecords(2));
+    const QString link = m_dir->filePath(QStringLiteral("link.tmu"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(FileOperation::writeWholeFile(link, records.header, records.groups, records.infos));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(target).size(), qint64(FILE_HEAD_SIZE + WAVE_GROUP_SIZE + WAVE_ANALYZE_INFO_SIZE));
 }
 
 QTEST_APPLESS_MAIN(TestFileOperation)
