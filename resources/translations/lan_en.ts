@@ -1,0 +1,398 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件</source>
+        <translation>HX-R30 Ultrasonic Signal Analysis Software</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>ToolBar</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>File(&amp;F)</translation>
+    </message>
+    <message>
+        <source>信息(&amp;I)</source>
+        <translation>Information(&amp;I)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>Edit(&amp;E)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>View(&amp;V)</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>Tools(&amp;T)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>Language(&amp;L)</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Switch language</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>Help(&amp;H)</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>Print Setup</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>输出到Word</source>
+        <translation>Save To Word</translation>
+    </message>
+    <message>
+        <source>输出到图片</source>
+        <translation>Save To Image</translation>
+    </message>
+    <message>
+        <source>输出到Excel</source>
+        <translation>Save To Excel</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
+        <source>工程信息设置</source>
+        <translation>Project Info Setup</translation>
+    </message>
+    <message>
+        <source>基桩信息</source>
+        <translation>Pile Infomation</translation>
+    </message>
+    <message>
+        <source>基桩信息设置</source>
+        <translation>Pile Info Setup</translation>
+    </message>
+    <message>
+        <source>采样参数</source>
+        <translation>Param Information</translation>
+    </message>
+    <message>
+        <source>采样参数设置</source>
+        <translation>Sample Params Setup</translation>
+    </message>
+    <message>
+        <source>检测参数</source>
+        <translation>Test Params</translation>
+    </message>
+    <message>
+        <source>检测参数信息</source>
+        <translation>Testing paramters information</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>粘贴剖面1数据</source>
+        <translation>Paste Profile1</translation>
+    </message>
+    <message>
+        <source>粘贴第一个剖面数据</source>
+        <translation>Paste Profile1 Data</translation>
+    </message>
+    <message>
+        <source>粘贴剖面2数据</source>
+        <translation>Paste Proile2</translation>
+    </message>
+    <message>
+        <source>粘贴第二个剖面数据</source>
+        <translation>Paste Profile2 Data</translation>
+    </message>
+    <message>
+        <source>粘贴剖面12数据</source>
+        <translation>Paste Profile12</translation>
+    </message>
+    <message>
+        <source>同时粘贴两个剖面数据</source>
+        <translation>Paste Profile 1&amp;2</translation>
+    </message>
+    <message>
+        <source>全剖面复制</source>
+        <translation>Copy All Profile</translation>
+    </message>
+    <message>
+        <source>全剖面粘贴</source>
+        <translation>Paste All Profile</translation>
+    </message>
+    <message>
+        <source>插入后前测点上移</source>
+        <translation>Move Up After Inserted</translation>
+    </message>
+    <message>
+        <source>插入后后测点下移</source>
+        <translation>Move Down After Inserted</translation>
+    </message>
+    <message>
+        <source>清空测点波形</source>
+        <translation>Clear Waveform</translation>
+    </message>
+    <message>
+        <source>删除后后测点上移</source>
+        <translation>Move Up After Deleted</translation>
+    </message>
+    <message>
+        <source>删除后前测点下移</source>
+        <translation>Move Down After Deleted</translation>
+    </message>
+    <message>
+        <source>判读当前剖面</source>
+        <translation>Interpretate Current Profile</translation>
+    </message>
+    <message>
+        <source>判读所有剖面</source>
+        <translation>Interpretate All Profiles</translation>
+    </message>
+    <message>
+        <source>曲线平滑</source>
+        <translation>Curve Smooth</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>频谱细化</source>
+        <translation>Spectrum Detail</translation>
+    </message>
+    <message>
+        <source>延时归一</source>
+        <translation>Delay Normalization</translation>
+    </message>
+    <message>
+        <source>增益归一</source>
+        <translation>Gain Normalization</translation>
+    </message>
+    <message>
+        <source>曲线波形</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>频谱波形</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>波幅判读线显示</source>
+        <translation>Show Amplitude Line</translation>
+    </message>
+    <message>
+        <source>判读阈值线显示</source>
+        <translation>Display Threshold Lines</translation>
+    </message>
+    <message>
+        <source>辅助判读线显示</source>
+        <translation>Display Gridlines</translation>
+    </message>
+    <message>
+        <source>间隔缩放同步</source>
+        <translation>Spacing-Zoom Synchronization</translation>
+    </message>
+    <message>
+        <source>曲线波列</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>显示曲线波列图</source>
+        <translation>Show Waves and Curve</translation>
+    </message>
+    <message>
+        <source>灰度图</source>
+        <translation>GrayImage</translation>
+    </message>
+    <message>
+        <source>显示灰度图</source>
+        <translation>Show Gray Image</translation>
+    </message>
+    <message>
+        <source>三维图</source>
+        <translation>3D Image</translation>
+    </message>
+    <message>
+        <source>显示三维图</source>
+        <translation>Show 3D image</translation>
+    </message>
+    <message>
+        <source>数据表</source>
+        <translation>DataList</translation>
+    </message>
+    <message>
+        <source>显示数据表</source>
+        <translation>Show Data List</translation>
+    </message>
+    <message>
+        <source>剖面分析</source>
+        <translation>Profile Analyze</translation>
+    </message>
+    <message>
+        <source>显示剖面分析图</source>
+        <translation>Show Curves</translation>
+    </message>
+    <message>
+        <source>波形拉伸</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>波形横向拉伸</source>
+        <translation>Streching Along X-Axix</translation>
+    </message>
+    <message>
+        <source>波形还原</source>
+        <translation>Wave Restore</translation>
+    </message>
+    <message>
+        <source>波形横向还原</source>
+        <translation>Wave restore in X-axix</translation>
+    </message>
+    <message>
+        <source>波形幅度增加</source>
+        <translation>Zoom Up</translation>
+    </message>
+    <message>
+        <source>波形幅度缩小</source>
+        <translation>Zoom Down</translation>
+    </message>
+    <message>
+        <source>波形间距增大</source>
+        <translation>Spacing Add</translation>
+    </message>
+    <message>
+        <source>波形间距缩小</source>
+        <translation>Spacing Reduce</translation>
+    </message>
+    <message>
+        <source>剖面切换</source>
+        <translation>Profiles Switching</translation>
+    </message>
+    <message>
+        <source>声时修正</source>
+        <translation>T Correct</translation>
+    </message>
+    <message>
+        <source>声速修正</source>
+        <translation>V Correct</translation>
+    </message>
+    <message>
+        <source>快速管斜修正</source>
+        <translation>Tube Correct</translation>
+    </message>
+    <message>
+        <source>深度修正</source>
+        <translation>Depth Correct</translation>
+    </message>
+    <message>
+        <source>数字滤波</source>
+        <translation>Digit Filter</translation>
+    </message>
+    <message>
+        <source>临界值计算选项</source>
+        <translation>Critical Value Calculation Options</translation>
+    </message>
+    <message>
+        <source>设定低限值判据</source>
+        <translation>Set Low Limit Criteria</translation>
+    </message>
+    <message>
+        <source>剖面合并</source>
+        <translation>Profile Merging</translation>
+    </message>
+    <message>
+        <source>文件修复</source>
+        <translation>File Repair</translation>
+    </message>
+    <message>
+        <source>文件分割合并</source>
+        <translation>File Split or Merge</translation>
+    </message>
+    <message>
+        <source>将单个文件按深度分割，或将多个文件合并</source>
+        <translation>Split a single file by depth or merge multiple files</translation>
+    </message>
+    <message>
+        <source>曲线调整</source>
+        <translation>Curve Adjust</translation>
+    </message>
+    <message>
+        <source>启用辅助判读</source>
+        <translation>Enable Gridlines</translation>
+    </message>
+    <message>
+        <source>辅助判读</source>
+        <translation>Assist Interpretation</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>显示软件相关信息</source>
+        <translation>Show Software Information</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>已经有一个实例正在运行!</source>
+        <translation>There is already an instance running!</translation>
+    </message>
+</context>
+</TS>
