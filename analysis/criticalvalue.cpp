@@ -98,17 +98,22 @@ double meanOf(const float *values, int count)
     return double(sumOf(values, count) / count);
 }
 
-// Sample deviation about the given mean; 0 for a single value.
-double deviationOf(const float *values, int count, double mean)
+long double squaredDeviations(const float *values, int count, double mean)
 {
-    if (count <= 1)
-        return 0.0;
     long double squares = 0.0L;
     for (int i = 0; i < count; ++i) {
         const long double difference = values[i] - (long double)mean;
         squares += difference * difference;
     }
-    return double(std::sqrt(squares / (count - 1)));
+    return squares;
+}
+
+// Sample deviation about the given mean; 0 for a single value.
+double deviationOf(const float *values, int count, double mean)
+{
+    if (count <= 1)
+        return 0.0;
+    return double(std::sqrt(squaredDeviations(values, count, mean) / (count - 1)));
 }
 
 // Deviation by the sum of squares; rounding can leave the variance of nearly
@@ -164,6 +169,38 @@ Criteria criteriaOf(const float *sorted, int count, int standard, int quantity)
         break;
     }
     return Criteria();
+}
+
+// Hole-filling partition around the truncated first value, larger values to
+// the left; returns where the pivot ends.
+int partitionTruncating(float *values, int low, int high)
+{
+    const float pivot = std::trunc(values[low]);
+    while (low < high) {
+        while (low < high && values[high] <= pivot)
+            --high;
+        values[low] = std::trunc(values[high]);
+        while (low < high && values[low] >= pivot)
+            ++low;
+        values[high] = std::trunc(values[low]);
+    }
+    values[low] = pivot;
+    return low;
+}
+
+void sortRangeTruncating(float *values, int low, int high)
+{
+    while (low < high) {
+        const int pivot = partitionTruncating(values, low, high);
+        // Recursing into the shorter side only keeps the depth logarithmic.
+        if (pivot - low < high - pivot) {
+            sortRangeTruncating(values, low, pivot - 1);
+            low = pivot + 1;
+        } else {
+            sortRangeTruncating(values, pivot + 1, high);
+            high = pivot - 1;
+        }
+    }
 }
 
 } // namespace
@@ -261,4 +298,27 @@ Criteria calcCriteriaTwoSided(const float *sorted, int count, int standard, int 
     else
         pass.critical -= safety;
     return pass;
+}
+
+WindowCriteria calcWindowCriteria(const float *values, int count, int first, int last, int table)
+{
+    if (!values || first < 0 || last < first || last >= count)
+        return WindowCriteria();
+    const int size = last - first + 1;
+    const float *window = values + first;
+    const int reduced = table == 1 || table == 2 ? size - 1 : size;
+    WindowCriteria result;
+    result.mean = meanOf(window, size);
+    result.sd = reduced > 0 ? double(std::sqrt(squaredDeviations(window, size, result.mean) / reduced)) : 0.0;
+    const double lambda = lookupLambda(reduced, table);
+    result.lower = std::abs(result.mean - lambda * result.sd);
+    result.upper = result.mean + lambda * result.sd;
+    result.cv = coefficientOfVariation(result.sd, result.mean);
+    return result;
+}
+
+void quickSortTruncating(float *values, int count)
+{
+    if (values)
+        sortRangeTruncating(values, 0, count - 1);
 }

@@ -12,6 +12,16 @@ struct Criteria
     double cv = 0.0; // a fraction, not per cent
 };
 
+// Bounds of one window of values by lambda.
+struct WindowCriteria
+{
+    double lower = 0.0; // |mean - lambda sd|
+    double upper = 0.0;
+    double sd = 0.0;
+    double mean = 0.0;
+    double cv = 0.0; // a fraction, not per cent
+};
+
 // Sorts values (the set values of one quantity of one section) in place,
 // largest first, and applies the rule of the check standard: speed (quantity
 // 1) by the standard, the other quantities by two sigma, standards 15 and
@@ -30,5 +40,14 @@ Criteria calcCriteriaOneSided(const float *sorted, int count, int table);
 Criteria calcCriteriaOneSidedReadd(const float *sorted, int count, int table);
 // Standard 6 takes the lower bound without the Cv clamps.
 Criteria calcCriteriaTwoSided(const float *sorted, int count, int standard, int table);
+
+// Criteria of values first..last (c values) of an array of count: tables 1
+// and 2 divide the squared deviations by c - 1 and look lambda up for c - 1,
+// other tables use c. All zero when first..last is empty or leaves the array.
+WindowCriteria calcWindowCriteria(const float *values, int count, int first, int last, int table);
+
+// Recursive quicksort, largest first, that truncates its pivot and every value
+// it moves to a whole number; values never moved keep their fraction.
+void quickSortTruncating(float *values, int count);
 
 #endif // CRITICALVALUE_H

@@ -97,6 +97,47 @@ void transform(Complex *values, int count, double direction)
     }
 }
 
+// sqrt(re^2 + im^2) of the first n values.
+QVector<double> firstMagnitudes(const std::vector<Complex> &values, int n)
+{
+    QVector<double> magnitudes(n);
+    for (int k = 0; k < n; ++k)
+        magnitudes[k] = std::sqrt(values[k].real() * values[k].real() + values[k].imag() * values[k].imag());
+    return magnitudes;
+}
+
+template <typename Value>
+QVector<double> spectrumOf(const Value *values, int n)
+{
+    if (!values || n <= 0)
+        return {};
+    const int size = nextPow2(n);
+    std::vector<Complex> padded(size);
+    for (int j = 0; j < n; ++j)
+        padded[j] = Complex(values[j], 0.0);
+    fftRadix2(padded.data(), size);
+    return firstMagnitudes(padded, n);
+}
+
+constexpr int SelfTestSize = 1024;
+constexpr int SelfTestBins[] = {20, 80, 120};
+
+QVector<double> selfTestSignal()
+{
+    QVector<double> signal(SelfTestSize, 0.0);
+    for (int j = 0; j < SelfTestSize; ++j) {
+        for (int bin : SelfTestBins)
+            signal[j] += std::cos(TwoPi * bin / SelfTestSize * j);
+    }
+    return signal;
+}
+
+void logScaledMagnitudes(const QVector<double> &magnitudes)
+{
+    for (int k = 0; k < magnitudes.size(); ++k)
+        qDebug("%f", k == 0 ? magnitudes[k] / SelfTestSize : magnitudes[k] * 2 / SelfTestSize);
+}
+
 } // namespace
 
 int nextPow2(int n)
@@ -132,18 +173,17 @@ void ifftRadix2(Complex *values, int count)
 
 QSharedPointer<QVector<double>> calcWaveSpectrum(const qint16 *samples, int n)
 {
-    auto spectrum = QSharedPointer<QVector<double>>::create();
-    if (n <= 0)
-        return spectrum;
-    const int size = nextPow2(n);
-    std::vector<Complex> values(size);
-    for (int j = 0; j < n; ++j)
-        values[j] = Complex(samples[j], 0.0);
-    fftRadix2(values.data(), size);
-    spectrum->resize(n);
-    for (int k = 0; k < n; ++k)
-        (*spectrum)[k] = std::sqrt(values[k].real() * values[k].real() + values[k].imag() * values[k].imag());
-    return spectrum;
+    return QSharedPointer<QVector<double>>::create(spectrumOf(samples, n));
+}
+
+QVector<double> calcSpectrum(const QVector<double> &values)
+{
+    return spectrumOf(values.constData(), values.size());
+}
+
+QSharedPointer<QVector<double>> calcSpectrum(const double *values, int n)
+{
+    return QSharedPointer<QVector<double>>::create(spectrumOf(values, n));
 }
 
 float calcMainFrequency(const qint16 *samples, float *spectrumOut, int n, double rate)
@@ -168,4 +208,17 @@ float calcMainFrequency(const qint16 *samples, float *spectrumOut, int n, double
         return 0.0f;
     }
     return float(rate / (n - 1) * peak);
+}
+
+void spectrumSelfTest()
+{
+    logScaledMagnitudes(calcSpectrum(selfTestSignal()));
+}
+
+void inverseTransformSelfTest()
+{
+    const QVector<double> signal = selfTestSignal();
+    std::vector<Complex> values(signal.cbegin(), signal.cend());
+    ifftRadix2(values.data(), SelfTestSize);
+    logScaledMagnitudes(firstMagnitudes(values, SelfTestSize));
 }

@@ -1,9 +1,14 @@
 #include "firfilter.h"
 
 #include "fft.h"
+#include "sampleconversion.h"
+
+#include <QtDebug>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -103,12 +108,45 @@ WindowShape windowShape(const QString &name)
     return nullptr;
 }
 
-// Truncated toward zero and held within the 16-bit range.
-qint16 saturatedSample(double value)
+// Symmetric window values over taps: the first half by the shape, mirrored;
+// a single tap is the centre, where every shape is 1.
+template <typename Shape>
+QVector<double> symmetricWindow(int taps, double amplitude, Shape shape)
 {
-    if (std::isnan(value))
-        return 0;
-    return qint16(std::clamp(std::trunc(value), -32768.0, 32767.0));
+    QVector<double> values(taps);
+    const int span = taps - 1;
+    for (int i = 0; i < (taps + 1) / 2; ++i) {
+        values[i] = span == 0 ? amplitude : amplitude * shape(i, span);
+        values[span - i] = values[i];
+    }
+    return values;
+}
+
+// The linear convolution of count values with the kernel by one block of
+// transforms, delayed by half a kernel so that it lines up with the input.
+template <typename Value>
+std::vector<double> alignedConvolution(const Value *values, int count, const QVector<double> &kernel)
+{
+    const int taps = kernel.size();
+    // Twice the padded wave, and never shorter than the full linear
+    // convolution, so that a long kernel neither overruns nor wraps around.
+    const int size = std::max(2 * nextPow2(count), nextPow2(count + taps - 1));
+    std::vector<Complex> wave(size);
+    std::vector<Complex> response(size);
+    for (int i = 0; i < count; ++i)
+        wave[i] = Complex(values[i], 0.0);
+    for (int i = 0; i < taps; ++i)
+        response[i] = Complex(kernel[i], 0.0);
+    fftRadix2(wave.data(), size);
+    fftRadix2(response.data(), size);
+    for (int k = 0; k < size; ++k)
+        wave[k] *= response[k];
+    ifftRadix2(wave.data(), size);
+    const int delay = (taps - 1) / 2;
+    std::vector<double> aligned(count);
+    for (int i = 0; i < count; ++i)
+        aligned[i] = wave[delay + i].real();
+    return aligned;
 }
 
 } // namespace
@@ -180,14 +218,36 @@ QVector<double> FirFilter::makeWindow(const QString &window, int taps, double am
     const WindowShape shape = windowShape(window);
     if (!shape || taps < 1)
         return {};
-    QVector<double> values(taps);
-    const int span = taps - 1;
-    for (int i = 0; i < (taps + 1) / 2; ++i) {
-        // A single tap is the centre of the window, where every shape is 1.
-        values[i] = span == 0 ? amplitude : amplitude * shape(i, span);
-        values[span - i] = values[i];
+    return symmetricWindow(taps, amplitude, shape);
+}
+
+QVector<double> FirFilter::makeKaiserWindow(int taps, double beta, double amplitude)
+{
+    if (taps < 1)
+        return {};
+    const double atCentre = besselI0(beta);
+    return symmetricWindow(taps, amplitude, [beta, atCentre](int i, int span) {
+        // A shape parameter beyond the series' reach has no window.
+        if (atCentre == 0.0)
+            return 0.0;
+        return besselI0(beta * 2.0 * std::sqrt(double(i) * (span - i)) / span) / atCentre;
+    });
+}
+
+double FirFilter::besselI0(double x)
+{
+    constexpr int MaxTerms = 20;
+    const double half = x / 2.0;
+    double term = 1.0;
+    double sum = 1.0;
+    for (int k = 1; k <= MaxTerms; ++k) {
+        term = term * half / k;
+        const double added = term * term;
+        sum += added;
+        if (added < std::numeric_limits<double>::epsilon())
+            return sum;
     }
-    return values;
+    return 0.0;
 }
 
 double FirFilter::gainAt(double f1, double f2, double fs, int taps) const
@@ -207,25 +267,40 @@ double FirFilter::gainAt(double f1, double f2, double fs, int taps) const
 
 void FirFilter::filter(qint16 *samples, int count) const
 {
-    const int taps = m_kernel.size();
-    if (!samples || count <= 0 || taps == 0)
+    if (!samples || count <= 0 || m_kernel.isEmpty())
         return;
-    // Twice the padded wave, and never shorter than the full linear
-    // convolution, so that a long kernel neither overruns nor wraps around.
-    const int size = std::max(2 * nextPow2(count), nextPow2(count + taps - 1));
-    std::vector<Complex> wave(size);
-    std::vector<Complex> response(size);
-    for (int i = 0; i < count; ++i)
-        wave[i] = Complex(samples[i], 0.0);
-    for (int i = 0; i < taps; ++i)
-        response[i] = Complex(m_kernel[i], 0.0);
-    fftRadix2(wave.data(), size);
-    fftRadix2(response.data(), size);
-    for (int k = 0; k < size; ++k)
-        wave[k] *= response[k];
-    ifftRadix2(wave.data(), size);
-    // Starting half a kernel in removes the kernel's delay.
-    const int delay = (taps - 1) / 2;
-    for (int i = 0; i < count; ++i)
-        samples[i] = saturatedSample(wave[delay + i].real());
+    const std::vector<double> filtered = alignedConvolution(samples, count, m_kernel);
+    std::transform(filtered.begin(), filtered.end(), samples, truncatedSample);
+}
+
+void FirFilter::filter(QVector<double> *values) const
+{
+    if (!values || values->isEmpty() || m_kernel.isEmpty())
+        return;
+    const std::vector<double> filtered = alignedConvolution(values->constData(), values->size(), m_kernel);
+    std::copy(filtered.begin(), filtered.end(), values->begin());
+    qDebug("滤波完成\r\n");
+}
+
+void FirFilter::movingAverage(qint16 *samples, int count, int window)
+{
+    if (!samples || count <= 0 || window <= 0)
+        return;
+    const int span = std::min(window, count);
+    const std::vector<qint16> original(samples, samples + count);
+    qint64 sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += original[i];
+        if (i >= span)
+            sum -= original[i - span];
+        samples[i] = qint16(sum / std::min(i + 1, span));
+    }
+}
+
+QSharedPointer<QVector<double>> FirFilter::calcSpectrum2048(const qint16 *samples, int count)
+{
+    std::array<qint16, SpectrumSize> padded{};
+    if (samples)
+        std::copy_n(samples, qBound(0, count, SpectrumSize), padded.begin());
+    return calcWaveSpectrum(padded.data(), SpectrumSize);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -13,6 +14,10 @@ constexpr int FullScale = 2000;
 // A wave saturated from its first sample: samples 0..50 all beyond this magnitude.
 constexpr int SaturationLevel = 150;
 constexpr int SaturatedSamples = 51;
+// Offset binary: bit 13 set is zero or above; two's complement extends the sign into bits 13..15.
+constexpr quint16 OffsetSignBit = 0x2000;
+constexpr quint16 SignExtension = 0xE000;
+constexpr int MaxComplexSamples = 2048;
 
 int usableHeaderSections(const FileHeader &header)
 {
@@ -63,6 +68,12 @@ bool isSaturatedWave(const qint16 *wave)
 {
     return std::all_of(wave, wave + SaturatedSamples,
                        [](qint16 sample) { return qAbs(int(sample)) > SaturationLevel; });
+}
+
+qint16 twosComplement(qint16 raw)
+{
+    const quint16 bits = quint16(raw);
+    return qint16(bits & OffsetSignBit ? bits & ~OffsetSignBit : bits | SignExtension);
 }
 
 } // namespace
@@ -138,4 +149,38 @@ void fillWaveGroup(WaveGroup *group, const WaveAnalyzeInfo &info, const FileHead
         group->pointDelay[s] = float(header.delay(s));
         group->sectionExtra3[s] = header.gain(s);
     }
+}
+
+void convertToTwosComplement(WaveGroup *group)
+{
+    const int samples = group->usableSampleCount();
+    for (int s = 0; s < group->usableSectionCount(); ++s)
+        std::transform(group->wave[s], group->wave[s] + samples, group->wave[s], twosComplement);
+}
+
+qint16 truncatedSample(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return qint16(std::clamp(std::trunc(value), -32768.0, 32767.0));
+}
+
+int convertComplexToSamples(const Complex *values, int count, qint16 *samples)
+{
+    if (!values || !samples)
+        return 0;
+    const int written = qBound(0, count / 2, MaxComplexSamples);
+    std::transform(values, values + written, samples,
+                   [](const Complex &value) { return truncatedSample(value.real()); });
+    return written;
+}
+
+int sumOfScaledQuotients(int a, int b, int c, int d, int e)
+{
+    if (d == 0 || e == 0)
+        return 0;
+    const float sum = float((double(b) - c) * 1000.0 / e + (double(a) - b) * 1000.0 / d);
+    constexpr double Smallest = std::numeric_limits<int>::min();
+    constexpr double Largest = std::numeric_limits<int>::max();
+    return int(std::clamp(std::trunc(sum + 0.5), Smallest, Largest));
 }

@@ -1,6 +1,7 @@
 #ifndef SAMPLECONVERSION_H
 #define SAMPLECONVERSION_H
 
+#include "fft.h"
 #include "fileheader.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
@@ -32,5 +33,20 @@ void repairBadWaves(WaveAnalyzeInfo *current, const WaveAnalyzeInfo &previous);
 // Writes the analysis record back as a recorded point (the reverse of
 // fillAnalyzeInfo for the fields the instrument stores).
 void fillWaveGroup(WaveGroup *group, const WaveAnalyzeInfo &info, const FileHeader &header);
+
+// Turns the point's samples in place from 14-bit offset binary into signed
+// two's complement on the recorded scale (8192 gives 0, 0 gives -8192).
+void convertToTwosComplement(WaveGroup *group);
+
+// A real value truncated toward zero and held within the 16-bit range; NaN gives 0.
+qint16 truncatedSample(double value);
+
+// Writes the real parts of the first half of count values, at most 2048 of
+// them, as truncated samples; returns how many were written.
+int convertComplexToSamples(const Complex *values, int count, qint16 *samples);
+
+// int((b - c) * 1000 / e + (a - b) * 1000 / d + 0.5) with real quotients and
+// the sum rounded to float first; 0 when d or e is 0.
+int sumOfScaledQuotients(int a, int b, int c, int d, int e);
 
 #endif // SAMPLECONVERSION_H

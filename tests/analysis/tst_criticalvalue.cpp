@@ -33,6 +33,10 @@ private slots:
     void rules();
     void noValuesWriteNothing();
     void equalValuesGiveNoNegativeVariance();
+    void windowCriteria_data();
+    void windowCriteria();
+    void truncatingQuickSort_data();
+    void truncatingQuickSort();
 };
 
 void TestCriticalValue::lambdaLookup_data()
@@ -168,6 +172,69 @@ void TestCriticalValue::equalValuesGiveNoNegativeVariance()
     calcCriticalValue(values.data(), values.size(), &stats, 3, QuantitySpeed);
     QVERIFY(std::isfinite(stats.sd) && stats.sd >= 0.0f && stats.sd < 1e-3f);
     QVERIFY(std::isfinite(stats.critical) && std::abs(stats.critical - base) < 1e-3f);
+}
+
+void TestCriticalValue::windowCriteria_data()
+{
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("sd");
+    QTest::addColumn<double>("lambda");
+
+    // Squared deviations from 4200: 40000 + 10000 + 0 + 10000 + 40000.
+    const QVector<float> speeds{4400, 4300, 4200, 4100, 4000};
+    QTest::newRow("table 0 divides by the count") << speeds << 0 << 4 << 0 << 4200.0 << std::sqrt(20000.0) << 1.64;
+    QTest::newRow("table 1 divides by one less") << speeds << 0 << 4 << 1 << 4200.0 << std::sqrt(25000.0) << 1.65;
+    QTest::newRow("table 2") << speeds << 0 << 4 << 2 << 4200.0 << std::sqrt(25000.0) << 1.05;
+    QTest::newRow("inner window") << speeds << 1 << 3 << 0 << 4200.0 << std::sqrt(20000.0 / 3) << 1.64;
+    QTest::newRow("one value, table 1") << speeds << 2 << 2 << 1 << 4200.0 << 0.0 << 1.65;
+    // mean - lambda sd = -364, made positive.
+    QTest::newRow("lower bound made positive") << QVector<float>{-100, -300} << 0 << 1 << 0 << -200.0 << 100.0 << 1.64;
+    QTest::newRow("last before first") << speeds << 3 << 2 << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("last beyond the values") << speeds << 0 << 5 << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative first") << speeds << -1 << 2 << 0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("no values") << QVector<float>{} << 0 << 0 << 0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestCriticalValue::windowCriteria()
+{
+    QFETCH(QVector<float>, values);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, table);
+    QFETCH(double, mean);
+    QFETCH(double, sd);
+    QFETCH(double, lambda);
+    const WindowCriteria result = calcWindowCriteria(values.constData(), values.size(), first, last, table);
+    QVERIFY2(near(result.mean, mean), qPrintable(QString::number(result.mean)));
+    QVERIFY2(near(result.sd, sd), qPrintable(QString::number(result.sd)));
+    QVERIFY2(near(result.lower, std::abs(mean - lambda * sd)), qPrintable(QString::number(result.lower)));
+    QVERIFY2(near(result.upper, mean + lambda * sd), qPrintable(QString::number(result.upper)));
+    QVERIFY2(near(result.cv, mean != 0.0 ? sd / mean : 0.0), qPrintable(QString::number(result.cv)));
+}
+
+void TestCriticalValue::truncatingQuickSort_data()
+{
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<QVector<float>>("expected");
+    QTest::newRow("whole numbers") << QVector<float>{3, 9, 1, 9, 4} << QVector<float>{9, 9, 4, 3, 1};
+    QTest::newRow("pivot truncated, unmoved value kept") << QVector<float>{5.5f, 0.5f} << QVector<float>{5, 0.5f};
+    QTest::newRow("moved value truncated") << QVector<float>{0.5f, 2.5f} << QVector<float>{2, 0};
+    QTest::newRow("toward zero") << QVector<float>{-1.5f, 3.75f} << QVector<float>{3, -1};
+    QTest::newRow("one value kept") << QVector<float>{2.5f} << QVector<float>{2.5f};
+    QTest::newRow("no values") << QVector<float>{} << QVector<float>{};
+}
+
+void TestCriticalValue::truncatingQuickSort()
+{
+    QFETCH(QVector<float>, values);
+    QFETCH(QVector<float>, expected);
+    quickSortTruncating(values.data(), values.size());
+    QCOMPARE(values, expected);
+    quickSortTruncating(nullptr, 4);
 }
 
 QTEST_APPLESS_MAIN(TestCriticalValue)

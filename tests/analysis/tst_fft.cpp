@@ -90,6 +90,24 @@ QVector<qint16> cosineWave(int n, int bin, int transformSize, double amplitude, 
     return samples;
 }
 
+QStringList *loggedLines = nullptr;
+
+void logLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedLines->append(message);
+}
+
+QStringList linesLoggedBy(void (*run)())
+{
+    QStringList lines;
+    loggedLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(logLine);
+    run();
+    qInstallMessageHandler(previous);
+    loggedLines = nullptr;
+    return lines;
+}
+
 } // namespace
 
 class TestFft : public QObject
@@ -113,6 +131,10 @@ private slots:
     void mainFrequency_data();
     void mainFrequency();
     void mirroredBinNeverWins();
+    void spectrumOfRealValues_data();
+    void spectrumOfRealValues();
+    void selfTestsLogScaledMagnitudes_data();
+    void selfTestsLogScaledMagnitudes();
 };
 
 void TestFft::powerOfTwoSizes_data()
@@ -308,6 +330,54 @@ void TestFft::mirroredBinNeverWins()
     QVERIFY2(spectrum[n - 98] > spectrum[98], "the case no longer shows a larger mirror image");
     std::vector<float> out(n);
     QCOMPARE(calcMainFrequency(wave.constData(), out.data(), n, 2.5e6), float(2.5e6 / 2047 * 98));
+}
+
+void TestFft::spectrumOfRealValues_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("expected");
+    // 1, 1, 1 padded to 1, 1, 1, 0: bin 1 is 1 - i - 1, bin 2 is 1 - 1 + 1.
+    QTest::newRow("padded to four") << QVector<double>{1, 1, 1} << QVector<double>{3, 1, 1};
+    QTest::newRow("alternating") << QVector<double>{0.5, -0.5, 0.5, -0.5} << QVector<double>{0, 0, 2, 0};
+    QTest::newRow("one value") << QVector<double>{-2.5} << QVector<double>{2.5};
+    QTest::newRow("none") << QVector<double>{} << QVector<double>{};
+}
+
+void TestFft::spectrumOfRealValues()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, expected);
+    const QVector<double> spectrum = calcSpectrum(values);
+    const QSharedPointer<QVector<double>> shared = calcSpectrum(values.constData(), values.size());
+    QVERIFY(shared);
+    QCOMPARE(*shared, spectrum);
+    QCOMPARE(spectrum.size(), expected.size());
+    for (int k = 0; k < spectrum.size(); ++k)
+        QVERIFY2(std::abs(spectrum[k] - expected[k]) < 1e-12, qPrintable(QString::number(spectrum[k])));
+    QVERIFY(calcSpectrum(nullptr, 3)->isEmpty());
+}
+
+void TestFft::selfTestsLogScaledMagnitudes_data()
+{
+    QTest::addColumn<bool>("inverse");
+    QTest::addColumn<QString>("atTheTones");
+    // Each cosine of amplitude 1 gives 512 in its bin and in the mirror bin;
+    // the inverse divides that by 1024 before the scaling by 2/1024.
+    QTest::newRow("forward") << false << "1.000000";
+    QTest::newRow("inverse") << true << "0.000977";
+}
+
+void TestFft::selfTestsLogScaledMagnitudes()
+{
+    QFETCH(bool, inverse);
+    QFETCH(QString, atTheTones);
+    const QStringList lines = linesLoggedBy(inverse ? inverseTransformSelfTest : spectrumSelfTest);
+    QCOMPARE(lines.size(), 1024);
+    const QList<int> tones{20, 80, 120, 1024 - 120, 1024 - 80, 1024 - 20};
+    for (int k = 0; k < lines.size(); ++k) {
+        const QString expected = tones.contains(k) ? atTheTones : QStringLiteral("0.000000");
+        QVERIFY2(lines[k] == expected, qPrintable(QStringLiteral("bin %1: %2").arg(k).arg(lines[k])));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFft)

@@ -1,5 +1,6 @@
 #include "firfilter.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -104,6 +105,15 @@ private slots:
     void degenerateDesignsStayFinite_data();
     void degenerateDesignsStayFinite();
     void filterWithoutKernelChangesNothing();
+    void realValuesFilterIsTheAlignedLinearConvolution();
+    void movingAverage_data();
+    void movingAverage();
+    void besselSeries_data();
+    void besselSeries();
+    void kaiserWindow_data();
+    void kaiserWindow();
+    void spectrumOf2048Samples_data();
+    void spectrumOf2048Samples();
 };
 
 void TestFirFilter::windowValues_data()
@@ -403,6 +413,122 @@ void TestFirFilter::filterWithoutKernelChangesNothing()
     filter.filter(nullptr, 0);
     filter.filter(wave.data(), 0);
     QCOMPARE(wave, original);
+}
+
+void TestFirFilter::realValuesFilterIsTheAlignedLinearConvolution()
+{
+    FirFilter filter;
+    QVector<double> values{1.5, -2.0};
+    filter.filter(&values);
+    QCOMPARE(values, (QVector<double>{1.5, -2.0}));
+
+    filter.designHighPass(Blackman, 300, 100000.0, 300000.0, Rate, 1.0);
+    QVector<qint16> wave = randomWave(200);
+    values = QVector<double>(wave.cbegin(), wave.cend());
+    const QVector<double> expected = directConvolution(wave, filter.kernel());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^滤波完成\r\n$")));
+    filter.filter(&values);
+    filter.filter(wave.data(), wave.size());
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY2(std::abs(values[i] - expected[i]) < 1e-9, qPrintable(QString::number(i)));
+        QCOMPARE(double(wave[i]), std::trunc(values[i]));
+    }
+    filter.filter(nullptr);
+}
+
+void TestFirFilter::movingAverage_data()
+{
+    QTest::addColumn<QVector<qint16>>("samples");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QVector<qint16>>("expected");
+    QTest::newRow("window 3") << QVector<qint16>{10, 20, 30, 40, 50} << 3 << QVector<qint16>{10, 15, 20, 30, 40};
+    QTest::newRow("negative means truncate toward zero")
+        << QVector<qint16>{-1, -2, -4} << 2 << QVector<qint16>{-1, -1, -3};
+    QTest::newRow("window beyond the count") << QVector<qint16>{4, 8} << 5 << QVector<qint16>{4, 6};
+    QTest::newRow("window 1") << QVector<qint16>{7, -3} << 1 << QVector<qint16>{7, -3};
+    QTest::newRow("full scale does not overflow") << QVector<qint16>{32767, 32767, 32767} << 2
+                                                  << QVector<qint16>{32767, 32767, 32767};
+    QTest::newRow("window 0") << QVector<qint16>{7, -3} << 0 << QVector<qint16>{7, -3};
+    QTest::newRow("negative window") << QVector<qint16>{7, -3} << -4 << QVector<qint16>{7, -3};
+    QTest::newRow("no samples") << QVector<qint16>{} << 3 << QVector<qint16>{};
+}
+
+void TestFirFilter::movingAverage()
+{
+    QFETCH(QVector<qint16>, samples);
+    QFETCH(int, window);
+    QFETCH(QVector<qint16>, expected);
+    FirFilter::movingAverage(samples.data(), samples.size(), window);
+    QCOMPARE(samples, expected);
+}
+
+void TestFirFilter::besselSeries_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("0") << 0.0 << 1.0;
+    QTest::newRow("1") << 1.0 << 1.2660658777520082;
+    QTest::newRow("-2") << -2.0 << 2.2795853023360673;
+    QTest::newRow("beyond 20 terms") << 20.0 << 0.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+}
+
+void TestFirFilter::besselSeries()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const double value = FirFilter::besselI0(x);
+    QVERIFY2(std::abs(value - expected) < 1e-14, qPrintable(QString::number(value, 'g', 17)));
+}
+
+void TestFirFilter::kaiserWindow_data()
+{
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<QVector<double>>("expected");
+    // Three taps of beta 2: the ends are I0(0) / I0(2), the centre I0(2) / I0(2).
+    const double end = 1.0 / 2.2795853023360673;
+    QTest::newRow("beta 0 is a rectangle") << 5 << 0.0 << 2.0 << QVector<double>{2, 2, 2, 2, 2};
+    QTest::newRow("beta 2") << 3 << 2.0 << 1.0 << QVector<double>{end, 1, end};
+    QTest::newRow("one tap") << 1 << 3.0 << 1.5 << QVector<double>{1.5};
+    QTest::newRow("no tap") << 0 << 3.0 << 1.0 << QVector<double>{};
+    QTest::newRow("beta beyond the series") << 4 << 30.0 << 1.0 << QVector<double>{0, 0, 0, 0};
+}
+
+void TestFirFilter::kaiserWindow()
+{
+    QFETCH(int, taps);
+    QFETCH(double, beta);
+    QFETCH(double, amplitude);
+    QFETCH(QVector<double>, expected);
+    compareValues(FirFilter::makeKaiserWindow(taps, beta, amplitude), expected);
+}
+
+void TestFirFilter::spectrumOf2048Samples_data()
+{
+    QTest::addColumn<QVector<qint16>>("samples");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("atZero");
+    QTest::addColumn<double>("elsewhere");
+    QTest::newRow("impulse") << QVector<qint16>{5} << 1 << 5.0 << 5.0;
+    QTest::newRow("more than 2048 ones") << QVector<qint16>(3000, 1) << 3000 << 2048.0 << 0.0;
+    QTest::newRow("no samples") << QVector<qint16>{} << 0 << 0.0 << 0.0;
+    QTest::newRow("negative count") << QVector<qint16>{5} << -1 << 0.0 << 0.0;
+}
+
+void TestFirFilter::spectrumOf2048Samples()
+{
+    QFETCH(QVector<qint16>, samples);
+    QFETCH(int, count);
+    QFETCH(double, atZero);
+    QFETCH(double, elsewhere);
+    const QSharedPointer<QVector<double>> spectrum = FirFilter::calcSpectrum2048(samples.constData(), count);
+    QVERIFY(spectrum);
+    QCOMPARE(spectrum->size(), 2048);
+    QVERIFY(std::abs(spectrum->at(0) - atZero) < 1e-9);
+    for (int k = 1; k < spectrum->size(); ++k)
+        QVERIFY2(std::abs(spectrum->at(k) - elsewhere) < 1e-9, qPrintable(QString::number(k)));
 }
 
 QTEST_APPLESS_MAIN(TestFirFilter)

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -70,6 +72,14 @@ private slots:
     void repairReplacesFromTheFirstBadSlot_data();
     void repairReplacesFromTheFirstBadSlot();
     void reverseFillWritesTheRecordedPoint();
+    void twosComplementByBits_data();
+    void twosComplementByBits();
+    void twosComplementStaysWithinThePointCounts_data();
+    void twosComplementStaysWithinThePointCounts();
+    void complexRealPartsToSamples_data();
+    void complexRealPartsToSamples();
+    void scaledQuotients_data();
+    void scaledQuotients();
 };
 
 void TestSampleConversion::rawSamples_data()
@@ -277,6 +287,121 @@ void TestSampleConversion::reverseFillWritesTheRecordedPoint()
         QCOMPARE(group.pointDelay[s], written ? float(200 + 10 * s) : 0.0f);
         QCOMPARE(group.sectionExtra3[s], written ? 5 : 0);
     }
+}
+
+void TestSampleConversion::twosComplementByBits_data()
+{
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("zero") << 8192 << 0;
+    QTest::newRow("highest code") << 16383 << 8191;
+    QTest::newRow("lowest code") << 0 << -8192;
+    QTest::newRow("just below zero") << 8191 << -1;
+    QTest::newRow("bits above 13 kept when positive") << 0x4000 + 8193 << 0x4000 + 1;
+}
+
+void TestSampleConversion::twosComplementByBits()
+{
+    QFETCH(int, raw);
+    QFETCH(int, expected);
+    WaveGroup group;
+    group.sectionCount = 1;
+    group.sampleCount = 1;
+    group.wave[0][0] = qint16(raw);
+    convertToTwosComplement(&group);
+    QCOMPARE(int(group.wave[0][0]), expected);
+}
+
+void TestSampleConversion::twosComplementStaysWithinThePointCounts_data()
+{
+    QTest::addColumn<int>("sectionCount");
+    QTest::addColumn<int>("sampleCount");
+    QTest::addColumn<int>("convertedSections");
+    QTest::addColumn<int>("convertedSamples");
+    QTest::newRow("two sections of 300") << 2 << 300 << 2 << 300;
+    QTest::newRow("counts beyond the record") << 9 << 5000 << MAX_SECTIONS << MAX_WAVE_SAMPLES;
+    QTest::newRow("negative counts") << -1 << -7 << 0 << 0;
+}
+
+void TestSampleConversion::twosComplementStaysWithinThePointCounts()
+{
+    QFETCH(int, sectionCount);
+    QFETCH(int, sampleCount);
+    QFETCH(int, convertedSections);
+    QFETCH(int, convertedSamples);
+    WaveGroup group = recordedPoint(sampleCount);
+    group.sectionCount = sectionCount;
+    convertToTwosComplement(&group);
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        const int converted = s < convertedSections ? convertedSamples : 0;
+        QCOMPARE(countOf(group.wave[s], 4096), converted);
+        QCOMPARE(countOf(group.wave[s], RawZero + 4096), MAX_WAVE_SAMPLES - converted);
+    }
+}
+
+void TestSampleConversion::complexRealPartsToSamples_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("written");
+    QTest::newRow("eight values") << 8 << 4;
+    QTest::newRow("odd count") << 5 << 2;
+    QTest::newRow("one value") << 1 << 0;
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("negative count") << -6 << 0;
+    QTest::newRow("more than 4096") << 5000 << 2048;
+}
+
+void TestSampleConversion::complexRealPartsToSamples()
+{
+    QFETCH(int, count);
+    QFETCH(int, written);
+    std::vector<Complex> values(5000, Complex(3.75, -9.0));
+    values[0] = Complex(1.9, 7.0);
+    values[1] = Complex(-2.7, 0.0);
+    values[2] = Complex(40000.5, 0.0);
+    values[3] = Complex(std::numeric_limits<double>::quiet_NaN(), 0.0);
+    const QVector<qint16> firstSamples{1, -2, 32767, 0};
+    QVector<qint16> samples(MAX_WAVE_SAMPLES + 1, qint16(-55));
+
+    QCOMPARE(convertComplexToSamples(values.data(), count, samples.data()), written);
+
+    for (int i = 0; i < samples.size(); ++i) {
+        const int expected = i >= written ? -55 : i < firstSamples.size() ? firstSamples[i] : 3;
+        QCOMPARE(int(samples[i]), expected);
+    }
+    QCOMPARE(convertComplexToSamples(nullptr, count, samples.data()), 0);
+}
+
+void TestSampleConversion::scaledQuotients_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("e");
+    QTest::addColumn<int>("expected");
+    const int largest = std::numeric_limits<int>::max();
+    const int smallest = std::numeric_limits<int>::min();
+    // 3000 / 7 + 5000 / 4 = 1678.57: whole-number quotients would give 1678.
+    QTest::newRow("real quotients") << 10 << 5 << 2 << 4 << 7 << 1679;
+    QTest::newRow("negative sum truncates toward zero") << 0 << 0 << 3 << 1 << 2 << -1499;
+    // 1e8 / 200000001 = 0.4999999975 is 0.5 as a float.
+    QTest::newRow("sum rounded to float") << 0 << 0 << -100000 << 1 << 200000001 << 1;
+    QTest::newRow("d is 0") << 1 << 2 << 3 << 0 << 5 << 0;
+    QTest::newRow("e is 0") << 1 << 2 << 3 << 4 << 0 << 0;
+    QTest::newRow("beyond the int range") << largest << smallest << 0 << 1 << 1 << largest;
+    QTest::newRow("below the int range") << smallest << largest << 0 << 1 << 1 << smallest;
+}
+
+void TestSampleConversion::scaledQuotients()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QFETCH(int, d);
+    QFETCH(int, e);
+    QFETCH(int, expected);
+    QCOMPARE(sumOfScaledQuotients(a, b, c, d, e), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSampleConversion)
