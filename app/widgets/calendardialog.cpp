@@ -1,0 +1,62 @@
+#include "calendardialog.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+CalendarDialog::CalendarDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setupUi();
+    m_pCalendarWidget->setGridVisible(true);
+    // The style-sheet border is the dialog's only frame.
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+QDate CalendarDialog::selectedDate() const
+{
+    return m_pCalendarWidget->selectedDate();
+}
+
+void CalendarDialog::setSelectedDate(const QDate &date)
+{
+    m_pCalendarWidget->setSelectedDate(date);
+}
+
+void CalendarDialog::showEvent(QShowEvent *)
+{
+    // Month and weekday names stay Chinese whatever the interface language.
+    m_pCalendarWidget->setLocale(QLocale(QLocale::Chinese, QLocale::AnyCountry));
+}
+
+void CalendarDialog::setupUi()
+{
+    setObjectName(QStringLiteral("CalendarDialog"));
+    setWindowTitle(tr("Dialog"));
+    resize(697, 368);
+    setStyleSheet(QStringLiteral("QDialog\n{\nborder-radius:0px;\nborder:2px solid rgb(24, 131, 215);\n}"));
+
+    m_pVerticalLayout = new QVBoxLayout(this);
+    m_pVerticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    m_pCalendarWidget = new QCalendarWidget(this);
+    m_pCalendarWidget->setObjectName(QStringLiteral("calendarWidget"));
+    m_pCalendarWidget->setStyleSheet(QStringLiteral("QCalendarWidget QToolButton {\n\theight: 40px;\n\twidth: 150px;\n"
+                                                    "\tfont-size: 24px;\n\ticon-size: 40px, 40px;\n}\n"));
+    m_pVerticalLayout->addWidget(m_pCalendarWidget);
+
+    m_pHorizontalLayout = new QHBoxLayout();
+    m_pHorizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    m_pHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pBtnOK = new QPushButton(tr("确定"), this);
+    m_pBtnOK->setObjectName(QStringLiteral("btnOK_2"));
+    m_pBtnOK->setMinimumSize(80, 40);
+    m_pHorizontalLayout->addWidget(m_pBtnOK);
+    m_pVerticalLayout->addLayout(m_pHorizontalLayout);
+
+    connect(m_pBtnOK, SIGNAL(clicked()), this, SLOT(accept()));
+    QMetaObject::connectSlotsByName(this);
+}

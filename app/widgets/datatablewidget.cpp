@@ -1,0 +1,253 @@
+#include "datatablewidget.h"
+
+#include "tablewidgetitem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Columns that the filled tables never let the user edit: only the sound
+// time and amplitude columns of a seven-column table stay editable.
+constexpr std::array<int, 5> readOnlyColumns = {0, 1, 3, 5, 6};
+
+bool isReadOnlyColumn(int column)
+{
+    return std::find(readOnlyColumns.cbegin(), readOnlyColumns.cend(), column) != readOnlyColumns.cend();
+}
+
+constexpr int markedRowShift = 16;
+constexpr uint markedColumnMask = 0xFFFF;
+
+void writeRow(int *target, int row)
+{
+    if (target)
+        *target = row;
+}
+
+} // namespace
+
+DataTableWidget::DataTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+    connectSignals();
+}
+
+DataTableWidget::DataTableWidget(int rows, int columns, const QStringList &headerLabels, QWidget *parent)
+    : QTableWidget(parent)
+    , m_strHeaderLabels(headerLabels)
+{
+    setColumnCount(columns);
+    setRowCount(rows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHorizontalHeaderLabels(headerLabels.mid(1));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setUpCornerButton();
+    connectSignals();
+}
+
+void DataTableWidget::clearTable()
+{
+    clearContents();
+    setRowCount(0);
+}
+
+void DataTableWidget::selectRow(int row)
+{
+    if (row != currentRow())
+        setCurrentCell(row, 0, QItemSelectionModel::SelectCurrent);
+}
+
+QStringList DataTableWidget::headerLabels() const
+{
+    return m_strHeaderLabels;
+}
+
+void DataTableWidget::getSelectedRange(int *top, int *bottom)
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty()) {
+        // Nothing selected: the current row stands for the selection.
+        writeRow(top, currentRow());
+        writeRow(bottom, currentRow());
+        if (currentRow() >= 0)
+            emit selectedChanged(currentRow());
+        return;
+    }
+
+    const QTableWidgetSelectionRange range = ranges.first();
+    writeRow(top, range.topRow());
+    writeRow(bottom, range.bottomRow());
+    setRangeSelected(range, false);
+    setCurrentCell(range.bottomRow(), 0, QItemSelectionModel::Select);
+    emit selectedChanged(currentRow());
+}
+
+void DataTableWidget::setTableData(const QVector<QStringList> &rows, const QVector<uint> &marked)
+{
+    clearTable();
+    setRowCount(rows.size());
+    // The first row decides how many columns are filled; the table keeps its
+    // own column count, so nothing is placed beyond it.
+    const int filledColumns = rows.isEmpty() ? 0 : std::min(int(rows.first().size()), columnCount());
+
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList &texts = rows.at(row);
+        const int columns = std::min(filledColumns, int(texts.size()));
+        for (int column = 0; column < columns; ++column) {
+            auto *item = new TableWidgetItem(texts.at(column));
+            item->setTextAlignment(Qt::AlignCenter);
+            if (isReadOnlyColumn(column))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            setItem(row, column, item);
+        }
+    }
+
+    for (const uint mark : marked) {
+        QTableWidgetItem *markedItem = item(int(mark >> markedRowShift), int(mark & markedColumnMask));
+        if (markedItem)
+            markedItem->setBackground(QBrush(Qt::red));
+    }
+}
+
+void DataTableWidget::setLabels(const QStringList &labels)
+{
+    m_strHeaderLabels = labels;
+}
+
+void DataTableWidget::setColumns(int columns, const QStringList &labels)
+{
+    clearTable();
+    m_strHeaderLabels = labels;
+    setColumnCount(columns);
+    setHorizontalHeaderLabels(labels.mid(1));
+}
+
+void DataTableWidget::setCornerText(const QString &text)
+{
+    if (m_strHeaderLabels.isEmpty())
+        m_strHeaderLabels.append(text);
+    else
+        m_strHeaderLabels[0] = text;
+    if (QAbstractButton *button = cornerButton())
+        button->setText(text);
+}
+
+void DataTableWidget::setHeaderLabel(int index, const QString &label)
+{
+    if (index < 1 || index >= m_strHeaderLabels.size())
+        return;
+    m_strHeaderLabels[index] = label;
+    const int column = index - 1;
+    if (column < columnCount())
+        setHorizontalHeaderItem(column, new QTableWidgetItem(label));
+}
+
+void DataTableWidget::onSelected(QTableWidgetItem *)
+{
+    emit selectedChanged(currentRow());
+    emit selectedCellChanged(currentRow(), currentColumn());
+}
+
+void DataTableWidget::onCellChanged(int row, int column)
+{
+    const QTableWidgetItem *changedItem = currentItem();
+    if (!changedItem)
+        return;
+    qDebug("表格数据改变: row, column ... %d, %d", row, column);
+    const QTableWidgetItem *cell = item(row, column);
+    const float value = cell ? cell->data(Qt::EditRole).toFloat() : 0.0f;
+    emit measurePointDataChanged(row, column, value);
+}
+
+bool DataTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || event->type() != QEvent::Paint)
+        return QTableWidget::eventFilter(watched, event);
+    paintCornerButton(button);
+    return true;
+}
+
+void DataTableWidget::mousePressEvent(QMouseEvent *event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton:
+        QTableWidget::mousePressEvent(event);
+        break;
+    case Qt::RightButton:
+        // Leaves selection and current cell alone; the event goes on to the parents.
+        qDebug("DataTableWidget: 鼠标右键点击事件");
+        QWidget::mousePressEvent(event);
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}
+
+void DataTableWidget::keyPressEvent(QKeyEvent *event)
+{
+    emit selectedChanged(currentRow());
+    QTableWidget::keyPressEvent(event);
+}
+
+void DataTableWidget::connectSignals()
+{
+    connect(this, SIGNAL(itemClicked(QTableWidgetItem *)), this, SLOT(onSelected(QTableWidgetItem *)));
+    connect(this, SIGNAL(cellChanged(int, int)), this, SLOT(onCellChanged(int, int)));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void DataTableWidget::setUpCornerButton()
+{
+    QAbstractButton *button = cornerButton();
+    if (!button)
+        return;
+    const QString text = m_strHeaderLabels.value(0);
+    button->setText(text);
+    button->installEventFilter(this);
+
+    QStyleOptionHeader option;
+    option.text = text;
+    const QSize size = button->style()
+                           ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), button)
+                           .expandedTo(QApplication::globalStrut());
+    if (size.isValid())
+        verticalHeader()->setMinimumWidth(size.width());
+}
+
+QAbstractButton *DataTableWidget::cornerButton() const
+{
+    return findChild<QAbstractButton *>();
+}
+
+void DataTableWidget::paintCornerButton(QAbstractButton *button)
+{
+    QStyleOptionHeader option;
+    option.initFrom(button);
+    QStyle::State state = QStyle::State_None;
+    if (button->isEnabled())
+        state |= QStyle::State_Enabled;
+    if (button->isActiveWindow())
+        state |= QStyle::State_Active;
+    if (button->isDown())
+        state |= QStyle::State_Sunken;
+    option.state = state;
+    option.rect = button->rect();
+    option.text = button->text();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+
+    QStylePainter painter(button);
+    painter.drawControl(QStyle::CE_Header, option);
+}

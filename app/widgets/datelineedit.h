@@ -1,0 +1,34 @@
+#ifndef DATELINEEDIT_H
+#define DATELINEEDIT_H
+
+#include "calendardialog.h"
+
+#include <QLineEdit>
+
+// A date field the user never types into: taking the focus opens a calendar,
+// an accepted date is written as "yyyy-M-d" and the focus moves on.
+class DateLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DateLineEdit(QWidget *parent = nullptr);
+
+    void setToday();
+    void setNextFocusWidget(QWidget *widget);
+    void clearNextFocusWidget();
+    // No next-focus widget, today's date.
+    void reset();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QDate shownDate() const;
+
+    CalendarDialog m_calendarDialog;
+    QWidget *m_pNextFocusWidget = nullptr;
+    bool m_bCalendarOpen = false;
+};
+
+#endif // DATELINEEDIT_H

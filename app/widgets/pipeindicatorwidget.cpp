@@ -1,0 +1,74 @@
+#include "pipeindicatorwidget.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+struct PipeLegendEntry
+{
+    const char *name;
+    QColor color;
+};
+
+// In the colours the 3D view draws the tubes with.
+const std::array<PipeLegendEntry, 4> &legendEntries()
+{
+    static const std::array<PipeLegendEntry, 4> entries = {{
+        {QT_TRANSLATE_NOOP("PipeIndicatorWidget", "管1"), QColor(Qt::red)},
+        {QT_TRANSLATE_NOOP("PipeIndicatorWidget", "管2"), QColor(Qt::green)},
+        {QT_TRANSLATE_NOOP("PipeIndicatorWidget", "管3"), QColor(Qt::blue)},
+        {QT_TRANSLATE_NOOP("PipeIndicatorWidget", "管4"), QColor(255, 0, 255)},
+    }};
+    return entries;
+}
+
+constexpr int fourTubeSectionCount = 6;
+constexpr int lineLeft = 20;
+constexpr int lineRight = 140;
+constexpr int textLeft = 160;
+constexpr int firstLineY = 30;
+constexpr int textBaselineOffset = 5;
+constexpr int entrySpacing = 30;
+constexpr int penWidth = 5;
+constexpr int fontPixelSize = 12;
+
+} // namespace
+
+PipeIndicatorWidget::PipeIndicatorWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PipeIndicatorWidget::setSectionCount(int sectionCount)
+{
+    m_iSectionCount = sectionCount;
+}
+
+int PipeIndicatorWidget::sectionCount() const
+{
+    return m_iSectionCount;
+}
+
+int PipeIndicatorWidget::pipeCount() const
+{
+    return m_iSectionCount == fourTubeSectionCount ? 4 : 3;
+}
+
+void PipeIndicatorWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font = painter.font();
+    font.setPixelSize(fontPixelSize);
+    painter.setFont(font);
+
+    for (int k = 0; k < pipeCount(); ++k) {
+        const PipeLegendEntry &entry = legendEntries().at(size_t(k));
+        const int y = firstLineY + entrySpacing * k;
+        painter.setPen(QPen(entry.color, penWidth));
+        painter.drawLine(lineLeft, y, lineRight, y);
+        painter.drawText(textLeft, y + textBaselineOffset, tr(entry.name));
+    }
+}

@@ -1,0 +1,66 @@
+#include "progressdialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+ProgressDialog::ProgressDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_pGridLayoutMain(new QGridLayout(this))
+    , m_pLabelProgressName(new QLabel(tr("完成进度："), this))
+    , m_pLabelProgress(new QLabel(this))
+    , m_pProgressBar(new QProgressBar(this))
+    , m_pLabelPrompt(new QLabel(this))
+    , m_pBtnExit(new QPushButton(tr("退出"), this))
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ProgressDialog"));
+    setWindowTitle(tr("进度"));
+    resize(200, 150);
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
+
+    m_pGridLayoutMain->setObjectName(QStringLiteral("gridLayoutMain"));
+    m_pGridLayoutMain->setContentsMargins(6, 6, 6, 6);
+    m_pLabelProgressName->setObjectName(QStringLiteral("labelProgressName"));
+    m_pLabelProgress->setObjectName(QStringLiteral("labelProgress"));
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setTextVisible(false);
+    m_pLabelPrompt->setObjectName(QStringLiteral("labelPrompt"));
+    m_pLabelPrompt->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    m_pBtnExit->setObjectName(QStringLiteral("btnExit"));
+    m_pBtnExit->setMinimumHeight(40);
+    m_pBtnExit->hide();
+
+    m_pGridLayoutMain->addWidget(m_pLabelProgressName, 0, 0);
+    m_pGridLayoutMain->addWidget(m_pLabelProgress, 0, 1);
+    m_pGridLayoutMain->addWidget(m_pProgressBar, 1, 0, 1, 2);
+    m_pGridLayoutMain->addWidget(m_pLabelPrompt, 2, 0, 1, 2);
+    m_pGridLayoutMain->addWidget(m_pBtnExit, 3, 0, 1, 2);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ProgressDialog::reset()
+{
+    m_pLabelProgress->clear();
+    m_pLabelPrompt->clear();
+    m_pProgressBar->setValue(0);
+}
+
+void ProgressDialog::setProgress(int n)
+{
+    m_pLabelProgress->setText(QString::number(n) + tr("%"));
+    m_pProgressBar->setValue(n);
+}
+
+void ProgressDialog::setPrompt(const QString &text)
+{
+    m_pLabelPrompt->setText(text);
+}
+
+void ProgressDialog::on_btnExit_clicked()
+{
+    reject();
+}

@@ -1,0 +1,16 @@
+#ifndef TABLEWIDGETITEM_H
+#define TABLEWIDGETITEM_H
+
+#include <QTableWidgetItem>
+
+// A table cell that takes an edited value only when it is a plain decimal
+// number; any other edit is dropped and the cell keeps its value.
+class TableWidgetItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    void setData(int role, const QVariant &value) override;
+};
+
+#endif // TABLEWIDGETITEM_H

@@ -1,0 +1,187 @@
+#include "datatablewidget.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QStringList &loggedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void collectMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedMessages().append(message);
+}
+
+const QStringList columnLabels = {"测点序号", "深度(m)", "声时(us)", "时间", "波幅(dB)", "声速", "频率", "PSD"};
+
+QStringList rowTexts(int row)
+{
+    QStringList texts;
+    for (int column = 0; column < 7; ++column)
+        texts.append(QString::number(row * 10 + column));
+    return texts;
+}
+
+QVector<QStringList> tableRows(int count)
+{
+    QVector<QStringList> rows;
+    for (int row = 0; row < count; ++row)
+        rows.append(rowTexts(row));
+    return rows;
+}
+
+// Fills the way the pages do: without a current item, so filling is no edit.
+void fill(DataTableWidget *table, int rowCount, const QVector<uint> &marked = {})
+{
+    table->setCurrentItem(nullptr);
+    table->setTableData(tableRows(rowCount), marked);
+}
+
+} // namespace
+
+class TestDataTableWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void editAcceptsOnlyPlainNumbers_data();
+    void editAcceptsOnlyPlainNumbers();
+    void fillMarksCellsAndLocksColumns();
+    void selectedRange_data();
+    void selectedRange();
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+void TestDataTableWidget::init()
+{
+    loggedMessages().clear();
+    m_previousHandler = qInstallMessageHandler(collectMessage);
+}
+
+void TestDataTableWidget::cleanup()
+{
+    qInstallMessageHandler(m_previousHandler);
+}
+
+void TestDataTableWidget::editAcceptsOnlyPlainNumbers_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("decimal") << "12.5" << true;
+    QTest::newRow("negative") << "-3" << true;
+    QTest::newRow("plus and leading point") << "+.5" << true;
+    QTest::newRow("leading point") << ".5" << true;
+    QTest::newRow("trailing point") << "5." << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("exponent") << "1e3" << false;
+    QTest::newRow("leading space") << " 1" << false;
+    QTest::newRow("comma") << "1,5" << false;
+    QTest::newRow("letters") << "abc" << false;
+}
+
+void TestDataTableWidget::editAcceptsOnlyPlainNumbers()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, accepted);
+
+    DataTableWidget table(3, 7, columnLabels);
+    fill(&table, 3);
+    table.setCurrentCell(1, 2);
+    QSignalSpy edits(&table, &DataTableWidget::measurePointDataChanged);
+
+    // The path of a finished editor: the model writes the edit role.
+    table.model()->setData(table.model()->index(1, 2), input, Qt::EditRole);
+
+    if (accepted) {
+        QCOMPARE(table.item(1, 2)->text(), input);
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(edits.at(0).at(0).toInt(), 1);
+        QCOMPARE(edits.at(0).at(1).toInt(), 2);
+        QCOMPARE(edits.at(0).at(2).toFloat(), input.toFloat());
+        QVERIFY(!loggedMessages().contains(QStringLiteral("输入出错!")));
+    } else {
+        QCOMPARE(table.item(1, 2)->text(), rowTexts(1).at(2));
+        QCOMPARE(edits.count(), 0);
+        QVERIFY(loggedMessages().contains(QStringLiteral("输入出错!")));
+    }
+}
+
+void TestDataTableWidget::fillMarksCellsAndLocksColumns()
+{
+    DataTableWidget table(3, 7, columnLabels);
+    QSignalSpy edits(&table, &DataTableWidget::measurePointDataChanged);
+    fill(&table, 3, {1u * 65536u + 3u});
+
+    QCOMPARE(edits.count(), 0);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("深度(m)"));
+    QCOMPARE(table.headerLabels(), columnLabels);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const QTableWidgetItem *cell = table.item(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->textAlignment(), int(Qt::AlignCenter));
+            const bool editable = column == 2 || column == 4;
+            QCOMPARE(bool(cell->flags() & Qt::ItemIsEditable), editable);
+            const bool marked = row == 1 && column == 3;
+            QCOMPARE(cell->background().color() == QColor(Qt::red), marked);
+        }
+    }
+}
+
+void TestDataTableWidget::selectedRange_data()
+{
+    QTest::addColumn<int>("selectedTop");
+    QTest::addColumn<int>("selectedBottom");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("expectedTop");
+    QTest::addColumn<int>("expectedBottom");
+
+    QTest::newRow("rows 3 to 7") << 3 << 7 << -1 << 3 << 7;
+    QTest::newRow("no selection, current row") << -1 << -1 << 5 << 5 << 5;
+    QTest::newRow("no selection, no current row") << -1 << -1 << -1 << -1 << -1;
+}
+
+void TestDataTableWidget::selectedRange()
+{
+    QFETCH(int, selectedTop);
+    QFETCH(int, selectedBottom);
+    QFETCH(int, currentRow);
+    QFETCH(int, expectedTop);
+    QFETCH(int, expectedBottom);
+
+    DataTableWidget table(10, 7, columnLabels);
+    fill(&table, 10);
+    if (currentRow >= 0)
+        table.setCurrentCell(currentRow, 0, QItemSelectionModel::NoUpdate);
+    if (selectedTop >= 0)
+        table.setRangeSelected(QTableWidgetSelectionRange(selectedTop, 0, selectedBottom, 6), true);
+    QSignalSpy rowChanges(&table, &DataTableWidget::selectedChanged);
+
+    int top = -2;
+    int bottom = -2;
+    table.getSelectedRange(&top, &bottom);
+
+    QCOMPARE(top, expectedTop);
+    QCOMPARE(bottom, expectedBottom);
+    QCOMPARE(table.currentRow(), expectedBottom);
+    QCOMPARE(rowChanges.count(), expectedBottom >= 0 ? 1 : 0);
+    if (expectedBottom >= 0)
+        QCOMPARE(rowChanges.at(0).at(0).toInt(), expectedBottom);
+    const QList<QTableWidgetSelectionRange> remaining = table.selectedRanges();
+    QVERIFY(std::none_of(remaining.cbegin(), remaining.cend(), [&](const QTableWidgetSelectionRange &range) {
+        return range.topRow() == selectedTop && range.bottomRow() == selectedBottom;
+    }));
+}
+
+QTEST_MAIN(TestDataTableWidget)
+#include "tst_datatablewidget.moc"

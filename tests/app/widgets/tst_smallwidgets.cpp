@@ -1,0 +1,149 @@
+#include "datelineedit.h"
+#include "modalanswer.h"
+#include "pipeindicatorwidget.h"
+#include "progressdialog.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-M-d"));
+}
+
+// A form holding the date field, as the information panels do.
+struct DateForm
+{
+    QWidget window;
+    DateLineEdit *dateField = new DateLineEdit(&window);
+
+    DateForm()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(dateField);
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.show();
+    }
+
+    void tabIntoDateField()
+    {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(dateField, &focusIn);
+    }
+};
+
+} // namespace
+
+class TestSmallWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDateFieldShowsToday();
+    void dateFieldKeepsDateUnlessAccepted_data();
+    void dateFieldKeepsDateUnlessAccepted();
+    void progressDialogShowsValues();
+    void pipeLegendEntriesFollowSectionCount_data();
+    void pipeLegendEntriesFollowSectionCount();
+};
+
+void TestSmallWidgets::newDateFieldShowsToday()
+{
+    const DateLineEdit dateField;
+    QCOMPARE(dateField.text(), dateText(QDate::currentDate()));
+}
+
+void TestSmallWidgets::dateFieldKeepsDateUnlessAccepted_data()
+{
+    QTest::addColumn<QDate>("pickedDate");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("escape") << QDate() << false << "2021-4-9";
+    QTest::newRow("escape after picking") << QDate(2023, 11, 15) << false << "2021-4-9";
+    QTest::newRow("accepted pick") << QDate(2023, 11, 15) << true << "2023-11-15";
+}
+
+void TestSmallWidgets::dateFieldKeepsDateUnlessAccepted()
+{
+    QFETCH(QDate, pickedDate);
+    QFETCH(bool, accept);
+    QFETCH(QString, expectedText);
+
+    DateForm form;
+    form.dateField->setText(QStringLiteral("2021-4-9"));
+
+    QDate openedAt;
+    answerNextModal([&openedAt, pickedDate, accept](QWidget *modal) {
+        auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"));
+        openedAt = calendar->selectedDate();
+        if (pickedDate.isValid())
+            calendar->setSelectedDate(pickedDate);
+        if (accept)
+            modal->findChild<QPushButton *>(QStringLiteral("btnOK_2"))->click();
+        else
+            QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    form.tabIntoDateField();
+
+    QCOMPARE(openedAt, QDate(2021, 4, 9));
+    QCOMPARE(form.dateField->text(), expectedText);
+    // The field never keeps the focus: it goes on to the parent.
+    QCOMPARE(form.window.focusWidget(), &form.window);
+}
+
+void TestSmallWidgets::progressDialogShowsValues()
+{
+    ProgressDialog dialog;
+    auto *percentage = dialog.findChild<QLabel *>(QStringLiteral("labelProgress"));
+    auto *prompt = dialog.findChild<QLabel *>(QStringLiteral("labelPrompt"));
+    auto *bar = dialog.findChild<QProgressBar *>();
+
+    dialog.setProgress(30);
+    QCOMPARE(percentage->text(), QStringLiteral("30%"));
+    QCOMPARE(bar->value(), 30);
+    QCOMPARE(bar->maximum(), 100);
+
+    dialog.setPrompt(QStringLiteral("操作失败！"));
+    QCOMPARE(prompt->text(), QStringLiteral("操作失败！"));
+
+    dialog.reset();
+    QVERIFY(percentage->text().isEmpty());
+    QVERIFY(prompt->text().isEmpty());
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestSmallWidgets::pipeLegendEntriesFollowSectionCount_data()
+{
+    QTest::addColumn<int>("sectionCount");
+    QTest::addColumn<bool>("showsFourthTube");
+
+    QTest::newRow("three sections") << 3 << false;
+    QTest::newRow("six sections") << 6 << true;
+    QTest::newRow("one section") << 1 << false;
+}
+
+void TestSmallWidgets::pipeLegendEntriesFollowSectionCount()
+{
+    QFETCH(int, sectionCount);
+    QFETCH(bool, showsFourthTube);
+
+    PipeIndicatorWidget legend;
+    legend.resize(200, 150);
+    legend.setSectionCount(sectionCount);
+    const QImage image = legend.grab().toImage();
+
+    // The middle of each tube's line, drawn 30 pixels apart from y = 30.
+    QCOMPARE(image.pixelColor(80, 30), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(80, 90), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(80, 120) == QColor(255, 0, 255), showsFourthTube);
+}
+
+QTEST_MAIN(TestSmallWidgets)
+#include "tst_smallwidgets.moc"
