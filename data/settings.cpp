@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtDebug>
 
 #include <memory>
 
@@ -28,12 +29,6 @@ std::unique_ptr<QSettings> openSettings(const QString &group)
     settings->setIniCodec("UTF-8");
     settings->beginGroup(group);
     return settings;
-}
-
-QString desktopOrHomeFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 } // namespace
@@ -69,6 +64,23 @@ void setLanguage(const QString &language)
 QString getLastOpenFilePath()
 {
     return readSetting(settingGroup, lastOpenFilePathKey, desktopOrHomeFolder()).toString();
+}
+
+QString lastOpenFolderOrDesktop()
+{
+    const QString lastFolder = getLastOpenFilePath();
+    if (QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    qDebug("此目录不存在 strPath ... %s", qPrintable(lastFolder));
+    const QString desktop = desktopOrHomeFolder();
+    setLastOpenFilePath(desktop);
+    return desktop;
+}
+
+QString desktopOrHomeFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 void setLastOpenFilePath(const QString &folder)

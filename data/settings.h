@@ -19,6 +19,11 @@ QString getLanguage();
 void setLanguage(const QString &language);
 
 QString getLastOpenFilePath();
+// The folder open dialogs start in: the remembered one, or the desktop (then
+// remembered) when the remembered folder no longer exists.
+QString lastOpenFolderOrDesktop();
+// The user's desktop folder, or the home folder where there is none.
+QString desktopOrHomeFolder();
 void setLastOpenFilePath(const QString &folder);
 
 bool isManualAssistEnabled();

@@ -11,31 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStandardPaths>
 
 namespace {
 
 // The list always shows data files, whatever filter the open dialog uses.
 constexpr char listedSuffix[] = ".tmu";
-
-QString desktopFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-// The remembered folder of the open dialog; a vanished one is replaced by the
-// desktop, which is remembered instead.
-QString openDialogStartFolder()
-{
-    const QString lastFolder = getLastOpenFilePath();
-    if (QFileInfo(lastFolder).isDir())
-        return lastFolder;
-    qDebug("此目录不存在 strPath ... %s", qPrintable(lastFolder));
-    const QString desktop = desktopFolder();
-    setLastOpenFilePath(desktop);
-    return desktop;
-}
 
 } // namespace
 
@@ -83,7 +63,7 @@ bool FileListWidget::browseFile(const QString &folder)
     m_strCurrentFile.clear();
 
     const QString filter = QStringLiteral("%1 (*%2)").arg(m_strFilterName, m_strFileSuffix);
-    const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), openDialogStartFolder(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), filter);
     const QFileInfo chosen(path);
     if (path.isEmpty() || !chosen.isFile())
         return false;
