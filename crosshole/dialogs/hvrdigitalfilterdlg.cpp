@@ -1,0 +1,109 @@
+#include "hvrdigitalfilterdlg.h"
+
+#include "dialogbuttons.h"
+#include "editnumbers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MinFilterOrder = 2;
+constexpr int MaxFilterOrder = 2000;
+
+} // namespace
+
+HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HvrDigitalFilterDlg"));
+    setWindowTitle(tr("数字滤波"));
+
+    m_pCheckBoxHighPass = new QCheckBox(tr("高通(kHz)"), this);
+    m_pCheckBoxHighPass->setObjectName(QStringLiteral("checkBoxHighPass"));
+    m_pLEditHighPass = new QLineEdit(this);
+    m_pLEditHighPass->setObjectName(QStringLiteral("lEditHighPass"));
+    m_pCheckBoxLowPass = new QCheckBox(tr("低通(kHz)"), this);
+    m_pCheckBoxLowPass->setObjectName(QStringLiteral("checkBoxLowPass"));
+    m_pLEditLowPass = new QLineEdit(this);
+    m_pLEditLowPass->setObjectName(QStringLiteral("lEditLowPass"));
+    m_pLEditOrder = new QLineEdit(this);
+    m_pLEditOrder->setObjectName(QStringLiteral("lEditOrder"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_pCheckBoxHighPass, 0, 0);
+    grid->addWidget(m_pLEditHighPass, 0, 1);
+    grid->addWidget(m_pCheckBoxLowPass, 1, 0);
+    grid->addWidget(m_pLEditLowPass, 1, 1);
+    grid->addWidget(new QLabel(tr("阶数"), this), 2, 0);
+    grid->addWidget(m_pLEditOrder, 2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(createConfirmCancelRow(this));
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+void HvrDigitalFilterDlg::setData(int highPassHz, int lowPassHz, int order)
+{
+    m_pLEditHighPass->setText(kiloHertzText(highPassHz));
+    m_pLEditLowPass->setText(kiloHertzText(lowPassHz));
+    m_pLEditOrder->setText(QString::number(order));
+    if (!m_pCheckBoxHighPass->isChecked())
+        m_pLEditHighPass->setEnabled(false);
+    if (!m_pCheckBoxLowPass->isChecked())
+        m_pLEditLowPass->setEnabled(false);
+}
+
+bool HvrDigitalFilterDlg::isHighPassChecked() const
+{
+    return m_pCheckBoxHighPass->isChecked();
+}
+
+bool HvrDigitalFilterDlg::isLowPassChecked() const
+{
+    return m_pCheckBoxLowPass->isChecked();
+}
+
+int HvrDigitalFilterDlg::highPassFreq() const
+{
+    return hertzFromKiloHertzText(m_pLEditHighPass->text());
+}
+
+int HvrDigitalFilterDlg::lowPassFreq() const
+{
+    return hertzFromKiloHertzText(m_pLEditLowPass->text());
+}
+
+int HvrDigitalFilterDlg::filterOrder() const
+{
+    const int order = m_pLEditOrder->text().toInt();
+    if (order > MaxFilterOrder)
+        return MaxFilterOrder;
+    if (order > MinFilterOrder)
+        return order % 2 == 0 ? order : order + 1;
+    return MinFilterOrder;
+}
+
+void HvrDigitalFilterDlg::on_checkBoxHighPass_stateChanged(int state)
+{
+    m_pLEditHighPass->setEnabled(state == Qt::Checked);
+}
+
+void HvrDigitalFilterDlg::on_checkBoxLowPass_stateChanged(int state)
+{
+    m_pLEditLowPass->setEnabled(state == Qt::Checked);
+}
+
+QString HvrDigitalFilterDlg::kiloHertzText(int hertz)
+{
+    return QString::number(hertz / 1000.0, 'f', 3);
+}
+
+int HvrDigitalFilterDlg::hertzFromKiloHertzText(const QString &text)
+{
+    return truncatedInt(double(editNumber(text)) * 1000.0 + 0.5);
+}

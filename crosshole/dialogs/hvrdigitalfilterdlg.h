@@ -1,0 +1,42 @@
+#ifndef HVRDIGITALFILTERDLG_H
+#define HVRDIGITALFILTERDLG_H
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+// Band edges (shown in kHz) and order of the FIR filter.
+class HvrDigitalFilterDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HvrDigitalFilterDlg(QWidget *parent = nullptr);
+
+    // Frequencies in Hz. The edit of an unchecked box is disabled.
+    void setData(int highPassHz, int lowPassHz, int order);
+    bool isHighPassChecked() const;
+    bool isLowPassChecked() const;
+    // The edited frequencies in Hz, rounded half up.
+    int highPassFreq() const;
+    int lowPassFreq() const;
+    // Always even, 2 to 2000.
+    int filterOrder() const;
+
+private slots:
+    void on_checkBoxHighPass_stateChanged(int state);
+    void on_checkBoxLowPass_stateChanged(int state);
+
+private:
+    static QString kiloHertzText(int hertz);
+    static int hertzFromKiloHertzText(const QString &text);
+
+    QCheckBox *m_pCheckBoxHighPass;
+    QLineEdit *m_pLEditHighPass;
+    QCheckBox *m_pCheckBoxLowPass;
+    QLineEdit *m_pLEditLowPass;
+    QLineEdit *m_pLEditOrder;
+};
+
+#endif // HVRDIGITALFILTERDLG_H

@@ -1,0 +1,15 @@
+#ifndef HVRFILEREPAIRDLG_H
+#define HVRFILEREPAIRDLG_H
+
+#include <QDialog>
+
+// The file-repair tool; it chooses and writes its files itself.
+class HvrFileRepairDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HvrFileRepairDlg(QWidget *parent = nullptr);
+};
+
+#endif // HVRFILEREPAIRDLG_H

@@ -1,0 +1,64 @@
+#include "sectionvalueedits.h"
+
+#include "editnumbers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr const char *SectionNames[MAX_SECTIONS] = {"1-2", "1-3", "2-3", "1-4", "2-4", "3-4"};
+
+int enabledRowCount(int sectionCount)
+{
+    if (sectionCount >= 6)
+        return 6;
+    if (sectionCount >= 3)
+        return 3;
+    return sectionCount >= 1 ? 1 : 0;
+}
+
+} // namespace
+
+SectionValueEdits::SectionValueEdits(const QString &objectNamePrefix, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        const QString name = QString::fromLatin1(SectionNames[section]);
+        m_pEdits[section] = new QLineEdit(this);
+        m_pEdits[section]->setObjectName(objectNamePrefix + QStringLiteral("Ch") + QString(name).remove('-'));
+        layout->addWidget(new QLabel(name, this), section, 0);
+        layout->addWidget(m_pEdits[section], section, 1);
+    }
+}
+
+void SectionValueEdits::showValues(const float values[MAX_SECTIONS], int decimals)
+{
+    for (int section = 0; section < MAX_SECTIONS; ++section)
+        m_pEdits[section]->setText(QString::number(double(values[section]), 'f', decimals));
+}
+
+void SectionValueEdits::enableForSectionCount(int sectionCount)
+{
+    const int enabledRows = enabledRowCount(sectionCount);
+    for (int section = 0; section < MAX_SECTIONS; ++section)
+        m_pEdits[section]->setEnabled(section < enabledRows);
+}
+
+int SectionValueEdits::takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS],
+                                   const std::function<float(float)> &adjust) const
+{
+    int changedBits = 0;
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        const float value = adjust(editNumber(m_pEdits[section]->text()));
+        if (value == kept[section])
+            continue;
+        kept[section] = value;
+        out[section] = value;
+        changedBits |= 1 << section;
+    }
+    return changedBits;
+}

@@ -1,0 +1,36 @@
+#ifndef SECTIONVALUEEDITS_H
+#define SECTIONVALUEEDITS_H
+
+#include "tmuformat.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+// One edit per section, rows "1-2", "1-3", "2-3", "1-4", "2-4", "3-4": the
+// form of the per-section correction dialogs.
+class SectionValueEdits : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The edits are named objectNamePrefix + "Ch12" ... "Ch34".
+    explicit SectionValueEdits(const QString &objectNamePrefix, QWidget *parent = nullptr);
+
+    void showValues(const float values[MAX_SECTIONS], int decimals);
+    // Enables the rows of the sections a file has: 1 or 2 sections the first
+    // row, 3 to 5 the first three, 6 or more all; fewer than 1 none.
+    void enableForSectionCount(int sectionCount);
+    // Each edit's number, passed through adjust, is compared with kept; a
+    // differing value goes into kept and out, and its section's bit into the
+    // result. Other elements of out keep what the caller put there.
+    int takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS],
+                    const std::function<float(float)> &adjust) const;
+
+private:
+    QLineEdit *m_pEdits[MAX_SECTIONS];
+};
+
+#endif // SECTIONVALUEEDITS_H

@@ -1,0 +1,37 @@
+#ifndef DKSAMPLEINFODLG_H
+#define DKSAMPLEINFODLG_H
+
+#include "fileheader.h"
+
+#include <QDialog>
+
+class HeaderFieldForm;
+
+// The test parameters of a single-hole header.
+class DkSampleInfoDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Bits of paramBits.
+    static constexpr int ProjectNameBit = 0x01;
+    static constexpr int WorkNameBit = 0x02;
+    static constexpr int HoleNumberBit = 0x04;
+    static constexpr int DetectUnitBit = 0x08;
+    static constexpr int DetectNameBit = 0x10;
+    static constexpr int DetectDepthBit = 0x20;
+    static constexpr int DistanceCh1Bit = 0x40;
+    static constexpr int DistanceCh2Bit = 0x80;
+
+    explicit DkSampleInfoDlg(QWidget *parent = nullptr);
+
+    void setFileHeader(const FileHeaderPtr &header);
+    // Writes the edited fields into the header; ctrlBits stays 0.
+    bool isContentChanged(int *paramBits, int *ctrlBits);
+
+private:
+    FileHeaderPtr m_pFileHeader;
+    HeaderFieldForm *m_pForm;
+};
+
+#endif // DKSAMPLEINFODLG_H

@@ -1,0 +1,189 @@
+#include "datatablewidget.h"
+#include "focusindex.h"
+#include "showhvrwavedatawidget.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Points in file order, depth 1000 mm * (slot + 1); the page gets them as the
+// opening road hands them over (each put in front).
+void loadPoints(ShowHvrWaveDataWidget &page, int count)
+{
+    for (int slot = 0; slot < count; ++slot) {
+        auto point = WaveAnalyzeInfoPtr::create();
+        point->depth = 1000 * (slot + 1);
+        auto group = WaveGroupPtr::create();
+        group->depth = point->depth;
+        page.prependWaveGroup(group);
+        page.prependWaveData(point);
+    }
+}
+
+} // namespace
+
+class TestShowHvrWaveDataWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openFileEmitsSelectedFileThroughTheFileList();
+    void isModifiedCombinesHeaderAndPointMarks_data();
+    void isModifiedCombinesHeaderAndPointMarks();
+    void listsHoldReverseFileOrder();
+    void selectedRangeComesFromTheDataTable();
+    void focusFollowsTableAndSection();
+    void clearDataKeepsHeaderAndNames();
+    void unknownViewTypeIsIgnored();
+};
+
+void TestShowHvrWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("p1.tmu"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ShowHvrWaveDataWidget page;
+    QSignalSpy spy(&page, &ShowHvrWaveDataWidget::selectedFile);
+    page.openFile(path);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), dir.path());
+    QCOMPARE(spy.at(0).at(1).toString(), path);
+}
+
+void TestShowHvrWaveDataWidget::isModifiedCombinesHeaderAndPointMarks_data()
+{
+    QTest::addColumn<bool>("withHeader");
+    QTest::addColumn<int>("headerChanged");
+    QTest::addColumn<int>("pointCount");
+    QTest::addColumn<int>("modifiedPoint");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("no header") << false << 1 << 4 << 2 << 0;
+    QTest::newRow("no points, header changed") << true << 1 << 0 << -1 << 0;
+    QTest::newRow("nothing changed") << true << 0 << 4 << -1 << 0;
+    QTest::newRow("header only") << true << 1 << 4 << -1 << 2;
+    QTest::newRow("third point only") << true << 0 << 4 << 2 << 1;
+    QTest::newRow("header and third point") << true << 7 << 4 << 2 << 3;
+}
+
+void TestShowHvrWaveDataWidget::isModifiedCombinesHeaderAndPointMarks()
+{
+    QFETCH(bool, withHeader);
+    QFETCH(int, headerChanged);
+    QFETCH(int, pointCount);
+    QFETCH(int, modifiedPoint);
+    QFETCH(int, expected);
+
+    ShowHvrWaveDataWidget page;
+    if (withHeader) {
+        auto header = FileHeaderPtr::create();
+        header->setHeaderChanged(quint8(headerChanged));
+        page.setFileHeader(header);
+    }
+    loadPoints(page, pointCount);
+    if (modifiedPoint >= 0)
+        page.waveDataAt(modifiedPoint)->modified = 1;
+    if (expected & ShowHvrWaveDataWidget::PointsModified)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("波形数据被改变 ... %1").arg(modifiedPoint)));
+    QCOMPARE(page.isModified(), expected);
+}
+
+void TestShowHvrWaveDataWidget::listsHoldReverseFileOrder()
+{
+    ShowHvrWaveDataWidget page;
+    loadPoints(page, 3);
+
+    QCOMPARE(page.waveCount(), 3);
+    QCOMPARE(page.waveGroupCount(), 3);
+    QCOMPARE(page.waveDataAt(0)->depth, 3000);
+    QCOMPARE(page.waveDataAt(2)->depth, 1000);
+    QCOMPARE(page.waveGroupAt(0)->depth, 3000);
+    QVERIFY(page.waveDataAt(3).isNull());
+    QVERIFY(page.waveGroupAt(-1).isNull());
+
+    QList<WaveGroupPtr> held = *page.waveGroupList();
+    page.setWaveGroupList(held);
+    QVERIFY(page.waveGroupList()->isSharedWith(held));
+}
+
+void TestShowHvrWaveDataWidget::selectedRangeComesFromTheDataTable()
+{
+    ShowHvrWaveDataWidget page;
+    page.setFileHeader(FileHeaderPtr::create());
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    auto *table = page.findChild<DataTableWidget *>();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("10.00"));
+
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(3, 0, 7, 0), true);
+    int first = -1;
+    int last = -1;
+    page.selectedRange(&first, &last);
+
+    QCOMPARE(first, 3);
+    QCOMPARE(last, 7);
+    QCOMPARE(table->currentRow(), 7);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(0, 7));
+}
+
+void TestShowHvrWaveDataWidget::focusFollowsTableAndSection()
+{
+    ShowHvrWaveDataWidget page;
+    page.setFileHeader(FileHeaderPtr::create());
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    auto *table = page.findChild<DataTableWidget *>();
+
+    page.setFocusWaveIndex(focusIndexOf(1, 7));
+    QCOMPARE(table->currentRow(), 7);
+
+    page.switchSection(3);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(3, 7));
+    page.switchSection(3);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(3, 7));
+
+    // A newly opened file starts at section 0, point 0.
+    page.updateWaveWidget(true);
+    QCOMPARE(page.focusWaveIndex(), qint64(0));
+}
+
+void TestShowHvrWaveDataWidget::clearDataKeepsHeaderAndNames()
+{
+    ShowHvrWaveDataWidget page;
+    auto header = FileHeaderPtr::create();
+    page.setFileHeader(header);
+    page.setFileDir(QStringLiteral("/data"));
+    page.setFileName(QStringLiteral("/data/p1.tmu"));
+    loadPoints(page, 2);
+
+    page.clearData();
+
+    QVERIFY(page.isEmpty());
+    QCOMPARE(page.waveGroupCount(), 0);
+    QCOMPARE(*page.fileHeader(), header);
+    QCOMPARE(page.fileDir(), QStringLiteral("/data"));
+    QCOMPARE(page.fileName(), QStringLiteral("/data/p1.tmu"));
+}
+
+void TestShowHvrWaveDataWidget::unknownViewTypeIsIgnored()
+{
+    ShowHvrWaveDataWidget page;
+    page.setViewType(4);
+    page.setViewType(5);
+    page.setViewType(-1);
+    QCOMPARE(page.viewType(), short(4));
+}
+
+QTEST_MAIN(TestShowHvrWaveDataWidget)
+#include "tst_showhvrwavedatawidget.moc"
