@@ -36,7 +36,7 @@ shot="$PWD/$BUILD_DIR/screenshot.png"
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   "$1" "$2" & pid=$!
   sleep 5
-  xwd -root -silent | convert xwd:- "$3" 2>/dev/null || xwd -root -silent -out "${3%.png}.xwd"
+  import -window root "$3"
   kill "$pid" 2>/dev/null || true
 ' _ "$app" "$file" "$shot"
 echo "run.sh: screenshot saved: $shot"

@@ -1,0 +1,274 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "clipboardinfo.h"
+#include "fileheader.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class CqSampleInfoDlg;
+class DkSampleInfoDlg;
+class FirFilter;
+class HvrCurveAdjustDlg;
+class HvrDelayAmendDlg;
+class HvrDepthAmendDlg;
+class HvrDigitalFilterDlg;
+class HvrFileRepairDlg;
+class HvrFileSplitDlg;
+class HvrPileInfoDlg;
+class HvrPileLeanAmendDlg;
+class HvrProjectInfoDlg;
+class HvrSampleInfoDlg;
+class HvrSpeedAmendDlg;
+class HvrTimeAmendDlg;
+class MainToolBar;
+class MainWindowActions;
+class PrinterOperation;
+class QStackedWidget;
+class QStatusBar;
+class QUndoStack;
+class QVBoxLayout;
+class ShowAboutDialog;
+class ShowCqWaveDataWidget;
+class ShowDkWaveDataWidget;
+class ShowHvrWaveDataWidget;
+struct SignalSlotPair;
+
+// The one top-level window: menus, tool bar, the stacked pages of the three
+// data kinds, and everything that lives for the whole run (print controller,
+// dialogs, header buffers, filter, undo stack, copy buffer).
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const QString &filePath, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the page of the mode (0 cross-hole, 1 single-hole, 2 strength)
+    // with the commands that belong to it.
+    void switchDataMode(int type);
+    // Enables the commands that need a file (false) or disables them (true).
+    void disableFileActions(bool disable);
+
+    // View of the page: 0 wave list, 1 gray image, 2 data table, 3 profile
+    // curves, 4 3D view.
+    void setViewType(int type);
+    // Display of the focused wave: 0 waveform, 1 spectrum.
+    void setWaveDispType(int type);
+
+    // Saves the language code ("zh_CN" or "en_US") and switches every window to it.
+    void switchLanguage(const QString &language);
+
+    // Signal-to-slot connections that could not be made; empty when the
+    // pages and dialogs declare every signal the window listens to.
+    QStringList failedConnections() const { return m_failedConnections; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+public slots:
+    // File
+    void on_actionFileOpen_triggered();
+    void on_actionFileSave_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionFilePrintSetup_triggered();
+    void on_actionFilePrintPreview_triggered();
+    void on_actionFilePrint_triggered();
+    void on_actionFileExportToWord_triggered();
+    void on_actionFileExportToImage_triggered();
+    void on_actionFileExportToExcel_triggered();
+    void on_actionFileExit_triggered();
+
+    // Information
+    void on_actionInfoProject_triggered();
+    void on_actionInfoPile_triggered();
+    void on_actionInfoSample_triggered();
+
+    // Edit
+    void on_actionEditCopy_triggered();
+    void on_actionEditPaste_triggered();
+    void on_actionEditPasteCh1_triggered();
+    void on_actionEditPasteCh2_triggered();
+    void on_actionEditPasteCh12_triggered();
+    void on_actionEditSectionCopy_triggered();
+    void on_actionEditSectionPaste_triggered();
+    void on_actionEditInsertUp_triggered();
+    void on_actionEditInsertDn_triggered();
+    void on_actionEditClear_triggered();
+    void on_actionEditDeleteUp_triggered();
+    void on_actionEditDeleteDn_triggered();
+    void on_actionEditCurInterpretation_triggered();
+    void on_actionEditAllInterpretation_triggered();
+    void on_actionEditCurveSmooth_triggered();
+    void on_actionEditUndo_triggered();
+    void on_actionEditRedo_triggered();
+
+    // View
+    void on_activeViewSingleWave_triggered();
+    void on_activeViewSingleFreq_triggered();
+    void on_activeViewAmpInterpretation_triggered();
+    void on_activeViewThresInterpretation_triggered();
+    void on_activeViewManualAssistLine_triggered();
+    void on_activeViewWaveListGraph_triggered();
+    void on_activeViewGrayGraph_triggered();
+    void on_activeViewHistogramGraph_triggered();
+    void on_activeViewDataListGraph_triggered();
+    void on_activeViewDispCurveGraph_triggered();
+    void on_actionViewHStretch_triggered();
+    void on_actionViewZoomIn_triggered();
+    void on_actionViewZoomOut_triggered();
+    void on_actionViewSpacerAdd_triggered();
+    void on_actionViewSpacerSub_triggered();
+    void on_actionViewSectionSwitch_triggered();
+
+    // Tools
+    void on_actionToolTimeAmend_triggered();
+    void on_actionToolSpeedAmend_triggered();
+    void on_actionToolPileAmend_triggered();
+    void on_actionToolDepthAmend_triggered();
+    void on_actionToolFilter_triggered();
+    void on_activeToolRepair_triggered();
+    void on_activeToolFileSplit_triggered();
+    void on_activeToolCurveAdjust_triggered();
+    void on_activeToolManualEnable_triggered();
+    void on_activeToolManualAssist_triggered();
+
+    // Help
+    void on_actionAbout_triggered();
+
+    // Cross-hole and single-hole pages
+    void onSelectedFile(QString strDir, QString strFileName);
+    void onStretchScaleReset(bool ampReset, bool spacingReset);
+    void onProjectNameChanged();
+    void onWorkNameChanged();
+    void onDetectUnitChanged();
+    void onDetectNameChanged();
+    void onDetectDataChanged();
+    void onPileNumChanged();
+    void onPileLengthChanged();
+    void onDetectDepthChanged(int dataNum);
+    void onHoleDistanceChanged();
+    void onPileDiameterChanged();
+    void onSectionShapeChanged();
+    void onIntegrityChanged();
+    void onStdTypeChanged();
+    void onPileNameChanged();
+    void onCustomFirstPoint(int timePos, int ampPos);
+    void onCustomFirstPoint(int channel, int timePos, int ampPos);
+    void onFirstLimenChanged();
+    void onMenuPasteTriggered(int channel);
+    void onWaveAnaDataChanged();
+    void onMeasurePointDataChanged(int row, int column, float value);
+    void onPileLeanPosChanged();
+    void onManualAssistChanged();
+
+    // Strength page
+    void onSelectedStrFile(QString strDir, QString strFileName);
+    void onStrReboundthDataChanged(int region, int reading, float value);
+    void onStrTestAngleChanged(int region, int index);
+    void onStrTestMethodChanged(int region, int index);
+    void onStrTestSideChanged(int region, int index);
+    void onStrComponentNameChanged(QString name);
+    void onStrRegionIndexChanged(int region);
+    void onStrTestStandardChanged(int standard);
+    void onStrAggregateTypeChanged(int type);
+    void onStrStrengthCoeffChanged(float a, float b, float c);
+    void onStrSideSpeedCoeffChanged(float coeff);
+    void onStrPlanarSpeedCoeffChanged(float coeff);
+    void onStrStrengthAmendCoeffChanged(float coeff);
+    void onStrCustomFirstPoint(int timePos, int ampPos);
+    void onStrFirstLimenChanged();
+    void onStrHoleDistanceChanged(int region, int point, float value);
+    void onStrSonicTimeChanged(int region, int point, float value);
+
+    // Print controller, dialogs and undo stack
+    void onPrintCtrlParamsChanged();
+    void onCurveAdjustChanged();
+    void onUndoStackIndexChanged(int index);
+
+private:
+    enum class ViewLevel { Amplitude, Spacing };
+    struct ViewLevelStep;
+
+    void initialize();
+    void initMembers();
+    void initUi();
+    void initConnections();
+    void connectWiring(QObject *sender, const QVector<SignalSlotPair> &wiring);
+    void connectChecked(QObject *sender, const char *signal, const char *slot);
+
+    void initWindowTitle();
+    void placeWindow();
+    void createToolActions();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralWidget();
+    void resetFileHeaders();
+    void openStartupFile();
+
+    void onLanguageChosen(QAction *other, const QString &language);
+    void showViewType(int type);
+    void stepViewLevel(const ViewLevelStep &step);
+    void applyViewLevel(ViewLevel level);
+    void repaintViewPage();
+    QAction *action(const char *objectName) const;
+
+    // Calls the single-hole page when that mode is set, else the cross-hole
+    // page, and returns what the call returns.
+    template <typename Call>
+    auto withViewPage(Call call);
+
+    std::unique_ptr<MainWindowActions> m_pActions;
+    std::unique_ptr<MainToolBar> m_pToolBar;
+    QStatusBar *m_pStatusBar = nullptr;
+    QWidget *m_pCentralWidget = nullptr;
+    QVBoxLayout *m_pCentralLayout = nullptr;
+    QStackedWidget *m_pPageStack = nullptr;
+
+    ShowHvrWaveDataWidget *m_pHvrWaveDataWidget = nullptr;
+    ShowDkWaveDataWidget *m_pDkWaveDataWidget = nullptr;
+    ShowCqWaveDataWidget *m_pCqWaveDataWidget = nullptr;
+    QWidget *m_pBlankWidget = nullptr;
+
+    qint32 m_dataMode = 4;
+    qint16 m_viewType = 0;
+    qint16 m_waveDispType = 0;
+    bool m_ampLineVisible = true;
+    bool m_thresholdLineVisible = true;
+    bool m_assistLineVisible = true;
+    qint32 m_deleteDirection = 1;
+    qint32 m_insertDirection = 0;
+    ClipboardInfo m_clipboardInfo;
+
+    std::unique_ptr<PrinterOperation> m_pPrinterOperation;
+    std::unique_ptr<HvrProjectInfoDlg> m_pHvrProjectInfoDlg;
+    std::unique_ptr<HvrPileInfoDlg> m_pHvrPileInfoDlg;
+    std::unique_ptr<HvrSampleInfoDlg> m_pHvrSampleInfoDlg;
+    std::unique_ptr<DkSampleInfoDlg> m_pDkSampleInfoDlg;
+    std::unique_ptr<CqSampleInfoDlg> m_pCqSampleInfoDlg;
+    std::unique_ptr<HvrTimeAmendDlg> m_pHvrTimeAmendDlg;
+    std::unique_ptr<HvrSpeedAmendDlg> m_pHvrSpeedAmendDlg;
+    std::unique_ptr<HvrDelayAmendDlg> m_pHvrDelayAmendDlg;
+    std::unique_ptr<HvrPileLeanAmendDlg> m_pHvrPileLeanAmendDlg;
+    std::unique_ptr<HvrDepthAmendDlg> m_pHvrDepthAmendDlg;
+    std::unique_ptr<HvrDigitalFilterDlg> m_pHvrDigitalFilterDlg;
+    std::unique_ptr<HvrFileRepairDlg> m_pHvrFileRepairDlg;
+    std::unique_ptr<HvrFileSplitDlg> m_pHvrFileSplitDlg;
+    std::unique_ptr<HvrCurveAdjustDlg> m_pHvrCurveAdjustDlg;
+    std::unique_ptr<ShowAboutDialog> m_pShowAboutDialog;
+
+    FileHeaderPtr m_fileHeader;
+    FileHeaderPtr m_strFileHeader;
+    std::unique_ptr<FirFilter> m_firFilter;
+    QString m_fileName;
+    bool isHvrStorage = false;
+    QUndoStack *m_undoStack = nullptr;
+
+    QStringList m_failedConnections;
+};
+
+#endif // MAINWINDOW_H

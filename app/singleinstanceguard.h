@@ -1,0 +1,27 @@
+#ifndef SINGLEINSTANCEGUARD_H
+#define SINGLEINSTANCEGUARD_H
+
+#include <QSharedMemory>
+#include <QString>
+
+// Holds a one-byte named shared-memory segment for as long as the object
+// lives, so that a second process asking for the same key is refused.
+class SingleInstanceGuard
+{
+public:
+    explicit SingleInstanceGuard(const QString &key);
+
+    SingleInstanceGuard(const SingleInstanceGuard &) = delete;
+    SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
+
+    // True when this object now holds the segment; false while another live
+    // process (or another guard of this process) holds it.
+    bool tryAcquire();
+
+private:
+    void releaseStaleSegment() const;
+
+    QSharedMemory m_memory;
+};
+
+#endif // SINGLEINSTANCEGUARD_H

@@ -1,0 +1,25 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+#include <QStringList>
+
+// Steps of the program start that do not need the main window.
+
+// The file to open at start: the argument when it is the only one, else empty.
+QString startupFilePath(const QStringList &arguments);
+
+// Installs the translation of the language saved in the settings file.
+void applySavedLanguage();
+
+// Texts of the application are UTF-8 wherever the locale codec is asked.
+void useUtf8LocaleCodec();
+
+// Tells the user that another instance runs (modal).
+void showAlreadyRunningWarning();
+
+// "微软雅黑" at 13 px; where that family is missing, an installed CJK font
+// stands in for it and for its Latin name.
+void setApplicationFont();
+
+#endif // STARTUP_H

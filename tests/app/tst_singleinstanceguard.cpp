@@ -1,0 +1,78 @@
+#include "singleinstanceguard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+class TestSingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondGuardIsRefusedWhileFirstLives();
+    void liveHolderProcessKeepsTheGuard();
+    void guardOfKilledProcessIsTakenOver();
+
+private:
+    static QString testKey(const char *name);
+    static bool startHolder(QProcess *holder, const QString &key);
+};
+
+QString TestSingleInstanceGuard::testKey(const char *name)
+{
+    return QStringLiteral("tst_guard_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
+}
+
+bool TestSingleInstanceGuard::startHolder(QProcess *holder, const QString &key)
+{
+    holder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guardholder")), {key});
+    return holder->waitForStarted() && holder->waitForReadyRead(10000)
+            && holder->readLine().trimmed() == "ready";
+}
+
+void TestSingleInstanceGuard::secondGuardIsRefusedWhileFirstLives()
+{
+    const QString key = testKey("inprocess");
+    {
+        SingleInstanceGuard first(key);
+        QVERIFY(first.tryAcquire());
+        SingleInstanceGuard second(key);
+        QVERIFY(!second.tryAcquire());
+    }
+    SingleInstanceGuard afterRelease(key);
+    QVERIFY(afterRelease.tryAcquire());
+}
+
+void TestSingleInstanceGuard::liveHolderProcessKeepsTheGuard()
+{
+    const QString key = testKey("live");
+    QProcess holder;
+    QVERIFY(startHolder(&holder, key));
+
+    SingleInstanceGuard guard(key);
+    QVERIFY(!guard.tryAcquire());
+    QVERIFY(!guard.tryAcquire());
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+}
+
+void TestSingleInstanceGuard::guardOfKilledProcessIsTakenOver()
+{
+    const QString key = testKey("killed");
+    QProcess holder;
+    QVERIFY(startHolder(&holder, key));
+    holder.kill(); // SIGKILL: the holder cannot release its segment
+    QVERIFY(holder.waitForFinished());
+    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+
+    SingleInstanceGuard guard(key);
+    QVERIFY(guard.tryAcquire());
+    SingleInstanceGuard second(key);
+    QVERIFY(!second.tryAcquire());
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstanceGuard)
+#include "tst_singleinstanceguard.moc"

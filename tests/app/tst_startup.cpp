@@ -1,0 +1,107 @@
+#include "appresources.h"
+#include "applicationlanguage.h"
+#include "datafolder.h"
+#include "settings.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startupFilePathTakesOnlyASingleArgument_data();
+    void startupFilePathTakesOnlyASingleArgument();
+    void savedLanguageSelectsTranslation_data();
+    void savedLanguageSelectsTranslation();
+    void dataFoldersLandInTheDataLocation();
+    void applicationFontFallsBackToTheInstalledCjkFont();
+
+private:
+    QTemporaryDir m_scratch;
+};
+
+void TestStartup::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
+    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    initAppResources();
+}
+
+void TestStartup::startupFilePathTakesOnlyASingleArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("path");
+
+    const QString program = QStringLiteral("sonicanalysis");
+    const QString file = QStringLiteral("/数据/桩 1.tmu");
+    QTest::newRow("no argument") << QStringList{program} << QString();
+    QTest::newRow("one argument") << QStringList{program, file} << file;
+    QTest::newRow("two arguments") << QStringList{program, file, file} << QString();
+}
+
+void TestStartup::startupFilePathTakesOnlyASingleArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, path);
+    QCOMPARE(startupFilePath(arguments), path);
+}
+
+void TestStartup::savedLanguageSelectsTranslation_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("warningText");
+
+    const QString chinese = QStringLiteral("已经有一个实例正在运行!");
+    QTest::newRow("English") << "en_US" << true << "There is already an instance running!";
+    QTest::newRow("Chinese") << "zh_CN" << true << chinese;
+    QTest::newRow("unknown") << "fr_FR" << false << chinese;
+}
+
+void TestStartup::savedLanguageSelectsTranslation()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, loaded);
+    QFETCH(QString, warningText);
+
+    setLanguage(language);
+    applySavedLanguage();
+
+    QCOMPARE(applicationTranslator().isEmpty(), !loaded);
+    QCOMPARE(QCoreApplication::translate("QObject", "已经有一个实例正在运行!"), warningText);
+}
+
+void TestStartup::dataFoldersLandInTheDataLocation()
+{
+    createDataFolders();
+    const QDir root(m_scratch.filePath(QStringLiteral("data/QUARVELD/HVR_ANALYSIS")));
+    for (const char *folder : {"localDataDir", "sDataDir", "uDataDir"})
+        QVERIFY2(root.exists(QLatin1String(folder)), folder);
+    QCOMPARE(QFileInfo(logFilePath()).absolutePath(), root.filePath(QStringLiteral("localDataDir")));
+}
+
+void TestStartup::applicationFontFallsBackToTheInstalledCjkFont()
+{
+    setApplicationFont();
+
+    const QFont font = QApplication::font();
+    QCOMPARE(font.family(), QStringLiteral("微软雅黑"));
+    QCOMPARE(font.pixelSize(), 13);
+    QCOMPARE(font.weight(), int(QFont::Normal));
+    for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")})
+        QVERIFY(QFont::substitutes(family).contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
