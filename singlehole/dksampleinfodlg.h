@@ -29,7 +29,12 @@ public:
     // Writes the edited fields into the header; ctrlBits stays 0.
     bool isContentChanged(int *paramBits, int *ctrlBits);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     FileHeaderPtr m_pFileHeader;
     HeaderFieldForm *m_pForm;
 };

@@ -26,7 +26,12 @@ public:
     // Writes the edited texts into the header; ctrlBits stays 0.
     bool isContentChanged(int *paramBits, int *ctrlBits);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     FileHeaderPtr m_pFileHeader;
     HeaderFieldForm *m_pForm;
 };

@@ -1,6 +1,7 @@
 #include "calendardialog.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
@@ -32,10 +33,19 @@ void CalendarDialog::showEvent(QShowEvent *)
     m_pCalendarWidget->setLocale(QLocale(QLocale::Chinese, QLocale::AnyCountry));
 }
 
+void CalendarDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        update();
+        return;
+    }
+    QDialog::changeEvent(event);
+}
+
 void CalendarDialog::setupUi()
 {
     setObjectName(QStringLiteral("CalendarDialog"));
-    setWindowTitle(tr("Dialog"));
     resize(697, 368);
     setStyleSheet(QStringLiteral("QDialog\n{\nborder-radius:0px;\nborder:2px solid rgb(24, 131, 215);\n}"));
 
@@ -51,12 +61,19 @@ void CalendarDialog::setupUi()
     m_pHorizontalLayout = new QHBoxLayout();
     m_pHorizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_pHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pBtnOK = new QPushButton(tr("确定"), this);
+    m_pBtnOK = new QPushButton(this);
     m_pBtnOK->setObjectName(QStringLiteral("btnOK_2"));
     m_pBtnOK->setMinimumSize(80, 40);
     m_pHorizontalLayout->addWidget(m_pBtnOK);
     m_pVerticalLayout->addLayout(m_pHorizontalLayout);
 
+    retranslateUi();
     connect(m_pBtnOK, SIGNAL(clicked()), this, SLOT(accept()));
     QMetaObject::connectSlotsByName(this);
+}
+
+void CalendarDialog::retranslateUi()
+{
+    setWindowTitle(tr("Dialog"));
+    m_pBtnOK->setText(tr("确定"));
 }

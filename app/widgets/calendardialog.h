@@ -22,9 +22,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupUi();
+    void retranslateUi();
 
     QVBoxLayout *m_pVerticalLayout;
     QCalendarWidget *m_pCalendarWidget;

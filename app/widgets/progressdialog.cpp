@@ -1,5 +1,6 @@
 #include "progressdialog.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,15 +9,14 @@
 ProgressDialog::ProgressDialog(QWidget *parent)
     : QDialog(parent)
     , m_pGridLayoutMain(new QGridLayout(this))
-    , m_pLabelProgressName(new QLabel(tr("完成进度："), this))
+    , m_pLabelProgressName(new QLabel(this))
     , m_pLabelProgress(new QLabel(this))
     , m_pProgressBar(new QProgressBar(this))
     , m_pLabelPrompt(new QLabel(this))
-    , m_pBtnExit(new QPushButton(tr("退出"), this))
+    , m_pBtnExit(new QPushButton(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ProgressDialog"));
-    setWindowTitle(tr("进度"));
     resize(200, 150);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
 
@@ -39,6 +39,7 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     m_pGridLayoutMain->addWidget(m_pLabelPrompt, 2, 0, 1, 2);
     m_pGridLayoutMain->addWidget(m_pBtnExit, 3, 0, 1, 2);
 
+    retranslateUi();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -60,7 +61,24 @@ void ProgressDialog::setPrompt(const QString &text)
     m_pLabelPrompt->setText(text);
 }
 
+void ProgressDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        update();
+        return;
+    }
+    QDialog::changeEvent(event);
+}
+
 void ProgressDialog::on_btnExit_clicked()
 {
     reject();
+}
+
+void ProgressDialog::retranslateUi()
+{
+    setWindowTitle(tr("进度"));
+    m_pLabelProgressName->setText(tr("完成进度："));
+    m_pBtnExit->setText(tr("退出"));
 }

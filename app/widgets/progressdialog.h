@@ -21,10 +21,15 @@ public:
     void setProgress(int n);
     void setPrompt(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_btnExit_clicked();
 
 private:
+    void retranslateUi();
+
     QGridLayout *m_pGridLayoutMain;
     QLabel *m_pLabelProgressName;
     QLabel *m_pLabelProgress;

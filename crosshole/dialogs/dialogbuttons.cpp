@@ -7,12 +7,21 @@
 
 namespace {
 
-QPushButton *createButton(QDialog *dialog, const char *objectName, const char *text)
+constexpr char confirmName[] = "btnConfirm";
+constexpr char cancelName[] = "btnCancel";
+
+QPushButton *createButton(QDialog *dialog, const char *objectName)
 {
-    auto *button = new QPushButton(QCoreApplication::translate("DialogButtons", text), dialog);
+    auto *button = new QPushButton(dialog);
     button->setObjectName(QLatin1String(objectName));
     button->setMinimumSize(100, 40);
     return button;
+}
+
+void setButtonText(QDialog *dialog, const char *objectName, const QString &text)
+{
+    if (auto *button = dialog->findChild<QPushButton *>(QLatin1String(objectName), Qt::FindDirectChildrenOnly))
+        button->setText(text);
 }
 
 } // namespace
@@ -22,11 +31,18 @@ QHBoxLayout *createConfirmCancelRow(QDialog *dialog)
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->addStretch();
-    QPushButton *confirm = createButton(dialog, "btnConfirm", QT_TRANSLATE_NOOP("DialogButtons", "确认"));
-    QPushButton *cancel = createButton(dialog, "btnCancel", QT_TRANSLATE_NOOP("DialogButtons", "取消"));
+    QPushButton *confirm = createButton(dialog, confirmName);
+    QPushButton *cancel = createButton(dialog, cancelName);
     row->addWidget(confirm);
     row->addWidget(cancel);
     QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    retranslateConfirmCancelRow(dialog, dialog->metaObject()->className());
     return row;
+}
+
+void retranslateConfirmCancelRow(QDialog *dialog, const char *context)
+{
+    setButtonText(dialog, confirmName, QCoreApplication::translate(context, "确认"));
+    setButtonText(dialog, cancelName, QCoreApplication::translate(context, "取消"));
 }

@@ -2,7 +2,7 @@
 
 #include "editnumbers.h"
 
-HeaderField textField(int bit, const QString &objectName, const QString &caption,
+HeaderField textField(int bit, const QString &objectName, const char *caption,
                       QString (FileHeader::*get)() const, void (FileHeader::*set)(const QString &))
 {
     HeaderField field;
@@ -19,7 +19,7 @@ HeaderField textField(int bit, const QString &objectName, const QString &caption
     return field;
 }
 
-HeaderField floatField(int bit, const QString &objectName, const QString &caption, int decimals,
+HeaderField floatField(int bit, const QString &objectName, const char *caption, int decimals,
                        float (FileHeader::*get)() const, void (FileHeader::*set)(float))
 {
     HeaderField field;
@@ -39,7 +39,7 @@ HeaderField floatField(int bit, const QString &objectName, const QString &captio
     return field;
 }
 
-HeaderField sectionIntField(int bit, const QString &objectName, const QString &caption, int index,
+HeaderField sectionIntField(int bit, const QString &objectName, const char *caption, int index,
                             qint32 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint32))
 {
     HeaderField field;

@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -33,4 +34,20 @@ void HvrCurveAdjustDlg::setSection(short section)
 void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
+}
+
+void HvrCurveAdjustDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        update();
+        return;
+    }
+    QDialog::changeEvent(event);
+}
+
+// The window title and the section title keep the language they were set in.
+void HvrCurveAdjustDlg::retranslateUi()
+{
+    retranslateConfirmCancelRow(this, staticMetaObject.className());
 }

@@ -25,7 +25,12 @@ public:
 signals:
     void curveAdjustChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     FileHeaderPtr m_pFileHeader;
     short m_sSection = NO_VALUE;
     QGroupBox *m_pGroupBox;

@@ -22,11 +22,11 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
     setObjectName(QStringLiteral("HvrDigitalFilterDlg"));
     setWindowTitle(tr("数字滤波"));
 
-    m_pCheckBoxHighPass = new QCheckBox(tr("高通(kHz)"), this);
+    m_pCheckBoxHighPass = new QCheckBox(this);
     m_pCheckBoxHighPass->setObjectName(QStringLiteral("checkBoxHighPass"));
     m_pLEditHighPass = new QLineEdit(this);
     m_pLEditHighPass->setObjectName(QStringLiteral("lEditHighPass"));
-    m_pCheckBoxLowPass = new QCheckBox(tr("低通(kHz)"), this);
+    m_pCheckBoxLowPass = new QCheckBox(this);
     m_pCheckBoxLowPass->setObjectName(QStringLiteral("checkBoxLowPass"));
     m_pLEditLowPass = new QLineEdit(this);
     m_pLEditLowPass->setObjectName(QStringLiteral("lEditLowPass"));
@@ -35,11 +35,13 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_pCheckBoxHighPass, 0, 0);
-    grid->addWidget(m_pLEditHighPass, 0, 1);
+    grid->addWidget(new QLabel(tr("高通滤波（kHz）："), this), 0, 1);
+    grid->addWidget(m_pLEditHighPass, 0, 2);
     grid->addWidget(m_pCheckBoxLowPass, 1, 0);
-    grid->addWidget(m_pLEditLowPass, 1, 1);
-    grid->addWidget(new QLabel(tr("阶数"), this), 2, 0);
-    grid->addWidget(m_pLEditOrder, 2, 1);
+    grid->addWidget(new QLabel(tr("低通滤波（kHz）："), this), 1, 1);
+    grid->addWidget(m_pLEditLowPass, 1, 2);
+    grid->addWidget(new QLabel(tr("滤波阶数："), this), 2, 1);
+    grid->addWidget(m_pLEditOrder, 2, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(createConfirmCancelRow(this));

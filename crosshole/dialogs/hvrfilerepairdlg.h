@@ -10,6 +10,12 @@ class HvrFileRepairDlg : public QDialog
 
 public:
     explicit HvrFileRepairDlg(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
 };
 
 #endif // HVRFILEREPAIRDLG_H

@@ -11,14 +11,15 @@ HvrPileInfoDlg::HvrPileInfoDlg(QWidget *parent)
     setObjectName(QStringLiteral("HvrPileInfoDlg"));
     setWindowTitle(tr("基桩信息"));
     m_pForm = new HeaderFieldForm(
+        staticMetaObject.className(),
         {
-            textField(0x001, QStringLiteral("lEditPileNum"), tr("施工桩号："), &FileHeader::pileNum,
+            textField(0x001, QStringLiteral("lEditPileNum"), QT_TR_NOOP("施工桩号："), &FileHeader::pileNum,
                       &FileHeader::setPileNum),
-            floatField(0x002, QStringLiteral("lEditPileLength"), tr("施工桩长："), 2, &FileHeader::pileLength,
+            floatField(0x002, QStringLiteral("lEditPileLength"), QT_TR_NOOP("施工桩长："), 2, &FileHeader::pileLength,
                        &FileHeader::setPileLength),
-            floatField(DetectDepthBit, QStringLiteral("lEditDetechDepth"), tr("检测深度："), 2,
+            floatField(DetectDepthBit, QStringLiteral("lEditDetechDepth"), QT_TR_NOOP("检测深度："), 2,
                        &FileHeader::detectDepth, &FileHeader::setDetectDepth),
-            textField(0x800, QStringLiteral("lEditDate"), tr("浇筑日期："), &FileHeader::pourDate,
+            textField(0x800, QStringLiteral("lEditDate"), QT_TR_NOOP("浇筑日期："), &FileHeader::pourDate,
                       &FileHeader::setPourDate),
         },
         this);

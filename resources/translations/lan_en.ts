@@ -2,6 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CqSampleInfoDlg</name>
+    <message>
+        <source>测强检测参数信息</source>
+        <translation>Parameter Information</translation>
+    </message>
+    <message>
+        <source>工程名称：</source>
+        <translation>Project Name:</translation>
+    </message>
+    <message>
+        <source>构件名称：</source>
+        <translation>Element Name:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>Test Unit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>Test Member:</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>Test Date:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>dkSampleInfoDlg</name>
+    <message>
+        <source>检测参数信息</source>
+        <translation>Testing Params Information</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>ProjectName:</translation>
+    </message>
+    <message>
+        <source>工地名称：</source>
+        <translation>TestSite:</translation>
+    </message>
+    <message>
+        <source>孔号：</source>
+        <translation>HoleNo:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>TestUnit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>TestMember:</translation>
+    </message>
+    <message>
+        <source>孔深(m)：</source>
+        <translation>HoleDepth(m):</translation>
+    </message>
+    <message>
+        <source>CH1 移距(mm)：</source>
+        <translation>CH1 MPSpace(mm):</translation>
+    </message>
+    <message>
+        <source>CH2 移距(mm)：</source>
+        <translation>CH2 MPSpace(mm):</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileListWidget</name>
+    <message>
+        <source>当前目录</source>
+        <translation>Current Directory</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>HvrCurveAdjustDlg</name>
+    <message>
+        <source>曲线调整</source>
+        <translation>Curve Adjust</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrDelayAmendDlg</name>
+    <message>
+        <source>延时修正</source>
+        <translation>Delay Correct</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrDepthAmendDlg</name>
+    <message>
+        <source>深度修正</source>
+        <translation>Depth Correct</translation>
+    </message>
+    <message>
+        <source>检测桩长：</source>
+        <translation>Pile length:</translation>
+    </message>
+    <message>
+        <source>检测深度：</source>
+        <translation>Tested Depth:</translation>
+    </message>
+    <message>
+        <source>修正深度：</source>
+        <translation>Corrected Depth:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrDigitalFilterDlg</name>
+    <message>
+        <source>数字滤波</source>
+        <translation>Digital Filter</translation>
+    </message>
+    <message>
+        <source>高通滤波（kHz）：</source>
+        <translation>HF(kHz):</translation>
+    </message>
+    <message>
+        <source>低通滤波（kHz）：</source>
+        <translation>LF(kHz):</translation>
+    </message>
+    <message>
+        <source>滤波阶数：</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrFileRepairDlg</name>
+    <message>
+        <source>文件修复</source>
+        <translation>File repair</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrFileSplitDlg</name>
+    <message>
+        <source>文件分割与合并</source>
+        <translation>File Split or Merge</translation>
+    </message>
+    <message>
+        <source>当前未选择文件</source>
+        <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrFlawSetupDlg</name>
+    <message>
+        <source>缺陷设置</source>
+        <translation>Deflect Setting</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>断桩</source>
+        <translation>Breaking</translation>
+    </message>
+    <message>
+        <source>离析</source>
+        <translation>Segregation</translation>
+    </message>
+    <message>
+        <source>夹泥</source>
+        <translation>Mud Inclusion</translation>
+    </message>
+    <message>
+        <source>缩径</source>
+        <translation>Reduce</translation>
+    </message>
+    <message>
+        <source>裂纹</source>
+        <translation>Crack</translation>
+    </message>
+    <message>
+        <source>缺陷</source>
+        <translation>Defect</translation>
+    </message>
+    <message>
+        <source>沉渣</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>起终点</source>
+        <translation>Start&amp;End</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrPileInfoDlg</name>
+    <message>
+        <source>基桩信息</source>
+        <translation>Pile Info</translation>
+    </message>
+    <message>
+        <source>施工桩号：</source>
+        <translation>Pile NO.:</translation>
+    </message>
+    <message>
+        <source>施工桩长：</source>
+        <translation>Pile Length:</translation>
+    </message>
+    <message>
+        <source>检测深度：</source>
+        <translation>Test Depth:</translation>
+    </message>
+    <message>
+        <source>浇筑日期：</source>
+        <translation>Pouring Date:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrPileLeanAmendDlg</name>
+    <message>
+        <source>快速管斜修正</source>
+        <translation>Pipe skew correction</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrProjectInfoDlg</name>
+    <message>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
+        <source>工程名称：</source>
+        <translation>Project Name:</translation>
+    </message>
+    <message>
+        <source>工程地址：</source>
+        <translation>Project Site:</translation>
+    </message>
+    <message>
+        <source>设计单位：</source>
+        <translation>Design Unit:</translation>
+    </message>
+    <message>
+        <source>施工单位：</source>
+        <translation>Building Unit:</translation>
+    </message>
+    <message>
+        <source>建设单位：</source>
+        <translation>Construction Unit:</translation>
+    </message>
+    <message>
+        <source>委托单位：</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>Test Unit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>Test Member:</translation>
+    </message>
+    <message>
+        <source>监理单位：</source>
+        <translation>Supervision Unit:</translation>
+    </message>
+    <message>
+        <source>资质证号：</source>
+        <translation>Qualification No:</translation>
+    </message>
+    <message>
+        <source>合同编号：</source>
+        <translation>Contract No:</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Test Date:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrSampleInfoDlg</name>
+    <message>
+        <source>采样信息</source>
+        <translation>Sample Information</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrSpeedAmendDlg</name>
+    <message>
+        <source>声速修正</source>
+        <translation>Vp Correction</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrTimeAmendDlg</name>
+    <message>
+        <source>声时修正</source>
+        <translation>T Correct</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件</source>
@@ -385,6 +820,40 @@
     </message>
 </context>
 <context>
+    <name>PipeIndicatorWidget</name>
+    <message>
+        <source>管1</source>
+        <translation>Pipe1</translation>
+    </message>
+    <message>
+        <source>管2</source>
+        <translation>Pipe2</translation>
+    </message>
+    <message>
+        <source>管3</source>
+        <translation>Pipe3</translation>
+    </message>
+    <message>
+        <source>管4</source>
+        <translation>Pipe4</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>完成进度：</source>
+        <translation>Finish Progress:</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>警告</source>
@@ -393,6 +862,90 @@
     <message>
         <source>已经有一个实例正在运行!</source>
         <translation>There is already an instance running!</translation>
+    </message>
+</context>
+<context>
+    <name>ShowAboutDialog</name>
+    <message>
+        <source>关于软件</source>
+        <translation>About Software</translation>
+    </message>
+    <message>
+        <source>超声波检测仪数据分析软件</source>
+        <translation>Ultrasonic Tester Data Analysis Software</translation>
+    </message>
+    <message>
+        <source>声波透射、单孔与测强数据的显示与判读</source>
+        <translation>Display and interpretation of cross-hole, single-hole and strength data</translation>
+    </message>
+    <message>
+        <source>分析 .tmu 数据文件，生成检测报告</source>
+        <translation>Analyses .tmu data files and produces test reports</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCqWaveDataWidget</name>
+    <message>
+        <source>测强数据文件</source>
+        <translation>Strength Test Data File</translation>
+    </message>
+    <message>
+        <source>测区</source>
+        <translation>Test Area</translation>
+    </message>
+    <message>
+        <source>声速(km/s)</source>
+        <translation>V(km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDkWaveDataWidget</name>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
+    </message>
+    <message>
+        <source>测点序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>深度(m)</source>
+        <translation>H(m)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHvrWaveDataWidget</name>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
+    </message>
+    <message>
+        <source>测点序号</source>
+        <translation>NO.</translation>
+    </message>
+    <message>
+        <source>深度(m)</source>
+        <translation>H(m)</translation>
+    </message>
+    <message>
+        <source>管距(mm)</source>
+        <translation>TS(mm)</translation>
+    </message>
+    <message>
+        <source>声时(μs)</source>
+        <translation>T(us)</translation>
+    </message>
+    <message>
+        <source>声速(km/s)</source>
+        <translation>V(km/s)</translation>
+    </message>
+    <message>
+        <source>波幅(dB)</source>
+        <translation>A(dB)</translation>
+    </message>
+    <message>
+        <source>主频(kHz)</source>
+        <translation>f(kHz)</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,16 @@ void TestResources::textTranslates_data()
     QTest::newRow("window title")
             << english << "MainWindow" << "HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件"
             << "HX-R30 Ultrasonic Signal Analysis Software";
+    QTest::newRow("shared widget") << english << "FileListWidget" << "当前目录" << "Current Directory";
+    QTest::newRow("full-width colon")
+            << english << "ProgressDialog" << "完成进度：" << "Finish Progress:";
+    QTest::newRow("dialog button in its dialog's context")
+            << english << "HvrProjectInfoDlg" << "确认" << "OK";
+    QTest::newRow("header caption") << english << "HvrPileInfoDlg" << "施工桩号：" << "Pile NO.:";
+    QTest::newRow("ampersand in group title") << english << "HvrFlawSetupDlg" << "起终点" << "Start&End";
+    QTest::newRow("designer form context")
+            << english << "dkSampleInfoDlg" << "检测参数信息" << "Testing Params Information";
+    QTest::newRow("page table title") << english << "ShowHvrWaveDataWidget" << "声时(μs)" << "T(us)";
     QTest::newRow("start-up box") << english << "QObject" << "已经有一个实例正在运行!"
                                   << "There is already an instance running!";
     QTest::newRow("framework button")

@@ -1,12 +1,18 @@
+#include "appresources.h"
+#include "calendardialog.h"
 #include "datelineedit.h"
+#include "filelistwidget.h"
 #include "modalanswer.h"
 #include "pipeindicatorwidget.h"
 #include "progressdialog.h"
+#include "showaboutdialog.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -38,6 +44,13 @@ struct DateForm
     }
 };
 
+// Installing or removing a translator makes the application post a language
+// change to every window; deliver those now.
+void deliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 } // namespace
 
 class TestSmallWidgets : public QObject
@@ -45,13 +58,20 @@ class TestSmallWidgets : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void newDateFieldShowsToday();
     void dateFieldKeepsDateUnlessAccepted_data();
     void dateFieldKeepsDateUnlessAccepted();
     void progressDialogShowsValues();
     void pipeLegendEntriesFollowSectionCount_data();
     void pipeLegendEntriesFollowSectionCount();
+    void sharedWidgetsFollowLanguageChange();
 };
+
+void TestSmallWidgets::initTestCase()
+{
+    initAppResources();
+}
 
 void TestSmallWidgets::newDateFieldShowsToday()
 {
@@ -143,6 +163,39 @@ void TestSmallWidgets::pipeLegendEntriesFollowSectionCount()
     QCOMPARE(image.pixelColor(80, 30), QColor(Qt::red));
     QCOMPARE(image.pixelColor(80, 90), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(80, 120) == QColor(255, 0, 255), showsFourthTube);
+}
+
+void TestSmallWidgets::sharedWidgetsFollowLanguageChange()
+{
+    FileListWidget fileList;
+    ProgressDialog progress;
+    CalendarDialog calendar;
+    ShowAboutDialog about;
+    const auto *directoryLabel = fileList.findChild<QLabel *>(QStringLiteral("labelCurrentDirName"));
+    const auto *progressLabel = progress.findChild<QLabel *>(QStringLiteral("labelProgressName"));
+    const auto *exitButton = progress.findChild<QPushButton *>(QStringLiteral("btnExit"));
+    const auto *okButton = calendar.findChild<QPushButton *>(QStringLiteral("btnOK_2"));
+    QCOMPARE(directoryLabel->text(), QStringLiteral("当前目录"));
+
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        deliverLanguageChange();
+
+        QCOMPARE(directoryLabel->text(), QStringLiteral("Current Directory"));
+        QCOMPARE(progress.windowTitle(), QStringLiteral("Progress"));
+        QCOMPARE(progressLabel->text(), QStringLiteral("Finish Progress:"));
+        QCOMPARE(exitButton->text(), QStringLiteral("Exit"));
+        QCOMPARE(okButton->text(), QStringLiteral("OK"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Software"));
+    }
+    deliverLanguageChange();
+
+    QCOMPARE(directoryLabel->text(), QStringLiteral("当前目录"));
+    QCOMPARE(progressLabel->text(), QStringLiteral("完成进度："));
+    QCOMPARE(okButton->text(), QStringLiteral("确定"));
 }
 
 QTEST_MAIN(TestSmallWidgets)

@@ -1,3 +1,4 @@
+#include "appresources.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdigitalfilterdlg.h"
 #include "hvrflawsetupdlg.h"
@@ -8,8 +9,13 @@
 #include "modalanswer.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +29,18 @@ QLineEdit *edit(QWidget *dialog, const char *objectName)
     return dialog->findChild<QLineEdit *>(QLatin1String(objectName));
 }
 
+QString buttonText(QWidget *dialog, const char *objectName)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(objectName))->text();
+}
+
+QString captionOf(QWidget *dialog, const char *editName)
+{
+    QLineEdit *field = edit(dialog, editName);
+    const auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout());
+    return qobject_cast<QLabel *>(form->labelForField(field))->text();
+}
+
 } // namespace
 
 class TestCrossHoleDialogs : public QObject
@@ -30,6 +48,7 @@ class TestCrossHoleDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void timeCorrectionIsAWholeMultipleOfTheInterval_data();
     void timeCorrectionIsAWholeMultipleOfTheInterval();
     void sectionEditsFollowTheSectionCount_data();
@@ -41,7 +60,13 @@ private slots:
     void flawSetupClampsAndAnswers();
     void headerDialogsWriteChangedFieldsOnly();
     void curveAdjustTitlesTheSection();
+    void languageChangeRenewsOnlyTheDialogsThatFollowIt();
 };
+
+void TestCrossHoleDialogs::initTestCase()
+{
+    initAppResources();
+}
 
 void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval_data()
 {
@@ -229,6 +254,30 @@ void TestCrossHoleDialogs::curveAdjustTitlesTheSection()
     QCOMPARE(dialog.section(), short(5));
     dialog.setSection(6);
     QCOMPARE(box->title(), QString());
+}
+
+void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
+{
+    HvrProjectInfoDlg project;
+    HvrCurveAdjustDlg curves;
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QCOMPARE(buttonText(&project, "btnConfirm"), QStringLiteral("确认"));
+    QCOMPARE(captionOf(&project, "lEditProjectName"), QStringLiteral("工程名称："));
+    QCOMPARE(buttonText(&curves, "btnConfirm"), QStringLiteral("OK"));
+    QCOMPARE(buttonText(&curves, "btnCancel"), QStringLiteral("Cancel"));
+    QCOMPARE(curves.windowTitle(), QStringLiteral("曲线调整"));
+
+    // A dialog built after the switch is English throughout.
+    HvrProjectInfoDlg englishProject;
+    QCOMPARE(englishProject.windowTitle(), QStringLiteral("Project Information"));
+    QCOMPARE(captionOf(&englishProject, "lEditProjectName"), QStringLiteral("Project Name:"));
+    QCOMPARE(buttonText(&englishProject, "btnCancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestCrossHoleDialogs)
