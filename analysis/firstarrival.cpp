@@ -115,3 +115,20 @@ int findLastExtremum(const qint16 *samples, int count, int threshold, bool isPea
     }
     return -1;
 }
+
+int AmplitudeSearch::offset() const
+{
+    if (crest >= 0 && valley >= 0)
+        return std::min(crest, valley);
+    return std::max(crest, valley);
+}
+
+AmplitudeSearch searchAmplitudeAfter(const qint16 *wave, int count, int start, int threshold)
+{
+    if (start < 0 || start >= count)
+        return {-1, -1};
+    const int remaining = count - start - 1;
+    const int limit = qBound(-ThresholdLimit, threshold, ThresholdLimit);
+    return {findFirstExtremum(wave + start, remaining, limit, true),
+            findFirstExtremum(wave + start, remaining, -limit, false)};
+}

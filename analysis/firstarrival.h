@@ -21,4 +21,17 @@ int findFirstExtremum(const qint16 *samples, int count, int threshold, bool isPe
 // The same test scanned from index count-2 down to index 2; -1 when there is none.
 int findLastExtremum(const qint16 *samples, int count, int threshold, bool isPeak);
 
+// The amplitude that belongs to a first arrival set by hand: offsets from
+// start of the first crest at or above threshold and of the first valley at
+// or below -threshold after start, searched in the count - start - 1 samples
+// from start on (-1: none; both -1 for a start outside the wave).
+struct AmplitudeSearch
+{
+    int crest;
+    int valley;
+    // The nearer of the two; -1 when neither was found.
+    int offset() const;
+};
+AmplitudeSearch searchAmplitudeAfter(const qint16 *wave, int count, int start, int threshold);
+
 #endif // FIRSTARRIVAL_H

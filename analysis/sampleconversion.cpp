@@ -89,6 +89,12 @@ qint16 convertToRawSample(qint16 value)
     return qint16(qBound(0.0, raw, double(RawMaximum)));
 }
 
+qint16 convertToInstrumentSample(qint16 value)
+{
+    const double raw = std::trunc(value * double(RawZero) / FullScale + (RawZero + 0.5));
+    return qint16(qBound(0.0, raw, double(RawMaximum)));
+}
+
 void fillAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header, bool singleHoleMode)
 {
     fillPointHead(info, group, header);

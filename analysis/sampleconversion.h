@@ -13,6 +13,10 @@
 qint16 convertRawSample(qint16 raw);
 // The reverse: -2000 gives 0, 0 gives 8192, 2000 gives 16383; kept within 0..16383.
 qint16 convertToRawSample(qint16 value);
+// The reverse that raw copies of analysed files use: value * 8192 / 2000 + 8192.5
+// truncated toward zero. It differs from convertToRawSample by up to one code
+// (1000 gives 12288 here, 12287 there); 2000 would give 16384 and is kept at 16383.
+qint16 convertToInstrumentSample(qint16 value);
 
 // Fills a freshly constructed analysis record from a recorded point of a
 // cross-hole or single-hole file. Sections follow the header's count and

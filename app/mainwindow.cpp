@@ -5,7 +5,12 @@
 #include "cqsampleinfodlg.h"
 #include "datafolder.h"
 #include "dksampleinfodlg.h"
+#include "filecheck.h"
+#include "filekind.h"
+#include "fileoperation.h"
+#include "filesaver.h"
 #include "firfilter.h"
+#include "focusindex.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
 #include "hvrdepthamenddlg.h"
@@ -18,23 +23,36 @@
 #include "hvrsampleinfodlg.h"
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
+#include "loadedrecords.h"
 #include "logfile.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
 #include "mainwindowwiring.h"
+#include "openingdefaults.h"
+#include "originalcopy.h"
 #include "printeroperation.h"
+#include "sectionevaluation.h"
 #include "settings.h"
 #include "showaboutdialog.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
+#include "strengthevaluation.h"
 #include "strengthtables.h"
+#include "versiontext.h"
 #include "viewstate.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -43,6 +61,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -73,6 +92,35 @@ constexpr int waveformDisplay = 0;
 constexpr int spectrumDisplay = 1;
 
 constexpr char manualAssistName[] = "activeToolManualAssist";
+constexpr std::array<const char *, 3> lineActionNames = {
+    "activeViewAmpInterpretation", "activeViewThresInterpretation", "activeViewManualAssistLine"};
+
+constexpr char tmuSuffix[] = ".tmu";
+constexpr char englishLanguage[] = "en_US";
+constexpr double millimetresPerMetre = 1000.0;
+// ASTM D6760-14.
+constexpr int astmStandard = 17;
+
+DataMode dataModeOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::SingleHole:
+        return SingleHoleMode;
+    case FileKind::Strength:
+        return StrengthMode;
+    case FileKind::CrossHole:
+    case FileKind::CrackDepth:
+        break;
+    }
+    return CrossHoleMode;
+}
+
+template <typename Page>
+void setPointsModified(Page *page, quint8 mark)
+{
+    for (int i = 0; i < page->waveCount(); ++i)
+        page->waveDataAt(i)->modified = mark;
+}
 
 void logNotYetImplemented(const char *slotName)
 {
@@ -289,7 +337,524 @@ void MainWindow::openStartupFile()
 {
     if (m_fileName.isEmpty())
         return;
-    logNotYetImplemented(__func__);
+    setLastOpenFilePath(QFileInfo(m_fileName).absolutePath());
+    openClassifiedFile(m_fileName);
+}
+
+// Opening files
+
+void MainWindow::on_actionFileOpen_triggered()
+{
+    const QString filter = QStringLiteral("%1 (*%2)").arg(tr("声波仪数据文件"), QLatin1String(tmuSuffix));
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), filter);
+    const QFileInfo chosen(fileName);
+    if (fileName.isEmpty() || !chosen.exists())
+        return;
+    setLastOpenFilePath(chosen.absolutePath());
+    openClassifiedFile(fileName);
+}
+
+// The file's own version text decides the mode, the title and the page. The
+// question about unsaved changes comes before anything switches, while the
+// flags still name the page that holds the changes.
+void MainWindow::openClassifiedFile(const QString &fileName)
+{
+    bool newerStorage = false;
+    const FileKind kind = classifyFile(fileName, &newerStorage);
+    if (kind == FileKind::CrackDepth) {
+        QMessageBox::information(this, tr("提示"), tr("检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    if (!maybeSave())
+        return;
+
+    const DataMode mode = dataModeOf(kind);
+    if (mode == SingleHoleMode)
+        isHvrStorage = newerStorage;
+    enterFileKind(mode);
+    {
+        const QScopedValueRollback<bool> answered(m_saveQuestionAnswered, true);
+        if (mode == SingleHoleMode)
+            m_pDkWaveDataWidget->openFile(fileName);
+        else if (mode == StrengthMode)
+            m_pCqWaveDataWidget->openFile(fileName);
+        else
+            m_pHvrWaveDataWidget->openFile(fileName);
+    }
+    switchDataMode(mode);
+}
+
+void MainWindow::enterFileKind(int mode)
+{
+    if (mode == SingleHoleMode) {
+        setWindowTitle(tr("HX-RD30 声波测井仪数据分析软件"));
+        qDebug("on_actionFileOpen_triggered: 检测到单孔文件!");
+    } else if (mode == StrengthMode) {
+        setWindowTitle(tr("HX-RD30 声波测强仪数据分析软件"));
+    } else {
+        setWindowTitle(tr("HX-RD30 声波测试仪数据分析软件"));
+    }
+    setSingleHoleMode(mode == SingleHoleMode);
+    setStrengthMode(mode == StrengthMode);
+}
+
+bool MainWindow::isLoadableFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    if (!QFileInfo::exists(fileName)) {
+        showFileProblem(tr("未检测到文件 ") + fileName + tr(" ！"));
+        return false;
+    }
+    if (!FileCheck::isFileCorrect(fileName)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::showFileProblem(const QString &problem)
+{
+    QMessageBox box(QMessageBox::Warning, tr("提示"), problem, QMessageBox::NoButton, this);
+    box.addButton(tr("确定"), QMessageBox::YesRole);
+    box.exec();
+}
+
+// A page's file list offers every .tmu file of a folder: a file of another
+// kind is opened as its own kind, never read into this page.
+bool MainWindow::isRoutedToItsKind(const QString &fileName, int pageMode)
+{
+    if (m_saveQuestionAnswered)
+        return false;
+    bool newerStorage = false;
+    const FileKind kind = classifyFile(fileName, &newerStorage);
+    if (kind != FileKind::CrackDepth && dataModeOf(kind) == pageMode)
+        return false;
+    qDebug("文件类型与当前界面不符，按文件类型打开 ... %s", qPrintable(fileName));
+    openClassifiedFile(fileName);
+    return true;
+}
+
+bool MainWindow::maybeSaveBeforeLoading()
+{
+    return m_saveQuestionAnswered || maybeSave();
+}
+
+void MainWindow::onSelectedFile(QString strDir, QString strFileName)
+{
+    qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
+    const DataMode pageMode = isSingleHoleMode() ? SingleHoleMode : CrossHoleMode;
+    if (!isLoadableFile(strFileName) || isRoutedToItsKind(strFileName, pageMode) || !maybeSaveBeforeLoading())
+        return;
+    loadPointFile(strDir, strFileName);
+}
+
+void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
+{
+    FileOperation file;
+    FileHeader header;
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return;
+    }
+    const bool singleHole = isSingleHoleMode();
+    withViewPage([&](auto *page) {
+        page->setFileDir(strDir);
+        page->setFileName(strFileName);
+        page->clearData();
+    });
+    if (!singleHole)
+        setCurrentDataDir(strFileName);
+    m_pPrinterOperation->setDataDir(strDir);
+    m_pPrinterOperation->setDataFileName(strFileName);
+    m_fileName = strFileName;
+    m_pPrinterOperation->clearWaveData();
+    resetFileHeaders();
+
+    *m_fileHeader = header;
+    qDebug("文件版本号 ... %s", qPrintable(m_fileHeader->version()));
+    qDebug("波形个数为 ... %d", m_fileHeader->waveCount());
+    const bool raw = file.isOriginalFile();
+    applyPointFileDefaults(raw);
+    withViewPage([this](auto *page) { page->setFileHeader(m_fileHeader); });
+    if (getLanguage() == QLatin1String(englishLanguage))
+        m_fileHeader->setCurveSpeed(0);
+    m_pPrinterOperation->setFileHeader(m_fileHeader);
+    handOverPoints(&file);
+    file.closeFile();
+}
+
+void MainWindow::applyPointFileDefaults(bool raw)
+{
+    if (raw) {
+        qDebug("onSelectedFile: 原始测量文件!");
+        const bool english = getLanguage() == QLatin1String(englishLanguage);
+        applyRawFileDefaults(m_fileHeader.data(), english ? QStringLiteral("Pile Test Report") : tr("基桩检测报告"),
+                             english);
+    } else {
+        qDebug("onSelectedFile: 分析文件!");
+        applyAnalysedFileDefaults(m_fileHeader.data());
+    }
+    applyMachineName(m_fileHeader.data(), isSingleHoleMode());
+}
+
+// Points, view reset and evaluation of an opened cross-hole or single-hole file.
+void MainWindow::handOverPoints(FileOperation *file)
+{
+    const bool singleHole = isSingleHoleMode();
+    const bool raw = file->isOriginalFile();
+    if (singleHole)
+        isHvrStorage = VersionText::isNewerStorage(m_fileHeader->version());
+    const LoadedRecords records = readPointRecords(file, *m_fileHeader, singleHole, singleHole && isHvrStorage);
+    withViewPage([&records](auto *page) {
+        page->setWaveGroupList(records.groups);
+        page->setWaveData(records.points);
+    });
+    m_pPrinterOperation->setWaveData(records.points);
+    if (raw)
+        calcAllProfileParams(false);
+
+    resetViewLevels(records.largestSampleCount);
+    setViewType(waveListView);
+    resetDisplayAndLines();
+    if (!singleHole)
+        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+    disableFileActions(false);
+    checkDepthConsistency();
+    if (singleHole)
+        qDebug("onSelectedFile: 更新波形界面以及参数界面");
+    withViewPage([](auto *page) { page->updateWaveWidget(true); });
+
+    if (raw) {
+        markAnalysed();
+    } else {
+        modifiedFileVersion2Newest();
+        markEmptySections();
+    }
+    m_undoStack->clear();
+}
+
+// A newly loaded file starts at natural size, first spacing level and without
+// horizontal stretch, with no change marked.
+void MainWindow::resetViewLevels(int largestSampleCount)
+{
+    setWaveSampleCount(largestSampleCount);
+    m_fileHeader->setHeaderChanged(0);
+    m_strFileHeader->setStrengthHeaderChanged(0);
+    setWaveAmpScale(naturalAmplitudeLevel);
+    setWaveSpacingScale(minViewLevel);
+    setWaveHStretch(false);
+    showHStretchState(false);
+
+    if (isStrengthMode()) {
+        m_pCqWaveDataWidget->setWaveAmpScale(naturalAmplitudeLevel);
+    } else {
+        withViewPage([](auto *page) {
+            page->setWaveAmpScale(naturalAmplitudeLevel);
+            page->setWaveSpaceScale(minViewLevel);
+        });
+        if (isSingleHoleMode())
+            m_pDkWaveDataWidget->setHStretch(false);
+    }
+    m_pPrinterOperation->setViewZoom(naturalAmplitudeLevel);
+    m_pPrinterOperation->setViewSpacer(minViewLevel);
+}
+
+// Waveform display and all three lines shown, on the page of the file.
+void MainWindow::resetDisplayAndLines()
+{
+    setWaveDispType(waveformDisplay);
+    m_ampLineVisible = true;
+    m_thresholdLineVisible = true;
+    m_assistLineVisible = true;
+    if (isStrengthMode()) {
+        m_pCqWaveDataWidget->setAmpLineVisible(true);
+        m_pCqWaveDataWidget->setThresholdLineVisible(true);
+        m_pCqWaveDataWidget->setManualAssistLineVisible(true);
+    } else {
+        withViewPage([](auto *page) {
+            page->setAmpLineVisible(true);
+            page->setThresholdLineVisible(true);
+            page->setManualAssistLineVisible(true);
+        });
+    }
+    for (const char *name : lineActionNames)
+        action(name)->setChecked(true);
+}
+
+// A raw file is analysed once it is loaded: its first save writes the
+// analysis records.
+void MainWindow::markAnalysed()
+{
+    m_fileHeader->overwriteVersion(m_fileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    m_fileHeader->setHeaderChanged(1);
+    withViewPage([](auto *page) { setPointsModified(page, 1); });
+    enableFileSave();
+}
+
+void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
+{
+    qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
+    if (!isLoadableFile(strFileName) || isRoutedToItsKind(strFileName, StrengthMode) || !maybeSaveBeforeLoading())
+        return;
+    loadStrengthFile(strDir, strFileName);
+}
+
+void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)
+{
+    FileOperation file;
+    FileHeader header;
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return;
+    }
+    m_pCqWaveDataWidget->setFileDir(strDir);
+    m_pCqWaveDataWidget->setFileName(strFileName);
+    m_pPrinterOperation->setDataDir(strDir);
+    m_pPrinterOperation->setDataFileName(strFileName);
+    m_pCqWaveDataWidget->clearData();
+    m_pPrinterOperation->clearWaveData();
+    resetFileHeaders();
+
+    *m_strFileHeader = header;
+    qDebug("波形个数为 ... %d", m_strFileHeader->waveCount());
+    qDebug("测试规程为 ... %d", m_strFileHeader->checkStandard());
+    const bool raw = file.isOriginalFile();
+    if (raw) {
+        qDebug("onSelectedStrFile: 原始测量文件!");
+        applyRawStrengthDefaults(m_strFileHeader.data());
+        initStrCoefficients();
+    } else {
+        qDebug("onSelectedFile: 分析文件!");
+        applyAnalysedStrengthDefaults(m_strFileHeader.data());
+    }
+    initStrRuleParams();
+    m_pCqWaveDataWidget->setFileHeader(m_strFileHeader);
+    m_pPrinterOperation->setStrFileHeader(m_strFileHeader);
+    handOverRegions(&file, raw);
+    file.closeFile();
+}
+
+void MainWindow::handOverRegions(FileOperation *file, bool raw)
+{
+    qDebug("声波测强读取波形结构");
+    const LoadedRecords records = readStrengthRecords(file, *m_strFileHeader);
+    for (const WaveGroupPtr &group : records.groups)
+        m_pCqWaveDataWidget->appendWaveGroup(group);
+    for (const WaveAnalyzeInfoPtr &region : records.points) {
+        m_pCqWaveDataWidget->appendWaveData(region);
+        m_pPrinterOperation->addStrWaveData(region);
+    }
+    if (raw) {
+        qDebug("原始文件波形组个数 ... %d", records.points.size());
+        calcStrAllProfileParams(false);
+    } else {
+        qDebug("分析文件波形组个数 ... %d", records.points.size());
+        initStrCoefficients();
+    }
+
+    resetViewLevels(records.largestSampleCount);
+    resetDisplayAndLines();
+    disableFileActions(false);
+    m_pCqWaveDataWidget->updateWaveWidget(true);
+    if (raw)
+        markStrAnalysed();
+    // Strength edits have no undo: nothing of another file may be replayed.
+    m_undoStack->clear();
+}
+
+void MainWindow::markStrAnalysed()
+{
+    m_strFileHeader->overwriteVersion(m_strFileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    m_strFileHeader->setStrengthHeaderChanged(1);
+    setPointsModified(m_pCqWaveDataWidget, 1);
+    enableFileSave();
+}
+
+void MainWindow::initStrCoefficients()
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    getStrengthCoeffs(m_strFileHeader->checkStandard(), m_strFileHeader->aggregateType(), &a, &b, &c);
+    m_strFileHeader->setStrengthCoeffA(a);
+    m_strFileHeader->setStrengthCoeffB(b);
+    m_strFileHeader->setStrengthCoeffC(c);
+}
+
+void MainWindow::initStrRuleParams()
+{
+    m_strFileHeader->setSiteCoeff(getSiteCoeff(m_strFileHeader->testMethod(), m_strFileHeader->testSide()));
+    qDebug("initStrRuleParams: 测面声速修正系数 ... %f", double(m_strFileHeader->siteCoeff()));
+    qDebug("initStrRuleParams: 强度修正系数 ... %f", double(m_strFileHeader->strengthAmendCoeff()));
+}
+
+// Section evaluation
+
+SectionEvaluation MainWindow::sectionEvaluation()
+{
+    const SectionEvaluation::Mode mode =
+        isSingleHoleMode() ? SectionEvaluation::SingleHoleMode : SectionEvaluation::CrossHoleMode;
+    const bool manualAssistEnabled = isManualAssistEnabled();
+    return withViewPage([this, mode, manualAssistEnabled](auto *page) {
+        return SectionEvaluation(m_fileHeader.data(), *page->waveData(), *page->waveGroupList(), mode,
+                                 manualAssistEnabled);
+    });
+}
+
+void MainWindow::calcSectionFirstArrival(int section, bool keepFlags)
+{
+    sectionEvaluation().calcSectionFirstArrival(section, keepFlags);
+}
+
+void MainWindow::calcSectionMainFreq(int section, bool keepFlags)
+{
+    sectionEvaluation().calcSectionMainFreq(section, keepFlags);
+}
+
+void MainWindow::calcSectionPsd(int section, bool keepFlags)
+{
+    if (sectionEvaluation().calcSectionPsd(section, keepFlags))
+        enableFileSave();
+}
+
+void MainWindow::calcSectionCriticalValues(int section, int standard, bool keepFlags)
+{
+    if (sectionEvaluation().calcSectionCriticalValues(section, standard, keepFlags))
+        enableFileSave();
+}
+
+void MainWindow::calcAllProfileParams(bool keepFlags)
+{
+    if (sectionEvaluation().calcAllProfileParams(keepFlags))
+        enableFileSave();
+}
+
+void MainWindow::modifiedFileVersion2Newest()
+{
+    sectionEvaluation().modifiedFileVersion2Newest();
+}
+
+void MainWindow::markEmptySections()
+{
+    if (sectionEvaluation().markEmptySections())
+        enableFileSave();
+}
+
+// The instrument records the depths of the points; the header's start depth,
+// end depth and pile length are taken from them.
+void MainWindow::checkDepthConsistency()
+{
+    const QList<WaveGroupPtr> groups = withViewPage([](auto *page) { return *page->waveGroupList(); });
+    if (groups.isEmpty() || withViewPage([](auto *page) { return page->isEmpty(); }))
+        return;
+    const float first = float(groups.first()->depth / millimetresPerMetre);
+    const float last = float(groups.last()->depth / millimetresPerMetre);
+    auto align = [this](float stored, float measured, void (FileHeader::*set)(float), const char *logText) {
+        if (qFuzzyCompare(double(stored) + 1.0, double(measured) + 1.0))
+            return;
+        qDebug("%s ... %f, %f", logText, double(stored), double(measured));
+        (m_fileHeader.data()->*set)(measured);
+        markHeaderChanged();
+    };
+    align(m_fileHeader->detectDepth(), last, &FileHeader::setDetectDepth, "初始深度不一致，以实际测量为准 d0, d1");
+    align(m_fileHeader->endDepth(), first, &FileHeader::setEndDepth, "结束深度不一致，以实际测量为准 d0, d1");
+    align(m_fileHeader->pileLength(), last, &FileHeader::setPileLength, "桩长不一致，以实际测量为准 d0, d1");
+}
+
+// Change marks
+
+void MainWindow::markHeaderChanged()
+{
+    m_fileHeader->setHeaderChanged(1);
+    enableFileSave();
+}
+
+void MainWindow::enableFileSave()
+{
+    action("actionFileSave")->setEnabled(true);
+}
+
+void MainWindow::clearModifiedFlags()
+{
+    if (isSingleHoleMode())
+        setPointsModified(m_pDkWaveDataWidget, 0);
+    else if (isStrengthMode())
+        setPointsModified(m_pCqWaveDataWidget, 0);
+    else
+        setPointsModified(m_pHvrWaveDataWidget, 0);
+}
+
+void MainWindow::clearHeaderChanged()
+{
+    m_fileHeader->setHeaderChanged(0);
+    m_strFileHeader->setStrengthHeaderChanged(0);
+}
+
+void MainWindow::onProjectNameChanged() { markHeaderChanged(); }
+
+void MainWindow::onWorkNameChanged()
+{
+    qDebug("onWorkNameChanged: 工地名称更改!");
+    markHeaderChanged();
+}
+
+void MainWindow::onDetectUnitChanged() { markHeaderChanged(); }
+void MainWindow::onDetectNameChanged() { markHeaderChanged(); }
+void MainWindow::onDetectDataChanged() { markHeaderChanged(); }
+void MainWindow::onPileNumChanged() { markHeaderChanged(); }
+void MainWindow::onPileLengthChanged() { markHeaderChanged(); }
+void MainWindow::onPileDiameterChanged() { markHeaderChanged(); }
+void MainWindow::onSectionShapeChanged() { markHeaderChanged(); }
+void MainWindow::onIntegrityChanged() { markHeaderChanged(); }
+void MainWindow::onPileNameChanged() { markHeaderChanged(); }
+
+void MainWindow::onPileLeanPosChanged()
+{
+    qDebug("管斜位置改变!");
+    markHeaderChanged();
+}
+
+void MainWindow::onPrintCtrlParamsChanged()
+{
+    qDebug("打印控制信息改变");
+    markHeaderChanged();
+}
+
+void MainWindow::onWaveAnaDataChanged() { enableFileSave(); }
+
+void MainWindow::onManualAssistChanged()
+{
+    qDebug("辅助判读线位置改变!");
+    enableFileSave();
+}
+
+void MainWindow::onFileDataChanged() { enableFileSave(); }
+
+void MainWindow::onStrComponentNameChanged(QString name)
+{
+    qDebug("构件名称改变 strNew ... %s", name.toLocal8Bit().constData());
+    if (name == m_strFileHeader->workName())
+        return;
+    m_strFileHeader->setWorkName(name);
+    m_strFileHeader->setStrengthHeaderChanged(1);
+    enableFileSave();
+}
+
+void MainWindow::onStrRegionIndexChanged(int region)
+{
+    qDebug("测区编号改变 ... %d\r", region);
+    m_pCqWaveDataWidget->setCurrentRegionIndex(region);
+}
+
+// Reports after ASTM D6760-14 carry no data table.
+void MainWindow::onStdTypeChanged()
+{
+    const int standard = m_fileHeader->checkStandard();
+    calcSectionCriticalValues(-1, standard, false);
+    m_pHvrWaveDataWidget->updateWaveWidget(false);
+    m_fileHeader->setPrintDataTable(standard == astmStandard ? 0 : 1);
 }
 
 QAction *MainWindow::action(const char *objectName) const
@@ -533,6 +1098,13 @@ void MainWindow::on_actionViewHStretch_triggered()
     const bool stretched = !getWaveHStretch();
     setWaveHStretch(stretched);
 
+    showHStretchState(stretched);
+    m_pDkWaveDataWidget->setHStretch(stretched);
+}
+
+// The stretch command offers the opposite of the current state.
+void MainWindow::showHStretchState(bool stretched)
+{
     QAction *stretch = action("actionViewHStretch");
     if (stretched) {
         stretch->setText(tr("波形还原"));
@@ -543,7 +1115,6 @@ void MainWindow::on_actionViewHStretch_triggered()
         stretch->setToolTip(tr("波形横向拉伸"));
         stretch->setIcon(QIcon(QString::fromLatin1(iconFolder) + QStringLiteral("wave_h_stretch_ali.png")));
     }
-    m_pDkWaveDataWidget->setHStretch(stretched);
 }
 
 // Sections run 0, 1, 2 on three-section files and 0..5 on six-section ones.
@@ -566,25 +1137,13 @@ void MainWindow::onUndoStackIndexChanged(int)
 // Commands of the file road, the editing, correction and strength commands
 // and the forwarded commands.
 
-void MainWindow::on_actionFileOpen_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileSave_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileSaveAs_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFilePrintSetup_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFilePrintPreview_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFilePrint_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileExportToWord_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileExportToImage_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileExportToExcel_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionFileExit_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionInfoProject_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionInfoPile_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionInfoSample_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditCopy_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditPaste_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditPasteCh1_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditPasteCh2_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditPasteCh12_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditSectionCopy_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditSectionPaste_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditInsertUp_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditInsertDn_triggered() { logNotYetImplemented(__func__); }
@@ -593,57 +1152,525 @@ void MainWindow::on_actionEditDeleteUp_triggered() { logNotYetImplemented(__func
 void MainWindow::on_actionEditDeleteDn_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditCurInterpretation_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionEditAllInterpretation_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditUndo_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditRedo_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionToolTimeAmend_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionToolSpeedAmend_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionToolPileAmend_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionToolDepthAmend_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_actionToolFilter_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_activeToolRepair_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_activeToolFileSplit_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_activeToolCurveAdjust_triggered() { logNotYetImplemented(__func__); }
 void MainWindow::on_activeToolManualEnable_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionAbout_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::onSelectedFile(QString, QString) { logNotYetImplemented(__func__); }
-void MainWindow::onProjectNameChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onWorkNameChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onDetectUnitChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onDetectNameChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onDetectDataChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onPileNumChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onPileLengthChanged() { logNotYetImplemented(__func__); }
 void MainWindow::onDetectDepthChanged(int) { logNotYetImplemented(__func__); }
 void MainWindow::onHoleDistanceChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onPileDiameterChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onSectionShapeChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onIntegrityChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onStdTypeChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onPileNameChanged() { logNotYetImplemented(__func__); }
 void MainWindow::onCustomFirstPoint(int, int) { logNotYetImplemented(__func__); }
 void MainWindow::onCustomFirstPoint(int, int, int) { logNotYetImplemented(__func__); }
 void MainWindow::onFirstLimenChanged() { logNotYetImplemented(__func__); }
 void MainWindow::onMenuPasteTriggered(int) { logNotYetImplemented(__func__); }
-void MainWindow::onWaveAnaDataChanged() { logNotYetImplemented(__func__); }
 void MainWindow::onMeasurePointDataChanged(int, int, float) { logNotYetImplemented(__func__); }
-void MainWindow::onPileLeanPosChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onManualAssistChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onSelectedStrFile(QString, QString) { logNotYetImplemented(__func__); }
-void MainWindow::onStrReboundthDataChanged(int, int, float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrTestAngleChanged(int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrTestMethodChanged(int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrTestSideChanged(int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrComponentNameChanged(QString) { logNotYetImplemented(__func__); }
-void MainWindow::onStrRegionIndexChanged(int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrTestStandardChanged(int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrAggregateTypeChanged(int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrStrengthCoeffChanged(float, float, float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrSideSpeedCoeffChanged(float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrPlanarSpeedCoeffChanged(float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrStrengthAmendCoeffChanged(float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrCustomFirstPoint(int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onStrFirstLimenChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onStrHoleDistanceChanged(int, int, float) { logNotYetImplemented(__func__); }
-void MainWindow::onStrSonicTimeChanged(int, int, float) { logNotYetImplemented(__func__); }
-void MainWindow::onPrintCtrlParamsChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onCurveAdjustChanged() { logNotYetImplemented(__func__); }
+
+// Copy commands and commands forwarded to the print controller, the undo
+// stack and the tools
+
+namespace {
+
+constexpr char cecs2005ReportTemplate[] = "hvr_strength_CECS2005.dot";
+constexpr char cecs2020ReportTemplate[] = "hvr_strength_CECS2020.dot";
+
+QString strengthReportTemplate(int standard)
+{
+    const char *name = isCecs2020(standard) ? cecs2020ReportTemplate : cecs2005ReportTemplate;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+void setStrengthCoeffs(FileHeader *header, float a, float b, float c)
+{
+    header->setStrengthCoeffA(a);
+    header->setStrengthCoeffB(b);
+    header->setStrengthCoeffC(c);
+}
+
+void applyStandardCoeffs(FileHeader *header, int standard, int aggregateType)
+{
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    getStrengthCoeffs(standard, aggregateType, &a, &b, &c);
+    setStrengthCoeffs(header, a, b, c);
+}
+
+} // namespace
+
+// A copy notes rows of the focused section; without a selected or current
+// row nothing is noted and the buffer keeps what it held.
+void MainWindow::on_actionEditCopy_triggered()
+{
+    qDebug("复制数据");
+    int topRow = NO_VALUE;
+    int bottomRow = NO_VALUE;
+    withViewPage([&topRow, &bottomRow](auto *page) { page->selectedRange(&topRow, &bottomRow); });
+    if (topRow < 0 || bottomRow < 0) {
+        qDebug("复制数据: 没有选中的测点, 不复制");
+        return;
+    }
+    m_clipboardInfo.sectionIndex = focusSection(withViewPage([](auto *page) { return page->focusWaveIndex(); }));
+    m_clipboardInfo.topRow = topRow;
+    m_clipboardInfo.bottomRow = bottomRow;
+    m_clipboardInfo.isWholeSection = false;
+    qDebug("用户复制操作: section, topRow, bottomRow ... %d, %d, %d", m_clipboardInfo.sectionIndex, topRow, bottomRow);
+}
+
+void MainWindow::on_actionEditSectionCopy_triggered()
+{
+    qDebug("全剖面复制");
+    m_clipboardInfo = ClipboardInfo();
+    m_clipboardInfo.sectionIndex = focusSection(withViewPage([](auto *page) { return page->focusWaveIndex(); }));
+    m_clipboardInfo.isWholeSection = true;
+}
+
+void MainWindow::on_actionEditUndo_triggered() { m_undoStack->undo(); }
+void MainWindow::on_actionEditRedo_triggered() { m_undoStack->redo(); }
+
+void MainWindow::on_actionFilePrintSetup_triggered() { m_pPrinterOperation->showPrintSetup(); }
+void MainWindow::on_actionFilePrintPreview_triggered() { m_pPrinterOperation->onPrintPreviewCilcked(); }
+void MainWindow::on_actionFilePrint_triggered() { m_pPrinterOperation->onPrintCilcked(); }
+void MainWindow::on_actionFileExportToImage_triggered() { m_pPrinterOperation->onOutputImageCilcked(); }
+
+void MainWindow::on_actionFileExportToWord_triggered()
+{
+    if (isStrengthMode())
+        m_pPrinterOperation->onOutputStrWordCilcked(strengthReportTemplate(m_strFileHeader->checkStandard()));
+    else
+        m_pPrinterOperation->onOutputWordCilcked();
+}
+
+// Cross-hole files have no Excel output.
+void MainWindow::on_actionFileExportToExcel_triggered()
+{
+    if (isSingleHoleMode()) {
+        m_pPrinterOperation->setExcelHeaderLabels(m_pDkWaveDataWidget->tableHeaderLabels());
+        m_pPrinterOperation->onOutputExcelCilcked();
+    } else if (isStrengthMode()) {
+        m_pPrinterOperation->setExcelHeaderLabels(m_pCqWaveDataWidget->exportTableData());
+        m_pPrinterOperation->onOutputStrExcelCilcked();
+    }
+}
+
+// The corrected speeds are shown and read back but change no value yet.
+void MainWindow::on_actionToolSpeedAmend_triggered()
+{
+    float speeds[MAX_SECTIONS];
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        speeds[s] = m_fileHeader->quantityStats(s, QuantitySpeed).mean;
+    const int sectionCount = m_fileHeader->sectionCount();
+    m_pHvrSpeedAmendDlg->setData(sectionCount, speeds[0], speeds[1], speeds[2], speeds[3], speeds[4], speeds[5]);
+    if (m_pHvrSpeedAmendDlg->exec() != QDialog::Accepted)
+        return;
+
+    float corrected[MAX_SECTIONS];
+    std::fill(std::begin(corrected), std::end(corrected), NO_VALUE_F);
+    int changedBits = 0;
+    int ctrlBits = 0;
+    if (!m_pHvrSpeedAmendDlg->getData(&changedBits, &ctrlBits, corrected))
+        return;
+    const float *shown = corrected + qBound(0, sectionCount, MAX_SECTIONS);
+    if (std::any_of(std::cbegin(corrected), shown, [](float speed) { return speed != NO_VALUE_F; }))
+        m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+void MainWindow::on_actionToolDepthAmend_triggered() { m_pHvrDepthAmendDlg->exec(); }
+
+void MainWindow::on_activeToolRepair_triggered()
+{
+    if (!m_pHvrFileRepairDlg->isVisible())
+        m_pHvrFileRepairDlg->exec();
+}
+
+void MainWindow::on_activeToolFileSplit_triggered()
+{
+    if (m_pHvrFileSplitDlg->isVisible())
+        return;
+    m_pHvrFileSplitDlg->reset();
+    m_pHvrFileSplitDlg->exec();
+}
+
+void MainWindow::on_actionAbout_triggered() { m_pShowAboutDialog->exec(); }
+
+void MainWindow::on_activeToolCurveAdjust_triggered()
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return;
+    m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
+    m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
+    if (m_pHvrCurveAdjustDlg->exec() == QDialog::Accepted)
+        action("actionFileSave")->setEnabled(true);
+}
+
+void MainWindow::onCurveAdjustChanged() { m_pHvrWaveDataWidget->updateWaveWidget(false); }
+
+// Strength edits: each writes its value, runs the stages that depend on it
+// and the strength stage, and repaints. They have no undo.
+
+StrengthPipeline MainWindow::strengthPipeline() const
+{
+    QList<WaveAnalyzeInfoPtr> regions;
+    QList<WaveGroupPtr> groups;
+    for (int i = 0; i < m_pCqWaveDataWidget->waveCount(); ++i) {
+        regions.append(m_pCqWaveDataWidget->waveDataAt(i));
+        groups.append(m_pCqWaveDataWidget->waveGroupAt(i));
+    }
+    return StrengthPipeline(m_strFileHeader.data(), regions, groups);
+}
+
+void MainWindow::updateRegionRebound(int region, bool keepFlags)
+{
+    strengthPipeline().updateRegionRebound(region, keepFlags);
+}
+
+void MainWindow::updateRegionSpeed(int region, bool keepFlags)
+{
+    strengthPipeline().updateRegionSpeed(region, keepFlags);
+}
+
+void MainWindow::updateStrengthResults()
+{
+    strengthPipeline().updateStrengthResults();
+}
+
+void MainWindow::calcStrFirstArrival(int point, bool keepFlags)
+{
+    strengthPipeline().calcStrFirstArrival(point, keepFlags);
+}
+
+void MainWindow::calcStrMainFreq(int point, bool keepFlags)
+{
+    strengthPipeline().calcStrMainFreq(point, keepFlags);
+}
+
+void MainWindow::calcStrAllProfileParams(bool keepFlags)
+{
+    strengthPipeline().calcStrAllProfileParams(keepFlags);
+}
+
+void MainWindow::markStrengthHeaderChanged()
+{
+    m_strFileHeader->setStrengthHeaderChanged(1);
+    action("actionFileSave")->setEnabled(true);
+}
+
+void MainWindow::finishStrengthEdit()
+{
+    updateStrengthResults();
+    m_pCqWaveDataWidget->updateWaveWidget(false);
+    action("actionFileSave")->setEnabled(true);
+}
+
+void MainWindow::onStrTestAngleChanged(int region, int angle)
+{
+    qDebug("测试角度改变 ... %d, %d", region, angle);
+    const WaveAnalyzeInfoPtr &info = m_pCqWaveDataWidget->waveDataAt(region);
+    if (!info)
+        return;
+    info->setTestAngle(angle);
+    m_strFileHeader->setTestAngle(angle);
+    markStrengthHeaderChanged();
+    updateRegionRebound(region, false);
+    updateStrengthResults();
+    m_pCqWaveDataWidget->updateAllDataTable();
+}
+
+void MainWindow::onStrTestSideChanged(int region, int side)
+{
+    qDebug("测试面改变 ... %d, %d", region, side);
+    const WaveAnalyzeInfoPtr &info = m_pCqWaveDataWidget->waveDataAt(region);
+    if (!info)
+        return;
+    info->setTestSide(side);
+    m_strFileHeader->setTestSide(side);
+    m_strFileHeader->setSiteCoeff(getSiteCoeff(m_strFileHeader->testMethod(), side));
+    markStrengthHeaderChanged();
+    updateRegionSpeed(region, false);
+    updateRegionRebound(region, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrTestMethodChanged(int region, int method)
+{
+    qDebug("测试方法改变 ... %d, %d", region, method);
+    const WaveAnalyzeInfoPtr &info = m_pCqWaveDataWidget->waveDataAt(region);
+    if (!info)
+        return;
+    info->setTestMethod(method);
+    m_strFileHeader->setTestMethod(method);
+    markStrengthHeaderChanged();
+    updateRegionSpeed(region, false);
+    finishStrengthEdit();
+}
+
+// Choosing the standard or the aggregate replaces the three coefficients by
+// the standard's ones; choosing the current one changes nothing.
+void MainWindow::onStrTestStandardChanged(int standard)
+{
+    qDebug("测强规程改变 ... %d", standard);
+    const int chosen = standard > 0 ? 1 : 0;
+    if (m_strFileHeader->checkStandard() == chosen)
+        return;
+    applyStandardCoeffs(m_strFileHeader.data(), chosen, m_strFileHeader->aggregateType());
+    m_strFileHeader->setCheckStandard(chosen);
+    markStrengthHeaderChanged();
+    updateRegionRebound(-1, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrAggregateTypeChanged(int type)
+{
+    qDebug("骨料类型改变 ... %d", type);
+    const int chosen = type > 0 ? 1 : 0;
+    if (m_strFileHeader->aggregateType() == chosen)
+        return;
+    applyStandardCoeffs(m_strFileHeader.data(), m_strFileHeader->checkStandard(), chosen);
+    m_strFileHeader->setAggregateType(chosen);
+    markStrengthHeaderChanged();
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrStrengthCoeffChanged(float a, float b, float c)
+{
+    qDebug("强度换算值计算系数改变 ... %f, %f, %f", double(a), double(b), double(c));
+    setStrengthCoeffs(m_strFileHeader.data(), a, b, c);
+    markStrengthHeaderChanged();
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrStrengthAmendCoeffChanged(float coeff)
+{
+    qDebug("强度修正系数改变 ... %f", double(coeff));
+    m_strFileHeader->setStrengthAmendCoeff(coeff);
+    markStrengthHeaderChanged();
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrHoleDistanceChanged(int region, int point, float value)
+{
+    qDebug("测距改变 ... %d, %d, %f", region, point, double(value));
+    if (!strengthPipeline().setMeasureDistance(region, point, value))
+        return;
+    updateRegionSpeed(region, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrSideSpeedCoeffChanged(float coeff)
+{
+    qDebug("测面声速修正系数改变 ... %f", double(coeff));
+    m_strFileHeader->setSiteCoeff(coeff);
+    markStrengthHeaderChanged();
+    if (strengthPipeline().applyPlanarSpeedCoeff(coeff))
+        finishStrengthEdit();
+}
+
+void MainWindow::onStrPlanarSpeedCoeffChanged(float coeff)
+{
+    qDebug("平测声速修正系数改变 ... %f", double(coeff));
+    m_strFileHeader->setSonicSpeedCoeff(coeff);
+    markStrengthHeaderChanged();
+    if (strengthPipeline().applyPlanarSpeedCoeff(coeff))
+        finishStrengthEdit();
+}
+
+void MainWindow::onStrReboundthDataChanged(int region, int reading, float value)
+{
+    qDebug("测强回弹值改变 ... %d, %d, %f", region, reading, double(value));
+    if (!strengthPipeline().setRebound(region, reading, value))
+        return;
+    updateRegionRebound(region, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrFirstLimenChanged()
+{
+    qDebug("测强首波阈值改变!");
+    markStrengthHeaderChanged();
+    calcStrFirstArrival(-1, false);
+    updateRegionSpeed(-1, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrCustomFirstPoint(int timePoint, int ampPoint)
+{
+    const int region = m_pCqWaveDataWidget->currentRegionIndex();
+    const int point = m_pCqWaveDataWidget->currentPointIndex();
+    qDebug("测强波形的人工判读 region, ch, timePoint, ampPoint ... %d, %d, %d, %d", region, point, timePoint, ampPoint);
+    if (!strengthPipeline().setCustomFirstPoint(region, point, timePoint, ampPoint))
+        return;
+    updateRegionSpeed(region, false);
+    finishStrengthEdit();
+}
+
+void MainWindow::onStrSonicTimeChanged(int region, int point, float value)
+{
+    qDebug("声时改变 ... %d, %d, %f", region, point, double(value));
+    if (!strengthPipeline().setSonicTime(region, point, value))
+        return;
+    updateRegionSpeed(region, false);
+    finishStrengthEdit();
+}
+
+// Saving and closing
+
+void MainWindow::on_actionFileSave_triggered()
+{
+    saveActiveFile();
+}
+
+template <typename Page>
+bool MainWindow::saveViewPage(Page *page)
+{
+    const int saveType = page->isModified();
+    const QString fileName = page->fileName();
+    qDebug("nSaveType, fileName ... 0x%x, %s", saveType, qPrintable(fileName));
+    FileSaver saver(fileName, FileSaver::SlotOrder::ReverseFileOrder);
+    const FileSaver::Outcome outcome =
+            saver.save(saveType, m_fileHeader.data(), *page->waveGroupList(), *page->waveData());
+    if (outcome == FileSaver::Outcome::Failed)
+        return reportSaveFailure(fileName);
+    if (outcome == FileSaver::Outcome::UpdatedInPlace)
+        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+    markSaved();
+    return true;
+}
+
+bool MainWindow::saveActiveFile()
+{
+    if (isStrengthMode())
+        return saveStrFile();
+    return withViewPage([this](auto *page) { return saveViewPage(page); });
+}
+
+// The strength page holds its regions in file order.
+bool MainWindow::saveStrFile()
+{
+    const int saveType = m_pCqWaveDataWidget->isModified();
+    const QString fileName = m_pCqWaveDataWidget->fileName();
+    qDebug("测强保存文件 nSaveType, fileName ... 0x%x, %s", saveType, qPrintable(fileName));
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> regions;
+    for (int region = 0; region < m_pCqWaveDataWidget->waveCount(); ++region) {
+        groups.append(m_pCqWaveDataWidget->waveGroupAt(region));
+        regions.append(m_pCqWaveDataWidget->waveDataAt(region));
+    }
+    FileSaver saver(fileName, FileSaver::SlotOrder::FileOrder);
+    const FileSaver::Outcome outcome = saver.save(saveType, m_strFileHeader.data(), groups, regions);
+    if (outcome == FileSaver::Outcome::Failed)
+        return reportSaveFailure(fileName);
+    if (outcome == FileSaver::Outcome::Rewritten)
+        qDebug("测区个数或者版本改变全部文件重写!");
+    markSaved();
+    return true;
+}
+
+void MainWindow::markSaved()
+{
+    clearHeaderChanged();
+    clearModifiedFlags();
+    action("actionFileSave")->setEnabled(false);
+}
+
+// The change marks stay and Save stays enabled: the edits can still be saved.
+bool MainWindow::reportSaveFailure(const QString &fileName)
+{
+    qDebug("保存失败 ... %s", qPrintable(fileName));
+    QMessageBox::warning(this, tr("提示"), tr("文件 ") + fileName + tr("保存") + tr("失败!"));
+    return false;
+}
+
+bool MainWindow::maybeSave()
+{
+    const auto changesOf = [](auto *page) { return qMakePair(page->isModified(), page->fileName()); };
+    const QPair<int, QString> page = isSingleHoleMode() ? changesOf(m_pDkWaveDataWidget)
+            : isStrengthMode()                         ? changesOf(m_pCqWaveDataWidget)
+                                                       : changesOf(m_pHvrWaveDataWidget);
+    if (page.first == 0)
+        return true;
+
+    QMessageBox box(QMessageBox::Warning, tr("提示"), tr("保存更改到") + tr("\"") + page.second + tr("\""),
+                    QMessageBox::NoButton, this);
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const QPushButton *yes = box.addButton(tr("是"), QMessageBox::YesRole);
+    const QPushButton *no = box.addButton(tr("否"), QMessageBox::NoRole);
+    box.setEscapeButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == yes) {
+        qDebug("保存文件并关闭系统!");
+        return saveActiveFile();
+    }
+    if (box.clickedButton() == no) {
+        qDebug("不保存文件直接关闭系统!");
+        return true;
+    }
+    qDebug("取消关闭系统");
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::on_actionFileExit_triggered()
+{
+    constexpr int pendingEventTime = 500; // ms
+    if (!maybeSave())
+        return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, pendingEventTime);
+    QCoreApplication::quit();
+}
+
+// The copy is taken from the file on disk: changes not yet saved are not in
+// it, and the open file's change marks stay as they are.
+void MainWindow::on_actionFileSaveAs_triggered()
+{
+    const QString srcFileName = m_fileName;
+    const QFileInfo source(srcFileName);
+    QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.baseName() + tr("-原始数据")
+            + QStringLiteral(".tmu");
+    const int result = saveOriginalCopy(srcFileName, &dstFileName);
+    if (result > 0)
+        return;
+    const QString message = tr("文件 ") + dstFileName + tr("保存");
+    QMessageBox::information(this, tr("提示"), message + (result == 0 ? tr("成功!") : tr("失败!")));
+    qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
+}
+
+int MainWindow::saveOriginalCopy(const QString &srcFileName, QString *destination)
+{
+    if (!QFileInfo::exists(srcFileName)) {
+        QMessageBox::information(this, tr("提示"), tr("未检测到文件 ") + srcFileName + tr(" ！"));
+        return -1;
+    }
+    const QString filter = QStringLiteral("%1 (*%2)").arg(tr("超声波数据"), QStringLiteral(".tmu"));
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("另存为文件"), *destination, filter);
+    if (chosen.isEmpty())
+        return 1;
+    *destination = chosen;
+
+    const auto refuse = [this](QMessageBox::Icon icon, const char *text) {
+        QMessageBox(icon, QStringLiteral("提示"), QString::fromUtf8(text), QMessageBox::Ok, this).exec();
+        return -1;
+    };
+    switch (writeOriginalCopy(srcFileName, chosen)) {
+    case OriginalCopyResult::Written:
+        return 0;
+    case OriginalCopyResult::CopiedUnchanged:
+        return 1;
+    case OriginalCopyResult::SourceIncomplete:
+        return refuse(QMessageBox::Information, "源文件不完整或者格式不正确！");
+    case OriginalCopyResult::SourceOpenFailed:
+        return refuse(QMessageBox::Warning, "源文件打开失败！");
+    case OriginalCopyResult::SourceHeaderShort:
+        return refuse(QMessageBox::Warning, "源文件头读取失败！");
+    case OriginalCopyResult::DestinationOpenFailed:
+        return refuse(QMessageBox::Warning, "目的文件打开失败！");
+    case OriginalCopyResult::SameFile:
+    case OriginalCopyResult::Failed:
+        break;
+    }
+    return -1;
+}

@@ -3,6 +3,7 @@
 
 #include "clipboardinfo.h"
 #include "fileheader.h"
+#include "strengthpipeline.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -10,6 +11,9 @@
 #include <memory>
 
 class CqSampleInfoDlg;
+class QCloseEvent;
+class FileOperation;
+class SectionEvaluation;
 class DkSampleInfoDlg;
 class FirFilter;
 class HvrCurveAdjustDlg;
@@ -67,8 +71,46 @@ public:
     // pages and dialogs declare every signal the window listens to.
     QStringList failedConnections() const { return m_failedConnections; }
 
+    // Opening files, section evaluation and change marks.
+    // Evaluation of the open cross-hole or single-hole file on the active page
+    // (section -1: every section). With keepFlags false the visited points
+    // count as changed; PSD and critical values also mark the header and
+    // enable Save.
+    void calcSectionFirstArrival(int section, bool keepFlags);
+    void calcSectionMainFreq(int section, bool keepFlags);
+    void calcSectionPsd(int section, bool keepFlags);
+    void calcSectionCriticalValues(int section, int standard, bool keepFlags);
+    void calcAllProfileParams(bool keepFlags);
+    void modifiedFileVersion2Newest();
+    void markEmptySections();
+    // Start depth, end depth and pile length of the header follow the points.
+    void checkDepthConsistency();
+    // Clears the change marks of the points of the page of the current kind.
+    void clearModifiedFlags();
+    void clearHeaderChanged();
+
+    // Rows noted by the last copy command.
+    ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
+
+    // Strength evaluation of the open strength file, on the strength page's
+    // regions (region -1: every region, point -1: every measuring point).
+    void updateRegionRebound(int region, bool keepFlags);
+    void updateRegionSpeed(int region, bool keepFlags);
+    void updateStrengthResults();
+    void calcStrFirstArrival(int point, bool keepFlags);
+    void calcStrMainFreq(int point, bool keepFlags);
+    void calcStrAllProfileParams(bool keepFlags);
+
+    // Saving and closing.
+    // Asks whether to save the changes of the active page: true when the
+    // program may go on (saved, or not to be saved), false when the user
+    // cancelled or the save failed.
+    bool maybeSave();
+
 protected:
     void changeEvent(QEvent *event) override;
+    // Saving and closing: accepted exactly when maybeSave allows it.
+    void closeEvent(QCloseEvent *event) override;
 
 public slots:
     // File
@@ -165,6 +207,7 @@ public slots:
     void onMeasurePointDataChanged(int row, int column, float value);
     void onPileLeanPosChanged();
     void onManualAssistChanged();
+    void onFileDataChanged();
 
     // Strength page
     void onSelectedStrFile(QString strDir, QString strFileName);
@@ -209,6 +252,29 @@ private:
     void createCentralWidget();
     void resetFileHeaders();
     void openStartupFile();
+
+    // Opening files, section evaluation and change marks.
+    void openClassifiedFile(const QString &fileName);
+    void enterFileKind(int mode);
+    bool isLoadableFile(const QString &fileName);
+    void showFileProblem(const QString &problem);
+    bool isRoutedToItsKind(const QString &fileName, int pageMode);
+    bool maybeSaveBeforeLoading();
+    void loadPointFile(const QString &strDir, const QString &strFileName);
+    void applyPointFileDefaults(bool raw);
+    void handOverPoints(FileOperation *file);
+    void loadStrengthFile(const QString &strDir, const QString &strFileName);
+    void handOverRegions(FileOperation *file, bool raw);
+    void resetViewLevels(int largestSampleCount);
+    void resetDisplayAndLines();
+    void showHStretchState(bool stretched);
+    void markAnalysed();
+    void markStrAnalysed();
+    void initStrCoefficients();
+    void initStrRuleParams();
+    void markHeaderChanged();
+    void enableFileSave();
+    SectionEvaluation sectionEvaluation();
 
     void onLanguageChosen(QAction *other, const QString &language);
     void showViewType(int type);
@@ -269,6 +335,29 @@ private:
     QUndoStack *m_undoStack = nullptr;
 
     QStringList m_failedConnections;
+
+    // Saving and closing
+    bool saveActiveFile();
+    template <typename Page>
+    bool saveViewPage(Page *page);
+    bool saveStrFile();
+    void markSaved();
+    bool reportSaveFailure(const QString &fileName);
+    // 0 written, 1 nothing to report (cancelled, or a raw file copied as it
+    // is), -1 failed, after a box of its own for the refusals that have one;
+    // *destination receives the name chosen in the save dialog.
+    int saveOriginalCopy(const QString &srcFileName, QString *destination);
+
+    // Opening files: set while the road that asked about unsaved changes
+    // hands the file to a page.
+    bool m_saveQuestionAnswered = false;
+
+    // Strength edits and forwarded commands
+    StrengthPipeline strengthPipeline() const;
+    // Sets the strength header's change mark and enables Save.
+    void markStrengthHeaderChanged();
+    // The strength stage, a repaint of the strength page and Save enabled.
+    void finishStrengthEdit();
 };
 
 #endif // MAINWINDOW_H

@@ -42,6 +42,8 @@ private slots:
     void handCountedPicks_data();
     void handCountedPicks();
     void picksFindTheDesignedOnsets();
+    void amplitudeAfterAManualPick_data();
+    void amplitudeAfterAManualPick();
 };
 
 void TestFirstArrival::extremumTest_data()
@@ -165,6 +167,39 @@ void TestFirstArrival::picksFindTheDesignedOnsets()
             QVERIFY2(qAbs(extremum - design.peak[s]) <= 2, qPrintable(where));
         }
     }
+}
+
+// A first arrival set by hand at sample 400 of a 1024-sample wave; the
+// amplitude pick is the nearer of the crest beyond +T and the valley beyond -T.
+void TestFirstArrival::amplitudeAfterAManualPick_data()
+{
+    QTest::addColumn<int>("crestAt");
+    QTest::addColumn<int>("valleyAt");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("offset");
+
+    QTest::newRow("valley nearer") << 412 << 407 << 400 << 7;
+    QTest::newRow("crest nearer") << 405 << 420 << 400 << 5;
+    QTest::newRow("only a crest") << 430 << -1 << 400 << 30;
+    QTest::newRow("neither") << -1 << -1 << 400 << -1;
+    QTest::newRow("extrema before the start") << 300 << 310 << 400 << -1;
+    QTest::newRow("start beyond the wave") << 412 << 407 << 1024 << -1;
+}
+
+void TestFirstArrival::amplitudeAfterAManualPick()
+{
+    QFETCH(int, crestAt);
+    QFETCH(int, valleyAt);
+    QFETCH(int, start);
+    QFETCH(int, offset);
+
+    constexpr int threshold = 300;
+    QVector<qint16> wave(1024, 0);
+    if (crestAt >= 0)
+        wave[crestAt] = 800;
+    if (valleyAt >= 0)
+        wave[valleyAt] = -800;
+    QCOMPARE(searchAmplitudeAfter(wave.constData(), wave.size(), start, threshold).offset(), offset);
 }
 
 QTEST_APPLESS_MAIN(TestFirstArrival)

@@ -104,22 +104,27 @@ void TestSampleConversion::rawSamples()
     QCOMPARE(int(convertRawSample(qint16(raw))), expected);
 }
 
+// Both reverse conversions: the one of fillWaveGroup and the one of raw copies.
 void TestSampleConversion::reverseConversion_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("expected");
-    QTest::newRow("negative full scale") << -2000 << 0;
-    QTest::newRow("zero") << 0 << 8192;
-    QTest::newRow("positive full scale") << 2000 << 16383;
-    QTest::newRow("beyond full scale") << 5000 << 16383;
-    QTest::newRow("below full scale") << -5000 << 0;
+    QTest::addColumn<int>("expectedInstrument");
+    QTest::newRow("negative full scale") << -2000 << 0 << 0;
+    QTest::newRow("zero") << 0 << 8192 << 8192;
+    QTest::newRow("half scale") << 1000 << 12287 << 12288;
+    QTest::newRow("positive full scale") << 2000 << 16383 << 16383;
+    QTest::newRow("beyond full scale") << 5000 << 16383 << 16383;
+    QTest::newRow("below full scale") << -5000 << 0 << 0;
 }
 
 void TestSampleConversion::reverseConversion()
 {
     QFETCH(int, value);
     QFETCH(int, expected);
+    QFETCH(int, expectedInstrument);
     QCOMPARE(int(convertToRawSample(qint16(value))), expected);
+    QCOMPARE(int(convertToInstrumentSample(qint16(value))), expectedInstrument);
 }
 
 void TestSampleConversion::fillFollowsHeaderSectionsAndPointSamples_data()

@@ -5,6 +5,7 @@
 #include "fftbenchmark.h"
 #include "peakmemory.h"
 #include "readbenchmark.h"
+#include "savebenchmark.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -59,5 +60,14 @@ int main(int argc, char *argv[])
     for (int size : {512, 1024, 2048})
         FftBenchmark(size).run();
     EvaluationBenchmark(QStringLiteral("raw 2000 points"), raw).run();
+
+    const QStringList shortPile = {QStringLiteral("--kind"), QStringLiteral("crosshole"), QStringLiteral("--analysed"),
+                                   QStringLiteral("--samples"), QStringLiteral("512"), QStringLiteral("--seed"),
+                                   QStringLiteral("12")};
+    const QString hundred = generate(dir, QStringLiteral("analysed100.tmu"),
+                                     shortPile + QStringList{QStringLiteral("--points"), QStringLiteral("100")});
+    const QString fourThousand = generate(dir, QStringLiteral("analysed4000.tmu"),
+                                          shortPile + QStringList{QStringLiteral("--points"), QStringLiteral("4000")});
+    SaveBenchmark(hundred, fourThousand, raw, dir.path()).run();
     return 0;
 }

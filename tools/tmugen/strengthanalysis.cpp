@@ -74,17 +74,20 @@ void StrengthAnalysis::fillPoint(const WaveGroup &group, const PointDesign &desi
     PointResults::fill(design, point, info->sampleInterval, info->calibZero[point], info);
 }
 
-// Region speed in km/s: the sum over the measured points divided by three, as
-// the program divides it whatever the number of points.
+// Region speed in km/s: the mean over the measured points, as the program
+// evaluates it.
 void StrengthAnalysis::fillRegionSpeed(WaveAnalyzeInfo *info)
 {
     double sum = 0.0;
+    int measured = 0;
     for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
         const float time = info->sectionResult[point][QuantityTime];
-        if (info->pointPresent(point) == 1 && time != 0.0f)
+        if (info->pointPresent(point) == 1 && time > 0.0f) {
             sum += info->measureDistance(point) / time;
+            ++measured;
+        }
     }
-    info->setSpeed(float(sum / WaveAnalyzeInfo::StrengthPoints));
+    info->setSpeed(measured > 0 ? float(sum / measured) : NO_VALUE_F);
     info->setSpeedAmended(info->speed());
 }
 

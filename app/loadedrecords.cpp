@@ -1,0 +1,96 @@
+#include "loadedrecords.h"
+
+#include "fileoperation.h"
+#include "rawpointconversion.h"
+#include "sampleconversion.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+int largestSampleCount(const QList<WaveGroupPtr> &groups)
+{
+    int largest = 0;
+    for (const WaveGroupPtr &group : groups)
+        largest = std::max(largest, int(group->sampleCount));
+    return largest;
+}
+
+QList<WaveGroupPtr> reversed(const QList<WaveGroupPtr> &groups)
+{
+    QList<WaveGroupPtr> result;
+    result.reserve(groups.size());
+    std::copy(groups.crbegin(), groups.crend(), std::back_inserter(result));
+    return result;
+}
+
+LoadedRecords convertRawPoints(const QList<WaveGroupPtr> &groups, const FileHeader &header, bool singleHole,
+                               bool newerStorage)
+{
+    auto conversion = std::make_unique<RawPointConversion>(
+        header, singleHole ? RawPointConversion::SingleHoleMode : RawPointConversion::CrossHoleMode, newerStorage);
+    for (const WaveGroupPtr &group : groups)
+        conversion->addPoint(group);
+    return {conversion->groups(), conversion->points(), 0};
+}
+
+// Cross-hole waves saturated from their first sample are taken from the
+// point stored before, as when the file was first converted.
+LoadedRecords keepAnalysedPoints(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos,
+                                 bool singleHole)
+{
+    LoadedRecords records;
+    records.groups = reversed(groups);
+    records.points.reserve(infos.size());
+    auto previous = std::make_unique<WaveAnalyzeInfo>();
+    for (const WaveAnalyzeInfoPtr &info : infos) {
+        info->modified = 0;
+        if (!singleHole) {
+            repairBadWaves(info.data(), *previous);
+            *previous = *info;
+        }
+        records.points.prepend(info);
+    }
+    return records;
+}
+
+WaveAnalyzeInfoPtr convertRegion(const WaveGroupPtr &group, const FileHeader &header)
+{
+    auto region = WaveAnalyzeInfoPtr::create(WaveAnalyzeInfo::StrengthRecord);
+    fillStrAnalyzeInfo(region.data(), *group, header);
+    region->modified = 0;
+    static_assert(sizeof(group->wave) == sizeof(region->wave), "both records hold six waves");
+    std::memcpy(group->wave, region->wave, sizeof group->wave);
+    return region;
+}
+
+} // namespace
+
+LoadedRecords readPointRecords(FileOperation *file, const FileHeader &header, bool singleHole, bool newerStorage)
+{
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    file->readAllRecords(&groups, &infos);
+    LoadedRecords records = FileOperation::isOriginalFile(header)
+                                ? convertRawPoints(groups, header, singleHole, newerStorage)
+                                : keepAnalysedPoints(groups, infos, singleHole);
+    records.largestSampleCount = largestSampleCount(groups);
+    return records;
+}
+
+LoadedRecords readStrengthRecords(FileOperation *file, const FileHeader &header)
+{
+    LoadedRecords records;
+    file->readAllRecords(&records.groups, &records.points);
+    if (FileOperation::isOriginalFile(header)) {
+        for (const WaveGroupPtr &group : qAsConst(records.groups))
+            records.points.append(convertRegion(group, header));
+    } else {
+        for (const WaveAnalyzeInfoPtr &region : qAsConst(records.points))
+            region->modified = 0;
+    }
+    records.largestSampleCount = largestSampleCount(records.groups);
+    return records;
+}

@@ -1,0 +1,24 @@
+#ifndef ORIGINALCOPY_H
+#define ORIGINALCOPY_H
+
+#include <QString>
+
+enum class OriginalCopyResult {
+    Written, // an analysed file written back in the raw format
+    CopiedUnchanged, // a raw file copied as it is
+    SourceIncomplete,
+    SourceOpenFailed,
+    SourceHeaderShort,
+    SameFile,
+    DestinationOpenFailed,
+    Failed, // the copy could not read or write all of its bytes
+};
+
+// Writes a raw-format copy of a cross-hole or single-hole file as it is stored
+// on disk. A raw source is copied unchanged. An analysed source loses its
+// analysis records, its version text says "ORG" and "2017" again, and its
+// samples go back to the instrument scale. An existing destination is
+// replaced only once the whole copy is written; the source itself is refused.
+OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination);
+
+#endif // ORIGINALCOPY_H

@@ -1,0 +1,50 @@
+#ifndef FILESAVER_H
+#define FILESAVER_H
+
+#include "fileheader.h"
+#include "fileoperation.h"
+#include "waveanalyzeinfo.h"
+#include "wavegroup.h"
+
+#include <QList>
+#include <QString>
+
+// Writes the header and records of an opened file back to it: in place, slot
+// by slot, while the stored point count and version text still describe the
+// file, otherwise as a whole new file that replaces the old one.
+class FileSaver
+{
+public:
+    // How list indexes map to file slots: the cross-hole and single-hole
+    // pages hold the points in reverse file order, the strength page in file order.
+    enum class SlotOrder { ReverseFileOrder, FileOrder };
+    // Bits of what changed since the file was read or saved.
+    enum Change { RecordsChanged = 1, HeaderChanged = 2 };
+    enum class Outcome { Failed, UpdatedInPlace, Rewritten };
+
+    FileSaver(const QString &fileName, SlotOrder order);
+
+    // Writes what changed (Change bits) at the slots the records came from
+    // while the stored point count and version text equal the current ones;
+    // otherwise replaces the file by the header and every record, and the
+    // header's point count becomes the number of records. Failed unless every
+    // byte reached the file (a failed rewrite leaves the old file as it was).
+    Outcome save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
+                 const QList<WaveAnalyzeInfoPtr> &infos);
+
+private:
+    bool fitsInPlace(const FileHeader &header, int recordCount) const;
+    bool updateInPlace(int changes, const FileHeader &header, const QList<WaveGroupPtr> &groups,
+                       const QList<WaveAnalyzeInfoPtr> &infos);
+    bool rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+    bool writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+    bool listsMatch(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos) const;
+    qint64 slotOf(int index, int count) const;
+
+    FileOperation m_operation;
+    QString m_fileName;
+    SlotOrder m_order;
+    FileHeader m_storedHeader;
+};
+
+#endif // FILESAVER_H

@@ -1,0 +1,482 @@
+#include "appresources.h"
+#include "datafolder.h"
+#include "fileoperation.h"
+#include "mainwindow.h"
+#include "printeroperation.h"
+#include "settings.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "strengthevaluation.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+#include "widgets/modalanswer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr char crossHoleTitle[] = "HX-RD30 声波测试仪数据分析软件";
+constexpr char strengthTitle[] = "HX-RD30 声波测强仪数据分析软件";
+
+QList<qint32> depthsOf(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QList<qint32> depths;
+    for (const WaveAnalyzeInfoPtr &point : points)
+        depths << point->depth;
+    return depths;
+}
+
+} // namespace
+
+// The opening roads below the file dialog: each file is handed to a new
+// window as its start-up file, or chosen in a page's file list.
+class TestFileOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void rawCrossHoleFileIsConvertedAndEvaluated();
+    void singleHoleNewerStorageKeepsRisingPoints_data();
+    void singleHoleNewerStorageKeepsRisingPoints();
+    void rawStrengthFileGetsItsDefaults();
+    void analysedFilesKeepTheirResults_data();
+    void analysedFilesKeepTheirResults();
+    void olderAnalysedVersionIsUpgraded();
+    void analysedStrengthCoefficientsFollowTheStandard();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void otherKindAsksBeforeSwitching();
+    void sameFileAsksBeforeReloading();
+
+private:
+    QString generate(const QString &name, GeneratorOptions options) const;
+    QString rewrite(const QString &name, const GeneratorOptions &options,
+                    const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const;
+    void openWindow(const QString &fileName);
+    QAction *action(const char *name) const;
+    // Answers the next box with the button of that text (any button when
+    // empty) and keeps its text in m_boxText.
+    void answerBox(const QString &button);
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+    ShowHvrWaveDataWidget *m_hvrPage = nullptr;
+    ShowDkWaveDataWidget *m_dkPage = nullptr;
+    ShowCqWaveDataWidget *m_cqPage = nullptr;
+    PrinterOperation *m_printer = nullptr;
+    QString m_boxText;
+};
+
+void TestFileOpen::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
+    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    initAppResources();
+    createDataFolders();
+}
+
+void TestFileOpen::cleanup()
+{
+    m_window.reset();
+    m_boxText.clear();
+}
+
+QString TestFileOpen::generate(const QString &name, GeneratorOptions options) const
+{
+    const QString path = m_scratch.filePath(name);
+    if (!TmuGenerator(options).write(path))
+        return QString();
+    return path;
+}
+
+// A generated file with a change that the generator does not offer.
+QString TestFileOpen::rewrite(const QString &name, const GeneratorOptions &options,
+                              const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const
+{
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    TmuGenerator(options).build(&header, &groups, &infos);
+    change(&header, &groups);
+    const QString path = m_scratch.filePath(name);
+    if (!FileOperation::writeWholeFile(path, header, groups, infos))
+        return QString();
+    return path;
+}
+
+void TestFileOpen::openWindow(const QString &fileName)
+{
+    setSingleHoleMode(false);
+    setStrengthMode(false);
+    m_window = std::make_unique<MainWindow>(fileName);
+    m_hvrPage = m_window->findChild<ShowHvrWaveDataWidget *>();
+    m_dkPage = m_window->findChild<ShowDkWaveDataWidget *>();
+    m_cqPage = m_window->findChild<ShowCqWaveDataWidget *>();
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *printer = qobject_cast<PrinterOperation *>(topLevel))
+            m_printer = printer;
+    }
+}
+
+QAction *TestFileOpen::action(const char *name) const
+{
+    return m_window->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void TestFileOpen::answerBox(const QString &button)
+{
+    answerNextModal([this, button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        m_boxText = box->text();
+        for (QAbstractButton *candidate : box->buttons()) {
+            if (button.isEmpty() || candidate->text() == button) {
+                candidate->click();
+                return;
+            }
+        }
+    });
+}
+
+void TestFileOpen::rawCrossHoleFileIsConvertedAndEvaluated()
+{
+    GeneratorOptions options;
+    options.points = 24;
+    options.sections = 3;
+    const TmuGenerator generator(options);
+    const QString path = m_scratch.filePath(QStringLiteral("raw-crosshole.tmu"));
+    QVERIFY(generator.write(path));
+    openWindow(path);
+
+    QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(crossHoleTitle));
+    QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_hvrPage);
+    QCOMPARE(m_hvrPage->fileName(), path);
+    QCOMPARE(getCurrentDataDir(), path);
+
+    const int count = generator.pointCount();
+    QCOMPARE(m_hvrPage->waveCount(), count);
+    QCOMPARE(m_printer->waveData(), *m_hvrPage->waveData());
+    for (int i = 0; i < count; ++i) {
+        const int slot = count - 1 - i;
+        const WaveAnalyzeInfoPtr &point = m_hvrPage->waveDataAt(i);
+        const WaveGroupPtr &group = m_hvrPage->waveGroupAt(i);
+        QCOMPARE(point->depth, generator.pointDesign(slot).depth);
+        QCOMPARE(point->modified, quint8(1));
+        for (int s = 0; s < 3; ++s) {
+            // The automatic pick lies between the designed onset and the first peak.
+            QVERIFY(point->timePos[s] >= generator.designedOnset(slot, s));
+            QVERIFY(point->timePos[s] <= generator.pointDesign(slot).peak[s]);
+            QCOMPARE(group->timePos[s], point->timePos[s]);
+            QVERIFY(point->sectionResult[s][QuantitySpeed] > 0.0f);
+        }
+    }
+
+    const FileHeaderPtr header = m_printer->fileHeader();
+    QCOMPARE(header, *m_hvrPage->fileHeader());
+    QVERIFY(header->version().contains(QLatin1String("ANA")));
+    QVERIFY(!header->version().contains(QLatin1String("ORG")));
+    QCOMPARE(header->headerChanged(), quint8(1));
+    QCOMPARE(header->firstArrivalThreshold(), 300);
+    QCOMPARE(header->filterHighPass(), 60000);
+    QCOMPARE(header->machineName(), QStringLiteral("HX-R3006(B)"));
+    QCOMPARE(header->sectionPrintFlags(2), quint8(1));
+    QCOMPARE(header->sectionPrintFlags(3), quint8(0));
+    QCOMPARE(header->detectDepth(), float(m_hvrPage->waveGroupAt(count - 1)->depth / 1000.0));
+    QCOMPARE(header->endDepth(), float(m_hvrPage->waveGroupAt(0)->depth / 1000.0));
+    QVERIFY(header->quantityStats(2, QuantitySpeed).mean > 0.0f);
+
+    QVERIFY(action("actionFileSave")->isEnabled());
+    QCOMPARE(m_hvrPage->isModified(), 3);
+    QCOMPARE(getWaveAmpScale(), 5.0f);
+    QCOMPARE(m_hvrPage->viewType(), short(0));
+    QCOMPARE(m_hvrPage->focusWaveIndex(), qint64(0));
+}
+
+void TestFileOpen::singleHoleNewerStorageKeepsRisingPoints_data()
+{
+    QTest::addColumn<bool>("newerStorage");
+    QTest::addColumn<QList<qint32>>("depths");
+    QTest::newRow("newer storage") << true << QList<qint32>{3000, 4000, 5000};
+    QTest::newRow("older storage") << false << QList<qint32>{3000, 4500, 4000, 5000};
+}
+
+// The file stores 5000, 4000, 4500, 3000 mm. A newer-storage file opened
+// before the file of the row must not decide how the row's file is filtered.
+void TestFileOpen::singleHoleNewerStorageKeepsRisingPoints()
+{
+    QFETCH(bool, newerStorage);
+    QFETCH(QList<qint32>, depths);
+
+    auto singleHole = [](bool newer) {
+        GeneratorOptions options;
+        options.kind = GeneratorOptions::SingleHole;
+        options.points = 4;
+        options.newerStorage = newer;
+        return options;
+    };
+    const QString path = rewrite(QStringLiteral("single-%1.tmu").arg(newerStorage), singleHole(newerStorage),
+                                 [](FileHeader *, QList<WaveGroupPtr> *groups) {
+                                     const qint32 fileOrder[] = {5000, 4000, 4500, 3000};
+                                     for (int slot = 0; slot < 4; ++slot)
+                                         (*groups)[3 - slot]->depth = fileOrder[slot];
+                                 });
+    QVERIFY(!path.isEmpty());
+    GeneratorOptions first = singleHole(true);
+    first.seed = 7;
+    first.analysed = true;
+    openWindow(generate(QStringLiteral("single-first.tmu"), first));
+    QVERIFY(isSingleHoleMode());
+    m_dkPage->setFocusWaveIndex((1 << 16) | 2);
+    m_window->on_actionViewHStretch_triggered();
+
+    m_dkPage->openFile(path);
+
+    QCOMPARE(m_dkPage->fileName(), path);
+    QCOMPARE(depthsOf(*m_dkPage->waveData()), depths);
+    QCOMPARE(m_printer->waveData(), *m_dkPage->waveData());
+    QCOMPARE(m_printer->fileHeader()->machineName(), QStringLiteral("HX-R3003(A)"));
+    QCOMPARE(m_dkPage->focusWaveIndex(), qint64(0));
+    QVERIFY(!getWaveHStretch() && !m_dkPage->isHStretch());
+    QCOMPARE(action("actionViewHStretch")->text(), QStringLiteral("波形拉伸"));
+}
+
+void TestFileOpen::rawStrengthFileGetsItsDefaults()
+{
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Strength;
+    options.points = 5;
+    options.standard = 1;
+    const TmuGenerator generator(options);
+    auto storeThreshold = [](FileHeader *header, QList<WaveGroupPtr> *) { header->setInstrumentThreshold(250); };
+    const QString path = rewrite(QStringLiteral("raw-strength.tmu"), options, storeThreshold);
+    QVERIFY(!path.isEmpty());
+    openWindow(QString());
+    m_window->findChild<QUndoStack *>()->push(new QUndoCommand(QStringLiteral("earlier edit")));
+    m_hvrPage->openFile(path);
+
+    QVERIFY(isStrengthMode() && !isSingleHoleMode());
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(strengthTitle));
+    QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_cqPage);
+    QCOMPARE(m_cqPage->waveCount(), generator.pointCount());
+    QCOMPARE(m_printer->waveData().size(), generator.pointCount());
+    for (int i = 0; i < generator.pointCount(); ++i)
+        QCOMPARE(m_printer->waveData().at(i), m_cqPage->waveDataAt(i));
+
+    const FileHeaderPtr header = m_printer->strFileHeader();
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    getStrengthCoeffs(0, 0, &a, &b, &c);
+    QCOMPARE(header->firstArrivalThreshold(), 250);
+    QCOMPARE(header->checkStandard(), 0);
+    QCOMPARE(header->aggregateType(), 0);
+    QCOMPARE(header->strengthCoeffA(), a);
+    QCOMPARE(header->strengthCoeffC(), c);
+    QCOMPARE(header->strengthAmendCoeff(), 1.0f);
+    QCOMPARE(header->viewFlags(4), quint8(1));
+    QVERIFY(header->version().contains(QLatin1String("ANA")));
+    QCOMPARE(m_cqPage->isModified(), 3);
+    QVERIFY(action("actionFileSave")->isEnabled());
+    QCOMPARE(m_window->findChild<QUndoStack *>()->count(), 0);
+}
+
+void TestFileOpen::analysedFilesKeepTheirResults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+    QTest::newRow("strength") << int(GeneratorOptions::Strength);
+}
+
+void TestFileOpen::analysedFilesKeepTheirResults()
+{
+    QFETCH(int, kind);
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Kind(kind);
+    options.analysed = true;
+    options.points = 12;
+    FileHeader stored;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    TmuGenerator(options).build(&stored, &groups, &infos);
+    const QString path = generate(QStringLiteral("analysed-%1.tmu").arg(kind), options);
+    openWindow(path);
+
+    const bool strength = kind == GeneratorOptions::Strength;
+    const QList<WaveAnalyzeInfoPtr> &points = m_printer->waveData();
+    QCOMPARE(points.size(), infos.size());
+    for (int i = 0; i < points.size(); ++i) {
+        // Strength regions keep file order, the other kinds reverse it.
+        const WaveAnalyzeInfo &expected = *infos.at(strength ? infos.size() - 1 - i : i);
+        QVERIFY(std::memcmp(points.at(i)->sectionResult, expected.sectionResult, sizeof expected.sectionResult) == 0);
+        QVERIFY(std::memcmp(points.at(i)->timePos, expected.timePos, sizeof expected.timePos) == 0);
+        QCOMPARE(points.at(i)->modified, quint8(0));
+    }
+    const int modified = strength ? m_cqPage->isModified()
+                                  : (isSingleHoleMode() ? m_dkPage->isModified() : m_hvrPage->isModified());
+    QCOMPARE(modified, 0);
+    QVERIFY(!action("actionFileSave")->isEnabled());
+    QCOMPARE(isSingleHoleMode(), kind == GeneratorOptions::SingleHole);
+    QCOMPARE(isStrengthMode(), strength);
+}
+
+void TestFileOpen::olderAnalysedVersionIsUpgraded()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 6;
+    options.version = QStringLiteral("HVR-ANA-2017-V2017");
+    openWindow(generate(QStringLiteral("older.tmu"), options));
+
+    QCOMPARE(m_printer->fileHeader()->version(), QStringLiteral("HVR-ANA-2018-V2018"));
+    QCOMPARE(m_hvrPage->isModified(), 3);
+}
+
+void TestFileOpen::analysedStrengthCoefficientsFollowTheStandard()
+{
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Strength;
+    options.analysed = true;
+    options.points = 4;
+    options.standard = 1;
+    options.aggregate = 1;
+    auto storeOtherValues = [](FileHeader *header, QList<WaveGroupPtr> *) {
+        header->setStrengthCoeffA(9.0f);
+        header->setStrengthCoeffB(9.0f);
+        header->setStrengthCoeffC(9.0f);
+        header->setTestMethod(CornerMethod);
+        header->setSiteCoeff(9.0f);
+    };
+    const QString path = rewrite(QStringLiteral("coefficients.tmu"), options, storeOtherValues);
+    openWindow(path);
+
+    const FileHeaderPtr header = m_printer->strFileHeader();
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    getStrengthCoeffs(1, 1, &a, &b, &c);
+    QCOMPARE(header->strengthCoeffA(), a);
+    QCOMPARE(header->strengthCoeffB(), b);
+    QCOMPARE(header->strengthCoeffC(), c);
+    QCOMPARE(header->siteCoeff(), getSiteCoeff(CornerMethod, header->testSide()));
+    QCOMPARE(m_cqPage->isModified(), 0);
+}
+
+void TestFileOpen::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("boxText");
+    QTest::newRow("crack depth") << QStringLiteral("crack.tmu")
+                                 << QStringLiteral("检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！");
+    QTest::newRow("invalid") << QStringLiteral("invalid.tmu") << QStringLiteral("文件不完整或者格式不正确！");
+    QTest::newRow("missing") << QStringLiteral("missing.tmu") << QStringLiteral("未检测到文件 %1 ！");
+}
+
+// Chosen in the cross-hole page's list while an analysed file is open.
+void TestFileOpen::refusedFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, boxText);
+    GeneratorOptions crack;
+    crack.kind = GeneratorOptions::CrackDepth;
+    generate(QStringLiteral("crack.tmu"), crack);
+    QFile invalid(m_scratch.filePath(QStringLiteral("invalid.tmu")));
+    QVERIFY(invalid.open(QIODevice::WriteOnly));
+    invalid.write(QByteArray(5000, 'x'));
+    invalid.close();
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString open = generate(QStringLiteral("open.tmu"), options);
+    openWindow(open);
+    const QString path = m_scratch.filePath(name);
+
+    answerBox(QString());
+    m_hvrPage->openFile(path);
+
+    QCOMPARE(m_boxText, boxText.arg(path));
+    QCOMPARE(m_hvrPage->fileName(), open);
+    QCOMPARE(m_hvrPage->waveCount(), 5);
+    QCOMPARE(m_printer->dataFileName(), open);
+    QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+}
+
+// A strength file chosen in the cross-hole list while the cross-hole file has
+// unsaved changes: 取消 changes nothing, 否 opens it as a strength file.
+void TestFileOpen::otherKindAsksBeforeSwitching()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString crossHole = generate(QStringLiteral("changed.tmu"), options);
+    GeneratorOptions strength;
+    strength.kind = GeneratorOptions::Strength;
+    strength.analysed = true;
+    strength.points = 3;
+    const QString strengthFile = generate(QStringLiteral("strength.tmu"), strength);
+    openWindow(crossHole);
+    m_window->onProjectNameChanged();
+
+    answerBox(QStringLiteral("取消"));
+    m_hvrPage->openFile(strengthFile);
+    QCOMPARE(m_boxText, QStringLiteral("保存更改到\"%1\"").arg(crossHole));
+    QVERIFY(!isStrengthMode());
+    QCOMPARE(m_window->windowTitle(), QString::fromUtf8(crossHoleTitle));
+    QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_hvrPage);
+    QCOMPARE(m_hvrPage->isModified(), 2);
+    QVERIFY(m_cqPage->isEmpty());
+
+    m_boxText.clear();
+    answerBox(QStringLiteral("否"));
+    m_hvrPage->openFile(strengthFile);
+    QVERIFY(!m_boxText.isEmpty());
+    QVERIFY(isStrengthMode());
+    QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_cqPage);
+    QCOMPARE(m_cqPage->fileName(), strengthFile);
+    QCOMPARE(m_cqPage->waveCount(), 3);
+}
+
+void TestFileOpen::sameFileAsksBeforeReloading()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString path = generate(QStringLiteral("same.tmu"), options);
+    openWindow(path);
+    m_window->onPileNumChanged();
+
+    answerBox(QStringLiteral("取消"));
+    m_hvrPage->openFile(path);
+    QVERIFY(!m_boxText.isEmpty());
+    QCOMPARE(m_hvrPage->isModified(), 2);
+
+    m_boxText.clear();
+    answerBox(QStringLiteral("否"));
+    m_hvrPage->openFile(path);
+    QVERIFY(!m_boxText.isEmpty());
+    QCOMPARE(m_hvrPage->isModified(), 0);
+}
+
+QTEST_MAIN(TestFileOpen)
+#include "tst_fileopen.moc"

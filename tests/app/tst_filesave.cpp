@@ -1,0 +1,547 @@
+#include "widgets/modalanswer.h"
+
+#include "appresources.h"
+#include "applicationlanguage.h"
+#include "datafolder.h"
+#include "mainwindow.h"
+#include "sampleconversion.h"
+#include "settings.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+#include "tmulayout.h"
+#include "viewstate.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using ModalAnswer = std::function<void(QWidget *)>;
+
+constexpr int PointCount = 12;
+
+// Answers the coming modal windows in order. The next answer waits for the
+// window that the current one leads to (a box opened by a dialog's accept).
+void answerModals(QList<ModalAnswer> answers)
+{
+    if (answers.isEmpty())
+        return;
+    const ModalAnswer first = answers.takeFirst();
+    answerNextModal([first, answers](QWidget *modal) {
+        answerModals(answers);
+        first(modal);
+    });
+}
+
+// Keeps the box's title and text, then answers it with the button of that
+// text; without a text the box is closed as by its title bar.
+ModalAnswer boxAnswer(QStringList *seen, const QString &buttonText = QString())
+{
+    return [seen, buttonText](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            seen->append(QStringLiteral("not a message box"));
+            modal->close();
+            return;
+        }
+        seen->append(box->windowTitle() + QLatin1Char('|') + box->text());
+        if (buttonText.isEmpty()) {
+            box->close();
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == buttonText)
+                return button->click();
+        }
+        seen->append(QStringLiteral("no button ") + buttonText);
+        box->close();
+    };
+}
+
+ModalAnswer chooseFile(const QString &fileName)
+{
+    return [fileName](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(fileName);
+        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept checks the name
+    };
+}
+
+// The overwrite question of the save dialog.
+ModalAnswer confirmOverwrite()
+{
+    return [](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+    };
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+FileHeader storedHeader(const QString &fileName)
+{
+    FileHeader header;
+    const QByteArray bytes = contents(fileName);
+    if (bytes.size() >= FILE_HEAD_SIZE)
+        std::memcpy(header.data(), bytes.constData(), FILE_HEAD_SIZE);
+    return header;
+}
+
+QByteArray recordBytes(const void *record, int size)
+{
+    return QByteArray(static_cast<const char *>(record), size);
+}
+
+// Picks and results of every point: what the save must keep.
+QVector<float> resultsOf(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QVector<float> results;
+    for (const WaveAnalyzeInfoPtr &point : points) {
+        for (int s = 0; s < MAX_SECTIONS; ++s) {
+            results << float(point->timePos[s]) << float(point->ampPos[s]);
+            results.append(QVector<float>(point->sectionResult[s], point->sectionResult[s] + QuantityCount));
+        }
+    }
+    return results;
+}
+
+} // namespace
+
+class TestFileSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firstSaveOfRawFile_data();
+    void firstSaveOfRawFile();
+    void inPlaceSaveWritesOnlyTheChange_data();
+    void inPlaceSaveWritesOnlyTheChange();
+    void deletedPointRewritesTheFile();
+    void failedSaveKeepsTheChanges();
+    void closeQuestion_data();
+    void closeQuestion();
+    void exitQuitsUnlessCancelled();
+    void saveAs_data();
+    void saveAs();
+
+private:
+    QString generate(GeneratorOptions::Kind kind, bool analysed, int points = PointCount);
+    std::unique_ptr<MainWindow> open(const QString &fileName);
+    QList<WaveAnalyzeInfoPtr> points() const;
+    QList<WaveGroupPtr> groups() const;
+    int changes() const;
+    bool isSaveEnabled() const;
+    void changePoint(int index);
+    void changeHeader();
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+    int m_fileNumber = 0;
+};
+
+void TestFileSave::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
+    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    initAppResources();
+    createDataFolders();
+    installApplicationLanguage(QStringLiteral("zh_CN"));
+}
+
+void TestFileSave::cleanup()
+{
+    m_window.reset();
+}
+
+QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int points)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = analysed;
+    options.points = points;
+    options.sections = 3;
+    options.samples = 512;
+    options.seed = quint64(++m_fileNumber);
+    const QString fileName = m_scratch.filePath(QStringLiteral("pile%1.tmu").arg(m_fileNumber));
+    if (!TmuGenerator(options).write(fileName))
+        qFatal("the generator could not write %s", qPrintable(fileName));
+    return fileName;
+}
+
+// The road below the file dialog: a window started with a file.
+std::unique_ptr<MainWindow> TestFileSave::open(const QString &fileName)
+{
+    return std::make_unique<MainWindow>(fileName);
+}
+
+QList<WaveAnalyzeInfoPtr> TestFileSave::points() const
+{
+    if (isSingleHoleMode())
+        return *m_window->findChild<ShowDkWaveDataWidget *>()->waveData();
+    if (!isStrengthMode())
+        return *m_window->findChild<ShowHvrWaveDataWidget *>()->waveData();
+    const ShowCqWaveDataWidget *page = m_window->findChild<ShowCqWaveDataWidget *>();
+    QList<WaveAnalyzeInfoPtr> regions;
+    for (int region = 0; region < page->waveCount(); ++region)
+        regions.append(page->waveDataAt(region));
+    return regions;
+}
+
+QList<WaveGroupPtr> TestFileSave::groups() const
+{
+    if (isSingleHoleMode())
+        return *m_window->findChild<ShowDkWaveDataWidget *>()->waveGroupList();
+    if (!isStrengthMode())
+        return *m_window->findChild<ShowHvrWaveDataWidget *>()->waveGroupList();
+    const ShowCqWaveDataWidget *page = m_window->findChild<ShowCqWaveDataWidget *>();
+    QList<WaveGroupPtr> regions;
+    for (int region = 0; region < page->waveCount(); ++region)
+        regions.append(page->waveGroupAt(region));
+    return regions;
+}
+
+int TestFileSave::changes() const
+{
+    if (isSingleHoleMode())
+        return m_window->findChild<ShowDkWaveDataWidget *>()->isModified();
+    if (isStrengthMode())
+        return m_window->findChild<ShowCqWaveDataWidget *>()->isModified();
+    return m_window->findChild<ShowHvrWaveDataWidget *>()->isModified();
+}
+
+bool TestFileSave::isSaveEnabled() const
+{
+    return m_window->findChild<QAction *>(QStringLiteral("actionFileSave"))->isEnabled();
+}
+
+void TestFileSave::changePoint(int index)
+{
+    const WaveAnalyzeInfoPtr point = points().at(index);
+    point->sectionResult[0][QuantitySpeed] = 1234.5f;
+    point->modified = 1;
+}
+
+void TestFileSave::changeHeader()
+{
+    ShowHvrWaveDataWidget *page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    (*page->fileHeader())->setProjectName(QStringLiteral("新的工程"));
+    m_window->onProjectNameChanged();
+}
+
+void TestFileSave::firstSaveOfRawFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+    QTest::newRow("strength") << int(GeneratorOptions::Strength);
+}
+
+// A raw file counts as changed once evaluated; its first save writes the
+// whole analysed file, which opens again with the same picks and results.
+void TestFileSave::firstSaveOfRawFile()
+{
+    QFETCH(int, kind);
+    const QString fileName = generate(GeneratorOptions::Kind(kind), false);
+    m_window = open(fileName);
+    QCOMPARE(points().size(), PointCount);
+    QVERIFY(changes() != 0);
+    QVERIFY(isSaveEnabled());
+    const QVector<float> evaluated = resultsOf(points());
+
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(changes(), 0);
+    QVERIFY(!isSaveEnabled());
+    const FileHeader stored = storedHeader(fileName);
+    QVERIFY(stored.version().contains(QLatin1String("ANA")));
+    QCOMPARE(stored.waveCount(), PointCount);
+    QCOMPARE(QFileInfo(fileName).size(), TmuLayout::analysisOffset(PointCount, PointCount));
+
+    m_window = open(fileName);
+    QCOMPARE(changes(), 0);
+    QCOMPARE(resultsOf(points()), evaluated);
+}
+
+void TestFileSave::inPlaceSaveWritesOnlyTheChange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("listIndex"); // -1: a header field changes
+    QTest::addColumn<int>("slot");
+    QTest::newRow("cross-hole point") << int(GeneratorOptions::CrossHole) << 0 << PointCount - 1;
+    QTest::newRow("single-hole point") << int(GeneratorOptions::SingleHole) << 2 << PointCount - 3;
+    QTest::newRow("strength region") << int(GeneratorOptions::Strength) << 3 << 3;
+    QTest::newRow("cross-hole header") << int(GeneratorOptions::CrossHole) << -1 << -1;
+}
+
+void TestFileSave::inPlaceSaveWritesOnlyTheChange()
+{
+    QFETCH(int, kind);
+    QFETCH(int, listIndex);
+    QFETCH(int, slot);
+    const QString fileName = generate(GeneratorOptions::Kind(kind), true);
+    m_window = open(fileName);
+    QCOMPARE(changes(), 0);
+    QByteArray expected = contents(fileName);
+
+    if (listIndex < 0) {
+        changeHeader();
+        QCOMPARE(changes(), int(ShowHvrWaveDataWidget::HeaderModified));
+        const FileHeader header = *m_window->findChild<ShowHvrWaveDataWidget *>()->fileHeader()->data();
+        expected.replace(0, FILE_HEAD_SIZE, recordBytes(header.data(), FILE_HEAD_SIZE));
+    } else {
+        changePoint(listIndex);
+        const WaveAnalyzeInfo &point = *points().at(listIndex);
+        const WaveGroup &group = *groups().at(listIndex);
+        expected.replace(int(TmuLayout::groupOffset(slot)), WAVE_GROUP_SIZE, recordBytes(&group, WAVE_GROUP_SIZE));
+        expected.replace(int(TmuLayout::analysisOffset(PointCount, slot)), WAVE_ANALYZE_INFO_SIZE,
+                         recordBytes(&point, WAVE_ANALYZE_INFO_SIZE));
+    }
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(changes(), 0);
+    QVERIFY(!isSaveEnabled());
+    const QByteArray written = contents(fileName);
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(written == expected);
+}
+
+void TestFileSave::deletedPointRewritesTheFile()
+{
+    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    m_window = open(fileName);
+    auto *page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    const qint32 deepestDepth = page->waveDataAt(PointCount - 1)->depth;
+    page->waveData()->removeFirst();
+    page->waveGroupList()->removeFirst();
+    changePoint(0);
+
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(storedHeader(fileName).waveCount(), PointCount - 1);
+    QCOMPARE(QFileInfo(fileName).size(), TmuLayout::analysisOffset(PointCount - 1, PointCount - 1));
+    const QByteArray bytes = contents(fileName);
+    WaveAnalyzeInfo firstStored;
+    std::memcpy(&firstStored, bytes.constData() + TmuLayout::analysisOffset(PointCount - 1, 0), WAVE_ANALYZE_INFO_SIZE);
+    QCOMPARE(firstStored.depth, deepestDepth);
+}
+
+// The file was replaced by a folder of the same name after loading: the save
+// says so and every change stays, ready to be saved elsewhere or again.
+void TestFileSave::failedSaveKeepsTheChanges()
+{
+    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    m_window = open(fileName);
+    changePoint(0);
+    m_window->onProjectNameChanged();
+    QVERIFY(QFile::remove(fileName));
+    QVERIFY(QDir().mkdir(fileName));
+
+    QStringList boxes;
+    answerModals({boxAnswer(&boxes)});
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(fileName)});
+    QCOMPARE(changes(), int(ShowHvrWaveDataWidget::HeaderModified | ShowHvrWaveDataWidget::PointsModified));
+    QVERIFY(isSaveEnabled());
+    QVERIFY(QFileInfo(fileName).isDir());
+    QVERIFY(QDir(fileName).isEmpty());
+}
+
+void TestFileSave::closeQuestion_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("answer"); // empty: the box's close button
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("nothing changed") << false << QString() << false << true << false;
+    QTest::newRow("是") << true << QStringLiteral("是") << false << true << true;
+    QTest::newRow("否") << true << QStringLiteral("否") << false << true << false;
+    QTest::newRow("取消") << true << QStringLiteral("取消") << false << false << false;
+    QTest::newRow("box closed") << true << QString() << false << false << false;
+    QTest::newRow("是, save fails") << true << QStringLiteral("是") << true << false << false;
+}
+
+void TestFileSave::closeQuestion()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, accepted);
+    QFETCH(bool, saved);
+    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    m_window = open(fileName);
+    if (changed)
+        changePoint(0);
+    const QByteArray before = contents(fileName);
+    if (saveFails) {
+        QVERIFY(QFile::remove(fileName));
+        QVERIFY(QDir().mkdir(fileName));
+    }
+
+    QStringList boxes;
+    QList<ModalAnswer> answers;
+    if (changed)
+        answers << boxAnswer(&boxes, answer);
+    if (saveFails)
+        answers << boxAnswer(&boxes);
+    answerModals(answers);
+    QCloseEvent event;
+    QCoreApplication::sendEvent(m_window.get(), &event);
+
+    QCOMPARE(event.isAccepted(), accepted);
+    QStringList expectedBoxes;
+    if (changed)
+        expectedBoxes << QStringLiteral("提示|保存更改到\"%1\"").arg(fileName);
+    if (saveFails)
+        expectedBoxes << QStringLiteral("提示|文件 %1保存失败!").arg(fileName);
+    QCOMPARE(boxes, expectedBoxes);
+    QCOMPARE(changes() == 0, saved || !changed);
+    if (!saveFails)
+        QCOMPARE(contents(fileName) != before, saved);
+}
+
+// Exit ends the event loop unless the question is cancelled.
+void TestFileSave::exitQuitsUnlessCancelled()
+{
+    constexpr int notQuit = 7;
+    // Closing the question box must not count as closing the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_window = open(generate(GeneratorOptions::CrossHole, true));
+    changePoint(0);
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notQuit); });
+
+    for (const QString &answer : {QStringLiteral("取消"), QStringLiteral("否")}) {
+        QStringList boxes;
+        answerModals({boxAnswer(&boxes, answer)});
+        QTimer::singleShot(0, m_window.get(), &MainWindow::on_actionFileExit_triggered);
+        fallback.start(2000);
+        const int exitCode = QCoreApplication::exec();
+        fallback.stop();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(exitCode, answer == QStringLiteral("否") ? 0 : notQuit);
+    }
+}
+
+void TestFileSave::saveAs_data()
+{
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<QString>("target"); // "new", "existing" or "source"
+    QTest::addColumn<bool>("sourceDamaged");
+    QTest::addColumn<QStringList>("expectedBoxes"); // %1: the destination
+    QTest::addColumn<QString>("expectedCopy"); // "identical", "raw" or "none"
+
+    const QString failure = QStringLiteral("提示|文件 %1保存失败!");
+    QTest::newRow("raw file") << false << "new" << false << QStringList() << "identical";
+    QTest::newRow("raw file over an existing one") << false << "existing" << false << QStringList() << "identical";
+    QTest::newRow("analysed file") << true << "new" << false << QStringList{QStringLiteral("提示|文件 %1保存成功!")}
+                                   << "raw";
+    QTest::newRow("analysed file over an existing one")
+            << true << "existing" << false << QStringList{QStringLiteral("提示|文件 %1保存成功!")} << "raw";
+    QTest::newRow("source as destination") << true << "source" << false << QStringList{failure} << "none";
+    QTest::newRow("damaged source") << true << "new" << true
+                                    << QStringList{QStringLiteral("提示|源文件不完整或者格式不正确！"), failure}
+                                    << "none";
+}
+
+// The copy is made from the file on disk; the open file and its change marks
+// stay as they are.
+void TestFileSave::saveAs()
+{
+    QFETCH(bool, analysed);
+    QFETCH(QString, target);
+    QFETCH(bool, sourceDamaged);
+    QFETCH(QStringList, expectedBoxes);
+    QFETCH(QString, expectedCopy);
+
+    const QString source = generate(GeneratorOptions::CrossHole, analysed);
+    m_window = open(source);
+    changeHeader();
+    const int changesBefore = changes();
+    if (sourceDamaged) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("damaged");
+    }
+    const QByteArray sourceBytes = contents(source);
+    QString destination = m_scratch.filePath(QStringLiteral("copy%1.tmu").arg(m_fileNumber));
+    if (target == QLatin1String("source"))
+        destination = source;
+    const QByteArray previous("an older copy");
+    if (target == QLatin1String("existing")) {
+        QFile file(destination);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previous);
+    }
+
+    QStringList boxes;
+    QList<ModalAnswer> answers{chooseFile(destination)};
+    if (QFile::exists(destination))
+        answers << confirmOverwrite();
+    for (int box = 0; box < expectedBoxes.size(); ++box)
+        answers << boxAnswer(&boxes);
+    answerModals(answers);
+    m_window->on_actionFileSaveAs_triggered();
+
+    for (QString &box : expectedBoxes)
+        box.replace(QLatin1String("%1"), destination);
+    QCOMPARE(boxes, expectedBoxes);
+    QCOMPARE(changes(), changesBefore);
+    QCOMPARE(contents(source), sourceBytes);
+
+    const QByteArray copy = contents(destination);
+    if (expectedCopy == QLatin1String("none")) {
+        QVERIFY(destination == source || !QFile::exists(destination));
+        return;
+    }
+    if (expectedCopy == QLatin1String("identical")) {
+        QCOMPARE(copy, sourceBytes);
+        return;
+    }
+    const FileHeader header = storedHeader(destination);
+    QVERIFY(header.version().contains(QLatin1String("ORG")));
+    QVERIFY(header.version().contains(QLatin1String("2017")));
+    QVERIFY(!header.version().contains(QLatin1String("ANA")));
+    QCOMPARE(copy.size(), int(TmuLayout::groupOffset(PointCount)));
+    for (int slot = 0; slot < PointCount; ++slot) {
+        WaveGroup stored;
+        WaveGroup written;
+        std::memcpy(&stored, sourceBytes.constData() + TmuLayout::groupOffset(slot), WAVE_GROUP_SIZE);
+        std::memcpy(&written, copy.constData() + TmuLayout::groupOffset(slot), WAVE_GROUP_SIZE);
+        QCOMPARE(written.depth, stored.depth);
+        for (int s = 0; s < header.sectionCount(); ++s) {
+            for (int i = 0; i < stored.usableSampleCount(); ++i) {
+                QCOMPARE(written.wave[s][i], convertToInstrumentSample(stored.wave[s][i]));
+                QVERIFY(written.wave[s][i] >= 0 && written.wave[s][i] <= 16383);
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestFileSave)
+#include "tst_filesave.moc"

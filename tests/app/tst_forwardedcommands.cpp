@@ -1,0 +1,386 @@
+#include "appresources.h"
+#include "datafolder.h"
+#include "datatablewidget.h"
+#include "focusindex.h"
+#include "mainwindow.h"
+#include "printeroperation.h"
+#include "settings.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+#include "widgets/modalanswer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList g_logLines;
+QtMessageHandler g_windowHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_logLines.append(message);
+    if (g_windowHandler)
+        g_windowHandler(type, context, message);
+}
+
+QStringList printerLines()
+{
+    return g_logLines.filter(QStringLiteral("PrinterOperation::"));
+}
+
+// Counts what it was asked to do, so that undo and redo can be seen.
+class CountingCommand : public QUndoCommand
+{
+public:
+    CountingCommand(int *undos, int *redos)
+        : m_undos(undos)
+        , m_redos(redos)
+    {
+    }
+    void undo() override { ++*m_undos; }
+    void redo() override { ++*m_redos; }
+
+private:
+    int *m_undos;
+    int *m_redos;
+};
+
+// Rejects every modal window that opens while it lives and counts them.
+class ModalRejecter
+{
+public:
+    ModalRejecter()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this]() {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++m_rejected;
+                qobject_cast<QDialog *>(modal)->reject();
+            }
+        });
+        m_poll.start();
+    }
+    int rejected() const { return m_rejected; }
+
+private:
+    QTimer m_poll;
+    int m_rejected = 0;
+};
+
+} // namespace
+
+// The copy commands note rows of the open file; the other commands of this
+// group hand their work to the print controller, the undo stack or a dialog.
+class TestForwardedCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reportCommandsReachThePrinter_data();
+    void reportCommandsReachThePrinter();
+    void dialogsAreShownModally_data();
+    void dialogsAreShownModally();
+    void openToolDialogIsNotShownAgain_data();
+    void openToolDialogIsNotShownAgain();
+    void curveAdjustEnablesSaveWhenAccepted_data();
+    void curveAdjustEnablesSaveWhenAccepted();
+    void copyNotesRowsOfTheFocusedSection();
+    void copyWithoutRowsNotesNothing();
+    void undoAndRedoReachTheStack();
+
+private:
+    QString generate(const QString &name, GeneratorOptions::Kind kind, int standard = 0) const;
+    void openWindow(const QString &fileName);
+    template <typename Dialog>
+    Dialog *dialog() const;
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestForwardedCommands::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
+    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    initAppResources();
+    createDataFolders();
+}
+
+void TestForwardedCommands::init()
+{
+    g_logLines.clear();
+}
+
+void TestForwardedCommands::cleanup()
+{
+    m_window.reset();
+    qInstallMessageHandler(nullptr);
+    g_windowHandler = nullptr;
+}
+
+QString TestForwardedCommands::generate(const QString &name, GeneratorOptions::Kind kind, int standard) const
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = true;
+    options.points = 8;
+    options.standard = standard;
+    const QString path = m_scratch.filePath(name);
+    return TmuGenerator(options).write(path) ? path : QString();
+}
+
+void TestForwardedCommands::openWindow(const QString &fileName)
+{
+    setSingleHoleMode(false);
+    setStrengthMode(false);
+    m_window = std::make_unique<MainWindow>(fileName);
+    g_windowHandler = qInstallMessageHandler(recordMessage);
+    g_logLines.clear();
+}
+
+template <typename Dialog>
+Dialog *TestForwardedCommands::dialog() const
+{
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Dialog *>(topLevel))
+            return found;
+    }
+    return nullptr;
+}
+
+// Slot, the file open (none, or a generated file of a kind and standard)
+// and the print controller's log line; an empty line: no request at all.
+void TestForwardedCommands::reportCommandsReachThePrinter_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("kind"); // -1: no file
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QString>("printerLine");
+
+    const QString dir = QCoreApplication::applicationDirPath();
+    QTest::newRow("print setup") << QByteArray("on_actionFilePrintSetup_triggered") << -1 << 0
+                                 << "PrinterOperation::showPrintSetup";
+    QTest::newRow("preview") << QByteArray("on_actionFilePrintPreview_triggered") << -1 << 0
+                             << "PrinterOperation::onPrintPreviewCilcked";
+    QTest::newRow("print") << QByteArray("on_actionFilePrint_triggered") << -1 << 0
+                           << "PrinterOperation::onPrintCilcked";
+    QTest::newRow("image") << QByteArray("on_actionFileExportToImage_triggered") << -1 << 0
+                           << "PrinterOperation::onOutputImageCilcked";
+    QTest::newRow("word, cross-hole") << QByteArray("on_actionFileExportToWord_triggered")
+                                      << int(GeneratorOptions::CrossHole) << 0
+                                      << "PrinterOperation::onOutputWordCilcked";
+    QTest::newRow("word, CECS02-2005") << QByteArray("on_actionFileExportToWord_triggered")
+                                       << int(GeneratorOptions::Strength) << 0
+                                       << "template " + dir + "/hvr_strength_CECS2005.dot";
+    QTest::newRow("word, CECS02-2020") << QByteArray("on_actionFileExportToWord_triggered")
+                                       << int(GeneratorOptions::Strength) << 1
+                                       << "template " + dir + "/hvr_strength_CECS2020.dot";
+    QTest::newRow("excel, single-hole") << QByteArray("on_actionFileExportToExcel_triggered")
+                                        << int(GeneratorOptions::SingleHole) << 0
+                                        << "PrinterOperation::onOutputExcelCilcked";
+    QTest::newRow("excel, strength") << QByteArray("on_actionFileExportToExcel_triggered")
+                                     << int(GeneratorOptions::Strength) << 0
+                                     << "PrinterOperation::onOutputStrExcelCilcked";
+    QTest::newRow("excel, cross-hole") << QByteArray("on_actionFileExportToExcel_triggered")
+                                       << int(GeneratorOptions::CrossHole) << 0 << QString();
+}
+
+void TestForwardedCommands::reportCommandsReachThePrinter()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, kind);
+    QFETCH(int, standard);
+    QFETCH(QString, printerLine);
+
+    const QString file = kind < 0 ? QString()
+                                  : generate(QStringLiteral("report%1.tmu").arg(standard),
+                                             GeneratorOptions::Kind(kind), standard);
+    openWindow(file);
+    PrinterOperation *printer = dialog<PrinterOperation>();
+    QVERIFY(printer);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+
+    const QStringList lines = printerLines();
+    if (printerLine.isEmpty()) {
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        return;
+    }
+    QVERIFY2(!lines.filter(printerLine).isEmpty(), qPrintable(lines.join('\n')));
+    if (kind == GeneratorOptions::SingleHole)
+        QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowDkWaveDataWidget *>()->tableHeaderLabels());
+    if (kind == GeneratorOptions::Strength && slot.contains("Excel"))
+        QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowCqWaveDataWidget *>()->exportTableData());
+}
+
+void TestForwardedCommands::dialogsAreShownModally_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("dialogClass");
+
+    QTest::newRow("about") << QByteArray("on_actionAbout_triggered") << QByteArray("ShowAboutDialog");
+    QTest::newRow("depth correction") << QByteArray("on_actionToolDepthAmend_triggered")
+                                      << QByteArray("HvrDepthAmendDlg");
+    QTest::newRow("repair") << QByteArray("on_activeToolRepair_triggered") << QByteArray("HvrFileRepairDlg");
+    QTest::newRow("split") << QByteArray("on_activeToolFileSplit_triggered") << QByteArray("HvrFileSplitDlg");
+}
+
+void TestForwardedCommands::dialogsAreShownModally()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, dialogClass);
+
+    openWindow(QString());
+    QByteArray shown;
+    answerNextModal([&shown](QWidget *modal) {
+        shown = modal->metaObject()->className();
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(shown, dialogClass);
+}
+
+void TestForwardedCommands::openToolDialogIsNotShownAgain_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("dialogClass");
+
+    QTest::newRow("repair") << QByteArray("on_activeToolRepair_triggered") << QByteArray("HvrFileRepairDlg");
+    QTest::newRow("split") << QByteArray("on_activeToolFileSplit_triggered") << QByteArray("HvrFileSplitDlg");
+}
+
+void TestForwardedCommands::openToolDialogIsNotShownAgain()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, dialogClass);
+
+    openWindow(QString());
+    QDialog *open = nullptr;
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->metaObject()->className() == dialogClass)
+            open = qobject_cast<QDialog *>(topLevel);
+    }
+    QVERIFY(open);
+    open->show();
+    ModalRejecter rejecter;
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(rejecter.rejected(), 0);
+    QVERIFY(open->isVisible());
+    open->hide();
+}
+
+void TestForwardedCommands::curveAdjustEnablesSaveWhenAccepted_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("saveEnabled");
+
+    QTest::newRow("accepted") << true << true << true << true;
+    QTest::newRow("cancelled") << true << false << true << false;
+    QTest::newRow("no file: not shown") << false << true << false << false;
+}
+
+void TestForwardedCommands::curveAdjustEnablesSaveWhenAccepted()
+{
+    QFETCH(bool, withFile);
+    QFETCH(bool, accept);
+    QFETCH(bool, shown);
+    QFETCH(bool, saveEnabled);
+
+    openWindow(withFile ? generate(QStringLiteral("curves.tmu"), GeneratorOptions::CrossHole) : QString());
+    QAction *save = m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly);
+    QVERIFY(!save->isEnabled());
+
+    if (!shown) {
+        ModalRejecter rejecter;
+        m_window->on_activeToolCurveAdjust_triggered();
+        QCOMPARE(rejecter.rejected(), 0);
+        QVERIFY(!save->isEnabled());
+        return;
+    }
+    bool answered = false;
+    answerNextModal([&answered, accept](QWidget *modal) {
+        answered = true;
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        accept ? dialog->accept() : dialog->reject();
+    });
+    m_window->on_activeToolCurveAdjust_triggered();
+    QVERIFY(answered);
+    QCOMPARE(save->isEnabled(), saveEnabled);
+}
+
+void TestForwardedCommands::copyNotesRowsOfTheFocusedSection()
+{
+    openWindow(generate(QStringLiteral("copy.tmu"), GeneratorOptions::CrossHole));
+    auto *page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    auto *table = page->findChild<DataTableWidget *>();
+    QVERIFY(table->rowCount() > 5);
+    page->setFocusWaveIndex(focusIndexOf(2, 0));
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, table->columnCount() - 1), true);
+
+    m_window->on_actionEditCopy_triggered();
+    ClipboardInfo copied = m_window->clipboardInfo();
+    QCOMPARE(copied.sectionIndex, 2);
+    QCOMPARE(copied.topRow, 2);
+    QCOMPARE(copied.bottomRow, 4);
+    QVERIFY(!copied.isWholeSection);
+    QVERIFY(table->selectedRanges().isEmpty() || table->selectedRanges().first().topRow() == 4);
+    QCOMPARE(table->currentRow(), 4);
+
+    m_window->on_actionEditSectionCopy_triggered();
+    copied = m_window->clipboardInfo();
+    QCOMPARE(copied.sectionIndex, 2);
+    QCOMPARE(copied.topRow, NO_VALUE);
+    QCOMPARE(copied.bottomRow, NO_VALUE);
+    QVERIFY(copied.isWholeSection);
+
+    m_window->on_actionEditCopy_triggered();
+    copied = m_window->clipboardInfo();
+    QCOMPARE(copied.topRow, 4);
+    QCOMPARE(copied.bottomRow, 4);
+    QVERIFY(!copied.isWholeSection);
+}
+
+void TestForwardedCommands::copyWithoutRowsNotesNothing()
+{
+    openWindow(QString());
+    m_window->on_actionEditCopy_triggered();
+    const ClipboardInfo copied = m_window->clipboardInfo();
+    QCOMPARE(copied.sectionIndex, NO_VALUE);
+    QCOMPARE(copied.topRow, NO_VALUE);
+    QCOMPARE(copied.bottomRow, NO_VALUE);
+}
+
+void TestForwardedCommands::undoAndRedoReachTheStack()
+{
+    openWindow(QString());
+    int undos = 0;
+    int redos = 0;
+    m_window->findChild<QUndoStack *>()->push(new CountingCommand(&undos, &redos));
+    QCOMPARE(redos, 1);
+    m_window->on_actionEditUndo_triggered();
+    QCOMPARE(undos, 1);
+    m_window->on_actionEditRedo_triggered();
+    QCOMPARE(redos, 2);
+}
+
+QTEST_MAIN(TestForwardedCommands)
+#include "tst_forwardedcommands.moc"
