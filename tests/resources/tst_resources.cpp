@@ -58,6 +58,18 @@ void TestResources::textTranslates_data()
     QTest::newRow("window title")
             << english << "MainWindow" << "HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件"
             << "HX-R30 Ultrasonic Signal Analysis Software";
+    QTest::newRow("window title of a file kind")
+            << english << "MainWindow" << "HX-RD30 声波测井仪数据分析软件"
+            << "HX-R30 Ultrasonic Logger Analysis Software";
+    QTest::newRow("open dialog filter name")
+            << english << "MainWindow" << "声波仪数据文件" << "HX-R30 DataFile";
+    QTest::newRow("message box title") << english << "MainWindow" << "提示" << "Note";
+    QTest::newRow("message box button") << english << "MainWindow" << "否" << "No";
+    QTest::newRow("trailing space kept")
+            << english << "MainWindow" << "未检测到文件 " << "File not found ";
+    QTest::newRow("leading space kept") << english << "MainWindow" << " ！" << " !";
+    QTest::newRow("report title default")
+            << english << "MainWindow" << "基桩检测报告" << "Pile Test Report";
     QTest::newRow("shared widget") << english << "FileListWidget" << "当前目录" << "Current Directory";
     QTest::newRow("full-width colon")
             << english << "ProgressDialog" << "完成进度：" << "Finish Progress:";
