@@ -2,12 +2,7 @@
 
 #include "datatablewidget.h"
 #include "filelistwidget.h"
-#include "minisplitter.h"
-#include "pointlists.h"
 #include "pointtable.h"
-
-#include <QCoreApplication>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -24,107 +19,19 @@ QVector<QStringList> speedRows(const QList<WaveAnalyzeInfoPtr> &regions)
 } // namespace
 
 ShowCqWaveDataWidget::ShowCqWaveDataWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_strFileDir(QCoreApplication::applicationDirPath())
+    : DataPageWidget(tr("测强数据文件"), {tr("测区"), tr("声速(km/s)")}, parent)
 {
-    m_pLayout = new QVBoxLayout(this);
-    m_pLayout->setSpacing(2);
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pSplitter = new MiniSplitter(this);
-    m_pSplitter->setOrientation(Qt::Horizontal);
-    m_pLayout->addWidget(m_pSplitter);
-
-    m_pFileListWidget = new FileListWidget(m_pSplitter);
-    m_pFileListWidget->setFileFilter(tr("测强数据文件"), QStringLiteral(".tmu"));
-    m_pFileListWidget->setMinimumWidth(50);
-    m_pDataTableWidget = new DataTableWidget(0, 1, {tr("测区"), tr("声速(km/s)")}, m_pSplitter);
-    m_pDataTableWidget->setMinimumWidth(100);
-    m_pSplitter->addWidget(m_pFileListWidget);
-    m_pSplitter->addWidget(m_pDataTableWidget);
-    m_pSplitter->setStretchFactor(1, 1);
-
-    connect(m_pFileListWidget, SIGNAL(selectedFile(QString, QString)), this, SLOT(onSelectedFile(QString, QString)));
-}
-
-void ShowCqWaveDataWidget::setFileDir(const QString &strDir)
-{
-    m_strFileDir = strDir;
-}
-
-QString ShowCqWaveDataWidget::fileDir() const
-{
-    return m_strFileDir;
-}
-
-void ShowCqWaveDataWidget::setFileName(const QString &strFileName)
-{
-    m_strFileName = strFileName;
-}
-
-QString ShowCqWaveDataWidget::fileName() const
-{
-    return m_strFileName;
-}
-
-void ShowCqWaveDataWidget::openFile(const QString &strFileName)
-{
-    m_pFileListWidget->setCurrentFile(strFileName);
-}
-
-void ShowCqWaveDataWidget::clearData()
-{
-    m_waveDataList.clear();
-    m_waveGroupList.clear();
-    m_pDataTableWidget->clearTable();
-}
-
-void ShowCqWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
-{
-    m_pFileHeader = fileHeader;
+    connect(fileListWidget(), &FileListWidget::selectedFile, this, &ShowCqWaveDataWidget::selectedFile);
 }
 
 void ShowCqWaveDataWidget::appendWaveGroup(const WaveGroupPtr &waveGroup)
 {
-    m_waveGroupList.append(waveGroup);
+    waveGroupList()->append(waveGroup);
 }
 
-void ShowCqWaveDataWidget::appendWaveData(const WaveAnalyzeInfoPtr &waveData)
+void ShowCqWaveDataWidget::appendWaveData(const WaveAnalyzeInfoPtr &region)
 {
-    m_waveDataList.append(waveData);
-}
-
-bool ShowCqWaveDataWidget::isEmpty() const
-{
-    return m_waveDataList.isEmpty();
-}
-
-int ShowCqWaveDataWidget::waveCount() const
-{
-    return m_waveDataList.size();
-}
-
-const WaveAnalyzeInfoPtr &ShowCqWaveDataWidget::waveDataAt(int index) const
-{
-    return sharedAt(m_waveDataList, index);
-}
-
-const WaveGroupPtr &ShowCqWaveDataWidget::waveGroupAt(int index) const
-{
-    return sharedAt(m_waveGroupList, index);
-}
-
-int ShowCqWaveDataWidget::isModified() const
-{
-    if (!m_pFileHeader || m_waveDataList.isEmpty())
-        return 0;
-    int modified = 0;
-    if (m_pFileHeader->strengthHeaderChanged() != 0) {
-        qDebug("文件头改变!");
-        modified = HeaderModified;
-    }
-    if (firstModifiedIndex(m_waveDataList) >= 0)
-        modified |= RegionsModified;
-    return modified;
+    waveData()->append(region);
 }
 
 int ShowCqWaveDataWidget::currentRegionIndex() const
@@ -142,7 +49,7 @@ void ShowCqWaveDataWidget::setCurrentRegionIndex(int regionIndex)
     if (regionIndex == m_iCurrentRegionIndex)
         return;
     m_iCurrentRegionIndex = regionIndex;
-    selectExistingRow(m_pDataTableWidget, m_iCurrentRegionIndex);
+    selectExistingRow(dataTableWidget(), m_iCurrentRegionIndex);
 }
 
 void ShowCqWaveDataWidget::updateWaveWidget(bool reset)
@@ -156,8 +63,8 @@ void ShowCqWaveDataWidget::updateWaveWidget(bool reset)
 
 void ShowCqWaveDataWidget::updateAllDataTable()
 {
-    fillTableRows(m_pDataTableWidget, speedRows(m_waveDataList));
-    selectExistingRow(m_pDataTableWidget, m_iCurrentRegionIndex);
+    fillTableRows(dataTableWidget(), speedRows(*waveData()));
+    selectExistingRow(dataTableWidget(), m_iCurrentRegionIndex);
 }
 
 void ShowCqWaveDataWidget::updateInfoWidget()
@@ -166,12 +73,7 @@ void ShowCqWaveDataWidget::updateInfoWidget()
 
 QStringList ShowCqWaveDataWidget::exportTableData() const
 {
-    return m_pDataTableWidget->headerLabels();
-}
-
-void ShowCqWaveDataWidget::setWaveAmpScale(float level)
-{
-    m_fWaveAmpScale = level;
+    return dataTableWidget()->headerLabels();
 }
 
 void ShowCqWaveDataWidget::setWaveDispType(int type)
@@ -179,22 +81,10 @@ void ShowCqWaveDataWidget::setWaveDispType(int type)
     m_iWaveDispType = type;
 }
 
-void ShowCqWaveDataWidget::setAmpLineVisible(bool visible)
+bool ShowCqWaveDataWidget::isHeaderChanged(const FileHeader &header) const
 {
-    m_blAmpLineVisible = visible;
-}
-
-void ShowCqWaveDataWidget::setThresholdLineVisible(bool visible)
-{
-    m_blThresholdLineVisible = visible;
-}
-
-void ShowCqWaveDataWidget::setManualAssistLineVisible(bool visible)
-{
-    m_blManualAssistLineVisible = visible;
-}
-
-void ShowCqWaveDataWidget::onSelectedFile(const QString &strDir, const QString &strFileName)
-{
-    emit selectedFile(strDir, strFileName);
+    if (header.strengthHeaderChanged() == 0)
+        return false;
+    qDebug("文件头改变!");
+    return true;
 }

@@ -1,26 +1,18 @@
+#include "datapagechecks.h"
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "showhvrwavedatawidget.h"
 
-#include <QFile>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// Points in file order, depth 1000 mm * (slot + 1); the page gets them as the
-// opening road hands them over (each put in front).
+// Points in file order, depth 1000 mm * (slot + 1).
+constexpr int depthStep = 1000;
+
 void loadPoints(ShowHvrWaveDataWidget &page, int count)
 {
-    for (int slot = 0; slot < count; ++slot) {
-        auto point = WaveAnalyzeInfoPtr::create();
-        point->depth = 1000 * (slot + 1);
-        auto group = WaveGroupPtr::create();
-        group->depth = point->depth;
-        page.prependWaveGroup(group);
-        page.prependWaveData(point);
-    }
+    prependPoints(page, count, depthStep);
 }
 
 } // namespace
@@ -42,29 +34,12 @@ private slots:
 
 void TestShowHvrWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("p1.tmu"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    ShowHvrWaveDataWidget page;
-    QSignalSpy spy(&page, &ShowHvrWaveDataWidget::selectedFile);
-    page.openFile(path);
-
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), dir.path());
-    QCOMPARE(spy.at(0).at(1).toString(), path);
+    checkOpenFileEmitsSelectedFile<ShowHvrWaveDataWidget>(QStringLiteral("p1.tmu"));
 }
 
 void TestShowHvrWaveDataWidget::isModifiedCombinesHeaderAndPointMarks_data()
 {
-    QTest::addColumn<bool>("withHeader");
-    QTest::addColumn<int>("headerChanged");
-    QTest::addColumn<int>("pointCount");
-    QTest::addColumn<int>("modifiedPoint");
-    QTest::addColumn<int>("expected");
+    addPointPageModifiedColumns();
 
     QTest::newRow("no header") << false << 1 << 4 << 2 << 0;
     QTest::newRow("no points, header changed") << true << 1 << 0 << -1 << 0;
@@ -76,21 +51,11 @@ void TestShowHvrWaveDataWidget::isModifiedCombinesHeaderAndPointMarks_data()
 
 void TestShowHvrWaveDataWidget::isModifiedCombinesHeaderAndPointMarks()
 {
-    QFETCH(bool, withHeader);
-    QFETCH(int, headerChanged);
-    QFETCH(int, pointCount);
     QFETCH(int, modifiedPoint);
     QFETCH(int, expected);
 
     ShowHvrWaveDataWidget page;
-    if (withHeader) {
-        auto header = FileHeaderPtr::create();
-        header->setHeaderChanged(quint8(headerChanged));
-        page.setFileHeader(header);
-    }
-    loadPoints(page, pointCount);
-    if (modifiedPoint >= 0)
-        page.waveDataAt(modifiedPoint)->modified = 1;
+    fillPointPageForModifiedRow(page, depthStep);
     if (expected & ShowHvrWaveDataWidget::PointsModified)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("波形数据被改变 ... %1").arg(modifiedPoint)));
     QCOMPARE(page.isModified(), expected);

@@ -1,28 +1,20 @@
+#include "datapagechecks.h"
 #include "datatablewidget.h"
 #include "dksampleinfodlg.h"
 #include "focusindex.h"
 #include "showdkwavedatawidget.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// Points in file order, depth 500 mm * (slot + 1), each put in front as the
-// opening road does.
+// Points in file order, depth 500 mm * (slot + 1).
+constexpr int depthStep = 500;
+
 void loadPoints(ShowDkWaveDataWidget &page, int count)
 {
-    for (int slot = 0; slot < count; ++slot) {
-        auto point = WaveAnalyzeInfoPtr::create();
-        point->depth = 500 * (slot + 1);
-        auto group = WaveGroupPtr::create();
-        group->depth = point->depth;
-        page.prependWaveGroup(group);
-        page.prependWaveData(point);
-    }
+    prependPoints(page, count, depthStep);
 }
 
 } // namespace
@@ -43,29 +35,12 @@ private slots:
 
 void TestShowDkWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("hole.tmu"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    ShowDkWaveDataWidget page;
-    QSignalSpy spy(&page, &ShowDkWaveDataWidget::selectedFile);
-    page.openFile(path);
-
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), dir.path());
-    QCOMPARE(spy.at(0).at(1).toString(), path);
+    checkOpenFileEmitsSelectedFile<ShowDkWaveDataWidget>(QStringLiteral("hole.tmu"));
 }
 
 void TestShowDkWaveDataWidget::isModifiedCombinesHeaderAndPointMarks_data()
 {
-    QTest::addColumn<bool>("withHeader");
-    QTest::addColumn<int>("headerChanged");
-    QTest::addColumn<int>("pointCount");
-    QTest::addColumn<int>("modifiedPoint");
-    QTest::addColumn<int>("expected");
+    addPointPageModifiedColumns();
 
     QTest::newRow("no header") << false << 1 << 3 << 0 << 0;
     QTest::newRow("no points, header changed") << true << 1 << 0 << -1 << 0;
@@ -76,21 +51,11 @@ void TestShowDkWaveDataWidget::isModifiedCombinesHeaderAndPointMarks_data()
 
 void TestShowDkWaveDataWidget::isModifiedCombinesHeaderAndPointMarks()
 {
-    QFETCH(bool, withHeader);
-    QFETCH(int, headerChanged);
-    QFETCH(int, pointCount);
     QFETCH(int, modifiedPoint);
     QFETCH(int, expected);
 
     ShowDkWaveDataWidget page;
-    if (withHeader) {
-        auto header = FileHeaderPtr::create();
-        header->setHeaderChanged(quint8(headerChanged));
-        page.setFileHeader(header);
-    }
-    loadPoints(page, pointCount);
-    if (modifiedPoint >= 0)
-        page.waveDataAt(modifiedPoint)->modified = 1;
+    fillPointPageForModifiedRow(page, depthStep);
     if (expected & ShowDkWaveDataWidget::HeaderModified)
         QTest::ignoreMessage(QtDebugMsg, "文件头改变!");
     if (expected & ShowDkWaveDataWidget::PointsModified)

@@ -1,11 +1,9 @@
 #include "cqsampleinfodlg.h"
+#include "datapagechecks.h"
 #include "datatablewidget.h"
 #include "showcqwavedatawidget.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -38,20 +36,7 @@ private slots:
 
 void TestShowCqWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("beam.tmu"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    ShowCqWaveDataWidget page;
-    QSignalSpy spy(&page, &ShowCqWaveDataWidget::selectedFile);
-    page.openFile(path);
-
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), dir.path());
-    QCOMPARE(spy.at(0).at(1).toString(), path);
+    checkOpenFileEmitsSelectedFile<ShowCqWaveDataWidget>(QStringLiteral("beam.tmu"));
 }
 
 void TestShowCqWaveDataWidget::isModifiedReadsTheStrengthChangeByte_data()

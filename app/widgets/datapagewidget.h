@@ -1,0 +1,96 @@
+#ifndef DATAPAGEWIDGET_H
+#define DATAPAGEWIDGET_H
+
+#include "fileheader.h"
+#include "wavegroup.h"
+#include "waveanalyzeinfo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class DataTableWidget;
+class FileListWidget;
+class MiniSplitter;
+class QVBoxLayout;
+
+// What the data pages share: the opened file's folder and path, the shared
+// header, the raw and the analysed record lists, the display switches and the
+// file list beside the data table. Each page fills the lists in its own order,
+// decides which change byte of the header counts and publishes the list
+// operations it needs from the protected part.
+class DataPageWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    void setFileDir(const QString &strDir);
+    QString fileDir() const;
+    void setFileName(const QString &strFileName);
+    QString fileName() const;
+    // The file list shows the file and emits its selectedFile, which every
+    // page passes on as its own selectedFile signal.
+    void openFile(const QString &strFileName);
+    void setFileHeader(const FileHeaderPtr &fileHeader);
+    // Empties both record lists and the data table; header, folder and path stay.
+    void clearData();
+
+    bool isEmpty() const;
+    int waveCount() const;
+    // A null pointer for an index outside the list.
+    const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
+    // A null pointer for an index outside the list.
+    const WaveGroupPtr &waveGroupAt(int index) const;
+
+    // Bits of isModified().
+    static constexpr int PointsModified = 1;
+    static constexpr int HeaderModified = 2;
+    // HeaderModified when the page's change byte of the header is set, ORed
+    // with PointsModified when a record is marked; 0 without header or records.
+    int isModified() const;
+
+    void setWaveAmpScale(float level) { m_fWaveAmpScale = level; }
+    float waveAmpScale() const { return m_fWaveAmpScale; }
+    void setAmpLineVisible(bool visible) { m_blAmpLineVisible = visible; }
+    bool isAmpLineVisible() const { return m_blAmpLineVisible; }
+    void setThresholdLineVisible(bool visible) { m_blThresholdLineVisible = visible; }
+    bool isThresholdLineVisible() const { return m_blThresholdLineVisible; }
+    void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
+    bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
+
+protected:
+    // tableLabels: the corner label first, then one title per column.
+    DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent);
+
+    // Made public by the pages that offer them.
+    FileHeaderPtr *fileHeader();
+    int browseFile();
+    QList<WaveAnalyzeInfoPtr> *waveData();
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    QList<WaveGroupPtr> *waveGroupList();
+    int waveGroupCount() const;
+    void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
+    FileListWidget *fileListWidget() const;
+    DataTableWidget *dataTableWidget() const;
+
+private:
+    // Whether the page's change byte of the header is set.
+    virtual bool isHeaderChanged(const FileHeader &header) const = 0;
+
+    QString m_strFileDir;
+    QString m_strFileName;
+    FileHeaderPtr m_pFileHeader;
+    QList<WaveGroupPtr> m_waveGroupList;
+    QList<WaveAnalyzeInfoPtr> m_waveDataList;
+    QVBoxLayout *m_pLayout;
+    MiniSplitter *m_pSplitter;
+    FileListWidget *m_pFileListWidget;
+    DataTableWidget *m_pDataTableWidget;
+    float m_fWaveAmpScale = 5.0f;
+    bool m_blAmpLineVisible = false;
+    bool m_blThresholdLineVisible = false;
+    bool m_blManualAssistLineVisible = false;
+};
+
+#endif // DATAPAGEWIDGET_H
