@@ -1,10 +1,10 @@
 #include "showhvrwavedatawidget.h"
 
-#include "datatablewidget.h"
-#include "filelistwidget.h"
 #include "filecheck.h"
 #include "focusindex.h"
-#include "pointtable.h"
+#include "showhvrinfowidget.h"
+#include "showhvrwavewidget.h"
+#include "signalrelay.h"
 
 bool isFileCorrect(const QString &strFileName)
 {
@@ -12,15 +12,78 @@ bool isFileCorrect(const QString &strFileName)
 }
 
 ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(QWidget *parent)
-    : DataPageWidget(tr("声波仪数据文件"),
-                     {tr("测点序号"), tr("深度(m)"), tr("管距(mm)"), tr("声时(μs)"), tr("声速(km/s)"), tr("波幅(dB)"),
-                      tr("主频(kHz)"), QStringLiteral("PSD(μs²/m)")},
-                     parent)
+    : ShowHvrWaveDataWidget(new ShowHvrInfoWidget, new ShowHvrWaveWidget, parent)
 {
-    connect(fileListWidget(), &FileListWidget::selectedFile, this, &ShowHvrWaveDataWidget::selectedFile);
-    connect(dataTableWidget(), SIGNAL(selectedChanged(int)), this, SLOT(onTableRowSelected(int)));
-    connect(dataTableWidget(), SIGNAL(measurePointDataChanged(int, int, float)), this,
-            SIGNAL(measurePointDataChanged(int, int, float)));
+}
+
+ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, ShowHvrWaveWidget *waveWidget,
+                                             QWidget *parent)
+    : DataPageWidget(infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    , m_pInfoWidget(infoWidget)
+    , m_pWaveWidget(waveWidget)
+{
+    connectPanels();
+}
+
+void ShowHvrWaveDataWidget::connectPanels()
+{
+    connect(m_pInfoWidget, SIGNAL(sectionChanged(int)), this, SLOT(onSectionChanged(int)));
+    connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this, SLOT(onFocusWaveIndexChanged(qlonglong)));
+    relaySignals(m_pInfoWidget, this,
+                 {"selectedFile(QString,QString)", "projectNameChanged()", "detectUnitChanged()", "detectNameChanged()",
+                  "detectDataChanged()", "pileNumChanged()", "pileLengthChanged()", "detectDepthChanged(int)",
+                  "holeDistanceChanged()", "pileDiameterChanged()", "sectionShapeChanged()", "integrityChanged()",
+                  "stdTypeChanged()", "pileNameChanged()"});
+    relaySignals(m_pWaveWidget, this,
+                 {"stretchScaleReset(bool,bool)",
+                  "customFirstPoint(int,int)",
+                  "firstLimenChanged()",
+                  "menuCopyTriggered()",
+                  "menuPasteTriggered()",
+                  "menuSectionCopyTriggered()",
+                  "menuSectionPasteTriggered()",
+                  "menuInsertUpTriggered()",
+                  "menuInsertDnTriggered()",
+                  "menuClearTriggered()",
+                  "menuDeleteUpTriggered()",
+                  "menuDeleteDnTriggered()",
+                  "menuZoomInTriggered()",
+                  "menuZoomOutTriggered()",
+                  "menuSpacerAddTriggered()",
+                  "menuSpacerSubTriggered()",
+                  "menuCurInterpretationTriggered()",
+                  "menuAllInterpretationTriggered()",
+                  "menuSingleWaveTriggered()",
+                  "menuSingleFreqTriggered()",
+                  "waveAnaDataChanged()",
+                  "pileLeanPosChanged()",
+                  "pileLeanAmendStart()",
+                  "measurePointDataChanged(int,int,float)",
+                  "manualAssistChanged()"});
+}
+
+void ShowHvrWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    DataPageWidget::setFileHeader(fileHeader);
+    m_pInfoWidget->setFileHeader(fileHeader);
+    m_pWaveWidget->setFileHeader(fileHeader);
+}
+
+void ShowHvrWaveDataWidget::clearData()
+{
+    m_pWaveWidget->clearData();
+    m_pInfoWidget->clearData();
+    DataPageWidget::clearData();
+    // The commands index the point list with the stored focus, which must not
+    // name a point of the previous file.
+    m_dwFocusWaveIndex = 0;
+}
+
+void ShowHvrWaveDataWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
+{
+    DataPageWidget::setWaveData(waveDataList);
+    m_pWaveWidget->setWaveData(waveDataList);
+    keepFocusInList();
 }
 
 void ShowHvrWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
@@ -31,40 +94,74 @@ void ShowHvrWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
 void ShowHvrWaveDataWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
 {
     waveData()->prepend(point);
+    m_pWaveWidget->prependWaveData(point);
 }
 
 void ShowHvrWaveDataWidget::updateWaveWidget(bool reset)
 {
-    // The commands index the point list with the stored focus, so a newly
-    // opened file starts at section 0, point 0 here as in the views.
     if (reset)
         m_dwFocusWaveIndex = 0;
-    refreshTable();
+    m_pWaveWidget->updateWaveWidget(reset);
+    m_pInfoWidget->updateInfo(reset);
 }
 
 void ShowHvrWaveDataWidget::updateInfoWidget()
 {
+    m_pInfoWidget->updateInfo(false);
+}
+
+void ShowHvrWaveDataWidget::setWaveAmpScale(float level)
+{
+    DataPageWidget::setWaveAmpScale(level);
+    m_pWaveWidget->setWaveAmpScale(level);
 }
 
 float ShowHvrWaveDataWidget::waveSpaceScale() const
 {
-    return m_fWaveSpaceScale;
+    return m_pWaveWidget->waveSpaceScale();
 }
 
 void ShowHvrWaveDataWidget::setWaveSpaceScale(float level)
 {
-    m_fWaveSpaceScale = level;
+    m_pWaveWidget->setWaveSpaceScale(level);
 }
 
 void ShowHvrWaveDataWidget::setViewType(short type)
 {
-    if (type >= 0 && type <= 4)
-        m_sViewType = type;
+    m_pWaveWidget->setViewType(type);
+}
+
+short ShowHvrWaveDataWidget::viewType() const
+{
+    return m_pWaveWidget->viewType();
 }
 
 void ShowHvrWaveDataWidget::setWaveDispType(short type)
 {
-    m_sWaveDispType = type;
+    m_pWaveWidget->setWaveDispType(type);
+}
+
+short ShowHvrWaveDataWidget::waveDispType() const
+{
+    return m_pWaveWidget->waveDispType();
+}
+
+void ShowHvrWaveDataWidget::setAmpLineVisible(bool visible)
+{
+    DataPageWidget::setAmpLineVisible(visible);
+    m_pWaveWidget->setAmpLineVisible(visible);
+}
+
+void ShowHvrWaveDataWidget::setThresholdLineVisible(bool visible)
+{
+    DataPageWidget::setThresholdLineVisible(visible);
+    m_pWaveWidget->setThresholdLineVisible(visible);
+}
+
+void ShowHvrWaveDataWidget::setManualAssistLineVisible(bool visible)
+{
+    DataPageWidget::setManualAssistLineVisible(visible);
+    m_pWaveWidget->setManualAssistLineVisible(visible);
 }
 
 qint64 ShowHvrWaveDataWidget::focusWaveIndex() const
@@ -77,17 +174,18 @@ void ShowHvrWaveDataWidget::setFocusWaveIndex(qint64 dwWaveIndex)
     if (dwWaveIndex == m_dwFocusWaveIndex)
         return;
     m_dwFocusWaveIndex = dwWaveIndex;
-    showFocusInTable();
+    m_pWaveWidget->setFocusWaveIndex(dwWaveIndex);
 }
 
 void ShowHvrWaveDataWidget::selectedRange(int *first, int *last)
 {
-    dataTableWidget()->getSelectedRange(first, last);
+    m_pWaveWidget->selectedRange(first, last);
 }
 
 void ShowHvrWaveDataWidget::switchSection(int section)
 {
     onSectionChanged(section);
+    m_pInfoWidget->setSection(section);
 }
 
 void ShowHvrWaveDataWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
@@ -100,14 +198,7 @@ void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)
     if (sectionIndex == focusSection(m_dwFocusWaveIndex))
         return;
     m_dwFocusWaveIndex = focusIndexOf(sectionIndex, focusPoint(m_dwFocusWaveIndex));
-    showFocusInTable();
-}
-
-void ShowHvrWaveDataWidget::onTableRowSelected(int row)
-{
-    if (row < 0)
-        return;
-    onFocusWaveIndexChanged(withFocusPoint(m_dwFocusWaveIndex, row));
+    m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
 }
 
 bool ShowHvrWaveDataWidget::isHeaderChanged(const FileHeader &header) const
@@ -115,13 +206,12 @@ bool ShowHvrWaveDataWidget::isHeaderChanged(const FileHeader &header) const
     return header.headerChanged() != 0;
 }
 
-void ShowHvrWaveDataWidget::refreshTable()
+void ShowHvrWaveDataWidget::keepFocusInList()
 {
-    fillTableRows(dataTableWidget(), depthRows(*waveData()));
-    showFocusInTable();
-}
-
-void ShowHvrWaveDataWidget::showFocusInTable()
-{
-    selectExistingRow(dataTableWidget(), focusPoint(m_dwFocusWaveIndex));
+    // Deleting points may leave the focus behind the end of the new list.
+    const int count = waveCount();
+    if (count == 0 || focusPoint(m_dwFocusWaveIndex) < count)
+        return;
+    m_dwFocusWaveIndex = withFocusPoint(m_dwFocusWaveIndex, count - 1);
+    m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
 }

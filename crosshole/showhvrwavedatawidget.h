@@ -5,14 +5,18 @@
 
 #include <QString>
 
+class ShowHvrInfoWidget;
+class ShowHvrWaveWidget;
+
 // The validity check of a .tmu container, for the page's callers.
 bool isFileCorrect(const QString &strFileName);
 
-// The cross-hole page: shows one opened cross-hole file. Its raw and analysed
-// point lists are in reverse file order (list index i is file record count
-// - 1 - i); the focus holds the section in bits 16..31 and the point in bits
-// 0..15, -1 none. It computes nothing and never changes a record; the main
-// window does.
+// The cross-hole page: the information panel beside the views of one opened
+// cross-hole file. Its raw and analysed point lists are in reverse file order
+// (list index i is file record count - 1 - i); the focus holds the section in
+// bits 16..31 and the point in bits 0..15. It computes nothing and never
+// changes a record; the main window does, and hears of every change in the
+// page through the page's signals.
 class ShowHvrWaveDataWidget : public DataPageWidget
 {
     Q_OBJECT
@@ -22,9 +26,12 @@ public:
 
     using DataPageWidget::browseFile;
     using DataPageWidget::fileHeader;
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    // Also brings the focus back to section 0, point 0.
+    void clearData() override;
 
     using DataPageWidget::waveData;
-    using DataPageWidget::setWaveData;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
     using DataPageWidget::waveGroupList;
     using DataPageWidget::waveGroupCount;
     using DataPageWidget::setWaveGroupList;
@@ -33,22 +40,28 @@ public:
     // reset is true right after a file was opened: the focus goes back to
     // section 0, point 0.
     void updateWaveWidget(bool reset);
+    // Reloads the project and pile fields from the header.
     void updateInfoWidget();
 
+    void setWaveAmpScale(float level) override;
     float waveSpaceScale() const;
     void setWaveSpaceScale(float level);
     // 0 wave list, 1 gray image, 2 data table, 3 curves of all sections,
     // 4 3D view; other values are ignored.
     void setViewType(short type);
-    short viewType() const { return m_sViewType; }
+    short viewType() const;
     // 0 curve, 1 spectrum.
     void setWaveDispType(short type);
-    short waveDispType() const { return m_sWaveDispType; }
+    short waveDispType() const;
+    void setAmpLineVisible(bool visible) override;
+    void setThresholdLineVisible(bool visible) override;
+    void setManualAssistLineVisible(bool visible) override;
 
     qint64 focusWaveIndex() const;
     void setFocusWaveIndex(qint64 dwWaveIndex);
     // The first selected row range of the data table, as list indexes.
     void selectedRange(int *first, int *last);
+    // Focuses the section, keeping the point; the pile panel follows.
     void switchSection(int section);
 
 signals:
@@ -60,6 +73,7 @@ signals:
     void detectDataChanged();
     void pileNumChanged();
     void pileLengthChanged();
+    // stepCount point spacings were added (> 0) or removed (< 0).
     void detectDepthChanged(int stepCount);
     void holeDistanceChanged();
     void pileDiameterChanged();
@@ -67,7 +81,7 @@ signals:
     void integrityChanged();
     void stdTypeChanged();
     void pileNameChanged();
-    void customFirstPoint(int timePos, int ampPos);
+    void customFirstPoint(int timePoint, int ampPoint);
     void firstLimenChanged();
     void menuCopyTriggered();
     void menuPasteTriggered();
@@ -95,17 +109,16 @@ signals:
 private slots:
     void onFocusWaveIndexChanged(qlonglong dwWaveIndex);
     void onSectionChanged(int sectionIndex);
-    void onTableRowSelected(int row);
 
 private:
+    ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, ShowHvrWaveWidget *waveWidget, QWidget *parent);
+    void connectPanels();
     bool isHeaderChanged(const FileHeader &header) const override;
-    void refreshTable();
-    void showFocusInTable();
+    void keepFocusInList();
 
+    ShowHvrInfoWidget *m_pInfoWidget;
+    ShowHvrWaveWidget *m_pWaveWidget;
     qint64 m_dwFocusWaveIndex = 0;
-    float m_fWaveSpaceScale = 1.0f;
-    short m_sViewType = 0;
-    short m_sWaveDispType = 0;
 };
 
 #endif // SHOWHVRWAVEDATAWIDGET_H

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
-DataPageWidget::DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent)
+DataPageWidget::DataPageWidget(QWidget *parent)
     : QWidget(parent)
     , m_strFileDir(QCoreApplication::applicationDirPath())
 {
@@ -19,14 +19,30 @@ DataPageWidget::DataPageWidget(const QString &fileFilterName, const QStringList 
     m_pSplitter->setOrientation(Qt::Horizontal);
     m_pSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout->addWidget(m_pSplitter);
+}
 
+DataPageWidget::DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent)
+    : DataPageWidget(parent)
+{
     m_pFileListWidget = new FileListWidget(m_pSplitter);
     m_pFileListWidget->setFileFilter(fileFilterName, QStringLiteral(".tmu"));
-    m_pFileListWidget->setMinimumWidth(50);
     m_pDataTableWidget = new DataTableWidget(0, tableLabels.size() - 1, tableLabels, m_pSplitter);
-    m_pDataTableWidget->setMinimumWidth(100);
-    m_pSplitter->addWidget(m_pFileListWidget);
-    m_pSplitter->addWidget(m_pDataTableWidget);
+    addPanels(m_pFileListWidget, m_pDataTableWidget);
+}
+
+DataPageWidget::DataPageWidget(QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel, QWidget *parent)
+    : DataPageWidget(parent)
+{
+    m_pFileListWidget = fileList;
+    addPanels(sidePanel, dataPanel);
+}
+
+void DataPageWidget::addPanels(QWidget *sidePanel, QWidget *dataPanel)
+{
+    sidePanel->setMinimumWidth(50);
+    dataPanel->setMinimumWidth(100);
+    m_pSplitter->addWidget(sidePanel);
+    m_pSplitter->addWidget(dataPanel);
     m_pSplitter->setStretchFactor(1, 1);
 }
 
@@ -64,7 +80,8 @@ void DataPageWidget::clearData()
 {
     m_waveDataList.clear();
     m_waveGroupList.clear();
-    m_pDataTableWidget->clearTable();
+    if (m_pDataTableWidget)
+        m_pDataTableWidget->clearTable();
 }
 
 bool DataPageWidget::isEmpty() const

@@ -17,9 +17,10 @@ class QVBoxLayout;
 
 // What the data pages share: the opened file's folder and path, the shared
 // header, the raw and the analysed record lists, the display switches and the
-// file list beside the data table. Each page fills the lists in its own order,
-// decides which change byte of the header counts and publishes the list
-// operations it needs from the protected part.
+// file list beside the data table (or beside panels of the page's own). Each
+// page fills the lists in its own order, decides which change byte of the
+// header counts and publishes the list operations it needs from the protected
+// part.
 class DataPageWidget : public QWidget
 {
     Q_OBJECT
@@ -32,9 +33,9 @@ public:
     // The file list shows the file and emits its selectedFile, which every
     // page passes on as its own selectedFile signal.
     void openFile(const QString &strFileName);
-    void setFileHeader(const FileHeaderPtr &fileHeader);
+    virtual void setFileHeader(const FileHeaderPtr &fileHeader);
     // Empties both record lists and the data table; header, folder and path stay.
-    void clearData();
+    virtual void clearData();
 
     bool isEmpty() const;
     int waveCount() const;
@@ -50,18 +51,21 @@ public:
     // with PointsModified when a record is marked; 0 without header or records.
     int isModified() const;
 
-    void setWaveAmpScale(float level) { m_fWaveAmpScale = level; }
+    virtual void setWaveAmpScale(float level) { m_fWaveAmpScale = level; }
     float waveAmpScale() const { return m_fWaveAmpScale; }
-    void setAmpLineVisible(bool visible) { m_blAmpLineVisible = visible; }
+    virtual void setAmpLineVisible(bool visible) { m_blAmpLineVisible = visible; }
     bool isAmpLineVisible() const { return m_blAmpLineVisible; }
-    void setThresholdLineVisible(bool visible) { m_blThresholdLineVisible = visible; }
+    virtual void setThresholdLineVisible(bool visible) { m_blThresholdLineVisible = visible; }
     bool isThresholdLineVisible() const { return m_blThresholdLineVisible; }
-    void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
+    virtual void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
 
 protected:
     // tableLabels: the corner label first, then one title per column.
     DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent);
+    // A page that builds its own panels: sidePanel (holding fileList) and
+    // dataPanel share the splitter; such a page has no data table here.
+    DataPageWidget(QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel, QWidget *parent);
 
     // Made public by the pages that offer them.
     FileHeaderPtr *fileHeader();
@@ -72,9 +76,13 @@ protected:
     int waveGroupCount() const;
     void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
     FileListWidget *fileListWidget() const;
+    // Null on a page that builds its own panels.
     DataTableWidget *dataTableWidget() const;
 
 private:
+    explicit DataPageWidget(QWidget *parent);
+    void addPanels(QWidget *sidePanel, QWidget *dataPanel);
+
     // Whether the page's change byte of the header is set.
     virtual bool isHeaderChanged(const FileHeader &header) const = 0;
 
@@ -85,8 +93,8 @@ private:
     QList<WaveAnalyzeInfoPtr> m_waveDataList;
     QVBoxLayout *m_pLayout;
     MiniSplitter *m_pSplitter;
-    FileListWidget *m_pFileListWidget;
-    DataTableWidget *m_pDataTableWidget;
+    FileListWidget *m_pFileListWidget = nullptr;
+    DataTableWidget *m_pDataTableWidget = nullptr;
     float m_fWaveAmpScale = 5.0f;
     bool m_blAmpLineVisible = false;
     bool m_blThresholdLineVisible = false;

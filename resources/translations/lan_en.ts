@@ -314,6 +314,129 @@
     </message>
 </context>
 <context>
+    <name>HvrPileInfoWidget</name>
+    <message>
+        <source>剖面：</source>
+        <translation>Section:</translation>
+    </message>
+    <message>
+        <source>桩号：</source>
+        <translation>PileNO.:</translation>
+    </message>
+    <message>
+        <source>桩长(m)：</source>
+        <translation>PileLength(m):</translation>
+    </message>
+    <message>
+        <source>检测深度(m)：</source>
+        <translation>TestedDepth(m):</translation>
+    </message>
+    <message>
+        <source>管距(mm)：</source>
+        <translation>TubeSpace(mm):</translation>
+    </message>
+    <message>
+        <source>桩尺寸(mm)：</source>
+        <translation>PileSize(mm):</translation>
+    </message>
+    <message>
+        <source>截面形状：</source>
+        <translation>PileType:</translation>
+    </message>
+    <message>
+        <source>完整性：</source>
+        <translation>Integrity:</translation>
+    </message>
+    <message>
+        <source>检测规范：</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>管符：</source>
+        <translation>Tube Code:</translation>
+    </message>
+    <message>
+        <source>完整性描述：</source>
+        <translation>Integrity Description:</translation>
+    </message>
+    <message>
+        <source>剖面:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>桩号:</source>
+        <translation>Pile No.:</translation>
+    </message>
+    <message>
+        <source>桩长(m):</source>
+        <translation>Pile Length(m):</translation>
+    </message>
+    <message>
+        <source>检测深度(m):</source>
+        <translation>Test Depth(m):</translation>
+    </message>
+    <message>
+        <source>管距(mm):</source>
+        <translation>Pile Distance(mm):</translation>
+    </message>
+    <message>
+        <source>桩尺寸(mm):</source>
+        <translation>Pile Size(mm):</translation>
+    </message>
+    <message>
+        <source>截面形状:</source>
+        <translation>Cross-section Shape:</translation>
+    </message>
+    <message>
+        <source>完整性:</source>
+        <translation>Integrity:</translation>
+    </message>
+    <message>
+        <source>检测规范:</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>管符:</source>
+        <translation>Tube Code:</translation>
+    </message>
+    <message>
+        <source>完整性描述:</source>
+        <translation>Integrity Description:</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>椭圆桩</source>
+        <translation>Elliptical</translation>
+    </message>
+    <message>
+        <source>长方桩</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>直槽段</source>
+        <translation>Trech</translation>
+    </message>
+    <message>
+        <source>剖面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>位置(m)</source>
+        <translation>Depth(m)</translation>
+    </message>
+    <message>
+        <source>完整性描述</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
     <name>HvrPileLeanAmendDlg</name>
     <message>
         <source>快速管斜修正</source>
@@ -404,6 +527,13 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HvrSectionImage</name>
+    <message>
+        <source>北</source>
+        <translation>N</translation>
     </message>
 </context>
 <context>
@@ -1002,11 +1132,41 @@
     </message>
 </context>
 <context>
-    <name>ShowHvrWaveDataWidget</name>
+    <name>ShowHvrFileInfoWidget</name>
+    <message>
+        <source>基桩信息</source>
+        <translation>Pile Information</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
+        <source>工程名称：</source>
+        <translation>Project Name:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>Test Unit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>Test Member:</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation>Test Date:</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHvrInfoWidget</name>
     <message>
         <source>声波仪数据文件</source>
         <translation>HX-R30 DataFile</translation>
     </message>
+</context>
+<context>
+    <name>ShowHvrWaveWidget</name>
     <message>
         <source>测点序号</source>
         <translation>NO.</translation>

@@ -1,11 +1,61 @@
 #include "datapagechecks.h"
 #include "datatablewidget.h"
+#include "filelistwidget.h"
 #include "focusindex.h"
+#include "hvrpileinfowidget.h"
+#include "showhvrfileinfowidget.h"
 #include "showhvrwavedatawidget.h"
+#include "showhvrwavewidget.h"
 
+#include <QLineEdit>
+#include <QMetaMethod>
 #include <QtTest>
 
 namespace {
+
+QStringList connectionWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+// Connections by signature string fail only at run time, with a warning.
+void recordConnectionWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("QObject::connect")))
+        connectionWarnings.append(message);
+    previousHandler(type, context, message);
+}
+
+// One value per argument type of the page's signals.
+QVariant sampleArgument(int type, int position)
+{
+    switch (type) {
+    case QMetaType::Bool:
+        return position == 0;
+    case QMetaType::Int:
+        return 7 - 11 * position;
+    case QMetaType::Float:
+        return 2.5f;
+    case QMetaType::QString:
+        return QStringLiteral("/data/p%1.tmu").arg(position);
+    default:
+        return QVariant();
+    }
+}
+
+// Emits the signal of the given signature from origin with sample arguments,
+// which are returned.
+QVariantList emitWithSampleArguments(QObject *origin, const QByteArray &signature)
+{
+    const QMetaObject *metaObject = origin->metaObject();
+    const QMetaMethod signal = metaObject->method(metaObject->indexOfSignal(signature.constData()));
+    QVariantList arguments;
+    for (int i = 0; i < signal.parameterCount(); ++i)
+        arguments.append(sampleArgument(signal.parameterType(i), i));
+    QGenericArgument generic[3];
+    for (int i = 0; i < arguments.size(); ++i)
+        generic[i] = QGenericArgument(arguments[i].typeName(), arguments[i].constData());
+    signal.invoke(origin, Qt::DirectConnection, generic[0], generic[1], generic[2]);
+    return arguments;
+}
 
 // Points in file order, depth 1000 mm * (slot + 1).
 constexpr int depthStep = 1000;
@@ -22,6 +72,12 @@ class TestShowHvrWaveDataWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void everySignalReachesThePageOnce_data();
+    void everySignalReachesThePageOnce();
+    void focusAndSectionChangesEndAtThePage();
+    void operationsReachTheViewsAndThePanel();
+    void focusStaysOnAPointOfTheOpenFile();
     void openFileEmitsSelectedFileThroughTheFileList();
     void isModifiedCombinesHeaderAndPointMarks_data();
     void isModifiedCombinesHeaderAndPointMarks();
@@ -31,6 +87,172 @@ private slots:
     void clearDataKeepsHeaderAndNames();
     void unknownViewTypeIsIgnored();
 };
+
+void TestShowHvrWaveDataWidget::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(recordConnectionWarnings);
+    ShowHvrWaveDataWidget page;
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(connectionWarnings.isEmpty(), qPrintable(connectionWarnings.join(QLatin1Char('\n'))));
+}
+
+void TestShowHvrWaveDataWidget::everySignalReachesThePageOnce_data()
+{
+    QTest::addColumn<QByteArray>("origin");
+    QTest::addColumn<QByteArray>("signature");
+
+    const QByteArray fileList = FileListWidget::staticMetaObject.className();
+    const QByteArray fileInfo = ShowHvrFileInfoWidget::staticMetaObject.className();
+    const QByteArray pile = HvrPileInfoWidget::staticMetaObject.className();
+    const QByteArray wave = ShowHvrWaveWidget::staticMetaObject.className();
+    const QByteArray table = DataTableWidget::staticMetaObject.className();
+    const QVector<QPair<QByteArray, const char *>> rows{
+        {fileList, "selectedFile(QString,QString)"},
+        {fileInfo, "projectNameChanged()"},
+        {fileInfo, "detectUnitChanged()"},
+        {fileInfo, "detectNameChanged()"},
+        {fileInfo, "detectDataChanged()"},
+        {pile, "pileNumChanged()"},
+        {pile, "pileLengthChanged()"},
+        {pile, "detectDepthChanged(int)"},
+        {pile, "holeDistanceChanged()"},
+        {pile, "pileDiameterChanged()"},
+        {pile, "sectionShapeChanged()"},
+        {pile, "integrityChanged()"},
+        {pile, "stdTypeChanged()"},
+        {pile, "pileNameChanged()"},
+        {wave, "stretchScaleReset(bool,bool)"},
+        {wave, "customFirstPoint(int,int)"},
+        {wave, "firstLimenChanged()"},
+        {wave, "menuCopyTriggered()"},
+        {wave, "menuPasteTriggered()"},
+        {wave, "menuSectionCopyTriggered()"},
+        {wave, "menuSectionPasteTriggered()"},
+        {wave, "menuInsertUpTriggered()"},
+        {wave, "menuInsertDnTriggered()"},
+        {wave, "menuClearTriggered()"},
+        {wave, "menuDeleteUpTriggered()"},
+        {wave, "menuDeleteDnTriggered()"},
+        {wave, "menuZoomInTriggered()"},
+        {wave, "menuZoomOutTriggered()"},
+        {wave, "menuSpacerAddTriggered()"},
+        {wave, "menuSpacerSubTriggered()"},
+        {wave, "menuCurInterpretationTriggered()"},
+        {wave, "menuAllInterpretationTriggered()"},
+        {wave, "menuSingleWaveTriggered()"},
+        {wave, "menuSingleFreqTriggered()"},
+        {wave, "waveAnaDataChanged()"},
+        {wave, "pileLeanPosChanged()"},
+        {wave, "pileLeanAmendStart()"},
+        {table, "measurePointDataChanged(int,int,float)"},
+        {wave, "manualAssistChanged()"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.second) << row.first << QByteArray(row.second);
+}
+
+void TestShowHvrWaveDataWidget::everySignalReachesThePageOnce()
+{
+    QFETCH(QByteArray, origin);
+    QFETCH(QByteArray, signature);
+
+    ShowHvrWaveDataWidget page;
+    QObject *sender = nullptr;
+    for (QObject *child : page.findChildren<QObject *>()) {
+        if (origin == child->metaObject()->className())
+            sender = child;
+    }
+    QVERIFY(sender);
+    QVERIFY(page.metaObject()->indexOfSignal(signature.constData()) >= 0);
+    QSignalSpy spy(&page, QByteArray(QByteArray::number(QSIGNAL_CODE) + signature).constData());
+
+    const QVariantList arguments = emitWithSampleArguments(sender, signature);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0), arguments);
+}
+
+void TestShowHvrWaveDataWidget::focusAndSectionChangesEndAtThePage()
+{
+    ShowHvrWaveDataWidget page;
+    page.setFileHeader(FileHeaderPtr::create());
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    auto *table = page.findChild<DataTableWidget *>();
+    auto *pile = page.findChild<HvrPileInfoWidget *>();
+    auto *wave = page.findChild<ShowHvrWaveWidget *>();
+
+    emit wave->focusWaveIndexChanged(focusIndexOf(1, 7));
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(1, 7));
+
+    // The section selector moves the focus to the section, keeping the point,
+    // and the views follow.
+    emit pile->sectionChanged(4);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(4, 7));
+    QCOMPARE(table->currentRow(), 7);
+    emit table->selectedChanged(2);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(4, 2));
+}
+
+void TestShowHvrWaveDataWidget::operationsReachTheViewsAndThePanel()
+{
+    ShowHvrWaveDataWidget page;
+    auto *wave = page.findChild<ShowHvrWaveWidget *>();
+    auto header = FileHeaderPtr::create();
+    header->setProjectName(QStringLiteral("桥梁工程"));
+    page.setFileHeader(header);
+    loadPoints(page, 3);
+    page.setWaveAmpScale(7.0f);
+    page.setWaveSpaceScale(3.0f);
+    page.setViewType(2);
+    page.setWaveDispType(1);
+    page.setAmpLineVisible(true);
+    page.setThresholdLineVisible(true);
+    page.setManualAssistLineVisible(true);
+    page.updateWaveWidget(true);
+
+    QCOMPARE(*wave->fileHeader(), header);
+    QCOMPARE(page.findChild<HvrPileInfoWidget *>()->fileHeader(), header);
+    QCOMPARE(*wave->waveData(), *page.waveData());
+    QCOMPARE(wave->waveAmpScale(), 7.0f);
+    QCOMPARE(wave->waveSpaceScale(), 3.0f);
+    QCOMPARE(wave->viewType(), short(2));
+    QCOMPARE(wave->waveDispType(), short(1));
+    QVERIFY(wave->isAmpLineVisible() && wave->isThresholdLineVisible() && wave->isManualAssistLineVisible());
+    auto *projectName = page.findChild<QLineEdit *>(QStringLiteral("lEditWorkName"));
+    QCOMPARE(projectName->text(), QStringLiteral("桥梁工程"));
+
+    header->setProjectName(QStringLiteral("隧道工程"));
+    page.updateInfoWidget();
+    QCOMPARE(projectName->text(), QStringLiteral("隧道工程"));
+
+    page.clearData();
+    QVERIFY(wave->isEmpty());
+    QVERIFY(projectName->text().isEmpty() && !projectName->isEnabled());
+}
+
+void TestShowHvrWaveDataWidget::focusStaysOnAPointOfTheOpenFile()
+{
+    ShowHvrWaveDataWidget page;
+    page.setFileHeader(FileHeaderPtr::create());
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    auto *table = page.findChild<DataTableWidget *>();
+
+    page.setFocusWaveIndex(focusIndexOf(2, 8));
+    QList<WaveAnalyzeInfoPtr> shorter = page.waveData()->mid(0, 5);
+    page.setWaveData(shorter);
+    page.updateWaveWidget(false);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(2, 4));
+    QCOMPARE(table->currentRow(), 4);
+
+    page.setWaveData(*page.waveData());
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(2, 4));
+
+    // Opening the next file starts on its first point before any refresh.
+    page.clearData();
+    QCOMPARE(page.focusWaveIndex(), qint64(0));
+}
 
 void TestShowHvrWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
 {

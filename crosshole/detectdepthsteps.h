@@ -1,0 +1,20 @@
+#ifndef DETECTDEPTHSTEPS_H
+#define DETECTDEPTHSTEPS_H
+
+// The detected depth of a cross-hole file moves by whole point spacings, so
+// that the number of points stays in step with it.
+struct DetectDepthStep
+{
+    // Point spacings added (> 0) or removed (< 0); 0 leaves the depth as it is.
+    int stepCount = 0;
+    // The new depth in metres, valid when stepCount is not 0.
+    float depth = 0.0f;
+};
+
+// Moves currentDepth towards typedDepth (metres) by whole spacings of
+// spacingMm, never beyond twice the current depth nor below 0. The distance
+// is counted in whole millimetres so that a typed value on a spacing reaches
+// it exactly. A typed value that is not a number counts as 0.
+DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm);
+
+#endif // DETECTDEPTHSTEPS_H

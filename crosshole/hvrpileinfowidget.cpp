@@ -1,0 +1,461 @@
+#include "hvrpileinfowidget.h"
+
+#include "detectdepthsteps.h"
+#include "hvrsectionimage.h"
+#include "nametables.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+struct LabelTexts
+{
+    const char *objectName;
+    const char *atConstruction;
+    const char *afterLanguageChange;
+};
+
+// One label per grid row from row 1 on.
+constexpr LabelTexts labelTexts[] = {
+    {"labelSection", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "剖面："), QT_TRANSLATE_NOOP("HvrPileInfoWidget", "剖面:")},
+    {"labelPileNum", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩号："), QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩号:")},
+    {"labelPileLength", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩长(m)："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩长(m):")},
+    {"labelDetectDepth", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "检测深度(m)："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "检测深度(m):")},
+    {"labelHoleDistance", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "管距(mm)："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "管距(mm):")},
+    {"labelPileDiameter", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩尺寸(mm)："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "桩尺寸(mm):")},
+    {"labelSectionShape", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "截面形状："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "截面形状:")},
+    {"labelIntegrity", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "完整性："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "完整性:")},
+    {"labelCheckStandard", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "检测规范："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "检测规范:")},
+    {"labelPileName", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "管符："), QT_TRANSLATE_NOOP("HvrPileInfoWidget", "管符:")},
+    {"labelIntegrityDescription", QT_TRANSLATE_NOOP("HvrPileInfoWidget", "完整性描述："),
+     QT_TRANSLATE_NOOP("HvrPileInfoWidget", "完整性描述:")},
+};
+
+constexpr int imageRow = 0;
+constexpr int sectionRow = 1;
+constexpr int firstFieldRow = 2;
+constexpr int integrityDescriptionRow = 12;
+
+constexpr int lockSectionShape = 12;
+constexpr int lockPileSize = 13;
+
+// Sections 0..2 always, 3..5 when the pile has more than three.
+constexpr int baseSectionCount = 3;
+constexpr int fullSectionCount = 6;
+
+// These selector texts are the panel's own; the report tables spell two of
+// them differently.
+constexpr const char *checkStandardItems[] = {
+    "JGJ 106-2014",    "JTG/T F81-01-2004", "TB 10218-2008",    "CECS 21:2000",     "DGJ 08-218-2003",
+    "JGJ 106-2003",    "DBJ 15-60-2008",    "DGJ32/TJ142-2012", "JTS239-2015",      "DBJT 15-60-2019",
+    "TB 10218-2019",   "JTS237-2017",       "JTG/T 3512-2020",  "JTS240-2020",      "DB 32/T 3916-2020",
+    "SJG 09-2020",     "DBJ50 T-156-2012",  "ASTM D6760-14",
+};
+constexpr const char *integrityItems[] = {"I", "II", "III", "IV"};
+constexpr const char *pipeNameItems[] = {"1-2-3-4", "A-B-C-D", "a-b-c-d"};
+
+template <std::size_t N>
+QStringList itemList(const char *const (&texts)[N])
+{
+    QStringList items;
+    for (const char *text : texts)
+        items << QString::fromLatin1(text);
+    return items;
+}
+
+float floatOrZero(const QString &text)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    return ok && std::isfinite(value) ? value : 0.0f;
+}
+
+double doubleOrZero(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int intOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// The pile size is shown unsigned, so the text of any stored value reads back
+// to that value; a signed input is accepted as well.
+qint32 pileSizeFromText(const QString &text)
+{
+    bool ok = false;
+    const quint32 value = text.toUInt(&ok, 10);
+    return ok ? qint32(value) : intOrZero(text);
+}
+
+} // namespace
+
+HvrPileInfoWidget::HvrPileInfoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    createWidgets();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void HvrPileInfoWidget::createWidgets()
+{
+    m_pGridLayout = new QGridLayout(this);
+    m_pGridLayout->setContentsMargins(2, 2, 2, 2);
+    m_pGridLayout->setHorizontalSpacing(2);
+    m_pGridLayout->setVerticalSpacing(6);
+
+    m_pSectionImage = new HvrSectionImage(this);
+    m_pSectionImage->setObjectName(QStringLiteral("sectionImage"));
+    m_pSectionImage->setAlignment(Qt::AlignCenter);
+    m_pSectionImage->setMinimumHeight(140);
+    m_pGridLayout->addWidget(m_pSectionImage, imageRow, 0, 1, 3);
+
+    for (int i = 0; i < int(std::size(labelTexts)); ++i)
+        m_labels.append(addLabel(labelTexts[i].objectName, tr(labelTexts[i].atConstruction), sectionRow + i));
+
+    m_pCBoxSection = new QComboBox(this);
+    m_pCBoxSection->setObjectName(QStringLiteral("cBoxSection"));
+    m_pGridLayout->addWidget(m_pCBoxSection, sectionRow, 1);
+    m_pBtnSection = new QPushButton(QStringLiteral(">>"), this);
+    m_pBtnSection->setObjectName(QStringLiteral("btnSection"));
+    m_pBtnSection->setMaximumWidth(40);
+    m_pGridLayout->addWidget(m_pBtnSection, sectionRow, 2);
+
+    int row = firstFieldRow;
+    m_pLEditPileNum = addLineEdit("lEditPileNum", row++);
+    m_pLEditPileLength = addLineEdit("lEditPileLength", row++);
+    m_pLEditDetectDepth = addLineEdit("lEditDetectDepth", row++);
+    m_pLEditHoleDistance = addLineEdit("lEditHoleDistance", row++);
+    m_pLEditPileDiameter = addLineEdit("lEditPileDiameter", row++);
+    m_pCBoxSectionShape = addComboBox("cBoxSectionShape",
+                                      {tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")}, row++);
+    m_pCBoxIntegrity = addComboBox("cBoxIntegrity", itemList(integrityItems), row++);
+    m_pCBoxCheckStandard = addComboBox("cBoxCheckStandard", itemList(checkStandardItems), row++);
+    m_pCBoxPileName = addComboBox("cBoxPileName", itemList(pipeNameItems), row++);
+
+    createIntegrityTable();
+    setEditorsEnabled(false);
+}
+
+QLabel *HvrPileInfoWidget::addLabel(const char *objectName, const QString &text, int row)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(objectName));
+    m_pGridLayout->addWidget(label, row, 0);
+    return label;
+}
+
+QLineEdit *HvrPileInfoWidget::addLineEdit(const char *objectName, int row)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(objectName));
+    m_pGridLayout->addWidget(edit, row, 1, 1, 2);
+    return edit;
+}
+
+QComboBox *HvrPileInfoWidget::addComboBox(const char *objectName, const QStringList &items, int row)
+{
+    auto *comboBox = new QComboBox(this);
+    comboBox->setObjectName(QLatin1String(objectName));
+    comboBox->addItems(items);
+    m_pGridLayout->addWidget(comboBox, row, 1, 1, 2);
+    return comboBox;
+}
+
+void HvrPileInfoWidget::createIntegrityTable()
+{
+    auto *table = new QTableWidget(0, 3, this);
+    table->setObjectName(QStringLiteral("tableWidgetIntegrityDescription"));
+    table->setFrameShape(QFrame::StyledPanel);
+    table->setFrameShadow(QFrame::Sunken);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setSortingEnabled(false);
+    table->setHorizontalHeaderLabels({tr("剖面"), tr("位置(m)"), tr("完整性描述")});
+    table->horizontalHeader()->setVisible(true);
+    table->horizontalHeader()->setCascadingSectionResizes(true);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultSectionSize(60);
+    table->verticalHeader()->setVisible(false);
+    table->verticalHeader()->setCascadingSectionResizes(true);
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->setEnabled(false);
+    m_pGridLayout->addWidget(table, integrityDescriptionRow, 0, 1, 3);
+}
+
+void HvrPileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_pFileHeader = fileHeader;
+}
+
+FileHeaderPtr HvrPileInfoWidget::fileHeader() const
+{
+    return m_pFileHeader;
+}
+
+int HvrPileInfoWidget::currentSection() const
+{
+    return m_iCurrentSection;
+}
+
+void HvrPileInfoWidget::updateInfo(bool reset)
+{
+    qDebug("HvrPileInfoWidget: 刷新所有的参数!");
+    if (!m_pFileHeader)
+        return;
+
+    if (reset) {
+        m_iCurrentSection = 0;
+        setEditorsEnabled(true);
+        m_iPipeNameStyle = m_pFileHeader->pipeNameStyle();
+        fillSectionSelector();
+    }
+    m_pCBoxSection->setCurrentIndex(m_iCurrentSection);
+    showHeaderValues();
+}
+
+void HvrPileInfoWidget::showHeaderValues()
+{
+    const FileHeader &header = *m_pFileHeader;
+    m_pLEditPileNum->setText(header.pileNum());
+    m_pLEditPileLength->setText(QString::number(header.pileLength(), 'f', 2));
+    m_pLEditDetectDepth->setText(QString::number(header.detectDepth(), 'f', 2));
+    m_pLEditHoleDistance->setText(QString::number(header.holeDistance(m_iCurrentSection)));
+    m_pLEditPileDiameter->setText(QString::number(quint32(header.pileSize())));
+    m_pLEditPileDiameter->setEnabled(header.lockFlags(lockPileSize) == 0);
+
+    m_pCBoxSectionShape->setCurrentIndex(header.sectionShape());
+    m_pCBoxSectionShape->setEnabled(header.lockFlags(lockSectionShape) == 0);
+
+    m_iCheckStandard = header.checkStandard();
+    m_iPipeNameStyle = header.pipeNameStyle();
+    m_pCBoxIntegrity->setCurrentIndex(header.integrity());
+    m_pCBoxCheckStandard->setCurrentIndex(m_iCheckStandard);
+    m_pCBoxPileName->setCurrentIndex(m_iPipeNameStyle);
+
+    m_pSectionImage->setSectionShape(header.sectionShape());
+    m_pSectionImage->setSectionCount(header.sectionCount());
+    m_pSectionImage->setPipeNameStyle(header.pipeNameStyle());
+    m_pSectionImage->setCurrentSection(m_iCurrentSection);
+    m_pSectionImage->setNorthAngle(header.imageAngle());
+}
+
+void HvrPileInfoWidget::setEditorsEnabled(bool enabled)
+{
+    const QList<QWidget *> editors = {m_pCBoxSection,      m_pBtnSection,        m_pLEditPileNum,
+                                      m_pLEditPileLength,  m_pLEditDetectDepth,  m_pLEditHoleDistance,
+                                      m_pLEditPileDiameter, m_pCBoxSectionShape, m_pCBoxIntegrity,
+                                      m_pCBoxCheckStandard, m_pCBoxPileName};
+    for (QWidget *editor : editors)
+        editor->setEnabled(enabled);
+}
+
+void HvrPileInfoWidget::fillSectionSelector()
+{
+    m_pCBoxSection->clear();
+    const int count = quint32(m_pFileHeader->sectionCount()) > baseSectionCount ? fullSectionCount : baseSectionCount;
+    for (int section = 0; section < count; ++section) {
+        const QString name = sectionName(m_iPipeNameStyle, section);
+        if (name.isEmpty())
+            return;
+        m_pCBoxSection->addItem(name);
+    }
+}
+
+int HvrPileInfoWidget::clampedSection(int index) const
+{
+    switch (m_pFileHeader->sectionCount()) {
+    case baseSectionCount:
+        return qBound(0, index, baseSectionCount - 1);
+    case fullSectionCount:
+        return qBound(0, index, fullSectionCount - 1);
+    default:
+        return 0;
+    }
+}
+
+void HvrPileInfoWidget::showSection(int section)
+{
+    m_iCurrentSection = section;
+    m_pSectionImage->setCurrentSection(section);
+    m_pLEditHoleDistance->setText(QString::number(m_pFileHeader->holeDistance(section)));
+}
+
+void HvrPileInfoWidget::selectSection(int index)
+{
+    const int section = clampedSection(index);
+    if (section == m_iCurrentSection)
+        return;
+    showSection(section);
+    emit sectionChanged(section);
+}
+
+void HvrPileInfoWidget::setSection(int section)
+{
+    if (!m_pFileHeader)
+        return;
+    const int clamped = clampedSection(section);
+    showSection(clamped);
+    m_pCBoxSection->setCurrentIndex(clamped);
+}
+
+void HvrPileInfoWidget::on_cBoxSection_currentIndexChanged(int index)
+{
+    if (index == -1 || !m_pFileHeader)
+        return;
+    selectSection(index);
+}
+
+void HvrPileInfoWidget::on_btnSection_clicked()
+{
+    if (!m_pFileHeader)
+        return;
+    const int count = m_pFileHeader->sectionCount();
+    if (count == 1)
+        return;
+    const int lastSection = count == fullSectionCount ? fullSectionCount - 1 : baseSectionCount - 1;
+    const int nextSection = m_iCurrentSection >= lastSection ? 0 : m_iCurrentSection + 1;
+    selectSection(nextSection);
+    m_pCBoxSection->setCurrentIndex(nextSection);
+}
+
+void HvrPileInfoWidget::on_lEditPileNum_editingFinished()
+{
+    if (!m_pFileHeader)
+        return;
+    const QString before = m_pFileHeader->pileNum();
+    const QString typed = m_pLEditPileNum->text();
+    if (typed == before)
+        return;
+    m_pFileHeader->setPileNum(typed);
+    // A text longer than the field is stored cut; leaving the edit again
+    // without a change must not announce it once more.
+    if (m_pFileHeader->pileNum() != before)
+        emit pileNumChanged();
+}
+
+void HvrPileInfoWidget::on_lEditPileLength_editingFinished()
+{
+    if (!m_pFileHeader)
+        return;
+    const float length = floatOrZero(m_pLEditPileLength->text());
+    if (length == m_pFileHeader->pileLength())
+        return;
+    m_pFileHeader->setPileLength(length);
+    emit pileLengthChanged();
+}
+
+void HvrPileInfoWidget::on_lEditDetectDepth_editingFinished()
+{
+    if (!m_pFileHeader)
+        return;
+    const DetectDepthStep step = stepDetectDepth(doubleOrZero(m_pLEditDetectDepth->text()),
+                                                 m_pFileHeader->detectDepth(),
+                                                 sampleStepFromCode(m_pFileHeader->sampleStep()));
+    if (step.stepCount == 0)
+        return;
+    m_pFileHeader->setDetectDepth(step.depth);
+    emit detectDepthChanged(step.stepCount);
+}
+
+void HvrPileInfoWidget::on_lEditHoleDistance_editingFinished()
+{
+    if (!m_pFileHeader)
+        return;
+    const int distance = intOrZero(m_pLEditHoleDistance->text());
+    if (distance == m_pFileHeader->holeDistance(m_iCurrentSection))
+        return;
+    m_pFileHeader->setHoleDistance(m_iCurrentSection, distance);
+    emit holeDistanceChanged();
+}
+
+void HvrPileInfoWidget::on_lEditPileDiameter_editingFinished()
+{
+    if (!m_pFileHeader)
+        return;
+    const qint32 size = pileSizeFromText(m_pLEditPileDiameter->text());
+    if (size == m_pFileHeader->pileSize())
+        return;
+    m_pFileHeader->setPileSize(size);
+    emit pileDiameterChanged();
+}
+
+void HvrPileInfoWidget::on_cBoxSectionShape_currentIndexChanged(int index)
+{
+    if (index == -1 || !m_pFileHeader || index == m_pFileHeader->sectionShape())
+        return;
+    m_pSectionImage->setSectionShape(index);
+    m_pFileHeader->setSectionShape(index);
+    emit sectionShapeChanged();
+}
+
+void HvrPileInfoWidget::on_cBoxIntegrity_currentIndexChanged(int index)
+{
+    if (index == -1 || !m_pFileHeader || index == m_pFileHeader->integrity())
+        return;
+    m_pFileHeader->setIntegrity(index);
+    emit integrityChanged();
+}
+
+void HvrPileInfoWidget::on_cBoxCheckStandard_currentIndexChanged(int index)
+{
+    if (index == -1 || !m_pFileHeader || index == m_iCheckStandard)
+        return;
+    m_iCheckStandard = index;
+    m_pFileHeader->setCheckStandard(index);
+    emit stdTypeChanged();
+}
+
+void HvrPileInfoWidget::on_cBoxPileName_currentIndexChanged(int index)
+{
+    if (index == -1 || !m_pFileHeader || index == m_pFileHeader->pipeNameStyle())
+        return;
+    const int previousSection = m_iCurrentSection;
+    m_iPipeNameStyle = index;
+    m_iCurrentSection = 0;
+    fillSectionSelector();
+    // Selecting the remembered section again announces it before the naming.
+    m_pCBoxSection->setCurrentIndex(previousSection);
+
+    m_pSectionImage->setPipeNameStyle(index);
+    m_pFileHeader->setPipeNameStyle(quint8(index));
+    emit pileNameChanged();
+}
+
+void HvrPileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateLabels();
+    else
+        QWidget::changeEvent(event);
+}
+
+void HvrPileInfoWidget::retranslateLabels()
+{
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels.at(i)->setText(tr(labelTexts[i].afterLanguageChange));
+}

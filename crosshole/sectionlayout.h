@@ -1,0 +1,26 @@
+#ifndef SECTIONLAYOUT_H
+#define SECTIONLAYOUT_H
+
+#include <QPair>
+#include <QPoint>
+#include <QVector>
+
+// Where the access tubes of a pile section stand and which tubes each
+// section joins. Tubes are numbered from 0.
+
+constexpr int SHAPE_SLOT_WALL = 4;
+
+// Sections 0..5 join tubes 1-2, 1-3, 2-3, 1-4, 2-4, 3-4 (counting from 1).
+QPair<int, int> sectionTubes(int section);
+
+// Whether section is one of the sections of a pile with sectionCount sections
+// (1, 3 or 6); no section belongs to any other count.
+bool isSectionOfCount(int section, int sectionCount);
+
+// Tube centres around centre, reaching across horizontally and down
+// vertically, in screen coordinates (y downward) truncated to whole pixels.
+// Two, three or four tubes for 1, 3 or 6 sections; none for other counts.
+QVector<QPoint> sectionTubeCentres(int shape, int sectionCount, const QPoint &centre,
+                                   double across, double down);
+
+#endif // SECTIONLAYOUT_H

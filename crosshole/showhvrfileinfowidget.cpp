@@ -1,0 +1,178 @@
+#include "showhvrfileinfowidget.h"
+
+#include "hvrpileinfowidget.h"
+#include "signalrelay.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ProjectFieldIndex { WorkName, DetectUnit, DetectName, DetectData };
+
+} // namespace
+
+ShowHvrFileInfoWidget::ShowHvrFileInfoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_pMainLayout = new QVBoxLayout(this);
+    m_pMainLayout->setContentsMargins(2, 2, 2, 2);
+    createPileGroup();
+    createProjectGroup();
+    retranslateUi();
+
+    m_projectFields = {
+        {m_pLEditWorkName, &FileHeader::projectName, &FileHeader::setProjectName, 0,
+         &ShowHvrFileInfoWidget::projectNameChanged},
+        {m_pLEditDetectUnit, &FileHeader::detectUnit, &FileHeader::setDetectUnit, 6,
+         &ShowHvrFileInfoWidget::detectUnitChanged},
+        {m_pLEditDetectName, &FileHeader::detectName, &FileHeader::setDetectName, 7,
+         &ShowHvrFileInfoWidget::detectNameChanged},
+        {m_pLEditDetectData, &FileHeader::detectDate, &FileHeader::setDetectDate, 11,
+         &ShowHvrFileInfoWidget::detectDataChanged},
+    };
+
+    QMetaObject::connectSlotsByName(this);
+    relaySignals(m_pPileInfoWidget, this,
+                 {"sectionChanged(int)", "stdTypeChanged()", "pileNameChanged()", "pileNumChanged()",
+                  "pileLengthChanged()", "detectDepthChanged(int)", "holeDistanceChanged()", "pileDiameterChanged()",
+                  "sectionShapeChanged()", "integrityChanged()"});
+}
+
+void ShowHvrFileInfoWidget::createPileGroup()
+{
+    m_pGroupBoxPileInfo = new QGroupBox(this);
+    m_pGroupBoxPileInfo->setObjectName(QStringLiteral("groupBoxPileInfo"));
+    m_pPileGroupLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
+    m_pPileGroupLayout->setSpacing(2);
+    m_pPileGroupLayout->setContentsMargins(2, 2, 2, 2);
+
+    m_pScrollArea = new QScrollArea(m_pGroupBoxPileInfo);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setAlignment(Qt::AlignCenter);
+    m_pPileInfoWidget = new HvrPileInfoWidget;
+    m_pPileInfoWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_pScrollArea->setWidget(m_pPileInfoWidget);
+    m_pPileGroupLayout->addWidget(m_pScrollArea);
+
+    m_pMainLayout->addWidget(m_pGroupBoxPileInfo);
+}
+
+void ShowHvrFileInfoWidget::createProjectGroup()
+{
+    m_pGroupBoxProjectInfo = new QGroupBox(this);
+    m_pProjectLayout = new QGridLayout(m_pGroupBoxProjectInfo);
+    m_pProjectLayout->setContentsMargins(2, 2, 2, 2);
+    m_pLEditWorkName = addProjectField(0, "lEditWorkName", &m_pLabelWorkName);
+    m_pLEditDetectUnit = addProjectField(1, "lEditDetectUnit", &m_pLabelDetectUnit);
+    m_pLEditDetectName = addProjectField(2, "lEditDetectName", &m_pLabelDetectName);
+    m_pLEditDetectData = addProjectField(3, "lEditDetectData", &m_pLabelDetectData);
+    m_pMainLayout->addWidget(m_pGroupBoxProjectInfo);
+}
+
+QLineEdit *ShowHvrFileInfoWidget::addProjectField(int row, const char *editName, QLabel **label)
+{
+    *label = new QLabel(m_pGroupBoxProjectInfo);
+    m_pProjectLayout->addWidget(*label, row, 0);
+    auto *edit = new QLineEdit(m_pGroupBoxProjectInfo);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setEnabled(false);
+    m_pProjectLayout->addWidget(edit, row, 1);
+    return edit;
+}
+
+void ShowHvrFileInfoWidget::retranslateUi()
+{
+    m_pGroupBoxPileInfo->setTitle(tr("基桩信息"));
+    m_pGroupBoxProjectInfo->setTitle(tr("工程信息"));
+    m_pLabelWorkName->setText(tr("工程名称："));
+    m_pLabelDetectUnit->setText(tr("检测单位："));
+    m_pLabelDetectName->setText(tr("检测人员："));
+    m_pLabelDetectData->setText(tr("检测日期："));
+}
+
+void ShowHvrFileInfoWidget::clearData()
+{
+    for (const ProjectField &field : qAsConst(m_projectFields)) {
+        field.edit->clear();
+        field.edit->setEnabled(false);
+    }
+}
+
+void ShowHvrFileInfoWidget::setSection(int section)
+{
+    m_pPileInfoWidget->setSection(section);
+}
+
+void ShowHvrFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_pPileInfoWidget->setFileHeader(fileHeader);
+}
+
+void ShowHvrFileInfoWidget::updateInfo(bool reset)
+{
+    if (reset) {
+        for (const ProjectField &field : qAsConst(m_projectFields))
+            field.edit->setEnabled(true);
+    }
+    m_pPileInfoWidget->updateInfo(reset);
+
+    const FileHeaderPtr header = m_pPileInfoWidget->fileHeader();
+    if (!header)
+        return;
+    for (const ProjectField &field : qAsConst(m_projectFields)) {
+        field.edit->setText(((*header).*field.text)());
+        field.edit->setEnabled(header->lockFlags(field.lockIndex) == 0);
+    }
+}
+
+void ShowHvrFileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void ShowHvrFileInfoWidget::on_lEditWorkName_editingFinished()
+{
+    qDebug("on_lEditWorkName_editingFinished: 工程名称更改");
+    finishEdit(m_projectFields.at(WorkName));
+}
+
+void ShowHvrFileInfoWidget::on_lEditDetectUnit_editingFinished()
+{
+    finishEdit(m_projectFields.at(DetectUnit));
+}
+
+void ShowHvrFileInfoWidget::on_lEditDetectName_editingFinished()
+{
+    finishEdit(m_projectFields.at(DetectName));
+}
+
+void ShowHvrFileInfoWidget::on_lEditDetectData_editingFinished()
+{
+    finishEdit(m_projectFields.at(DetectData));
+}
+
+void ShowHvrFileInfoWidget::finishEdit(const ProjectField &field)
+{
+    const FileHeaderPtr header = m_pPileInfoWidget->fileHeader();
+    if (!header)
+        return;
+    // Compared as it would be stored, so that leaving a field whose text was
+    // cut to the field width again is no change either.
+    FileHeader edited = *header;
+    (edited.*field.setText)(field.edit->text());
+    if ((edited.*field.text)() == ((*header).*field.text)())
+        return;
+    ((*header).*field.setText)(field.edit->text());
+    emit (this->*field.changed)();
+}
