@@ -197,7 +197,7 @@ void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)
 {
     if (sectionIndex == focusSection(m_dwFocusWaveIndex))
         return;
-    m_dwFocusWaveIndex = focusIndexOf(sectionIndex, focusPoint(m_dwFocusWaveIndex));
+    m_dwFocusWaveIndex = focusIndexOf(sectionIndex, ::focusWaveIndex(m_dwFocusWaveIndex));
     m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
 }
 
@@ -210,7 +210,7 @@ void ShowHvrWaveDataWidget::keepFocusInList()
 {
     // Deleting points may leave the focus behind the end of the new list.
     const int count = waveCount();
-    if (count == 0 || focusPoint(m_dwFocusWaveIndex) < count)
+    if (count == 0 || ::focusWaveIndex(m_dwFocusWaveIndex) < count)
         return;
     m_dwFocusWaveIndex = withFocusPoint(m_dwFocusWaveIndex, count - 1);
     m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);

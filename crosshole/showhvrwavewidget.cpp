@@ -1,10 +1,9 @@
 #include "showhvrwavewidget.h"
 
-#include "datatablewidget.h"
 #include "focusindex.h"
+#include "hvrdatatablewidget.h"
 #include "minisplitter.h"
 #include "pointlists.h"
-#include "pointtable.h"
 #include "signalrelay.h"
 
 #include <QVBoxLayout>
@@ -20,13 +19,12 @@ ShowHvrWaveWidget::ShowHvrWaveWidget(QWidget *parent)
     m_pSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout->addWidget(m_pSplitter);
 
-    const QStringList tableLabels{tr("测点序号"),  tr("深度(m)"),   tr("管距(mm)"),  tr("声时(μs)"),
-                                  tr("声速(km/s)"), tr("波幅(dB)"), tr("主频(kHz)"), QStringLiteral("PSD(μs²/m)")};
-    m_pDataTableWidget = new DataTableWidget(0, tableLabels.size() - 1, tableLabels, m_pSplitter);
+    m_pDataTableWidget = new HvrDataTableWidget(m_pSplitter);
     m_pDataTableWidget->setMinimumWidth(100);
     m_pSplitter->addWidget(m_pDataTableWidget);
 
-    connect(m_pDataTableWidget, SIGNAL(selectedChanged(int)), this, SLOT(onTableRowSelected(int)));
+    connect(m_pDataTableWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this,
+            SLOT(onTableFocusChanged(qlonglong)));
     relaySignals(m_pDataTableWidget, this, {"measurePointDataChanged(int,int,float)"});
 }
 
@@ -43,7 +41,7 @@ int ShowHvrWaveWidget::waveCount() const
 void ShowHvrWaveWidget::clearData()
 {
     m_waveDataList.clear();
-    m_pDataTableWidget->clearTable();
+    m_pDataTableWidget->clearData();
 }
 
 FileHeaderPtr *ShowHvrWaveWidget::fileHeader()
@@ -54,6 +52,7 @@ FileHeaderPtr *ShowHvrWaveWidget::fileHeader()
 void ShowHvrWaveWidget::setFileHeader(const FileHeaderPtr &fileHeader)
 {
     m_pFileHeader = fileHeader;
+    m_pDataTableWidget->setFileHeader(fileHeader);
 }
 
 const WaveAnalyzeInfoPtr &ShowHvrWaveWidget::waveDataAt(int index) const
@@ -69,11 +68,13 @@ QList<WaveAnalyzeInfoPtr> *ShowHvrWaveWidget::waveData()
 void ShowHvrWaveWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
     m_waveDataList = waveDataList;
+    m_pDataTableWidget->setWaveData(waveDataList);
 }
 
 void ShowHvrWaveWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
 {
     m_waveDataList.prepend(point);
+    m_pDataTableWidget->prependWaveData(point);
 }
 
 void ShowHvrWaveWidget::updateWaveWidget(bool reset)
@@ -81,13 +82,13 @@ void ShowHvrWaveWidget::updateWaveWidget(bool reset)
     qDebug("ShowHvrWaveWidget::updateWaveWidget: 波形个数为 ... %d", waveCount());
     if (reset || m_dwFocusWaveIndex == NoFocus)
         m_dwFocusWaveIndex = 0;
-    refreshTable();
+    m_pDataTableWidget->updateWaveWidget(reset);
 }
 
 void ShowHvrWaveWidget::setFocusWaveIndex(qint64 dwWaveIndex)
 {
     m_dwFocusWaveIndex = dwWaveIndex;
-    showFocusInTable();
+    m_pDataTableWidget->setFocusWaveIndex(dwWaveIndex);
 }
 
 void ShowHvrWaveWidget::setViewType(short type)
@@ -99,24 +100,11 @@ void ShowHvrWaveWidget::setViewType(short type)
 
 void ShowHvrWaveWidget::selectedRange(int *first, int *last)
 {
-    m_pDataTableWidget->getSelectedRange(first, last);
+    m_pDataTableWidget->selectedRange(first, last);
 }
 
-void ShowHvrWaveWidget::onTableRowSelected(int row)
+void ShowHvrWaveWidget::onTableFocusChanged(qlonglong dwWaveIndex)
 {
-    if (row < 0)
-        return;
-    m_dwFocusWaveIndex = withFocusPoint(m_dwFocusWaveIndex, row);
+    m_dwFocusWaveIndex = dwWaveIndex;
     emit focusWaveIndexChanged(m_dwFocusWaveIndex);
-}
-
-void ShowHvrWaveWidget::refreshTable()
-{
-    fillTableRows(m_pDataTableWidget, depthRows(m_waveDataList));
-    showFocusInTable();
-}
-
-void ShowHvrWaveWidget::showFocusInTable()
-{
-    selectExistingRow(m_pDataTableWidget, focusPoint(m_dwFocusWaveIndex));
 }

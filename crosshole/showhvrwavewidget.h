@@ -7,13 +7,13 @@
 #include <QList>
 #include <QWidget>
 
-class DataTableWidget;
+class HvrDataTableWidget;
 class MiniSplitter;
 class QVBoxLayout;
 
 // The right-hand side of the cross-hole page: takes every operation of the
 // page that concerns the views of the points and passes their signals up.
-// The points show as a table of depths; its selection is the focus.
+// The points show in the cross-hole data table; its selection is the focus.
 class ShowHvrWaveWidget : public QWidget
 {
     Q_OBJECT
@@ -84,15 +84,12 @@ signals:
     void manualAssistChanged();
 
 private slots:
-    void onTableRowSelected(int row);
+    void onTableFocusChanged(qlonglong dwWaveIndex);
 
 private:
-    void refreshTable();
-    void showFocusInTable();
-
     QVBoxLayout *m_pLayout;
     MiniSplitter *m_pSplitter;
-    DataTableWidget *m_pDataTableWidget;
+    HvrDataTableWidget *m_pDataTableWidget;
     FileHeaderPtr m_pFileHeader;
     QList<WaveAnalyzeInfoPtr> m_waveDataList;
     qint64 m_dwFocusWaveIndex = 0;

@@ -106,5 +106,5 @@ void ShowDkWaveDataWidget::refreshTable()
 
 void ShowDkWaveDataWidget::showFocusInTable()
 {
-    selectExistingRow(dataTableWidget(), focusPoint(m_dwFocusWaveIndex));
+    selectExistingRow(dataTableWidget(), ::focusWaveIndex(m_dwFocusWaveIndex));
 }

@@ -537,6 +537,45 @@
     </message>
 </context>
 <context>
+    <name>HvrSingleWaveAssistantWidget</name>
+    <message>
+        <source>显示频谱波形</source>
+        <translation>Show Spectrum</translation>
+    </message>
+    <message>
+        <source>显示曲线波形</source>
+        <translation>Show Waves</translation>
+    </message>
+    <message>
+        <source>Fmax:</source>
+        <translation>Fmax:</translation>
+    </message>
+    <message>
+        <source>F:</source>
+        <translation>F:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>V:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>T:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+</context>
+<context>
     <name>HvrSpeedAmendDlg</name>
     <message>
         <source>声速修正</source>
@@ -1166,7 +1205,7 @@
     </message>
 </context>
 <context>
-    <name>ShowHvrWaveWidget</name>
+    <name>HvrDataTableWidget</name>
     <message>
         <source>测点序号</source>
         <translation>NO.</translation>

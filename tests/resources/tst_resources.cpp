@@ -79,7 +79,7 @@ void TestResources::textTranslates_data()
     QTest::newRow("ampersand in group title") << english << "HvrFlawSetupDlg" << "起终点" << "Start&End";
     QTest::newRow("designer form context")
             << english << "dkSampleInfoDlg" << "检测参数信息" << "Testing Params Information";
-    QTest::newRow("page table title") << english << "ShowHvrWaveWidget" << "声时(μs)" << "T(us)";
+    QTest::newRow("page table title") << english << "HvrDataTableWidget" << "声时(μs)" << "T(us)";
     QTest::newRow("start-up box") << english << "QObject" << "已经有一个实例正在运行!"
                                   << "There is already an instance running!";
     QTest::newRow("framework button")

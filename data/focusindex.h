@@ -1,22 +1,14 @@
 #ifndef FOCUSINDEX_H
 #define FOCUSINDEX_H
 
+#include "nametables.h"
+
 #include <QtGlobal>
 
 // The focused point of a page as one value: section (or channel) in bits
 // 16..31, point index in bits 0..15; -1 means that nothing is focused.
 
 constexpr qint64 NoFocus = -1;
-
-constexpr int focusSection(qint64 focusIndex)
-{
-    return int(quint32(focusIndex) >> 16);
-}
-
-constexpr int focusPoint(qint64 focusIndex)
-{
-    return int(quint32(focusIndex) & 0xFFFFu);
-}
 
 // Sign-extended from 32 bits, as the views compare it.
 constexpr qint64 focusIndexOf(int section, int point)
@@ -25,7 +17,7 @@ constexpr qint64 focusIndexOf(int section, int point)
 }
 
 // The point moved within the focused section; section 0 when nothing was focused.
-constexpr qint64 withFocusPoint(qint64 focusIndex, int point)
+inline qint64 withFocusPoint(qint64 focusIndex, int point)
 {
     return focusIndexOf(focusIndex == NoFocus ? 0 : focusSection(focusIndex), point);
 }

@@ -1,0 +1,97 @@
+#include "hvrdatatablewidget.h"
+
+#include "crossholetablerows.h"
+#include "datatablewidget.h"
+#include "focusindex.h"
+#include "pointtable.h"
+
+#include <QVBoxLayout>
+
+HvrDataTableWidget::HvrDataTableWidget(QWidget *parent)
+    : ShowHvrWaveWidgetBase(parent)
+{
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setSpacing(2);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+
+    const QStringList labels{tr("测点序号"),  tr("深度(m)"),   tr("管距(mm)"),  tr("声时(μs)"),
+                             tr("声速(km/s)"), tr("波幅(dB)"), tr("主频(kHz)"), QStringLiteral("PSD(μs²/m)")};
+    m_pDataTableWidget = new DataTableWidget(0, CrossHoleColumnCount, labels, this);
+    m_pDataTableWidget->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pLayout->addWidget(m_pDataTableWidget);
+
+    connect(m_pDataTableWidget, SIGNAL(selectedChanged(int)), this, SLOT(onSelectedChanged(int)));
+    connect(m_pDataTableWidget, SIGNAL(measurePointDataChanged(int, int, float)), this,
+            SLOT(onMeasurePointDataChanged(int, int, float)));
+}
+
+void HvrDataTableWidget::updateWaveWidget(bool reset)
+{
+    if (reset || focusWaveIndex() == NoFocus)
+        storeFocusWaveIndex(0);
+    const int section = focusSection(focusWaveIndex());
+    if (isEmpty() || !fileHeader()->data() || section >= MAX_SECTIONS)
+        return;
+    // With a current item every placed cell would come back as an edit.
+    m_pDataTableWidget->setCurrentItem(nullptr);
+    buildCrossHoleTable(waveDataList(), **fileHeader(), section, &m_rowTexts, &m_markedCells);
+    m_pDataTableWidget->setTableData(m_rowTexts, m_markedCells);
+    selectExistingRow(m_pDataTableWidget, ::focusWaveIndex(focusWaveIndex()));
+}
+
+void HvrDataTableWidget::setFocusWaveIndex(qint64 dwWaveIndex)
+{
+    const qint64 previous = focusWaveIndex();
+    if (dwWaveIndex == previous)
+        return;
+    storeFocusWaveIndex(dwWaveIndex);
+    if (focusSection(dwWaveIndex) == focusSection(previous))
+        selectExistingRow(m_pDataTableWidget, ::focusWaveIndex(dwWaveIndex));
+    else
+        updateWaveWidget(false);
+}
+
+void HvrDataTableWidget::clearData()
+{
+    m_rowTexts.clear();
+    clearWaveData();
+    m_pDataTableWidget->clearTable();
+}
+
+void HvrDataTableWidget::selectedRange(int *top, int *bottom)
+{
+    m_pDataTableWidget->getSelectedRange(top, bottom);
+}
+
+void HvrDataTableWidget::onSelectedChanged(int row)
+{
+    if (row < 0)
+        return;
+    const qint64 focus = withFocusPoint(focusWaveIndex(), row);
+    setFocusWaveIndex(focus);
+    emit focusWaveIndexChanged(focus);
+}
+
+void HvrDataTableWidget::onMeasurePointDataChanged(int row, int col, float value)
+{
+    if (!isSkippedInSection(row)) {
+        emit measurePointDataChanged(row, col, value);
+        return;
+    }
+    if (col == TimeColumn || col == AmplitudeColumn)
+        restoreCell(row, col);
+}
+
+bool HvrDataTableWidget::isSkippedInSection(int row) const
+{
+    const WaveAnalyzeInfoPtr &point = waveDataAt(row);
+    const int section = focusSection(focusWaveIndex());
+    return point && section < MAX_SECTIONS && point->sectionSkip[section];
+}
+
+void HvrDataTableWidget::restoreCell(int row, int col)
+{
+    QTableWidgetItem *cell = m_pDataTableWidget->item(row, col);
+    if (cell)
+        cell->setData(Qt::DisplayRole, crossHoleEditableCellText(*waveDataAt(row), focusSection(focusWaveIndex()), col));
+}

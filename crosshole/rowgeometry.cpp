@@ -1,0 +1,82 @@
+#include "rowgeometry.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+int pointSpacingMm(qint32 sampleStepCode)
+{
+    constexpr int spacings[] = {20, 50, 100, 150, 200, 250, 500, 1000};
+    constexpr int codeCount = int(sizeof(spacings) / sizeof(spacings[0]));
+    return sampleStepCode > 0 && sampleStepCode < codeCount ? spacings[sampleStepCode] : spacings[0];
+}
+
+float depthTickStep(float lastDepth)
+{
+    struct StepFrom
+    {
+        float depth;
+        float step;
+    };
+    constexpr StepFrom steps[] = {{200.0f, 40.0f}, {100.0f, 20.0f}, {50.0f, 10.0f}, {20.0f, 4.0f}, {10.0f, 2.0f}};
+    for (const StepFrom &s : steps) {
+        if (lastDepth >= s.depth)
+            return s.step;
+    }
+    return 1.0f;
+}
+
+double waveHeightFor(double rowPitch, float stretchLevel, float ampLevel)
+{
+    const double base = rowPitch * 16.0 / std::pow(2.0, double(stretchLevel) - 1.0);
+    return ampLevel >= 5.0f ? (double(ampLevel) - 4.0) * base : base / (6.0 - double(ampLevel));
+}
+
+RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &plot, float firstDepth,
+                       float lastDepth, int spacingMm, float stretchLevel, float ampLevel)
+{
+    RowGeometry geometry;
+    geometry.depthStep = depthTickStep(lastDepth);
+    const double span = double(lastDepth) - double(firstDepth);
+    const bool flat = span == 0.0;
+    geometry.rowPitch = flat ? plot.height() : std::abs(spacingMm / 1000.0 * plot.height() / span);
+    geometry.waveHeight = waveHeightFor(geometry.rowPitch, stretchLevel, ampLevel);
+    geometry.rowRects.reserve(points.size());
+    const double plotBottom = plot.top() + plot.height();
+    for (const WaveAnalyzeInfoPtr &point : points) {
+        const double centre = flat ? plot.top() + plot.height() / 2.0
+                                   : (point->depth / 1000.0 - firstDepth) * plot.height() / span + plot.top();
+        const double top = qBound(plot.top(), centre - geometry.rowPitch / 2.0, plotBottom);
+        const double bottom = qBound(plot.top(), centre + geometry.rowPitch / 2.0, plotBottom);
+        geometry.rowRects.append(QRectF(plot.left(), top, plot.width(), bottom - top));
+    }
+    return geometry;
+}
+
+void sectionTimeRange(const FileHeader *header, int section, int sampleCount, float *t0, float *t1)
+{
+    *t0 = 0.0f;
+    *t1 = 0.0f;
+    if (!header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    const double start = double(float(header->delay(section) * 0.1)) - header->calibZero(section)
+        - header->timeAmend(section);
+    *t0 = float(start);
+    *t1 = float(start + double(sampleCount) * header->sampleInterval() * 0.1);
+}
+
+DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight)
+{
+    DepthTicks ticks;
+    const double scaledStep = std::pow(2.0, 1.0 - double(stretchLevel)) * depthStep;
+    if (scaledStep > 1.0) {
+        ticks.minorStep = scaledStep / 5.0;
+        ticks.labelEvery = 5;
+    }
+    const double span = double(lastDepth) - double(firstDepth);
+    if (span <= 0.0)
+        return ticks; // only tick 0
+    ticks.count = int(span / ticks.minorStep);
+    ticks.distance = ticks.minorStep * plotHeight / span;
+    return ticks;
+}

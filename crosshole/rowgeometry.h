@@ -1,0 +1,50 @@
+#ifndef ROWGEOMETRY_H
+#define ROWGEOMETRY_H
+
+#include "fileheader.h"
+#include "waveanalyzeinfo.h"
+
+#include <QList>
+#include <QRectF>
+#include <QVector>
+
+// Layout of the painted views that place one horizontal row per point by its
+// depth (the wave list and the gray image).
+struct RowGeometry
+{
+    float depthStep = 1.0f;   // m, major tick step before the stretch
+    double rowPitch = 0.0;    // pixels between two neighbouring points
+    double waveHeight = 0.0;  // pixels of a full-scale wave
+    QVector<QRectF> rowRects; // one per point, in list order
+};
+
+// Point spacing in mm for FileHeader::sampleStep.
+int pointSpacingMm(qint32 sampleStepCode);
+
+// Major tick step in m, chosen by the last depth alone.
+float depthTickStep(float lastDepth);
+
+// Full-scale wave height for the row pitch, stretch level z and amplitude level s.
+double waveHeightFor(double rowPitch, float stretchLevel, float ampLevel);
+
+// plot: the plot rectangle; firstDepth/lastDepth in m. Equal first and last
+// depths give every point one band filling the plot.
+RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &plot, float firstDepth,
+                       float lastDepth, int spacingMm, float stretchLevel, float ampLevel);
+
+// t0 and t1 in us of the section's time window of sampleCount samples; 0, 0
+// without a header or for a section outside the header.
+void sectionTimeRange(const FileHeader *header, int section, int sampleCount, float *t0, float *t1);
+
+// Ticks of the depth axis.
+struct DepthTicks
+{
+    double minorStep = 0.1; // m
+    int labelEvery = 10;    // a labelled major tick every labelEvery ticks
+    int count = 0;          // ticks 0..count
+    double distance = 0.0;  // pixels between ticks
+};
+
+DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight);
+
+#endif // ROWGEOMETRY_H

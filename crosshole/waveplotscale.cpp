@@ -1,0 +1,54 @@
+#include "waveplotscale.h"
+
+#include <cmath>
+#include <limits>
+
+double amplitudeFactor(float ampLevel)
+{
+    return ampLevel >= 5.0f ? double(ampLevel) - 4.0 : 1.0 / (6.0 - double(ampLevel));
+}
+
+int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = double(std::numeric_limits<int>::min());
+    constexpr double highest = double(std::numeric_limits<int>::max());
+    return int(qBound(lowest, std::trunc(value), highest));
+}
+
+int sampleUnderX(double x, double plotLeft, double plotWidth, int sampleCount)
+{
+    if (plotWidth <= 0.0)
+        return 0;
+    return truncatedToInt((x - plotLeft) * sampleCount / plotWidth + 0.5);
+}
+
+int thresholdForHeight(double heightAboveCentre, double plotHeight, double ampFactor)
+{
+    if (plotHeight <= 0.0 || ampFactor <= 0.0)
+        return 0;
+    return truncatedToInt(heightAboveCentre * 2000.0 / (plotHeight / 2.0) / ampFactor + 0.5);
+}
+
+QVector<TimeTick> timeRulerTicks(double t0, double t1)
+{
+    QVector<TimeTick> ticks;
+    // Beyond this the whole numbers of the scale no longer fit the tick values.
+    constexpr double largestTime = 1e15;
+    if (!(t1 > t0) || !(std::fabs(t0) < largestTime) || !(std::fabs(t1) < largestTime))
+        return ticks;
+    const qint64 unit = qint64(std::trunc((t1 - t0) / 400.0 + 1.0));
+    const qint64 minorStep = 10 * unit;
+    const qint64 majorStep = 50 * unit;
+    const qint64 first = qint64(std::trunc(t0 + 1.0));
+    const qint64 last = qint64(std::trunc(t1));
+    // The first multiple of the minor step at or after first (C++ division
+    // truncates toward zero).
+    qint64 time = first / minorStep * minorStep;
+    if (time < first)
+        time += minorStep;
+    for (; time <= last; time += minorStep)
+        ticks.append({time, time % majorStep == 0});
+    return ticks;
+}

@@ -1,0 +1,39 @@
+#ifndef WAVEPLOTSCALE_H
+#define WAVEPLOTSCALE_H
+
+#include <QVector>
+#include <QtGlobal>
+
+// Mappings between wave units, sample indices and times and the pixels of a
+// wave plot.
+
+// Height factor of the amplitude level: level - 4 from 5 on (1 at the natural
+// level 5), 1 / (6 - level) below.
+double amplitudeFactor(float ampLevel);
+
+// Integer part of value, bounded to the int range; 0 for NaN.
+int truncatedToInt(double value);
+
+// Sample (or bin) under x of a plot spanning sampleCount samples over
+// plotWidth pixels from plotLeft, rounded half up; 0 for an empty plot.
+// The result is not limited to the wave.
+int sampleUnderX(double x, double plotLeft, double plotWidth, int sampleCount);
+
+// First-arrival threshold in wave units (full scale +-2000 over half the plot
+// height at factor 1) for a height above the centre line; 0 for an empty plot.
+int thresholdForHeight(double heightAboveCentre, double plotHeight, double ampFactor);
+
+// One tick of a time scale from t0 to t1 (us): every multiple of the minor
+// step, and of those the multiples of the major step labelled.
+struct TimeTick
+{
+    qint64 time; // us
+    bool major;
+};
+
+// Minor step 10 k and major step 50 k us with k = integer part of
+// ((t1 - t0) / 400 + 1), over the whole numbers from the integer part of
+// (t0 + 1) to the integer part of t1; none when t1 <= t0.
+QVector<TimeTick> timeRulerTicks(double t0, double t1);
+
+#endif // WAVEPLOTSCALE_H
