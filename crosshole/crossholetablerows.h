@@ -26,13 +26,33 @@ constexpr uint markedCell(int row, int column)
     return uint(row) * 65536u + uint(column);
 }
 
-// The cell texts of one point in the section.
-QStringList crossHoleTableRow(const WaveAnalyzeInfo &point, int section);
+// The values one row of the section shows, in the units of the records.
+struct CrossHoleRowValues {
+    qint32 depth = 0;
+    qint64 tubeDistance = 0;
+    float time = 0.0f;
+    float speed = 0.0f;
+    float amplitude = 0.0f;
+    float frequency = 0.0f;
+    float psd = 0.0f;
+};
+bool operator==(const CrossHoleRowValues &a, const CrossHoleRowValues &b);
 
-// One row per point of the section, in list order; speed and amplitude cells
-// strictly below the section's critical values go into marked.
+CrossHoleRowValues crossHoleRowValues(const WaveAnalyzeInfo &point, int section);
+// The cell texts of one row.
+QStringList crossHoleTableRow(const CrossHoleRowValues &values);
+
+// The table of one section: a row per point in list order and the speed and
+// amplitude cells strictly below the section's critical values.
+struct CrossHoleTable {
+    QVector<QStringList> rows;
+    QVector<uint> marked;
+    // What each row was formatted from; a rebuild formats only changed rows.
+    QVector<CrossHoleRowValues> values;
+};
+
 void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHeader &header, int section,
-                         QVector<QStringList> *rows, QVector<uint> *marked);
+                         CrossHoleTable *table);
 
 // The text a time or amplitude cell shows for the point's stored value.
 QString crossHoleEditableCellText(const WaveAnalyzeInfo &point, int section, int column);

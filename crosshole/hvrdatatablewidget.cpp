@@ -1,6 +1,5 @@
 #include "hvrdatatablewidget.h"
 
-#include "crossholetablerows.h"
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "pointtable.h"
@@ -34,8 +33,8 @@ void HvrDataTableWidget::updateWaveWidget(bool reset)
         return;
     // With a current item every placed cell would come back as an edit.
     m_pDataTableWidget->setCurrentItem(nullptr);
-    buildCrossHoleTable(waveDataList(), **fileHeader(), section, &m_rowTexts, &m_markedCells);
-    m_pDataTableWidget->setTableData(m_rowTexts, m_markedCells);
+    buildCrossHoleTable(waveDataList(), **fileHeader(), section, &m_table);
+    m_pDataTableWidget->setTableData(m_table.rows, m_table.marked);
     selectExistingRow(m_pDataTableWidget, ::focusWaveIndex(focusWaveIndex()));
 }
 
@@ -53,7 +52,7 @@ void HvrDataTableWidget::setFocusWaveIndex(qint64 dwWaveIndex)
 
 void HvrDataTableWidget::clearData()
 {
-    m_rowTexts.clear();
+    m_table = CrossHoleTable();
     clearWaveData();
     m_pDataTableWidget->clearTable();
 }

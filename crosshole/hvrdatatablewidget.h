@@ -1,6 +1,7 @@
 #ifndef HVRDATATABLEWIDGET_H
 #define HVRDATATABLEWIDGET_H
 
+#include "crossholetablerows.h"
 #include "showhvrwavewidgetbase.h"
 
 #include <QStringList>
@@ -43,8 +44,7 @@ private:
 
     QVBoxLayout *m_pLayout;
     DataTableWidget *m_pDataTableWidget;
-    QVector<QStringList> m_rowTexts;
-    QVector<uint> m_markedCells;
+    CrossHoleTable m_table;
 };
 
 #endif // HVRDATATABLEWIDGET_H

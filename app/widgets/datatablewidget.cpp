@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -60,6 +61,9 @@ void DataTableWidget::clearTable()
 {
     clearContents();
     setRowCount(0);
+    m_markedCells.clear();
+    m_shownRows.clear();
+    m_changedRows.clear();
 }
 
 void DataTableWidget::selectRow(int row)
@@ -95,29 +99,68 @@ void DataTableWidget::getSelectedRange(int *top, int *bottom)
 
 void DataTableWidget::setTableData(const QVector<QStringList> &rows, const QVector<uint> &marked)
 {
-    clearTable();
-    setRowCount(rows.size());
     // The first row decides how many columns are filled; the table keeps its
     // own column count, so nothing is placed beyond it.
     const int filledColumns = rows.isEmpty() ? 0 : std::min(int(rows.first().size()), columnCount());
-
+    // A refill of the same shape keeps the items and places only the rows
+    // that differ from the shown ones, so a refresh after a single edit stays
+    // cheap on long tables.
+    if (rows.size() != rowCount() || filledColumns != m_iFilledColumns) {
+        clearTable();
+        setRowCount(rows.size());
+        m_iFilledColumns = filledColumns;
+    }
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
     for (int row = 0; row < rows.size(); ++row) {
+        if (isRowShown(row, rows.at(row)))
+            continue;
         const QStringList &texts = rows.at(row);
         const int columns = std::min(filledColumns, int(texts.size()));
-        for (int column = 0; column < columns; ++column) {
-            auto *item = new TableWidgetItem(texts.at(column));
-            item->setTextAlignment(Qt::AlignCenter);
-            if (isReadOnlyColumn(column))
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            setItem(row, column, item);
-        }
+        for (int column = 0; column < columns; ++column)
+            placeCellText(row, column, texts.at(column));
+        for (int column = columns; column < filledColumns; ++column)
+            delete takeItem(row, column);
     }
+    m_shownRows = rows;
+    m_changedRows.clear();
+    markCells(marked);
+}
 
-    for (const uint mark : marked) {
-        QTableWidgetItem *markedItem = item(int(mark >> markedRowShift), int(mark & markedColumnMask));
-        if (markedItem)
-            markedItem->setBackground(QBrush(Qt::red));
+bool DataTableWidget::isRowShown(int row, const QStringList &texts) const
+{
+    return row < m_shownRows.size() && !m_changedRows.contains(row) && m_shownRows.at(row) == texts;
+}
+
+void DataTableWidget::placeCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *existing = item(row, column)) {
+        if (existing->text() != text)
+            existing->setText(text);
+        return;
     }
+    auto *created = new TableWidgetItem(text);
+    created->setTextAlignment(Qt::AlignCenter);
+    if (isReadOnlyColumn(column))
+        created->setFlags(created->flags() & ~Qt::ItemIsEditable);
+    setItem(row, column, created);
+}
+
+void DataTableWidget::markCells(const QVector<uint> &marked)
+{
+    const auto cellAt = [this](uint mark) { return item(int(mark >> markedRowShift), int(mark & markedColumnMask)); };
+    const QSet<uint> wanted(marked.cbegin(), marked.cend());
+    const QSet<uint> present(m_markedCells.cbegin(), m_markedCells.cend());
+    for (const uint mark : present) {
+        QTableWidgetItem *cell = cellAt(mark);
+        if (cell && !wanted.contains(mark))
+            cell->setData(Qt::BackgroundRole, QVariant());
+    }
+    for (const uint mark : wanted) {
+        QTableWidgetItem *cell = cellAt(mark);
+        if (cell && !present.contains(mark))
+            cell->setBackground(QBrush(Qt::red));
+    }
+    m_markedCells = marked;
 }
 
 void DataTableWidget::setLabels(const QStringList &labels)
@@ -161,6 +204,8 @@ void DataTableWidget::onSelected(QTableWidgetItem *)
 
 void DataTableWidget::onCellChanged(int row, int column)
 {
+    if (!m_bFilling)
+        m_changedRows.insert(row);
     const QTableWidgetItem *changedItem = currentItem();
     if (!changedItem)
         return;

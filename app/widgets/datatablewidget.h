@@ -1,6 +1,7 @@
 #ifndef DATATABLEWIDGET_H
 #define DATATABLEWIDGET_H
 
+#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVector>
@@ -55,8 +56,19 @@ private:
     void setUpCornerButton();
     QAbstractButton *cornerButton() const;
     void paintCornerButton(QAbstractButton *button);
+    // Whether the row already shows texts and nobody changed it since.
+    bool isRowShown(int row, const QStringList &texts) const;
+    void placeCellText(int row, int column, const QString &text);
+    // Gives the cells of marked a red background and takes it from the others.
+    void markCells(const QVector<uint> &marked);
 
     QStringList m_strHeaderLabels;
+    int m_iFilledColumns = 0;
+    QVector<uint> m_markedCells;
+    QVector<QStringList> m_shownRows;
+    // Rows whose cells changed other than by setTableData since it last ran.
+    QSet<int> m_changedRows;
+    bool m_bFilling = false;
 };
 
 #endif // DATATABLEWIDGET_H

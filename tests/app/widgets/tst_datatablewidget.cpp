@@ -53,6 +53,7 @@ private slots:
     void editAcceptsOnlyPlainNumbers_data();
     void editAcceptsOnlyPlainNumbers();
     void fillMarksCellsAndLocksColumns();
+    void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
     void selectedRange();
 
@@ -136,6 +137,25 @@ void TestDataTableWidget::fillMarksCellsAndLocksColumns()
             QCOMPARE(cell->background().color() == QColor(Qt::red), marked);
         }
     }
+}
+
+void TestDataTableWidget::refillShowsNewRowsMarksAndRestoresChangedCells()
+{
+    DataTableWidget table(3, 7, columnLabels);
+    fill(&table, 3, {1u * 65536u + 3u});
+    const QTableWidgetItem *keptItem = table.item(0, 0);
+    table.item(2, 2)->setText(QStringLiteral("99"));
+
+    QVector<QStringList> rows = tableRows(3);
+    rows[1][3] = QStringLiteral("new");
+    table.setCurrentItem(nullptr);
+    table.setTableData(rows, {2u * 65536u + 4u});
+
+    QCOMPARE(table.item(0, 0), keptItem);
+    QCOMPARE(table.item(1, 3)->text(), QStringLiteral("new"));
+    QCOMPARE(table.item(2, 2)->text(), rowTexts(2).at(2));
+    QVERIFY(table.item(1, 3)->background().color() != QColor(Qt::red));
+    QCOMPARE(table.item(2, 4)->background().color(), QColor(Qt::red));
 }
 
 void TestDataTableWidget::selectedRange_data()
