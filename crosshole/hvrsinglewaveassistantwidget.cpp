@@ -20,11 +20,6 @@ constexpr int ReadoutHeight = 30;
 // The spectrum is drawn lowered by this many of its own units.
 constexpr double SpectrumShift = 45.5;
 
-int roundedToPixel(double value)
-{
-    return truncatedToInt(std::floor(value + 0.5));
-}
-
 // y within top..bottom; NaN goes to the bottom edge.
 double limitedTo(double y, double top, double bottom)
 {
@@ -177,8 +172,7 @@ void HvrSingleWaveAssistantWidget::drawTimeAxis(QPainter *painter)
         }
         painter->drawLine(QPointF(x, axisY + 10.0), QPointF(x, axisY));
         const QString label = QString::number(tick.time);
-        const bool nearRightEnd = x + painter->fontMetrics().horizontalAdvance(label) + 20.0 >= plot.right();
-        const int labelLeft = truncatedToInt(nearRightEnd ? x - 40.0 : x - 20.0);
+        const int labelLeft = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), plot.right());
         painter->drawText(QRect(labelLeft, truncatedToInt(axisY + 10.0), 40, margin.bottom() - 10),
                           Qt::AlignHCenter | Qt::AlignVCenter, label);
     }

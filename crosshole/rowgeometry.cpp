@@ -1,5 +1,7 @@
 #include "rowgeometry.h"
 
+#include "waveplotscale.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -26,10 +28,15 @@ float depthTickStep(float lastDepth)
     return 1.0f;
 }
 
+double rowPitchFor(double plotHeight, float firstDepth, float lastDepth, int spacingMm)
+{
+    const double span = double(lastDepth) - double(firstDepth);
+    return span == 0.0 ? plotHeight : std::abs(spacingMm / 1000.0 * plotHeight / span);
+}
+
 double waveHeightFor(double rowPitch, float stretchLevel, float ampLevel)
 {
-    const double base = rowPitch * 16.0 / std::pow(2.0, double(stretchLevel) - 1.0);
-    return ampLevel >= 5.0f ? (double(ampLevel) - 4.0) * base : base / (6.0 - double(ampLevel));
+    return scaledByAmpLevel(rowPitch * 16.0 / std::pow(2.0, double(stretchLevel) - 1.0), ampLevel);
 }
 
 RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &plot, float firstDepth,
@@ -39,7 +46,7 @@ RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &pl
     geometry.depthStep = depthTickStep(lastDepth);
     const double span = double(lastDepth) - double(firstDepth);
     const bool flat = span == 0.0;
-    geometry.rowPitch = flat ? plot.height() : std::abs(spacingMm / 1000.0 * plot.height() / span);
+    geometry.rowPitch = rowPitchFor(plot.height(), firstDepth, lastDepth, spacingMm);
     geometry.waveHeight = waveHeightFor(geometry.rowPitch, stretchLevel, ampLevel);
     geometry.rowRects.reserve(points.size());
     const double plotBottom = plot.top() + plot.height();

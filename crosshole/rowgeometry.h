@@ -24,6 +24,10 @@ int pointSpacingMm(qint32 sampleStepCode);
 // Major tick step in m, chosen by the last depth alone.
 float depthTickStep(float lastDepth);
 
+// Pixels between two neighbouring points on a plot of plotHeight pixels;
+// equal first and last depths give one row filling the plot.
+double rowPitchFor(double plotHeight, float firstDepth, float lastDepth, int spacingMm);
+
 // Full-scale wave height for the row pitch, stretch level z and amplitude level s.
 double waveHeightFor(double rowPitch, float stretchLevel, float ampLevel);
 

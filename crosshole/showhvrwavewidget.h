@@ -5,21 +5,27 @@
 #include "waveanalyzeinfo.h"
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
-class HvrDataTableWidget;
+class HvrCurveWidget;
+class HvrFlawSetupDlg;
+class HvrWaveWidget;
 class MiniSplitter;
 class QVBoxLayout;
 
-// The right-hand side of the cross-hole page: takes every operation of the
-// page that concerns the views of the points and passes their signals up.
-// The points show in the cross-hole data table; its selection is the focus.
+// The right-hand side of the cross-hole page: the wave area beside the curve
+// columns. Hands the page's operations to both, switches between the
+// single-section views and the curves of all sections, stores the flaw marks
+// and tube-inclination range that the curves' menu asks for, and passes the
+// children's signals up unchanged.
 class ShowHvrWaveWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit ShowHvrWaveWidget(QWidget *parent = nullptr);
+    ~ShowHvrWaveWidget() override;
 
     bool isEmpty() const;
     int waveCount() const;
@@ -34,23 +40,23 @@ public:
     // reset: a file was just opened, the views start at section 0, point 0.
     void updateWaveWidget(bool reset);
 
-    float waveAmpScale() const { return m_fWaveAmpScale; }
-    void setWaveAmpScale(float level) { m_fWaveAmpScale = level; }
-    float waveSpaceScale() const { return m_fWaveSpaceScale; }
-    void setWaveSpaceScale(float level) { m_fWaveSpaceScale = level; }
+    float waveAmpScale() const;
+    void setWaveAmpScale(float level);
+    float waveSpaceScale() const;
+    void setWaveSpaceScale(float level);
     void setFocusWaveIndex(qint64 dwWaveIndex);
     // 0 wave list, 1 gray image, 2 data table, 3 curves of all sections,
     // 4 3D view; other values, taken as unsigned 16-bit, are ignored.
     void setViewType(short type);
     short viewType() const { return m_sViewType; }
     // 0 curve, 1 spectrum.
-    void setWaveDispType(short type) { m_sWaveDispType = type; }
+    void setWaveDispType(short type);
     short waveDispType() const { return m_sWaveDispType; }
-    void setAmpLineVisible(bool visible) { m_blAmpLineVisible = visible; }
+    void setAmpLineVisible(bool visible);
     bool isAmpLineVisible() const { return m_blAmpLineVisible; }
-    void setThresholdLineVisible(bool visible) { m_blThresholdLineVisible = visible; }
+    void setThresholdLineVisible(bool visible);
     bool isThresholdLineVisible() const { return m_blThresholdLineVisible; }
-    void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
+    void setManualAssistLineVisible(bool visible);
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
     // The first selected row range of the data table, as list indexes.
     void selectedRange(int *first, int *last);
@@ -84,17 +90,30 @@ signals:
     void manualAssistChanged();
 
 private slots:
-    void onTableFocusChanged(qlonglong dwWaveIndex);
+    void onWidgetSizeChanged(QSize size);
+    // From the wave area, whose views already follow.
+    void onFocusWaveIndexChanged(qlonglong dwWaveIndex);
+    // From the curve columns.
+    void onFocusWaveIndexChanged2(qlonglong dwWaveIndex);
+    void onFlawTypeTriggered(int section, int waveIndex);
+    void onUndoAllFlawTriggered(int section);
+    void onPileLeanBeginTriggered(int section, int waveIndex);
+    void onPileLeanEndTriggered(int section, int waveIndex);
 
 private:
+    void setupUi();
+    void connectChildren();
+    // Only a point of the list in one of the six sections carries a mark.
+    bool isMarkablePoint(int section, int waveIndex) const;
+    // A changed begin (or end) of the tube-inclination range is stored,
+    // shown and announced; the header's change mark is the receiver's.
+    void storePileLeanIndex(int section, int waveIndex, bool begin);
+
     QVBoxLayout *m_pLayout;
     MiniSplitter *m_pSplitter;
-    HvrDataTableWidget *m_pDataTableWidget;
-    FileHeaderPtr m_pFileHeader;
-    QList<WaveAnalyzeInfoPtr> m_waveDataList;
-    qint64 m_dwFocusWaveIndex = 0;
-    float m_fWaveAmpScale = 5.0f;
-    float m_fWaveSpaceScale = 1.0f;
+    HvrWaveWidget *m_pWaveWidget;
+    HvrCurveWidget *m_pCurveWidget;
+    HvrFlawSetupDlg *m_pFlawSetupDlg;
     short m_sViewType = 0;
     short m_sWaveDispType = 0;
     bool m_blAmpLineVisible = false;

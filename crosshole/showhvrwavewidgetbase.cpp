@@ -14,16 +14,19 @@ ShowHvrWaveWidgetBase::ShowHvrWaveWidgetBase(QWidget *parent)
 void ShowHvrWaveWidgetBase::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
     m_waveDataList = waveDataList;
+    viewInputChanged(ViewInput::Records);
 }
 
 void ShowHvrWaveWidgetBase::prependWaveData(const WaveAnalyzeInfoPtr &point)
 {
     m_waveDataList.prepend(point);
+    viewInputChanged(ViewInput::Records);
 }
 
 void ShowHvrWaveWidgetBase::clearWaveData()
 {
     m_waveDataList.clear();
+    viewInputChanged(ViewInput::Records);
 }
 
 const WaveAnalyzeInfoPtr &ShowHvrWaveWidgetBase::waveDataAt(int index) const
@@ -34,6 +37,7 @@ const WaveAnalyzeInfoPtr &ShowHvrWaveWidgetBase::waveDataAt(int index) const
 void ShowHvrWaveWidgetBase::setFileHeader(const FileHeaderPtr &fileHeader)
 {
     m_pFileHeader = fileHeader;
+    viewInputChanged(ViewInput::Header);
 }
 
 void ShowHvrWaveWidgetBase::setMargins(int left, int top, int right, int bottom)
@@ -78,6 +82,7 @@ void ShowHvrWaveWidgetBase::setWaveSpaceScale(float level)
     if (level == m_fWaveSpaceScale)
         return;
     m_fWaveSpaceScale = level;
+    viewInputChanged(ViewInput::Levels);
     update();
 }
 
@@ -86,6 +91,7 @@ void ShowHvrWaveWidgetBase::setWaveAmpScale(float level)
     if (level == m_fWaveAmpScale)
         return;
     m_fWaveAmpScale = level;
+    viewInputChanged(ViewInput::Levels);
     update();
 }
 
@@ -104,8 +110,15 @@ void ShowHvrWaveWidgetBase::setFocusWaveIndex(qint64 dwWaveIndex)
 {
     if (dwWaveIndex < 0 || m_waveDataList.isEmpty() || dwWaveIndex == m_dwFocusWaveIndex)
         return;
+    const bool sectionChanged = focusSection(dwWaveIndex) != focusSection(m_dwFocusWaveIndex);
     m_dwFocusWaveIndex = dwWaveIndex;
+    if (sectionChanged)
+        viewInputChanged(ViewInput::Section);
     update();
+}
+
+void ShowHvrWaveWidgetBase::viewInputChanged(ViewInput)
+{
 }
 
 void ShowHvrWaveWidgetBase::paintEvent(QPaintEvent *)

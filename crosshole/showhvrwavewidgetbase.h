@@ -24,11 +24,10 @@ class ShowHvrWaveWidgetBase : public QWidget
 public:
     explicit ShowHvrWaveWidgetBase(QWidget *parent = nullptr);
 
-    // The list setters do not repaint; views that keep derived pictures
-    // override them to drop those pictures.
-    virtual void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    virtual void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    virtual void clearWaveData();
+    // The list setters do not repaint.
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    void prependWaveData(const WaveAnalyzeInfoPtr &point);
+    void clearWaveData();
     // A null pointer for an index outside the list.
     const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
     int waveCount() const { return m_waveDataList.size(); }
@@ -36,7 +35,7 @@ public:
     QList<WaveAnalyzeInfoPtr> *waveData() { return &m_waveDataList; }
     const QList<WaveAnalyzeInfoPtr> &waveDataList() const { return m_waveDataList; }
 
-    virtual void setFileHeader(const FileHeaderPtr &fileHeader);
+    void setFileHeader(const FileHeaderPtr &fileHeader);
     FileHeaderPtr *fileHeader() { return &m_pFileHeader; }
 
     void setMargins(int left, int top, int right, int bottom);
@@ -49,9 +48,9 @@ public:
     void timeRange(float *t0, float *t1) const;
 
     // Both store the level and repaint only when it changes.
-    virtual void setWaveSpaceScale(float level);
+    void setWaveSpaceScale(float level);
     float waveSpaceScale() const { return m_fWaveSpaceScale; }
-    virtual void setWaveAmpScale(float level);
+    void setWaveAmpScale(float level);
     float waveAmpScale() const { return m_fWaveAmpScale; }
 
     // Point spacing in mm from the header's spacing code; 20 without a header.
@@ -65,6 +64,12 @@ public:
     qint64 focusWaveIndex() const { return m_dwFocusWaveIndex; }
 
 protected:
+    // What the list, header and level setters and a move of the focus to
+    // another section changed; views that keep pictures drawn from it drop
+    // them in viewInputChanged.
+    enum class ViewInput { Records, Header, Levels, Section };
+    virtual void viewInputChanged(ViewInput input);
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

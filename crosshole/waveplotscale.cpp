@@ -3,9 +3,14 @@
 #include <cmath>
 #include <limits>
 
+double scaledByAmpLevel(double height, float ampLevel)
+{
+    return ampLevel >= 5.0f ? (double(ampLevel) - 4.0) * height : height / (6.0 - double(ampLevel));
+}
+
 double amplitudeFactor(float ampLevel)
 {
-    return ampLevel >= 5.0f ? double(ampLevel) - 4.0 : 1.0 / (6.0 - double(ampLevel));
+    return scaledByAmpLevel(1.0, ampLevel);
 }
 
 int truncatedToInt(double value)
@@ -15,6 +20,11 @@ int truncatedToInt(double value)
     constexpr double lowest = double(std::numeric_limits<int>::min());
     constexpr double highest = double(std::numeric_limits<int>::max());
     return int(qBound(lowest, std::trunc(value), highest));
+}
+
+int roundedToPixel(double value)
+{
+    return truncatedToInt(std::floor(value + 0.5));
 }
 
 int sampleUnderX(double x, double plotLeft, double plotWidth, int sampleCount)
@@ -51,4 +61,9 @@ QVector<TimeTick> timeRulerTicks(double t0, double t1)
     for (; time <= last; time += minorStep)
         ticks.append({time, time % majorStep == 0});
     return ticks;
+}
+
+int timeLabelLeft(double x, int labelWidth, double scaleRight)
+{
+    return truncatedToInt(x + labelWidth + 20.0 >= scaleRight ? x - 40.0 : x - 20.0);
 }

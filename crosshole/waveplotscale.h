@@ -7,12 +7,18 @@
 // Mappings between wave units, sample indices and times and the pixels of a
 // wave plot.
 
-// Height factor of the amplitude level: level - 4 from 5 on (1 at the natural
-// level 5), 1 / (6 - level) below.
+// A height at the amplitude level: (level - 4) x height from 5 on (unchanged
+// at the natural level 5), height / (6 - level) below.
+double scaledByAmpLevel(double height, float ampLevel);
+
+// Height factor of the amplitude level: scaledByAmpLevel of 1.
 double amplitudeFactor(float ampLevel);
 
 // Integer part of value, bounded to the int range; 0 for NaN.
 int truncatedToInt(double value);
+
+// Nearest whole pixel, halves toward positive infinity.
+int roundedToPixel(double value);
 
 // Sample (or bin) under x of a plot spanning sampleCount samples over
 // plotWidth pixels from plotLeft, rounded half up; 0 for an empty plot.
@@ -35,5 +41,9 @@ struct TimeTick
 // ((t1 - t0) / 400 + 1), over the whole numbers from the integer part of
 // (t0 + 1) to the integer part of t1; none when t1 <= t0.
 QVector<TimeTick> timeRulerTicks(double t0, double t1);
+
+// Left edge of the 40-pixel box of a tick label at x: centred on the tick, or
+// ending at it when the label would reach the right end of the scale.
+int timeLabelLeft(double x, int labelWidth, double scaleRight);
 
 #endif // WAVEPLOTSCALE_H

@@ -1120,6 +1120,38 @@
         <source>已经有一个实例正在运行!</source>
         <translation>There is already an instance running!</translation>
     </message>
+    <message>
+        <source>调整声时</source>
+        <translation>Ajust Time</translation>
+    </message>
+    <message>
+        <source>调整波幅</source>
+        <translation>Adjust AMP</translation>
+    </message>
+    <message>
+        <source>剖面首波判读</source>
+        <translation>Judge First Wave</translation>
+    </message>
+    <message>
+        <source>清空数据波形</source>
+        <translation>Empty Data</translation>
+    </message>
+    <message>
+        <source>粘贴数据</source>
+        <translation>Paste Data</translation>
+    </message>
+    <message>
+        <source>粘贴剖面数据</source>
+        <translation>Paste Section Data</translation>
+    </message>
+    <message>
+        <source>插入数据</source>
+        <translation>Insert Data</translation>
+    </message>
+    <message>
+        <source>删除数据</source>
+        <translation>Delete Data</translation>
+    </message>
 </context>
 <context>
     <name>ShowAboutDialog</name>
@@ -1233,6 +1265,205 @@
     <message>
         <source>主频(kHz)</source>
         <translation>f(kHz)</translation>
+    </message>
+</context>
+<context>
+    <name>HvrHistogramWidget</name>
+    <message>
+        <source>缺陷波速阈值</source>
+        <translation>Defect Threshold</translation>
+    </message>
+    <message>
+        <source>速度+100m/s</source>
+        <translation>Speed+100m/s</translation>
+    </message>
+    <message>
+        <source>速度-100m/s</source>
+        <translation>Speed-100m/s</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>ScreenShot</translation>
+    </message>
+</context>
+<context>
+    <name>HvrAnalysisInfoWidget</name>
+    <message>
+        <source>整桩声速: </source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>整桩波幅: </source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>标准差</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>判据值</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>声速(km/s)</source>
+        <translation>V(km/s)</translation>
+    </message>
+    <message>
+        <source>波幅(dB)</source>
+        <translation>A(dB)</translation>
+    </message>
+    <message>
+        <source>km/s</source>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+</context>
+<context>
+    <name>HvrAnalysisCurveWidget</name>
+    <message>
+        <source>km/s</source>
+        <translation>km/s</translation>
+    </message>
+    <message>
+        <source>扩径</source>
+        <translation>Expansion</translation>
+    </message>
+    <message>
+        <source>断桩</source>
+        <translation>Breaking</translation>
+    </message>
+    <message>
+        <source>离析</source>
+        <translation>Segregation</translation>
+    </message>
+    <message>
+        <source>夹泥</source>
+        <translation>Mud Inclusion</translation>
+    </message>
+    <message>
+        <source>缩径</source>
+        <translation>diameter reduction</translation>
+    </message>
+    <message>
+        <source>裂纹</source>
+        <translation>crack</translation>
+    </message>
+    <message>
+        <source>缺陷</source>
+        <translation>defect</translation>
+    </message>
+    <message>
+        <source>沉渣</source>
+        <translation>sediment</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>标记缺陷</source>
+        <translation>Marking Defect</translation>
+    </message>
+    <message>
+        <source>撤销当前剖面缺陷</source>
+        <translation>Undo current section defect</translation>
+    </message>
+    <message>
+        <source>设置管斜起点</source>
+        <translation>Sets the pipe skew start point</translation>
+    </message>
+    <message>
+        <source>设置管斜终点</source>
+        <translation>Sets the pipe skew end point</translation>
+    </message>
+    <message>
+        <source>启动管斜修正</source>
+        <translation>Start pipe skew correction</translation>
+    </message>
+</context>
+<context>
+    <name>HvrWaveWidget</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>全剖面复制</source>
+        <translation>Copy Profile</translation>
+    </message>
+    <message>
+        <source>全剖面粘贴</source>
+        <translation>Paste Profile</translation>
+    </message>
+    <message>
+        <source>插入后前测点上移</source>
+        <translation>Move up after inserted</translation>
+    </message>
+    <message>
+        <source>插入后后测点下移</source>
+        <translation>Move down after inserted</translation>
+    </message>
+    <message>
+        <source>清空测点波形</source>
+        <translation>Clear waveform</translation>
+    </message>
+    <message>
+        <source>删除后后测点上移</source>
+        <translation>Move up after deleted</translation>
+    </message>
+    <message>
+        <source>删除后前测点下移</source>
+        <translation>Move down after deleted</translation>
+    </message>
+    <message>
+        <source>波形幅度增加</source>
+        <translation>Wave ZoomUp</translation>
+    </message>
+    <message>
+        <source>波形幅度缩小</source>
+        <translation>Wave Zoomdown</translation>
+    </message>
+    <message>
+        <source>波形间距增大</source>
+        <translation>WaveSpace Increase</translation>
+    </message>
+    <message>
+        <source>波形间距缩小</source>
+        <translation>WaveSpace Decrease</translation>
+    </message>
+    <message>
+        <source>判读当前剖面</source>
+        <translation>Interpretating Current Profile</translation>
+    </message>
+    <message>
+        <source>判读所有剖面</source>
+        <translation>Interpretating All Profiles</translation>
+    </message>
+</context>
+<context>
+    <name>HvrWaveListRulertWidget</name>
+    <message>
+        <source>μs</source>
+        <translation>μs</translation>
     </message>
 </context>
 </TS>

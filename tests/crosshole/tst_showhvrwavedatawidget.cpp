@@ -1,3 +1,4 @@
+#include "appresources.h"
 #include "datapagechecks.h"
 #include "datatablewidget.h"
 #include "filelistwidget.h"
@@ -90,6 +91,7 @@ private slots:
 
 void TestShowHvrWaveDataWidget::initTestCase()
 {
+    initAppResources();
     previousHandler = qInstallMessageHandler(recordConnectionWarnings);
     ShowHvrWaveDataWidget page;
     qInstallMessageHandler(previousHandler);

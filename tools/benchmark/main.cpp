@@ -1,13 +1,14 @@
-// Benchmark of the data layer and of the evaluation on generated files, and of
-// the transform against FFTW. Not a test: it prints its figures, one per line,
-// and is run by hand in a Release build.
+// Benchmark of the data layer, the evaluation and the painted views on generated files, and of the transform against
+// FFTW. Not a test: it prints its figures, one per line, and is run by hand in
+// a Release build.
 #include "evaluationbenchmark.h"
 #include "fftbenchmark.h"
+#include "paintbenchmark.h"
 #include "peakmemory.h"
 #include "readbenchmark.h"
 #include "savebenchmark.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -35,7 +36,8 @@ QString generate(const QTemporaryDir &dir, const QString &name, const QStringLis
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    PaintBenchmark::selectOffscreenPlatform();
+    QApplication app(argc, argv);
     qInstallMessageHandler(dropMessages);
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == QLatin1String(PeakMemory::Option)) {
@@ -69,5 +71,6 @@ int main(int argc, char *argv[])
     const QString fourThousand = generate(dir, QStringLiteral("analysed4000.tmu"),
                                           shortPile + QStringList{QStringLiteral("--points"), QStringLiteral("4000")});
     SaveBenchmark(hundred, fourThousand, raw, dir.path()).run();
+    PaintBenchmark().run();
     return 0;
 }

@@ -1,0 +1,57 @@
+#include "curveplotscale.h"
+
+#include <cmath>
+
+double axisOffset(const CurveAxis &axis, double value, double width)
+{
+    const double range = axis.maximum - axis.minimum;
+    if (!(range != 0.0))
+        return 0.0;
+    const double fromStart = axis.reversed ? axis.maximum - value : value - axis.minimum;
+    const double offset = fromStart * width / range;
+    return std::isfinite(offset) ? offset : 0.0;
+}
+
+QVector<AxisTick> axisTicks(const CurveAxis &axis, double step, double width)
+{
+    QVector<AxisTick> ticks;
+    const double steps = (axis.maximum - axis.minimum) / step;
+    if (!(step > 0.0) || !(steps >= 0.0))
+        return ticks;
+    const int count = int(std::fmin(std::trunc(steps), double(MaxAxisTicks)));
+    const double pitch = count > 0 ? step * width / (axis.maximum - axis.minimum) : 0.0;
+    ticks.reserve(count + 1);
+    for (int i = 0; i <= count; ++i) {
+        const double value = axis.reversed ? axis.maximum - step * i : axis.minimum + step * i;
+        ticks.append({i * pitch, value, i % 5 == 0});
+    }
+    return ticks;
+}
+
+double rowPitch(double height, int count)
+{
+    return count > 1 ? height / (count - 1) : 0.0;
+}
+
+int rowAtHeight(double y, double top, double height, int count)
+{
+    if (count <= 0 || !(y > top && y < top + height + 1.0))
+        return -1;
+    const double pitch = rowPitch(height, count);
+    if (!(pitch > 0.0))
+        return 0;
+    return int(std::fmin(std::trunc((y - top) / pitch), double(count - 1)));
+}
+
+QVector<QPointF> curvePolyline(const QVector<float> &values, const CurveAxis &axis, const QPointF &topLeft,
+                               double width, double pitch, bool skipZeros)
+{
+    QVector<QPointF> points;
+    points.reserve(values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        if (skipZeros && values.at(i) == 0.0f)
+            continue;
+        points.append(topLeft + QPointF(axisOffset(axis, values.at(i), width), i * pitch));
+    }
+    return points;
+}

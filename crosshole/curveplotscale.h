@@ -1,0 +1,51 @@
+#ifndef CURVEPLOTSCALE_H
+#define CURVEPLOTSCALE_H
+
+#include <QPointF>
+#include <QVector>
+
+// Mappings between the values of a depth curve and the pixels of its plot:
+// values run across the plot, points of the list down it, one row each.
+
+// An axis across the plot, minimum at the left edge; reversed: maximum there.
+struct CurveAxis
+{
+    double minimum;
+    double maximum;
+    bool reversed;
+};
+
+// Distance of value from the plot's left edge on a plot width pixels wide;
+// 0 on an axis without extent and for values that map to no finite pixel.
+double axisOffset(const CurveAxis &axis, double value, double width);
+
+// One tick of an axis: its distance from the left edge, the value it marks
+// and whether it is a labelled (every fifth) one.
+struct AxisTick
+{
+    double offset;
+    double value;
+    bool major;
+};
+
+// Ticks every step from the left edge, as many as whole steps fit the axis's
+// range, plus the one at the edge; values count from the minimum, or down
+// from the maximum on a reversed axis. None when maximum < minimum, one at the
+// edge when they are equal; at most MaxAxisTicks + 1.
+constexpr int MaxAxisTicks = 10000;
+QVector<AxisTick> axisTicks(const CurveAxis &axis, double step, double width);
+
+// Vertical distance between the rows of count points over height pixels;
+// 0 with fewer than two points (a single point lies at the top).
+double rowPitch(double height, int count);
+
+// The point whose row band (from its row down to the next) holds y, for y
+// strictly between top and top + height + 1; -1 elsewhere or without points.
+int rowAtHeight(double y, double top, double height, int count);
+
+// The polyline of values down the plot: point i at (left + offset, top + i *
+// pitch). Points whose value is exactly 0 are left out when skipZeros is set.
+QVector<QPointF> curvePolyline(const QVector<float> &values, const CurveAxis &axis, const QPointF &topLeft,
+                               double width, double pitch, bool skipZeros);
+
+#endif // CURVEPLOTSCALE_H

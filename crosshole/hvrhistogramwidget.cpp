@@ -1,0 +1,138 @@
+#include "hvrhistogramwidget.h"
+
+#include "hvr3dviewerwidget.h"
+#include "pilescene.h"
+#include "pipeindicatorwidget.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+
+namespace {
+
+constexpr int SIDE_PANEL_MAX_WIDTH = 260;
+constexpr int BUTTON_HEIGHT = 40;
+constexpr int LEGEND_HEIGHT = 150;
+constexpr int SPEED_STEP = 100;
+
+} // namespace
+
+HvrHistogramWidget::HvrHistogramWidget(QWidget *parent)
+    : ShowHvrWaveWidgetBase(parent)
+{
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void HvrHistogramWidget::setupUi()
+{
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pViewer = new Hvr3DViewerWidget(this);
+    m_pLayout->addWidget(m_pViewer);
+    m_pLayout->addWidget(createSidePanel());
+}
+
+QWidget *HvrHistogramWidget::createSidePanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setMaximumWidth(SIDE_PANEL_MAX_WIDTH);
+    auto *grid = new QGridLayout(panel);
+
+    m_pSpeedThresholdEdit = new QLineEdit(QStringLiteral("3500"), panel);
+    grid->addWidget(new QLabel(tr("缺陷波速阈值"), panel), 0, 0);
+    grid->addWidget(m_pSpeedThresholdEdit, 0, 1);
+
+    m_pBtnAddSpeed = createButton(QStringLiteral("btnAddSpeed"), tr("速度+100m/s"));
+    m_pBtnMinusSpeed = createButton(QStringLiteral("btnMinusSpeed"), tr("速度-100m/s"));
+    m_pBtnRefresh = createButton(QStringLiteral("btnRefresh"), tr("刷新"));
+    m_pBtnScreenShot = createButton(QStringLiteral("btnScreenShot"), tr("截图"));
+    grid->addWidget(m_pBtnAddSpeed, 1, 0);
+    grid->addWidget(m_pBtnMinusSpeed, 1, 1);
+    grid->addWidget(m_pBtnRefresh, 2, 0);
+    grid->addWidget(m_pBtnScreenShot, 2, 1);
+
+    m_pPipeIndicator = new PipeIndicatorWidget(panel);
+    m_pPipeIndicator->setSectionCount(6);
+    m_pPipeIndicator->setAutoFillBackground(true);
+    QPalette palette = m_pPipeIndicator->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, Qt::white);
+    m_pPipeIndicator->setPalette(palette);
+    m_pPipeIndicator->setFixedHeight(LEGEND_HEIGHT);
+    grid->addWidget(m_pPipeIndicator, 3, 0, 4, 2);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 0, 9, 0);
+    return panel;
+}
+
+QPushButton *HvrHistogramWidget::createButton(const QString &objectName, const QString &text)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    button->setFixedHeight(BUTTON_HEIGHT);
+    return button;
+}
+
+void HvrHistogramWidget::clearData()
+{
+    clearWaveData();
+    m_pViewer->clearData();
+}
+
+void HvrHistogramWidget::refresh3D(bool /*reset*/)
+{
+    const FileHeaderPtr &header = *fileHeader();
+    const int sectionCount = header ? header->sectionCount() : 0;
+    const LowSpeedPoints lowSpeed = collectLowSpeedPoints(
+            waveDataList(), sectionCount, speedThresholdFromText(m_pSpeedThresholdEdit->text()));
+    m_pViewer->setData(lowSpeed.map);
+    m_pViewer->setSpeedRange(lowSpeed.minimumSpeed, lowSpeed.maximumSpeed);
+    if (header)
+        m_pViewer->setPileSize(header->detectDepth(), header->pileSize() / 1000.0f);
+    m_pViewer->setSectionCount(sectionCount);
+    m_pViewer->reset();
+    m_pPipeIndicator->setSectionCount(sectionCount);
+    m_pPipeIndicator->update();
+}
+
+void HvrHistogramWidget::updateWaveWidget(bool reset)
+{
+    refresh3D(reset);
+}
+
+void HvrHistogramWidget::setFocusWaveIndex(qint64 /*dwWaveIndex*/)
+{
+}
+
+void HvrHistogramWidget::onFocusWaveIndexChanged(qlonglong /*dwWaveIndex*/)
+{
+}
+
+void HvrHistogramWidget::on_btnAddSpeed_clicked()
+{
+    changeSpeedThreshold(SPEED_STEP);
+}
+
+void HvrHistogramWidget::on_btnMinusSpeed_clicked()
+{
+    changeSpeedThreshold(-SPEED_STEP);
+}
+
+void HvrHistogramWidget::on_btnRefresh_clicked()
+{
+    refresh3D();
+}
+
+void HvrHistogramWidget::on_btnScreenShot_clicked()
+{
+    m_pViewer->saveCroppedScreenshot();
+}
+
+void HvrHistogramWidget::changeSpeedThreshold(int delta)
+{
+    const int threshold = speedThresholdFromText(m_pSpeedThresholdEdit->text());
+    m_pSpeedThresholdEdit->setText(QString::number(threshold + delta));
+}

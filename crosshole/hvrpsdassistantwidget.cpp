@@ -1,0 +1,11 @@
+#include "hvrpsdassistantwidget.h"
+
+#include "hvrpsdwaveassistantwidget.h"
+
+#include <QMetaObject>
+
+HvrPsdAssistantWidget::HvrPsdAssistantWidget(QWidget *parent)
+    : HvrAssistantFrameWidget(new HvrPsdWaveAssistantWidget, parent)
+{
+    QMetaObject::connectSlotsByName(this);
+}

@@ -1,0 +1,9 @@
+#include "hvrpsdwaveassistantwidget.h"
+
+#include <QMetaObject>
+
+HvrPsdWaveAssistantWidget::HvrPsdWaveAssistantWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    QMetaObject::connectSlotsByName(this);
+}

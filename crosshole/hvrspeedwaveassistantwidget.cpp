@@ -1,0 +1,9 @@
+#include "hvrspeedwaveassistantwidget.h"
+
+#include <QMetaObject>
+
+HvrSpeedWaveAssistantWidget::HvrSpeedWaveAssistantWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    QMetaObject::connectSlotsByName(this);
+}

@@ -1,0 +1,9 @@
+#include "hvrtimewaveassistantwidget.h"
+
+#include <QMetaObject>
+
+HvrTimeWaveAssistantWidget::HvrTimeWaveAssistantWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    QMetaObject::connectSlotsByName(this);
+}

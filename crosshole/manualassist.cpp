@@ -1,0 +1,38 @@
+#include "manualassist.h"
+
+#include "waveplotscale.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+bool addAssistVertex(QVector<QPoint> *line, const QPoint &vertex, bool press)
+{
+    if (press)
+        line->clear();
+    const auto below = std::find_if(line->begin(), line->end(),
+                                    [&vertex](const QPoint &p) { return p.y() >= vertex.y(); });
+    if (below != line->end() && below->y() == vertex.y())
+        return false;
+    line->insert(below, vertex);
+    return true;
+}
+
+int assistPointAt(int y, double plotTop, double plotHeight, int pointCount)
+{
+    if (pointCount <= 0)
+        return 0;
+    const float rowHeight = float(truncatedToInt(plotHeight)) / float(pointCount);
+    if (!(rowHeight > 0.0f))
+        return 0;
+    const float share = float(y - truncatedToInt(plotTop)) / rowHeight;
+    return qBound(0, truncatedToInt(std::ceil(double(share))) - 1, pointCount - 1);
+}
+
+int assistSampleAt(int x, double plotLeft, int plotWidth, int sampleCount)
+{
+    if (sampleCount <= 0)
+        return 0;
+    return qBound(0, sampleUnderX(x, truncatedToInt(plotLeft), plotWidth, sampleCount), sampleCount - 1);
+}

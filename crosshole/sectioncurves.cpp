@@ -1,0 +1,75 @@
+#include "sectioncurves.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// Flaw type ids -1..6: -1 only comes from files, 0..6 are the flaw dialog's.
+const char *const FlawTypeWords[] = {
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "扩径"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "断桩"),
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "离析"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "夹泥"),
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "缩径"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "裂纹"),
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "缺陷"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "沉渣"),
+};
+constexpr int FirstFlawType = -1;
+
+const char *const FlawMarkWords[] = {
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "起点"),
+    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "终点"),
+};
+
+template <int Count>
+QString translatedWord(const char *const (&words)[Count], int index)
+{
+    return index >= 0 && index < Count ? QCoreApplication::translate("HvrAnalysisCurveWidget", words[index])
+                                       : QString();
+}
+
+} // namespace
+
+SectionCurves sectionCurves(const QList<WaveAnalyzeInfoPtr> &points, const FileHeader &header, int section)
+{
+    SectionCurves curves;
+    if (section < 0 || section >= MAX_SECTIONS)
+        return curves;
+    const float meanSpeed = header.quantityStats(section, QuantitySpeed).mean;
+    const float meanAmplitude = header.quantityStats(section, QuantityAmplitude).mean;
+    for (const WaveAnalyzeInfoPtr &point : points) {
+        const float *results = point->sectionResult[section];
+        const bool skipped = point->sectionSkip[section] != 0;
+        curves.speed.append(skipped ? meanSpeed : results[QuantitySpeed] / 1000.0f);
+        curves.amplitude.append(skipped ? meanAmplitude : results[QuantityAmplitude]);
+        curves.psd.append(results[QuantityPsd]);
+    }
+    return curves;
+}
+
+double wholePileMean(const FileHeader &header, int quantity)
+{
+    const int count = qBound(0, header.sectionCount(), MAX_SECTIONS);
+    if (count == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (int section = 0; section < count; ++section)
+        sum += header.quantityStats(section, quantity).mean;
+    return sum / count;
+}
+
+QVector<float> cappedValues(const QVector<float> &values, float ceiling)
+{
+    const float cap = std::trunc(ceiling);
+    QVector<float> capped = values;
+    for (float &value : capped) {
+        if (value > cap)
+            value = cap;
+    }
+    return capped;
+}
+
+QString flawText(qint32 depth, int type, int mark)
+{
+    return QString::number(depth / 1000.0, 'f', 2) + QStringLiteral("m  ")
+           + translatedWord(FlawTypeWords, type - FirstFlawType) + translatedWord(FlawMarkWords, mark - FlawMarkBegin);
+}

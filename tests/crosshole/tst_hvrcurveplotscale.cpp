@@ -1,0 +1,186 @@
+#include "curveplotscale.h"
+#include "sectioncurves.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+class TestHvrCurvePlotScale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ticksCoverTheAxis_data();
+    void ticksCoverTheAxis();
+    void clickedRowIsTheBandAbove_data();
+    void clickedRowIsTheBandAbove();
+    void degenerateAxesMapToTheEdge();
+    void skippedPointsTakeTheSectionMeans();
+    void wholePileMeanCountsEverySection_data();
+    void wholePileMeanCountsEverySection();
+    void flawTextNamesTypeAndMark_data();
+    void flawTextNamesTypeAndMark();
+};
+
+void TestHvrCurvePlotScale::ticksCoverTheAxis_data()
+{
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("lastOffset");
+    QTest::addColumn<double>("firstMajorValueAfterEdge");
+
+    // 7 km/s over 350 px: a tick every 10 px, labels 0, 1, ... 7.
+    QTest::newRow("speed") << 0.0 << 7.0 << 0.2 << false << 36 << 350.0 << 1.0;
+    QTest::newRow("speed from 3") << 3.0 << 7.0 << 0.2 << false << 21 << 350.0 << 4.0;
+    // Amplitude labels count down from the maximum: 120 at the left edge.
+    QTest::newRow("amplitude reversed") << 0.0 << 120.0 << 6.0 << true << 21 << 350.0 << 90.0;
+    QTest::newRow("equal limits") << 5.0 << 5.0 << 0.2 << false << 1 << 0.0 << -1.0;
+    QTest::newRow("inverted limits") << 7.0 << 0.0 << 0.2 << false << 0 << 0.0 << -1.0;
+    QTest::newRow("huge range") << 0.0 << 1e30 << 6.0 << false << MaxAxisTicks + 1 << -1.0 << -1.0;
+}
+
+void TestHvrCurvePlotScale::ticksCoverTheAxis()
+{
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(bool, reversed);
+    QFETCH(int, count);
+    QFETCH(double, lastOffset);
+    QFETCH(double, firstMajorValueAfterEdge);
+
+    const QVector<AxisTick> ticks = axisTicks({minimum, maximum, reversed}, step, 350.0);
+
+    QCOMPARE(ticks.size(), count);
+    if (count == 0)
+        return;
+    QCOMPARE(ticks.first().offset, 0.0);
+    QCOMPARE(ticks.first().value, reversed ? maximum : minimum);
+    QVERIFY(ticks.first().major);
+    if (lastOffset >= 0.0)
+        QVERIFY(std::fabs(ticks.last().offset - lastOffset) < 1e-6);
+    if (firstMajorValueAfterEdge >= 0.0) {
+        QVERIFY(!ticks.at(4).major && ticks.at(5).major);
+        QVERIFY(std::fabs(ticks.at(5).value - firstMajorValueAfterEdge) < 1e-9);
+    }
+}
+
+void TestHvrCurvePlotScale::clickedRowIsTheBandAbove_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+
+    // Plot from y 30, 400 px high; 5 points: rows every 100 px.
+    QTest::newRow("on the top edge") << 30.0 << 5 << -1;
+    QTest::newRow("just below the top") << 31.0 << 5 << 0;
+    QTest::newRow("just above row 1") << 129.0 << 5 << 0;
+    QTest::newRow("on row 1") << 130.0 << 5 << 1;
+    QTest::newRow("on the bottom edge") << 430.0 << 5 << 4;
+    QTest::newRow("below the plot") << 431.0 << 5 << -1;
+    QTest::newRow("one point") << 200.0 << 1 << 0;
+    QTest::newRow("no points") << 200.0 << 0 << -1;
+}
+
+void TestHvrCurvePlotScale::clickedRowIsTheBandAbove()
+{
+    QFETCH(double, y);
+    QFETCH(int, count);
+    QFETCH(int, row);
+
+    QCOMPARE(rowAtHeight(y, 30.0, 400.0, count), row);
+}
+
+void TestHvrCurvePlotScale::degenerateAxesMapToTheEdge()
+{
+    QCOMPARE(axisOffset({3.0, 3.0, false}, 4.0, 200.0), 0.0);
+    QCOMPARE(axisOffset({0.0, 120.0, true}, 120.0, 200.0), 0.0);
+    QCOMPARE(axisOffset({0.0, 120.0, true}, 0.0, 200.0), 200.0);
+    QCOMPARE(axisOffset({0.0, 7.0, false}, double(NAN), 200.0), 0.0);
+    QCOMPARE(rowPitch(400.0, 1), 0.0);
+
+    // A single point lies at the top of the plot.
+    const QVector<QPointF> line = curvePolyline({4.0f}, {0.0, 8.0, false}, QPointF(0, 30), 200.0, 0.0, true);
+    QCOMPARE(line, QVector<QPointF>({QPointF(100, 30)}));
+}
+
+void TestHvrCurvePlotScale::skippedPointsTakeTheSectionMeans()
+{
+    FileHeader header;
+    QuantityStats speed;
+    speed.mean = 4.2f;
+    header.setQuantityStats(1, QuantitySpeed, speed);
+    QuantityStats amplitude;
+    amplitude.mean = 101.5f;
+    header.setQuantityStats(1, QuantityAmplitude, amplitude);
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < 2; ++i) {
+        auto point = WaveAnalyzeInfoPtr::create();
+        point->sectionResult[1][QuantitySpeed] = 3800.0f;
+        point->sectionResult[1][QuantityAmplitude] = 95.0f;
+        point->sectionResult[1][QuantityPsd] = 12.5f;
+        points << point;
+    }
+    points.at(1)->sectionSkip[1] = 1;
+
+    const SectionCurves curves = sectionCurves(points, header, 1);
+
+    QCOMPARE(curves.speed, QVector<float>({3.8f, 4.2f}));
+    QCOMPARE(curves.amplitude, QVector<float>({95.0f, 101.5f}));
+    QCOMPARE(curves.psd, QVector<float>({12.5f, 12.5f}));
+    QVERIFY(sectionCurves(points, header, NO_VALUE).speed.isEmpty());
+}
+
+void TestHvrCurvePlotScale::wholePileMeanCountsEverySection_data()
+{
+    QTest::addColumn<int>("sectionCount");
+    QTest::addColumn<double>("mean");
+
+    // Section means 3, 4, 5, 0, 0, 0 km/s.
+    QTest::newRow("three sections") << 3 << 4.0;
+    QTest::newRow("six sections, zeros counted") << 6 << 2.0;
+    QTest::newRow("no sections") << 0 << 0.0;
+    QTest::newRow("broken count") << -5 << 0.0;
+}
+
+void TestHvrCurvePlotScale::wholePileMeanCountsEverySection()
+{
+    QFETCH(int, sectionCount);
+    QFETCH(double, mean);
+    FileHeader header;
+    header.setSectionCount(sectionCount);
+    for (int s = 0; s < 3; ++s) {
+        QuantityStats stats;
+        stats.mean = 3.0f + s;
+        header.setQuantityStats(s, QuantitySpeed, stats);
+    }
+
+    QCOMPARE(wholePileMean(header, QuantitySpeed), mean);
+}
+
+void TestHvrCurvePlotScale::flawTextNamesTypeAndMark_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("defect begins") << 5 << 1 << QStringLiteral("4.50m  缺陷起点");
+    QTest::newRow("expansion ends") << -1 << 2 << QStringLiteral("4.50m  扩径终点");
+    QTest::newRow("sediment unmarked") << 6 << 0 << QStringLiteral("4.50m  沉渣");
+    QTest::newRow("unknown type and mark") << 40 << -3 << QStringLiteral("4.50m  ");
+}
+
+void TestHvrCurvePlotScale::flawTextNamesTypeAndMark()
+{
+    QFETCH(int, type);
+    QFETCH(int, mark);
+    QFETCH(QString, text);
+
+    QCOMPARE(flawText(4500, type, mark), text);
+}
+
+QTEST_GUILESS_MAIN(TestHvrCurvePlotScale)
+#include "tst_hvrcurveplotscale.moc"
