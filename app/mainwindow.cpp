@@ -1,15 +1,19 @@
 #include "mainwindow.h"
 
 #include "actionstates.h"
+#include "ampposmovecommand.h"
 #include "applicationlanguage.h"
 #include "cqsampleinfodlg.h"
 #include "datafolder.h"
+#include "deletedatacommand.h"
+#include "emptydatacommand.h"
 #include "dksampleinfodlg.h"
 #include "filecheck.h"
 #include "filekind.h"
 #include "fileoperation.h"
 #include "filesaver.h"
 #include "firfilter.h"
+#include "firstarrival.h"
 #include "focusindex.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
@@ -23,6 +27,8 @@
 #include "hvrsampleinfodlg.h"
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
+#include "insertdatacommand.h"
+#include "interpretationcommand.h"
 #include "loadedrecords.h"
 #include "logfile.h"
 #include "maintoolbar.h"
@@ -30,6 +36,9 @@
 #include "mainwindowwiring.h"
 #include "openingdefaults.h"
 #include "originalcopy.h"
+#include "pastedatacommand.h"
+#include "pastesectiondatacommand.h"
+#include "pointresults.h"
 #include "printeroperation.h"
 #include "sectionevaluation.h"
 #include "settings.h"
@@ -39,6 +48,9 @@
 #include "showhvrwavedatawidget.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
+#include "timeposmovecommand.h"
+#include "tubeinclination.h"
+#include "undocmdhelper.h"
 #include "versiontext.h"
 #include "viewstate.h"
 
@@ -63,6 +75,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -120,11 +134,6 @@ void setPointsModified(Page *page, quint8 mark)
 {
     for (int i = 0; i < page->waveCount(); ++i)
         page->waveDataAt(i)->modified = mark;
-}
-
-void logNotYetImplemented(const char *slotName)
-{
-    qDebug("%s: 尚未实现", slotName);
 }
 
 } // namespace
@@ -1137,32 +1146,6 @@ void MainWindow::onUndoStackIndexChanged(int)
 // Commands of the file road, the editing, correction and strength commands
 // and the forwarded commands.
 
-void MainWindow::on_actionInfoProject_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionInfoPile_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionInfoSample_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditPaste_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditPasteCh1_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditPasteCh2_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditPasteCh12_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditSectionPaste_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditInsertUp_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditInsertDn_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditClear_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditDeleteUp_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditDeleteDn_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditCurInterpretation_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionEditAllInterpretation_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionToolTimeAmend_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionToolPileAmend_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_actionToolFilter_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::on_activeToolManualEnable_triggered() { logNotYetImplemented(__func__); }
-void MainWindow::onDetectDepthChanged(int) { logNotYetImplemented(__func__); }
-void MainWindow::onHoleDistanceChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onCustomFirstPoint(int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onCustomFirstPoint(int, int, int) { logNotYetImplemented(__func__); }
-void MainWindow::onFirstLimenChanged() { logNotYetImplemented(__func__); }
-void MainWindow::onMenuPasteTriggered(int) { logNotYetImplemented(__func__); }
-void MainWindow::onMeasurePointDataChanged(int, int, float) { logNotYetImplemented(__func__); }
 
 // Copy commands and commands forwarded to the print controller, the undo
 // stack and the tools
@@ -1673,4 +1656,833 @@ int MainWindow::saveOriginalCopy(const QString &srcFileName, QString *destinatio
         break;
     }
     return -1;
+}
+
+// Manual picks and point edits. A marker moved by hand is undoable; table and
+// tube-distance edits are not.
+
+struct MainWindow::ManualPick
+{
+    int index;
+    int section;
+    int timePoint;
+    int ampPoint;
+    bool singleHole;
+};
+
+namespace {
+
+constexpr int timeColumn = 2;
+constexpr int amplitudeColumn = 4;
+constexpr int singleHoleChannels = 2;
+constexpr int singleHoleDepthBit = 0x20;
+constexpr int singleHoleDistanceBits = 0xC0;
+
+bool isSampleOf(const WaveAnalyzeInfo &point, int position)
+{
+    return position == NO_VALUE || (position >= 0 && position < point.usableSampleCount());
+}
+
+} // namespace
+
+void MainWindow::onCustomFirstPoint(int timePoint, int ampPoint)
+{
+    const qint64 focus = m_pHvrWaveDataWidget->focusWaveIndex();
+    const ManualPick pick{focusWaveIndex(focus), focusSection(focus), timePoint, ampPoint, false};
+    if (!isPickable(m_pHvrWaveDataWidget->waveDataAt(pick.index), pick))
+        return;
+    qDebug("启用人工判读 index, section, timePoint, ampPoint ... %d, %d, %d, %d", pick.index, pick.section, timePoint,
+           ampPoint);
+    applyManualPick(m_pHvrWaveDataWidget, pick);
+}
+
+void MainWindow::onCustomFirstPoint(int channel, int timePoint, int ampPoint)
+{
+    const ManualPick pick{focusWaveIndex(m_pDkWaveDataWidget->focusWaveIndex()), channel, timePoint, ampPoint, true};
+    if (!isPickable(m_pDkWaveDataWidget->waveDataAt(pick.index), pick))
+        return;
+    qDebug("启用单孔人工判读 section, timePoint, ampPoint ... %d, %d, %d", channel, timePoint, ampPoint);
+    applyManualPick(m_pDkWaveDataWidget, pick);
+}
+
+// A pick needs a point in the list, a section of it that is not left out and
+// marker positions inside its wave.
+bool MainWindow::isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &pick) const
+{
+    const int sections = pick.singleHole ? singleHoleChannels : MAX_SECTIONS;
+    if (!point || pick.section < 0 || pick.section >= sections || point->sectionSkip[pick.section])
+        return false;
+    if (isSampleOf(*point, pick.timePoint) && isSampleOf(*point, pick.ampPoint))
+        return true;
+    qDebug("人工判读位置超出波形 timePoint, ampPoint ... %d, %d", pick.timePoint, pick.ampPoint);
+    return false;
+}
+
+template <typename Page>
+void MainWindow::applyManualPick(Page *page, const ManualPick &pick)
+{
+    WaveAnalyzeInfo *point = page->waveDataAt(pick.index).data();
+    const int s = pick.section;
+    const bool ampMoved = pick.timePoint == NO_VALUE && pick.ampPoint != NO_VALUE;
+    const bool timeMoved = pick.ampPoint == NO_VALUE && pick.timePoint != NO_VALUE;
+    const MovePositionRecordPtr record(new MovePositionRecord{pick.index, s, 0, 0, page});
+    if (ampMoved) {
+        record->oldPosition = point->ampPos[s];
+        record->newPosition = pick.ampPoint;
+        point->ampPos[s] = pick.ampPoint;
+    } else if (timeMoved) {
+        record->oldPosition = point->timePos[s];
+        record->newPosition = pick.timePoint;
+        point->timePos[s] = pick.timePoint;
+        int crest = NO_VALUE;
+        int valley = NO_VALUE;
+        const bool found = followFirstArrival(point, s, &crest, &valley);
+        logAmplitudeSearch(pick, *point, crest, valley);
+        if (!found)
+            qDebug("onCustomFirstPoint: 无法找到对应的首波幅值位置!");
+    }
+    recomputePickedPoint(point, s);
+    // Pushing runs the command at once, whose notification repaints the page.
+    if (ampMoved)
+        m_undoStack->push(new AmpPosMoveCommand(record, createUndocmdHelper()));
+    else if (timeMoved)
+        m_undoStack->push(new TimePosMoveCommand(record, createUndocmdHelper()));
+    else
+        page->updateWaveWidget(false);
+}
+
+void MainWindow::logAmplitudeSearch(const ManualPick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const
+{
+    if (!pick.singleHole) {
+        qDebug("onCustomFirstPoint: idx_crest, idx_valley ... %d, %d", crest, valley);
+        return;
+    }
+    const auto sampleAt = [&point, &pick](int offset) {
+        return int(point.wave[pick.section][qBound(0, pick.timePoint + offset, MAX_WAVE_SAMPLES - 1)]);
+    };
+    qDebug("onCustomFirstPoint: timePoint, idx_crest, idx_valley, threshold ... %d, %d, %d, %d, %d, %d", pick.timePoint,
+           pick.timePoint + crest, pick.timePoint + valley, m_fileHeader->firstArrivalThreshold(), sampleAt(crest),
+           sampleAt(valley));
+}
+
+bool MainWindow::followFirstArrival(WaveAnalyzeInfo *point, int section, int *crest, int *valley) const
+{
+    const int start = point->timePos[section];
+    const AmplitudeSearch search = searchAmplitudeAfter(point->wave[section], point->usableSampleCount(), start,
+                                                        m_fileHeader->firstArrivalThreshold());
+    *crest = search.crest;
+    *valley = search.valley;
+    if (search.offset() <= 0)
+        return false;
+    point->ampPos[section] = start + search.offset();
+    return true;
+}
+
+void MainWindow::recomputePickedPoint(WaveAnalyzeInfo *point, int section)
+{
+    updatePointResults(point, section, m_fileHeader->calibZero(section));
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+}
+
+UndocmdHelper *MainWindow::createUndocmdHelper()
+{
+    auto *helper = new UndocmdHelper(this);
+    connect(helper, &UndocmdHelper::sigUpdateWiget, this, &MainWindow::onUpdateWidget, Qt::DirectConnection);
+    return helper;
+}
+
+// A typed time moves the first arrival to the sample of that time; the time
+// stored is the sample's.
+void MainWindow::onMeasurePointDataChanged(int index, int dataType, float value)
+{
+    if (index < 0 || index >= m_pHvrWaveDataWidget->waveCount()) {
+        qDebug("跨孔声波表格数据改变退出 step 1 ... %d", index);
+        return;
+    }
+    const qint64 focus = m_pHvrWaveDataWidget->focusWaveIndex();
+    if (index != focusWaveIndex(focus)) {
+        qDebug("跨孔声波表格数据改变退出 step 2 ... %d", index);
+        return;
+    }
+    const int s = qMin(int(focusSection(focus)), MAX_SECTIONS - 1);
+    WaveAnalyzeInfo *point = m_pHvrWaveDataWidget->waveDataAt(index).data();
+    if (dataType == amplitudeColumn) {
+        point->manualAmp[s] = value;
+        point->sectionResult[s][QuantityAmplitude] = value;
+        point->modified = 1;
+        enableFileSave();
+    } else if (dataType == timeColumn) {
+        if (point->sectionSkip[s])
+            return;
+        if (point->sampleInterval == 0.0f) {
+            qDebug("采样间隔为0, 不修改声时 ... %d", index);
+            return;
+        }
+        const float offset = point->sectionResult[s][QuantityDelay] - m_fileHeader->calibZero(s) - point->timeAmend[s];
+        point->timePos[s] = firstArrivalOfTime(value, offset, point->sampleInterval, point->usableSampleCount());
+        int crest = NO_VALUE;
+        int valley = NO_VALUE;
+        followFirstArrival(point, s, &crest, &valley);
+        qDebug("onMeasurePointDataChanged: idx_crest, idx_valley ... %d, %d", crest, valley);
+        recomputePickedPoint(point, s);
+    } else {
+        qDebug("跨孔声波不支持的类型的表格数据改变！");
+        return;
+    }
+    m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+// The information panel or dialog has written the new distances into the
+// header; single-hole files take both channels, cross-hole files the focused
+// section.
+void MainWindow::onHoleDistanceChanged()
+{
+    qDebug("管距改变!\r\n");
+    if (isSingleHoleMode()) {
+        setHoleDistances(0, singleHoleChannels - 1);
+        calcSectionCriticalValues(-1, m_fileHeader->checkStandard(), false);
+    } else {
+        const int s = qMin(int(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())), MAX_SECTIONS - 1);
+        setHoleDistances(s, s);
+        calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
+    }
+    repaintViewPage();
+}
+
+void MainWindow::setHoleDistances(int firstSection, int lastSection)
+{
+    withViewPage([this, firstSection, lastSection](auto *page) {
+        for (int i = 0; i < page->waveCount(); ++i) {
+            WaveAnalyzeInfo *point = page->waveDataAt(i).data();
+            WaveGroup *group = page->waveGroupAt(i).data();
+            for (int s = firstSection; s <= lastSection; ++s) {
+                const qint32 distance = m_fileHeader->holeDistance(s);
+                if (isSingleHoleMode())
+                    qDebug("nHoleDistance[%02d] ... %d", s, distance);
+                point->holeDistance[s] = distance;
+                if (group)
+                    group->holeDistance[s] = distance;
+                updatePointSpeed(point, s);
+            }
+        }
+    });
+}
+
+// Interpretation: the automatic first arrival run again, discarding the
+// manual picks of the sections it covers.
+
+QList<WaveAnalyzeInfoPtr> MainWindow::viewPagePoints()
+{
+    return withViewPage([](auto *page) { return *page->waveData(); });
+}
+
+void MainWindow::on_actionEditCurInterpretation_triggered()
+{
+    qDebug("判读当前剖面!");
+    interpretCurrentSection();
+}
+
+void MainWindow::interpretCurrentSection()
+{
+    // The strength page has no sections; its edits have no undo.
+    if (isStrengthMode() || viewPagePoints().isEmpty())
+        return;
+    const InterpretationStatePtr before = captureInterpretationState(m_fileHeader, viewPagePoints());
+    const int s = focusSection(withViewPage([](auto *page) { return page->focusWaveIndex(); }));
+    calcSectionFirstArrival(s, false);
+    calcSectionMainFreq(s, false);
+    calcSectionPsd(s, false);
+    calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
+    repaintViewPage();
+    withViewPage([this, &before](auto *page) { pushInterpretation(page, before); });
+}
+
+void MainWindow::pushInterpretation(DataPageWidget *page, const InterpretationStatePtr &before)
+{
+    const InterpretationRecordPtr record(
+        new InterpretationRecord{page, captureInterpretationState(m_fileHeader, viewPagePoints()), before});
+    m_undoStack->push(new InterpretationCommand(record, createUndocmdHelper()));
+}
+
+void MainWindow::on_actionEditAllInterpretation_triggered()
+{
+    qDebug("判读全部剖面!");
+    if (isStrengthMode()) {
+        calcStrFirstArrival(-1, false);
+        updateRegionSpeed(-1, false);
+        finishStrengthEdit();
+    } else if (!viewPagePoints().isEmpty()) {
+        const InterpretationStatePtr before = captureInterpretationState(m_fileHeader, viewPagePoints());
+        calcAllProfileParams(false);
+        repaintViewPage();
+        withViewPage([this, &before](auto *page) { pushInterpretation(page, before); });
+    }
+    qDebug("判读全部剖面完成!");
+}
+
+// The focused-wave view has written the new threshold into the header.
+void MainWindow::onFirstLimenChanged()
+{
+    qDebug("首波阈值改变!");
+    markHeaderChanged();
+    if (isSingleHoleMode())
+        on_actionEditAllInterpretation_triggered();
+    else
+        interpretCurrentSection();
+}
+
+// Corrections and tools. None of them is undoable.
+
+void MainWindow::on_actionToolFilter_triggered()
+{
+    m_pHvrDigitalFilterDlg->setData(m_fileHeader->filterHighPass(), m_fileHeader->filterLowPass(),
+                                    m_fileHeader->filterOrder());
+    if (m_pHvrDigitalFilterDlg->exec() != QDialog::Accepted)
+        return;
+    const WaveFilterChoice choice{m_pHvrDigitalFilterDlg->isHighPassChecked(),
+                                  m_pHvrDigitalFilterDlg->isLowPassChecked(), m_pHvrDigitalFilterDlg->highPassFreq(),
+                                  m_pHvrDigitalFilterDlg->lowPassFreq(), m_pHvrDigitalFilterDlg->filterOrder()};
+    if (choice.highPassHz != m_fileHeader->filterHighPass())
+        m_fileHeader->setFilterHighPass(choice.highPassHz);
+    if (choice.lowPassHz != m_fileHeader->filterLowPass())
+        m_fileHeader->setFilterLowPass(choice.lowPassHz);
+    if (choice.order != m_fileHeader->filterOrder())
+        m_fileHeader->setFilterOrder(choice.order);
+    filterViewPageWaves(choice);
+    markHeaderChanged();
+    repaintViewPage();
+}
+
+// Every wave is filtered from the recorded one, so filtering twice does not
+// add up; only the main frequencies follow.
+void MainWindow::filterViewPageWaves(const WaveFilterChoice &choice)
+{
+    if (m_fileHeader->sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不滤波");
+        return;
+    }
+    if (!designWaveFilter(m_firFilter.get(), choice, m_fileHeader->sampleInterval()))
+        return;
+    const int sectionCount = m_fileHeader->sectionCount();
+    withViewPage([this, sectionCount](auto *page) {
+        for (int i = 0; i < page->waveCount(); ++i) {
+            const WaveGroupPtr &group = page->waveGroupAt(i);
+            if (!group)
+                continue;
+            WaveAnalyzeInfo *point = page->waveDataAt(i).data();
+            filterPointFromRaw(*m_firFilter, *group, point, sectionCount);
+            point->modified = 1;
+        }
+    });
+    calcSectionMainFreq(-1, false);
+}
+
+void MainWindow::on_actionToolTimeAmend_triggered()
+{
+    float corrections[MAX_SECTIONS];
+    std::fill(std::begin(corrections), std::end(corrections), NO_VALUE_F);
+    if (m_pHvrTimeAmendDlg->exec() != QDialog::Accepted)
+        return;
+    int changedBits = 0;
+    int ctrlBits = 0;
+    if (!m_pHvrTimeAmendDlg->getData(&changedBits, &ctrlBits, corrections))
+        return;
+    bool shifted = false;
+    for (int s = 0; s < qBound(0, m_fileHeader->sectionCount(), MAX_SECTIONS); ++s) {
+        if (corrections[s] != NO_VALUE_F)
+            shifted = shiftSectionTime(s, corrections[s]) || shifted;
+    }
+    if (shifted)
+        m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+// The waves and picks start from the recorded waves and the automatic picks,
+// so a second correction of a section replaces the first.
+bool MainWindow::shiftSectionTime(int section, float time)
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return false;
+    qDebug("剖面声时修正 section, fNewTime ... %d, %f", section, double(time));
+    if (m_fileHeader->sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不修正声时");
+        return false;
+    }
+    const int shift = timeShiftSamples(time, m_fileHeader->sampleInterval());
+    const int calibZero = m_fileHeader->calibZero(section);
+    for (int i = 0; i < m_pHvrWaveDataWidget->waveCount(); ++i) {
+        const WaveGroupPtr &group = m_pHvrWaveDataWidget->waveGroupAt(i);
+        if (!group)
+            continue;
+        WaveAnalyzeInfo *point = m_pHvrWaveDataWidget->waveDataAt(i).data();
+        shiftPointTime(*group, point, section, shift);
+        updatePointResults(point, section, calibZero);
+    }
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+    return true;
+}
+
+void MainWindow::on_actionToolPileAmend_triggered()
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return;
+    const qint64 focus = m_pHvrWaveDataWidget->focusWaveIndex();
+    const int s = qMin(int(focusSection(focus)), MAX_SECTIONS - 1);
+    m_pHvrPileLeanAmendDlg->clearWaveData();
+    m_pHvrPileLeanAmendDlg->setSection(qint16(s));
+    m_pHvrPileLeanAmendDlg->setFocusWaveIndex(qint16(focusWaveIndex(focus)));
+    m_pHvrPileLeanAmendDlg->setFileHeader(m_fileHeader);
+    for (int i = m_pHvrWaveDataWidget->waveCount() - 1; i >= 0; --i)
+        m_pHvrPileLeanAmendDlg->prependWaveData(m_pHvrWaveDataWidget->waveDataAt(i));
+    if (m_pHvrPileLeanAmendDlg->exec() != QDialog::Accepted)
+        return;
+
+    const int begin = m_fileHeader->pileLeanBegin(s);
+    const int end = m_fileHeader->pileLeanEnd(s);
+    qDebug("启动斜管修正 section, start, end ... %d, %d, %d", s, qMin(begin, end), qMax(begin, end));
+    if (!correctTubeInclination(*m_pHvrWaveDataWidget->waveData(), s, begin, end))
+        return;
+    calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
+    m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+// The automatic pick starts at the assist line only while the switch is on,
+// so every section is interpreted again.
+void MainWindow::on_activeToolManualEnable_triggered()
+{
+    const bool enabled = !isManualAssistEnabled();
+    setManualAssistEnabled(enabled);
+    action("activeViewWaveListGraph")->setChecked(enabled);
+    action(manualAssistName)->setVisible(enabled);
+    m_pToolBar->item(QString::fromLatin1(manualAssistName))->setVisible(enabled);
+    action("activeViewManualAssistLine")->setEnabled(enabled);
+    on_actionEditAllInterpretation_triggered();
+}
+
+// Information commands
+
+int MainWindow::detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const
+{
+    if (!lastPoint)
+        return 0;
+    const double spacing = sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre;
+    const double steps = (m_fileHeader->detectDepth() - lastPoint->depth / millimetresPerMetre) / spacing;
+    const double whole = roundHalfUp ? std::floor(steps + 0.5) : std::trunc(steps);
+    if (!std::isfinite(whole))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), whole, double(std::numeric_limits<int>::max())));
+}
+
+void MainWindow::on_actionInfoProject_triggered()
+{
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (isSingleHoleMode()) {
+        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
+        if (m_pDkSampleInfoDlg->exec() != QDialog::Accepted)
+            return;
+        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            applySingleHoleInfoChange(paramBits, ctrlBits, false);
+        onHoleDistanceChanged();
+    } else if (isStrengthMode()) {
+        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
+        if (m_pCqSampleInfoDlg->exec() == QDialog::Accepted)
+            qDebug("工程信息测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    } else {
+        m_pHvrProjectInfoDlg->setFileHeader(m_fileHeader);
+        if (m_pHvrProjectInfoDlg->exec() != QDialog::Accepted
+            || !m_pHvrProjectInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            return;
+        m_pHvrWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+// The single-hole dialogs edit the detected depth (points are added or
+// removed), the distances, or other header fields.
+void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths)
+{
+    qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    if (paramBits & singleHoleDepthBit) {
+        qDebug("检测深度被改变");
+        const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);
+        if (logDepths && lastPoint) {
+            qDebug("fStartDepth, fLastDepth, fSampleStep ... %f, %f, %f", double(m_fileHeader->detectDepth()),
+                   lastPoint->depth / millimetresPerMetre,
+                   sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre);
+        }
+        onDetectDepthChanged(detectDepthSteps(lastPoint, true));
+    } else if (paramBits & singleHoleDistanceBits) {
+        onHoleDistanceChanged();
+    } else {
+        m_pDkWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+void MainWindow::on_actionInfoPile_triggered()
+{
+    m_pHvrPileInfoDlg->setFileHeader(m_fileHeader);
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (m_pHvrPileInfoDlg->exec() != QDialog::Accepted || !m_pHvrPileInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+        return;
+    if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
+        const WaveAnalyzeInfoPtr lastPoint = m_pHvrWaveDataWidget->waveDataAt(m_pHvrWaveDataWidget->waveCount() - 1);
+        onDetectDepthChanged(detectDepthSteps(lastPoint, false));
+    } else {
+        m_pHvrWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+// The single-hole and strength dialogs are read whatever button closed them.
+void MainWindow::on_actionInfoSample_triggered()
+{
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (isSingleHoleMode()) {
+        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
+        m_pDkSampleInfoDlg->exec();
+        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            applySingleHoleInfoChange(paramBits, ctrlBits, true);
+        enableFileSave();
+    } else if (isStrengthMode()) {
+        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
+        m_pCqSampleInfoDlg->exec();
+        if (!m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            return;
+        qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+        m_pCqWaveDataWidget->updateInfoWidget();
+        markStrengthHeaderChanged();
+    } else {
+        m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
+        m_pHvrSampleInfoDlg->exec();
+    }
+}
+
+// Point-list editing and undo
+
+PointLists MainWindow::activePointLists()
+{
+    return withViewPage([](auto *page) { return PointLists{*page->waveData(), *page->waveGroupList()}; });
+}
+
+void MainWindow::setActivePointLists(const PointLists &lists)
+{
+    withViewPage([&lists](auto *page) {
+        page->setWaveGroupList(lists.groups);
+        page->setWaveData(lists.points);
+    });
+    m_pPrinterOperation->setWaveData(lists.points);
+}
+
+qint64 MainWindow::activeFocus()
+{
+    return withViewPage([](auto *page) { return page->focusWaveIndex(); });
+}
+
+bool MainWindow::selectedRows(int *top, int *bottom)
+{
+    *top = NO_VALUE;
+    *bottom = NO_VALUE;
+    withViewPage([top, bottom](auto *page) { page->selectedRange(top, bottom); });
+    return isRowRangeInside(activePointLists(), *top, *bottom);
+}
+
+ClipboardInfo MainWindow::takeClipboard()
+{
+    const ClipboardInfo copied = m_clipboardInfo;
+    m_clipboardInfo = ClipboardInfo();
+    return copied;
+}
+
+// A row copy whose rows are still in the open list.
+bool MainWindow::isCopiedRowRange(const ClipboardInfo &copied)
+{
+    return !copied.isWholeSection && copied.sectionIndex != NO_VALUE
+           && isRowRangeInside(activePointLists(), copied.topRow, copied.bottomRow);
+}
+
+int MainWindow::pointSpacing() const
+{
+    return sampleStepFromCode(m_fileHeader->sampleStep());
+}
+
+void MainWindow::runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
+                             qint64 focusAfterEdit)
+{
+    const PointLists current = activePointLists();
+    const auto record = ModifiedDataRecordPtr::create();
+    record->setBefore(deepCopy(current));
+    // The current records may belong to the state of an earlier command,
+    // which has to stay as it was.
+    PointLists working = deepCopy(current);
+    edit(&working);
+    setActivePointLists(working);
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+    if (checkDepth)
+        checkDepthConsistency();
+    if (focusAfterEdit != NoFocus)
+        withViewPage([focusAfterEdit](auto *page) { page->setFocusWaveIndex(focusAfterEdit); });
+    repaintViewPage();
+    record->setAfter(working);
+    record->setPage(withViewPage([](auto *page) -> DataPageWidget * { return page; }));
+    m_undoStack->push(makeCommand(record, createUndocmdHelper()));
+}
+
+void MainWindow::pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom)
+{
+    qDebug("粘贴 srcTop, srcBottom, dstTop, dstBottom ... %d, %d, %d, %d", copied.topRow, copied.bottomRow, dstTop,
+           dstBottom);
+    const int direction = m_insertDirection;
+    const int spacing = pointSpacing();
+    runListEdit(
+        section, true,
+        [=](PointLists *lists) {
+            pasteRows(lists, section, copied.topRow, copied.bottomRow, dstTop, dstBottom, direction, spacing);
+        },
+        [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new PasteDataCommand(record, helper); });
+}
+
+void MainWindow::on_actionEditPaste_triggered()
+{
+    qDebug("粘贴数据");
+    const int section = focusSection(activeFocus());
+    qDebug("curSection, m_clipboardInfo.sectionIndex ... %d, %d", section, m_clipboardInfo.sectionIndex);
+    const ClipboardInfo copied = takeClipboard();
+    int dstTop = NO_VALUE;
+    int dstBottom = NO_VALUE;
+    if (!isCopiedRowRange(copied) || copied.sectionIndex != section || !selectedRows(&dstTop, &dstBottom)) {
+        qDebug("无效粘贴 1！");
+        return;
+    }
+    if (dstTop == copied.topRow && dstBottom == copied.bottomRow) {
+        qDebug("无效粘贴 2！");
+        return;
+    }
+    pasteCopiedRows(section, copied, dstTop, dstBottom);
+}
+
+// channel -1: both channels.
+void MainWindow::pasteChannel(int channel, const char *notSingleHoleLog)
+{
+    if (!isSingleHoleMode()) {
+        qDebug("%s", notSingleHoleLog);
+        return;
+    }
+    const ClipboardInfo copied = takeClipboard();
+    int dstTop = NO_VALUE;
+    int dstBottom = NO_VALUE;
+    auto refuse = [this](int code) {
+        QMessageBox::information(this, QStringLiteral("提示"), QStringLiteral("无效粘贴，错误代码 %1!").arg(code),
+                                 QMessageBox::Ok);
+    };
+    if (!isCopiedRowRange(copied) || !selectedRows(&dstTop, &dstBottom))
+        return refuse(1);
+    if (dstTop == copied.topRow && dstBottom == copied.bottomRow)
+        return refuse(2);
+    pasteCopiedRows(channel, copied, dstTop, dstBottom);
+}
+
+void MainWindow::on_actionEditPasteCh1_triggered()
+{
+    qDebug("粘贴剖面1数据");
+    pasteChannel(0, "粘贴剖面1: 非单孔声波文件！");
+}
+
+void MainWindow::on_actionEditPasteCh2_triggered()
+{
+    qDebug("粘贴剖面2数据");
+    pasteChannel(1, "粘贴剖面2: 非单孔声波文件！");
+}
+
+void MainWindow::on_actionEditPasteCh12_triggered()
+{
+    qDebug("粘贴双剖面数据");
+    pasteChannel(-1, "粘贴两个剖面数据: 非单孔声波文件！");
+}
+
+void MainWindow::onMenuPasteTriggered(int channel)
+{
+    if (channel == 0)
+        on_actionEditPasteCh1_triggered();
+    else if (channel == 1)
+        on_actionEditPasteCh2_triggered();
+    else if (channel == -1)
+        on_actionEditPasteCh12_triggered();
+}
+
+void MainWindow::on_actionEditSectionPaste_triggered()
+{
+    qDebug("全剖面粘贴");
+    const int section = focusSection(activeFocus());
+    qDebug("curSection, m_clipboardInfo.sectionIndex ... %d, %d", section, m_clipboardInfo.sectionIndex);
+    const ClipboardInfo copied = takeClipboard();
+    const int source = copied.sectionIndex;
+    if (!copied.isWholeSection || source == section || source < 0 || source >= MAX_SECTIONS
+        || activePointLists().count() == 0) {
+        qDebug("无效粘贴！");
+        return;
+    }
+    const FileHeader headerBefore = *m_fileHeader;
+    runListEdit(
+        section, false, [this, source, section](PointLists *lists) { pasteSection(lists, m_fileHeader.data(), source, section); },
+        [this, &headerBefore](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new PasteSectionDataCommand(record, helper, m_fileHeader, headerBefore, *m_fileHeader);
+        });
+}
+
+void MainWindow::insertCopiedPoints(int direction)
+{
+    const int section = focusSection(activeFocus());
+    const ClipboardInfo copied = takeClipboard();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!isCopiedRowRange(copied) || copied.sectionIndex != section || !selectedRows(&top, &bottom)) {
+        qDebug("无效粘贴！");
+        return;
+    }
+    m_insertDirection = direction;
+    const int spacing = pointSpacing();
+    const int count = copied.bottomRow - copied.topRow + 1;
+    runListEdit(
+        section, true,
+        [=](PointLists *lists) { insertPoints(lists, copied.topRow, bottom, count, direction, spacing); },
+        [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new InsertDataCommand(direction, record, helper);
+        });
+}
+
+void MainWindow::on_actionEditInsertUp_triggered()
+{
+    qDebug("插入后前测点上移!");
+    insertCopiedPoints(MoveUp);
+}
+
+void MainWindow::on_actionEditInsertDn_triggered()
+{
+    qDebug("插入后后测点下移!");
+    insertCopiedPoints(MoveDown);
+}
+
+void MainWindow::deleteSelectedPoints(int direction)
+{
+    const int section = focusSection(activeFocus());
+    m_clipboardInfo = ClipboardInfo();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!selectedRows(&top, &bottom)) {
+        qDebug("删除测点: 没有选中的测点");
+        return;
+    }
+    m_deleteDirection = direction;
+    const int spacing = pointSpacing();
+    // The point before the deleted ones keeps the focus; the first point when
+    // the list lost its first points.
+    runListEdit(
+        section, true, [=](PointLists *lists) { deletePoints(lists, top, bottom - top + 1, direction, spacing); },
+        [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new DeleteDataCommand(direction, record, helper);
+        },
+        focusIndexOf(section, std::max(top - 1, 0)));
+}
+
+void MainWindow::on_actionEditDeleteUp_triggered()
+{
+    qDebug("删除后后测点上移!");
+    deleteSelectedPoints(MoveUp);
+}
+
+void MainWindow::on_actionEditDeleteDn_triggered()
+{
+    qDebug("删除后前测点下移!");
+    deleteSelectedPoints(MoveDown);
+}
+
+void MainWindow::on_actionEditClear_triggered()
+{
+    qDebug("清空测点波形!");
+    const int section = focusSection(activeFocus());
+    m_clipboardInfo = ClipboardInfo();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!selectedRows(&top, &bottom)) {
+        qDebug("清空测点波形: 没有选中的测点");
+        return;
+    }
+    runListEdit(
+        section, false, [=](PointLists *lists) { clearPointWaves(lists, top, bottom - top + 1); },
+        [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new EmptyDataCommand(record, helper); });
+}
+
+// The detect depth was edited: dataNum points are appended as copies of the
+// last points (dataNum > 0) or the last -dataNum points go. Not undoable.
+void MainWindow::onDetectDepthChanged(int dataNum)
+{
+    qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
+    markHeaderChanged();
+    const int section = focusSection(activeFocus());
+    PointLists lists = activePointLists();
+    const int count = lists.count();
+    if (dataNum <= 0) {
+        const int removed = std::min(-qint64(dataNum), qint64(count));
+        deletePoints(&lists, count - removed, removed, MoveUp, pointSpacing());
+    } else {
+        if (dataNum > count) {
+            qDebug("onDetectDepthChanged: 测点不足, 只复制 %d 个测点", count);
+            dataNum = count;
+        }
+        m_insertDirection = MoveDown;
+        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, pointSpacing());
+        m_insertDirection = MoveUp;
+    }
+    setActivePointLists(lists);
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+    checkDepthConsistency();
+    repaintViewPage();
+}
+
+// Runs inside every undo and redo: the restored points of the focused
+// section are evaluated again, and list changes bring the header depths in
+// line with the list.
+void MainWindow::onUpdateWidget(UndoCommandType cmdType, bool bIsUp)
+{
+    const qint64 focus = activeFocus();
+    const int section = focusSection(focus);
+    const bool markerMove = cmdType == UNDO_TIME_POS_MOVE || cmdType == UNDO_AMP_POS_MOVE;
+    if (markerMove) {
+        const WaveAnalyzeInfoPtr point =
+            withViewPage([focus](auto *page) { return page->waveDataAt(focusWaveIndex(focus)); });
+        if (point && section < MAX_SECTIONS)
+            updatePointResults(point.data(), section, m_fileHeader->calibZero(section));
+    }
+    // A marker move leaves the waves, and so their main frequencies, as they are.
+    if (!markerMove)
+        calcSectionMainFreq(section, false);
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+    if (cmdType == UNDO_DELETE_UP || cmdType == UNDO_DELETE_DOWN) {
+        m_deleteDirection = bIsUp ? MoveUp : MoveDown;
+        keepFocusAfterDeletedEnd(section);
+    }
+    if (cmdType >= UNDO_PASTE)
+        checkDepthConsistency();
+    repaintViewPage();
+    m_pPrinterOperation->setWaveData(activePointLists().points);
+}
+
+// When the deleted rows ran to the end of the list the focus goes to the new
+// last point of the section.
+void MainWindow::keepFocusAfterDeletedEnd(int section)
+{
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    withViewPage([&top, &bottom](auto *page) { page->selectedRange(&top, &bottom); });
+    const int last = activePointLists().count() - 1;
+    if (last >= 0 && bottom >= last)
+        withViewPage([section, last](auto *page) { page->setFocusWaveIndex(focusIndexOf(section, last)); });
 }

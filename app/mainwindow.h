@@ -3,14 +3,23 @@
 
 #include "clipboardinfo.h"
 #include "fileheader.h"
+#include "focusindex.h"
+#include "interpretationstate.h"
+#include "modifieddatarecord.h"
+#include "pointlistedit.h"
 #include "strengthpipeline.h"
+#include "undocommandtype.h"
+#include "wavecorrections.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CqSampleInfoDlg;
+class DataPageWidget;
+class UndocmdHelper;
 class QCloseEvent;
 class FileOperation;
 class SectionEvaluation;
@@ -33,6 +42,7 @@ class MainWindowActions;
 class PrinterOperation;
 class QStackedWidget;
 class QStatusBar;
+class QUndoCommand;
 class QUndoStack;
 class QVBoxLayout;
 class ShowAboutDialog;
@@ -232,6 +242,8 @@ public slots:
     void onPrintCtrlParamsChanged();
     void onCurveAdjustChanged();
     void onUndoStackIndexChanged(int index);
+    // Recomputes and repaints after an undo command's undo or redo.
+    void onUpdateWidget(UndoCommandType cmdType, bool bIsUp);
 
 private:
     enum class ViewLevel { Amplitude, Spacing };
@@ -336,6 +348,28 @@ private:
 
     QStringList m_failedConnections;
 
+    // Point-list editing: the edit runs on a copy of the active page's lists,
+    // which the page then works on and the undo command keeps as its after state.
+    using ListEdit = std::function<void(PointLists *)>;
+    using ListCommandMaker = std::function<QUndoCommand *(const ModifiedDataRecordPtr &, UndocmdHelper *)>;
+    PointLists activePointLists();
+    void setActivePointLists(const PointLists &lists);
+    qint64 activeFocus();
+    // The selected rows, else the current row; false without either or
+    // with rows outside the list.
+    bool selectedRows(int *top, int *bottom);
+    // The copy buffer, which is empty afterwards.
+    ClipboardInfo takeClipboard();
+    bool isCopiedRowRange(const ClipboardInfo &copied);
+    int pointSpacing() const;
+    void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);
+    void pasteChannel(int channel, const char *notSingleHoleLog);
+    void insertCopiedPoints(int direction);
+    void deleteSelectedPoints(int direction);
+    void keepFocusAfterDeletedEnd(int section);
+    void runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
+                     qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
+
     // Saving and closing
     bool saveActiveFile();
     template <typename Page>
@@ -358,6 +392,29 @@ private:
     void markStrengthHeaderChanged();
     // The strength stage, a repaint of the strength page and Save enabled.
     void finishStrengthEdit();
+
+    // Manual picks, interpretation, corrections and tools
+    struct ManualPick;
+    bool isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &pick) const;
+    template <typename Page>
+    void applyManualPick(Page *page, const ManualPick &pick);
+    void logAmplitudeSearch(const ManualPick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const;
+    // Moves the amplitude marker to the nearer extremum after a first arrival
+    // set by hand; false, keeping the marker, when there is none.
+    bool followFirstArrival(WaveAnalyzeInfo *point, int section, int *crest, int *valley) const;
+    // Time, speed and amplitude of the point, then PSD and critical values of the section.
+    void recomputePickedPoint(WaveAnalyzeInfo *point, int section);
+    void setHoleDistances(int firstSection, int lastSection);
+    UndocmdHelper *createUndocmdHelper();
+    void interpretCurrentSection();
+    void pushInterpretation(DataPageWidget *page, const InterpretationStatePtr &before);
+    QList<WaveAnalyzeInfoPtr> viewPagePoints();
+    void filterViewPageWaves(const WaveFilterChoice &choice);
+    // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
+    bool shiftSectionTime(int section, float time);
+    // Point spacings between the header's detected depth and the last point.
+    int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
+    void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
 };
 
 #endif // MAINWINDOW_H

@@ -3,6 +3,7 @@
 #include "fileoperation.h"
 #include "mainwindow.h"
 #include "printeroperation.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
@@ -86,10 +87,7 @@ private:
 void TestFileOpen::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
-    createDataFolders();
+    useScratchFolder(m_scratch);
 }
 
 void TestFileOpen::cleanup()

@@ -1,3 +1,4 @@
+#include "scratchfolder.h"
 #include "widgets/modalanswer.h"
 
 #include "appresources.h"
@@ -164,10 +165,7 @@ private:
 void TestFileSave::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
-    createDataFolders();
+    useScratchFolder(m_scratch);
     installApplicationLanguage(QStringLiteral("zh_CN"));
 }
 

@@ -4,6 +4,7 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "printeroperation.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
@@ -117,10 +118,7 @@ private:
 void TestForwardedCommands::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
-    createDataFolders();
+    useScratchFolder(m_scratch);
 }
 
 void TestForwardedCommands::init()

@@ -3,6 +3,7 @@
 #include "gb18030text.h"
 #include "mainwindow.h"
 #include "printeroperation.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
@@ -48,10 +49,7 @@ private:
 void TestHeaderSlots::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
-    createDataFolders();
+    useScratchFolder(m_scratch);
 }
 
 void TestHeaderSlots::cleanup()

@@ -1,11 +1,12 @@
-#include "appresources.h"
 #include "applicationlanguage.h"
+#include "appresources.h"
 #include "datafolder.h"
-#include "maintoolbar.h"
-#include "mainwindow.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrpileleanamenddlg.h"
+#include "maintoolbar.h"
+#include "mainwindow.h"
 #include "printeroperation.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
@@ -105,11 +106,8 @@ void TestMainWindow::openFileState(bool fileOpen)
 void TestMainWindow::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
+    useScratchFolder(m_scratch);
     m_englishResources = QFile::exists(QStringLiteral(":/language/lan_en.qm"));
-    createDataFolders();
     installApplicationLanguage(getLanguage());
 
     m_window = std::make_unique<MainWindow>(QString());

@@ -1,6 +1,7 @@
-#include "appresources.h"
 #include "applicationlanguage.h"
+#include "appresources.h"
 #include "datafolder.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "startup.h"
 
@@ -33,9 +34,7 @@ private:
 void TestStartup::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
+    useScratchFolder(m_scratch);
 }
 
 void TestStartup::startupFilePathTakesOnlyASingleArgument_data()

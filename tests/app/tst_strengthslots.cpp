@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pointquantities.h"
 #include "printeroperation.h"
+#include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "strengthevaluation.h"
@@ -107,10 +108,7 @@ private:
 void TestStrengthSlots::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("data"))));
-    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
-    initAppResources();
-    createDataFolders();
+    useScratchFolder(m_scratch);
     m_analysedFile = generate(QStringLiteral("analysed.tmu"), true);
     QVERIFY(!m_analysedFile.isEmpty());
 }

@@ -1,6 +1,8 @@
-// Benchmark of the data layer, the evaluation and the painted views on generated files, and of the transform against
+// Benchmark of the data layer, the evaluation, edits through the main window
+// and the painted views on generated files, and of the transform against
 // FFTW. Not a test: it prints its figures, one per line, and is run by hand in
 // a Release build.
+#include "editbenchmark.h"
 #include "evaluationbenchmark.h"
 #include "fftbenchmark.h"
 #include "paintbenchmark.h"
@@ -62,6 +64,7 @@ int main(int argc, char *argv[])
     for (int size : {512, 1024, 2048})
         FftBenchmark(size).run();
     EvaluationBenchmark(QStringLiteral("raw 2000 points"), raw).run();
+    EditBenchmark(raw, dir.path()).run();
 
     const QStringList shortPile = {QStringLiteral("--kind"), QStringLiteral("crosshole"), QStringLiteral("--analysed"),
                                    QStringLiteral("--samples"), QStringLiteral("512"), QStringLiteral("--seed"),

@@ -1,0 +1,32 @@
+#include "pointresults.h"
+
+#include "pointquantities.h"
+
+#include <algorithm>
+#include <cmath>
+
+void updatePointResults(WaveAnalyzeInfo *point, int s, int calibZero)
+{
+    float *results = point->sectionResult[s];
+    results[QuantityTime] = calcSonicTime(point->timePos[s], point->sampleInterval,
+                                          results[QuantityDelay] - calibZero - point->timeAmend[s]);
+    updatePointSpeed(point, s);
+    const int amplitudeSample = std::clamp(int(point->ampPos[s]), 0, MAX_WAVE_SAMPLES - 1);
+    results[QuantityAmplitude] =
+        point->manualAmp[s] != 0.0f ? point->manualAmp[s] : calcAmpDb(point->wave[s][amplitudeSample]);
+}
+
+void updatePointSpeed(WaveAnalyzeInfo *point, int s)
+{
+    float *results = point->sectionResult[s];
+    const float distance = float(qint64(point->holeDistance[s]) - point->holeDistanceAmend[s]);
+    results[QuantitySpeed] = calcSonicSpeed(distance, results[QuantityTime]);
+}
+
+int firstArrivalOfTime(float time, float offset, float interval, int sampleCount)
+{
+    const double samples = std::trunc((double(time) - double(offset)) / double(interval));
+    const double last = std::max(sampleCount - 1, 0);
+    // A NaN lands on sample 0 as well.
+    return int(std::clamp(std::isnan(samples) ? 0.0 : samples, 0.0, last));
+}

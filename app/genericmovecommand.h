@@ -1,0 +1,36 @@
+#ifndef GENERICMOVECOMMAND_H
+#define GENERICMOVECOMMAND_H
+
+#include "movepositionrecord.h"
+#include "undocommandtype.h"
+
+#include <QUndoCommand>
+
+class UndocmdHelper;
+struct WaveAnalyzeInfo;
+
+// Undo and redo of a marker moved by hand: writes the old or the new position
+// back into the point, focuses that point and reports the change code, so
+// that the main window recomputes that point and its section.
+class GenericMoveCommand : public QUndoCommand
+{
+public:
+    ~GenericMoveCommand() override;
+    void undo() override;
+    void redo() override;
+    virtual void setPosition(int position);
+
+protected:
+    GenericMoveCommand(const QString &text, UndoCommandType type, const MovePositionRecordPtr &record,
+                       UndocmdHelper *helper);
+
+private:
+    // The marker of the point this command moves.
+    virtual qint32 &marker(WaveAnalyzeInfo *point, int section) const = 0;
+
+    MovePositionRecordPtr m_record;
+    UndocmdHelper *m_pHelper;
+    UndoCommandType m_type;
+};
+
+#endif // GENERICMOVECOMMAND_H

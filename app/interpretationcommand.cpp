@@ -1,0 +1,34 @@
+#include "interpretationcommand.h"
+
+#include "datapagedispatch.h"
+#include "undocmdhelper.h"
+
+#include <QObject>
+
+InterpretationCommand::InterpretationCommand(const InterpretationRecordPtr &record, UndocmdHelper *helper)
+    : QUndoCommand(QObject::tr("剖面首波判读"))
+    , m_record(record)
+    , m_pHelper(helper)
+{
+}
+
+InterpretationCommand::~InterpretationCommand() = default;
+
+void InterpretationCommand::undo()
+{
+    applyState(*m_record->before);
+}
+
+void InterpretationCommand::redo()
+{
+    applyState(*m_record->after);
+}
+
+void InterpretationCommand::applyState(const InterpretationState &state)
+{
+    withDataPage(m_record->page, [&state](auto *page) {
+        page->setFileHeader(state.header);
+        page->setWaveData(state.points);
+    });
+    emit m_pHelper->sigUpdateWiget(UNDO_INTERPRETATION, false);
+}

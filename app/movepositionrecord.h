@@ -1,0 +1,23 @@
+#ifndef MOVEPOSITIONRECORD_H
+#define MOVEPOSITIONRECORD_H
+
+#include <QSharedPointer>
+
+class DataPageWidget;
+
+// One marker moved by hand: the point by its index in the page's list and its
+// section, the sample index it was moved to and the one it had. The point is
+// looked up in the page's list whenever the move is applied, since a later
+// list edit or its undo hands the page other record objects.
+struct MovePositionRecord
+{
+    qint32 pointIndex;
+    qint32 section;
+    qint32 newPosition;
+    qint32 oldPosition;
+    DataPageWidget *page;
+};
+
+using MovePositionRecordPtr = QSharedPointer<MovePositionRecord>;
+
+#endif // MOVEPOSITIONRECORD_H

@@ -1,0 +1,213 @@
+#include "pointlistedit.h"
+
+#include "sectionsettings.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <typename Record>
+QList<QSharedPointer<Record>> copiesOf(const QList<QSharedPointer<Record>> &records, int first, int count)
+{
+    QList<QSharedPointer<Record>> copies;
+    copies.reserve(count);
+    for (int i = first; i < first + count; ++i)
+        copies.append(QSharedPointer<Record>::create(*records.at(i)));
+    return copies;
+}
+
+template <typename Value, std::size_t Size>
+void zero(Value (&values)[Size])
+{
+    std::fill(std::begin(values), std::end(values), Value(0));
+}
+
+void setDepth(PointLists *lists, int index, qint32 depth)
+{
+    lists->points[index]->depth = depth;
+    lists->groups[index]->depth = depth;
+    lists->points[index]->modified = 1;
+}
+
+void shiftDepths(PointLists *lists, int first, int last, qint32 offset)
+{
+    for (int i = std::max(first, 0); i <= std::min(last, lists->count() - 1); ++i) {
+        lists->points[i]->depth += offset;
+        lists->groups[i]->depth += offset;
+        lists->points[i]->modified = 1;
+    }
+}
+
+qint32 depthOf(const PointLists &lists, int index)
+{
+    return lists.groups.at(index)->depth;
+}
+
+void insertCopies(PointLists *lists, int at, const PointLists &copies)
+{
+    for (int k = 0; k < copies.count(); ++k) {
+        lists->points.insert(at + k, copies.points.at(k));
+        lists->groups.insert(at + k, copies.groups.at(k));
+    }
+}
+
+void copySection(const WaveAnalyzeInfo &from, const WaveGroup &fromGroup, int s, WaveAnalyzeInfo *to,
+                 WaveGroup *toGroup)
+{
+    std::memcpy(to->wave[s], from.wave[s], sizeof(from.wave[s]));
+    std::memcpy(to->spectrum[s], from.spectrum[s], sizeof(from.spectrum[s]));
+    std::memcpy(to->sectionResult[s], from.sectionResult[s], sizeof(from.sectionResult[s]));
+    to->timePos[s] = from.timePos[s];
+    to->ampPos[s] = from.ampPos[s];
+    to->flawType[s] = from.flawType[s];
+    std::memcpy(toGroup->wave[s], fromGroup.wave[s], sizeof(fromGroup.wave[s]));
+    toGroup->timePos[s] = fromGroup.timePos[s];
+    toGroup->ampPos[s] = fromGroup.ampPos[s];
+}
+
+} // namespace
+
+QList<WaveAnalyzeInfoPtr> deepCopy(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    return copiesOf(points, 0, points.size());
+}
+
+QList<WaveGroupPtr> deepCopy(const QList<WaveGroupPtr> &groups)
+{
+    return copiesOf(groups, 0, groups.size());
+}
+
+PointLists deepCopy(const PointLists &lists)
+{
+    return {deepCopy(lists.points), deepCopy(lists.groups)};
+}
+
+bool isRowRangeInside(const PointLists &lists, int first, int last)
+{
+    return first >= 0 && first <= last && last < lists.count();
+}
+
+void replacePoints(PointLists *lists, int section, int source, int destination, int count)
+{
+    const int available = lists->count() - std::max(source, destination);
+    count = std::min(count, available);
+    if (count < 1 || source < 0 || destination < 0)
+        return;
+    const int firstSection = section < 0 ? 0 : std::min(section, MAX_SECTIONS - 1);
+    const int lastSection = section < 0 ? MAX_SECTIONS - 1 : firstSection;
+    // Overlapping ranges read the source rows as they were before the paste.
+    const PointLists sources{copiesOf(lists->points, source, count), copiesOf(lists->groups, source, count)};
+    for (int k = 0; k < count; ++k) {
+        WaveAnalyzeInfo *point = lists->points.at(destination + k).data();
+        for (int s = firstSection; s <= lastSection; ++s)
+            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, lists->groups.at(destination + k).data());
+        point->modified = 1;
+    }
+    qDebug("替换完毕!");
+}
+
+void pasteRows(PointLists *lists, int section, int srcTop, int srcBottom, int dstTop, int dstBottom,
+               int insertDirection, int spacing)
+{
+    const int sourceCount = srcBottom - srcTop + 1;
+    const int destinationCount = dstBottom - dstTop + 1;
+    if (destinationCount >= sourceCount) {
+        replacePoints(lists, section, srcTop, dstTop, sourceCount);
+        return;
+    }
+    replacePoints(lists, section, srcTop, dstTop, destinationCount);
+    insertPoints(lists, srcTop + destinationCount, dstBottom + 1, sourceCount - destinationCount, insertDirection,
+                 spacing);
+}
+
+void pasteSection(PointLists *lists, FileHeader *header, int source, int destination)
+{
+    if (source < 0 || source >= MAX_SECTIONS || destination < 0 || destination >= MAX_SECTIONS)
+        return;
+    for (int i = 0; i < lists->count(); ++i) {
+        WaveAnalyzeInfo *point = lists->points.at(i).data();
+        copySection(*point, *lists->groups.at(i), source, point, lists->groups.at(i).data());
+        point->timeAmend[destination] = point->timeAmend[source];
+        point->calibZero[destination] = point->calibZero[source];
+        point->sectionExtra3[destination] = point->sectionExtra3[source];
+        point->holeDistance[destination] = point->holeDistance[source];
+        point->holeDistanceAmend[destination] = point->holeDistanceAmend[source];
+        point->modified = 1;
+    }
+    copySectionSettings(*header, source, header, destination);
+}
+
+void clearPointWaves(PointLists *lists, int first, int count)
+{
+    if (first < 0)
+        return;
+    const int last = std::min(first + count, lists->count());
+    for (int i = first; i < last; ++i) {
+        WaveAnalyzeInfo *point = lists->points.at(i).data();
+        WaveGroup *group = lists->groups.at(i).data();
+        zero(group->timePos);
+        zero(group->ampPos);
+        std::memset(group->wave, 0, sizeof(group->wave));
+        zero(point->timePos);
+        zero(point->ampPos);
+        std::fill(std::begin(point->flawType), std::end(point->flawType), qint16(NO_VALUE));
+        std::fill(std::begin(point->sectionSkip), std::end(point->sectionSkip), quint8(1));
+        std::memset(point->wave, 0, sizeof(point->wave));
+        std::memset(point->spectrum, 0, sizeof(point->spectrum));
+        std::memset(point->sectionResult, 0, sizeof(point->sectionResult));
+        point->modified = 1;
+    }
+}
+
+void insertPoints(PointLists *lists, int source, int destination, int count, int direction, int spacing)
+{
+    const int total = lists->count();
+    count = std::min(count, total - source);
+    if (count < 1 || source < 0)
+        return;
+    qDebug("插入测点: src, dst, count ... %d, %d, %d", source, destination, count);
+    PointLists copies{copiesOf(lists->points, source, count), copiesOf(lists->groups, source, count)};
+    const qint32 shift = count * spacing;
+    if (direction == MoveDown) {
+        const bool append = destination >= total;
+        const int anchor = append ? total - 1 : std::max(destination, 0);
+        const qint32 anchorDepth = depthOf(*lists, anchor);
+        for (int k = 0; k < count; ++k)
+            setDepth(&copies, k, anchorDepth + (append ? k + 1 : k) * spacing);
+        if (!append)
+            shiftDepths(lists, anchor, total - 1, shift);
+        insertCopies(lists, append ? total : anchor, copies);
+    } else {
+        const bool prepend = destination < 1;
+        // Points after the end stand for the last point.
+        const int anchor = prepend ? 0 : std::min(destination, total - 1);
+        const qint32 anchorDepth = depthOf(*lists, anchor);
+        for (int k = 0; k < count; ++k)
+            setDepth(&copies, k, anchorDepth + (prepend ? k - count : k + 1 - count) * spacing);
+        if (!prepend)
+            shiftDepths(lists, 0, anchor, -shift);
+        insertCopies(lists, prepend ? 0 : anchor + 1, copies);
+    }
+}
+
+void deletePoints(PointLists *lists, int first, int count, int direction, int spacing)
+{
+    const int total = lists->count();
+    qDebug("indexSrc, count, rawWaveCount ... %d, %d, %d", first, count, total);
+    count = std::min(count, total - first);
+    if (count < 1 || first < 0)
+        return;
+    const qint32 shift = count * spacing;
+    if (direction == MoveUp)
+        shiftDepths(lists, first + count, total - 1, -shift);
+    else
+        shiftDepths(lists, 0, first - 1, shift);
+    for (int k = 0; k < count; ++k) {
+        lists->points.removeAt(first);
+        lists->groups.removeAt(first);
+    }
+}
+

@@ -1,0 +1,6 @@
+#include "undocmdhelper.h"
+
+UndocmdHelper::UndocmdHelper(QObject *parent)
+    : QObject(parent)
+{
+}

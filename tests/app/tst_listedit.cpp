@@ -1,0 +1,468 @@
+#include "scratchfolder.h"
+#include "widgets/modalanswer.h"
+
+#include "appresources.h"
+#include "applicationlanguage.h"
+#include "datafolder.h"
+#include "datatablewidget.h"
+#include "focusindex.h"
+#include "mainwindow.h"
+#include "nametables.h"
+#include "printeroperation.h"
+#include "settings.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QHash>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int PointCount = 12;
+constexpr int SectionSettingsBegin = 788; // calibration .. time correction
+constexpr int SectionSettingsEnd = 932;
+constexpr int SectionSettingsFBegin = 1024; // reserved floats and tube distances
+constexpr int SectionSettingsFEnd = 1072;
+constexpr int StatisticsBegin = 1260;
+constexpr int StatisticsEnd = 1260 + 6 * 196;
+
+template <typename Record>
+QByteArray bytesOf(const Record &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
+}
+
+// What an edit changes and its undo must give back; the change marks left out.
+struct ListState
+{
+    QVector<QByteArray> points;
+    QVector<QByteArray> groups;
+    QByteArray sectionSettings;
+    QByteArray statistics;
+    QVector<float> headerDepths; // detect depth, end depth, pile length
+};
+
+void compareStates(const ListState &actual, const ListState &expected)
+{
+    QCOMPARE(actual.points.size(), expected.points.size());
+    QCOMPARE(actual.groups.size(), expected.groups.size());
+    for (int i = 0; i < expected.points.size(); ++i) {
+        QVERIFY2(actual.points.at(i) == expected.points.at(i), qPrintable(QStringLiteral("point %1").arg(i)));
+        QVERIFY2(actual.groups.at(i) == expected.groups.at(i), qPrintable(QStringLiteral("group %1").arg(i)));
+    }
+    QVERIFY(actual.sectionSettings == expected.sectionSettings);
+    QVERIFY(actual.statistics == expected.statistics);
+    QCOMPARE(actual.headerDepths, expected.headerDepths);
+}
+
+bool operator==(const ListState &a, const ListState &b)
+{
+    return a.points == b.points && a.groups == b.groups && a.sectionSettings == b.sectionSettings
+           && a.statistics == b.statistics && a.headerDepths == b.headerDepths;
+}
+
+} // namespace
+
+class TestListEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void editUndoRedoAndSave_data();
+    void editUndoRedoAndSave();
+    void refusalChangesNothing_data();
+    void refusalChangesNothing();
+    void depthRules_data();
+    void depthRules();
+    void redoAfterLaterEditGivesItsOwnState();
+
+private:
+    QString generate(GeneratorOptions::Kind kind, int points = PointCount);
+    DataPageWidget *page(MainWindow *window) const;
+    DataTableWidget *table() const;
+    ListState state(MainWindow *window) const;
+    QList<WaveGroupPtr> groups() const;
+    void select(int top, int bottom);
+    void focusSection(int section);
+    int undoCount() const;
+    void run(const char *slot);
+
+    // A window on the file with the print controller it made, which holds its header.
+    std::unique_ptr<MainWindow> open(const QString &fileName);
+
+    QTemporaryDir m_scratch;
+    QHash<const MainWindow *, PrinterOperation *> m_printers;
+    std::unique_ptr<MainWindow> m_window;
+    int m_fileNumber = 0;
+};
+
+void TestListEdit::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+    installApplicationLanguage(QStringLiteral("zh_CN"));
+}
+
+void TestListEdit::cleanup()
+{
+    m_window.reset();
+    m_printers.clear();
+}
+
+// A raw file: opening evaluates every point, so each stored result is one
+// that the recomputation after an undo gives again.
+QString TestListEdit::generate(GeneratorOptions::Kind kind, int points)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.points = points;
+    options.sections = 3;
+    options.samples = 512;
+    options.seed = quint64(++m_fileNumber);
+    const QString fileName = m_scratch.filePath(QStringLiteral("pile%1.tmu").arg(m_fileNumber));
+    if (!TmuGenerator(options).write(fileName))
+        qFatal("the generator could not write %s", qPrintable(fileName));
+    return fileName;
+}
+
+std::unique_ptr<MainWindow> TestListEdit::open(const QString &fileName)
+{
+    const QList<QWidget *> known = QApplication::topLevelWidgets();
+    auto window = std::make_unique<MainWindow>(fileName);
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        auto *printer = qobject_cast<PrinterOperation *>(topLevel);
+        if (printer && !known.contains(printer))
+            m_printers.insert(window.get(), printer);
+    }
+    return window;
+}
+
+DataPageWidget *TestListEdit::page(MainWindow *window) const
+{
+    if (isSingleHoleMode())
+        return window->findChild<ShowDkWaveDataWidget *>();
+    return window->findChild<ShowHvrWaveDataWidget *>();
+}
+
+DataTableWidget *TestListEdit::table() const
+{
+    return page(m_window.get())->findChild<DataTableWidget *>();
+}
+
+ListState TestListEdit::state(MainWindow *window) const
+{
+    DataPageWidget *dataPage = page(window);
+    ListState result;
+    for (int i = 0; i < dataPage->waveCount(); ++i) {
+        WaveAnalyzeInfo point = *dataPage->waveDataAt(i);
+        point.modified = 0;
+        result.points.append(bytesOf(point));
+        result.groups.append(bytesOf(*dataPage->waveGroupAt(i)));
+    }
+    const FileHeader &header = *m_printers.value(window)->fileHeader();
+    const QByteArray bytes(header.data(), FILE_HEAD_SIZE);
+    result.sectionSettings = bytes.mid(SectionSettingsBegin, SectionSettingsEnd - SectionSettingsBegin)
+                             + bytes.mid(SectionSettingsFBegin, SectionSettingsFEnd - SectionSettingsFBegin);
+    result.statistics = bytes.mid(StatisticsBegin, StatisticsEnd - StatisticsBegin);
+    result.headerDepths = {header.detectDepth(), header.endDepth(), header.pileLength()};
+    return result;
+}
+
+void TestListEdit::select(int top, int bottom)
+{
+    DataTableWidget *rows = table();
+    rows->clearSelection();
+    if (top < 0) {
+        rows->setCurrentCell(-1, -1);
+        return;
+    }
+    rows->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, 0), true);
+}
+
+void TestListEdit::focusSection(int section)
+{
+    if (auto *crossHole = qobject_cast<ShowHvrWaveDataWidget *>(page(m_window.get())))
+        crossHole->switchSection(section);
+    else
+        qobject_cast<ShowDkWaveDataWidget *>(page(m_window.get()))->setFocusWaveIndex(focusIndexOf(section, 0));
+}
+
+int TestListEdit::undoCount() const
+{
+    return m_window->findChild<QUndoStack *>()->count();
+}
+
+void TestListEdit::run(const char *slot)
+{
+    QVERIFY2(QMetaObject::invokeMethod(m_window.get(), slot), slot);
+}
+
+void TestListEdit::editUndoRedoAndSave_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("copySection");
+    QTest::addColumn<int>("copyTop"); // -1: whole-section copy
+    QTest::addColumn<int>("copyBottom");
+    QTest::addColumn<int>("section"); // focus section of the edit
+    QTest::addColumn<int>("top"); // selected rows of the edit
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("countChange");
+
+    const int crossHole = GeneratorOptions::CrossHole;
+    QTest::newRow("paste") << crossHole << 1 << 2 << 3 << 1 << 7 << 9 << QByteArray("on_actionEditPaste_triggered")
+                           << 0;
+    QTest::newRow("paste longer than the rows") << crossHole << 0 << 2 << 5 << 0 << 9 << 10
+                                                << QByteArray("on_actionEditPaste_triggered") << 2;
+    QTest::newRow("section paste") << crossHole << 0 << -1 << -1 << 2 << 0 << 0
+                                   << QByteArray("on_actionEditSectionPaste_triggered") << 0;
+    QTest::newRow("insert up") << crossHole << 0 << 3 << 4 << 0 << 8 << 8
+                               << QByteArray("on_actionEditInsertUp_triggered") << 2;
+    QTest::newRow("insert down") << crossHole << 1 << 3 << 5 << 1 << 0 << 0
+                                 << QByteArray("on_actionEditInsertDn_triggered") << 3;
+    QTest::newRow("delete up") << crossHole << 0 << 0 << 0 << 0 << 4 << 6
+                               << QByteArray("on_actionEditDeleteUp_triggered") << -3;
+    QTest::newRow("delete down at the end") << crossHole << 0 << 0 << 0 << 1 << 9 << 11
+                                            << QByteArray("on_actionEditDeleteDn_triggered") << -3;
+    QTest::newRow("clear") << crossHole << 0 << 0 << 0 << 2 << 2 << 3 << QByteArray("on_actionEditClear_triggered")
+                           << 0;
+    QTest::newRow("single-hole channel paste") << int(GeneratorOptions::SingleHole) << 0 << 1 << 2 << 0 << 6 << 7
+                                               << QByteArray("on_actionEditPasteCh2_triggered") << 0;
+    QTest::newRow("single-hole both channels") << int(GeneratorOptions::SingleHole) << 0 << 1 << 4 << 0 << 9 << 10
+                                               << QByteArray("on_actionEditPasteCh12_triggered") << 2;
+}
+
+// Undo gives back what the edit started from and redo the edited state; a
+// save after either writes a file that opens with that state.
+void TestListEdit::editUndoRedoAndSave()
+{
+    QFETCH(int, kind);
+    QFETCH(int, copySection);
+    QFETCH(int, copyTop);
+    QFETCH(int, copyBottom);
+    QFETCH(int, section);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QByteArray, slot);
+    QFETCH(int, countChange);
+    const QString fileName = generate(GeneratorOptions::Kind(kind));
+    m_window = open(fileName);
+    const ListState original = state(m_window.get());
+    QCOMPARE(original.points.size(), PointCount);
+
+    focusSection(copySection);
+    if (copyTop < 0) {
+        run("on_actionEditSectionCopy_triggered");
+    } else {
+        select(copyTop, copyBottom);
+        run("on_actionEditCopy_triggered");
+    }
+    focusSection(section);
+    select(top, bottom);
+    run(slot.constData());
+
+    const ListState edited = state(m_window.get());
+    QCOMPARE(edited.points.size(), PointCount + countChange);
+    QVERIFY(!(edited == original));
+    QCOMPARE(undoCount(), 1);
+    QCOMPARE(m_window->clipboardInfo().sectionIndex, NO_VALUE);
+
+    auto saveAndReopen = [this, &fileName](const ListState &expected) {
+        m_window->on_actionFileSave_triggered();
+        const auto reopened = open(fileName);
+        compareStates(state(reopened.get()), expected);
+    };
+    m_window->on_actionEditUndo_triggered();
+    compareStates(state(m_window.get()), original);
+    saveAndReopen(original);
+    m_window->on_actionEditRedo_triggered();
+    compareStates(state(m_window.get()), edited);
+    saveAndReopen(edited);
+}
+
+void TestListEdit::refusalChangesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("copyTop"); // -2: nothing copied, -1: whole-section copy
+    QTest::addColumn<int>("copyBottom");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("top"); // -1: no selected and no current row
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("shrinkBy"); // points removed by a detect-depth change before the edit
+    QTest::addColumn<QByteArray>("slot");
+
+    const int crossHole = GeneratorOptions::CrossHole;
+    const QByteArray paste("on_actionEditPaste_triggered");
+    QTest::newRow("paste without copy") << crossHole << -2 << -2 << 0 << 4 << 5 << 0 << paste;
+    QTest::newRow("paste of a section copy") << crossHole << -1 << -1 << 0 << 4 << 5 << 0 << paste;
+    QTest::newRow("paste onto the copied rows") << crossHole << 2 << 3 << 0 << 2 << 3 << 0 << paste;
+    QTest::newRow("paste into another section") << crossHole << 2 << 3 << 1 << 6 << 7 << 0 << paste;
+    QTest::newRow("paste without selection") << crossHole << 2 << 3 << 0 << -1 << -1 << 0 << paste;
+    QTest::newRow("paste of rows no longer in the list") << crossHole << 9 << 11 << 0 << 2 << 3 << 4 << paste;
+    QTest::newRow("section paste onto its own section")
+        << crossHole << -1 << -1 << 0 << 0 << 0 << 0 << QByteArray("on_actionEditSectionPaste_triggered");
+    QTest::newRow("section paste of a row copy")
+        << crossHole << 2 << 3 << 1 << 0 << 0 << 0 << QByteArray("on_actionEditSectionPaste_triggered");
+    QTest::newRow("insert without selection")
+        << crossHole << 2 << 3 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditInsertUp_triggered");
+    QTest::newRow("insert of a section copy")
+        << crossHole << -1 << -1 << 0 << 5 << 5 << 0 << QByteArray("on_actionEditInsertDn_triggered");
+    QTest::newRow("delete without selection")
+        << crossHole << -2 << -2 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditDeleteUp_triggered");
+    QTest::newRow("clear without selection")
+        << crossHole << -2 << -2 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditClear_triggered");
+    QTest::newRow("channel paste of a cross-hole file")
+        << crossHole << 2 << 3 << 0 << 6 << 7 << 0 << QByteArray("on_actionEditPasteCh1_triggered");
+    QTest::newRow("single-hole paste onto the copied rows") << int(GeneratorOptions::SingleHole) << 2 << 3 << 0 << 2
+                                                            << 3 << 0 << QByteArray("on_actionEditPasteCh1_triggered");
+}
+
+void TestListEdit::refusalChangesNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, copyTop);
+    QFETCH(int, copyBottom);
+    QFETCH(int, section);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, shrinkBy);
+    QFETCH(QByteArray, slot);
+    m_window = open(generate(GeneratorOptions::Kind(kind)));
+    focusSection(0);
+    if (copyTop == -1) {
+        run("on_actionEditSectionCopy_triggered");
+    } else if (copyTop >= 0) {
+        select(copyTop, copyBottom);
+        run("on_actionEditCopy_triggered");
+    }
+    if (shrinkBy > 0)
+        m_window->onDetectDepthChanged(-shrinkBy);
+    const ClipboardInfo copied = m_window->clipboardInfo();
+    const ListState before = state(m_window.get());
+    focusSection(section);
+    select(top, bottom);
+
+    QStringList boxes;
+    if (isSingleHoleMode()) {
+        answerNextModal([&boxes](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            boxes << (box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("no box"));
+            modal->close();
+        });
+    }
+    run(slot.constData());
+
+    compareStates(state(m_window.get()), before);
+    QCOMPARE(undoCount(), 0);
+    if (isSingleHoleMode())
+        QCOMPARE(boxes, QStringList{QStringLiteral("提示|无效粘贴，错误代码 2!")});
+    // Outside single-hole mode a channel paste leaves the copy alone.
+    const bool keepsCopy = slot.contains("PasteCh") && !isSingleHoleMode();
+    QCOMPARE(m_window->clipboardInfo().sectionIndex, keepsCopy ? copied.sectionIndex : NO_VALUE);
+}
+
+void TestListEdit::depthRules_data()
+{
+    QTest::addColumn<QByteArray>("slot"); // empty: detect-depth change by countChange
+    QTest::addColumn<int>("copyTop");
+    QTest::addColumn<int>("copyBottom");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("countChange");
+    QTest::addColumn<int>("firstShift"); // in point spacings
+    QTest::addColumn<int>("lastShift");
+
+    const QByteArray insertUp("on_actionEditInsertUp_triggered");
+    const QByteArray insertDown("on_actionEditInsertDn_triggered");
+    const QByteArray deleteUp("on_actionEditDeleteUp_triggered");
+    const QByteArray deleteDown("on_actionEditDeleteDn_triggered");
+    QTest::newRow("insert up") << insertUp << 3 << 4 << 6 << 6 << 2 << -2 << 0;
+    QTest::newRow("insert up at row 0") << insertUp << 3 << 5 << 0 << 0 << 3 << -3 << 0;
+    QTest::newRow("insert down") << insertDown << 3 << 4 << 6 << 6 << 2 << 0 << 2;
+    QTest::newRow("insert down at the last row") << insertDown << 0 << 1 << 11 << 11 << 2 << 0 << 2;
+    QTest::newRow("delete up") << deleteUp << 0 << 0 << 4 << 6 << -3 << 0 << -3;
+    QTest::newRow("delete up from row 0") << deleteUp << 0 << 0 << 0 << 1 << -2 << 0 << -2;
+    QTest::newRow("delete down") << deleteDown << 0 << 0 << 4 << 6 << -3 << 3 << 0;
+    QTest::newRow("delete down from row 0") << deleteDown << 0 << 0 << 0 << 1 << -2 << 2 << 0;
+    QTest::newRow("detect depth +2") << QByteArray() << 0 << 0 << 0 << 0 << 2 << 0 << 2;
+    QTest::newRow("detect depth -3") << QByteArray() << 0 << 0 << 0 << 0 << -3 << 0 << -3;
+    QTest::newRow("detect depth beyond the points") << QByteArray() << 0 << 0 << 0 << 0 << 40 << 0 << PointCount;
+}
+
+// The points stay one spacing apart; the end on the side that does not move
+// keeps its depth, and the header follows the first and last depths.
+void TestListEdit::depthRules()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, copyTop);
+    QFETCH(int, copyBottom);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, countChange);
+    QFETCH(int, firstShift);
+    QFETCH(int, lastShift);
+    m_window = open(generate(GeneratorOptions::CrossHole));
+    DataPageWidget *dataPage = page(m_window.get());
+    const FileHeader &header = *m_printers.value(m_window.get())->fileHeader();
+    const int spacing = sampleStepFromCode(header.sampleStep());
+    const qint32 first = dataPage->waveGroupAt(0)->depth;
+    const qint32 last = dataPage->waveGroupAt(PointCount - 1)->depth;
+    for (int i = 1; i < PointCount; ++i)
+        QCOMPARE(dataPage->waveGroupAt(i)->depth - dataPage->waveGroupAt(i - 1)->depth, spacing);
+
+    if (slot.isEmpty()) {
+        m_window->onDetectDepthChanged(countChange);
+        countChange = qMin(countChange, PointCount);
+    } else {
+        select(copyTop, copyBottom);
+        run("on_actionEditCopy_triggered");
+        select(top, bottom);
+        run(slot.constData());
+    }
+
+    const int count = dataPage->waveCount();
+    QCOMPARE(count, PointCount + countChange);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(dataPage->waveDataAt(i)->depth, dataPage->waveGroupAt(i)->depth);
+        if (i > 0)
+            QCOMPARE(dataPage->waveGroupAt(i)->depth - dataPage->waveGroupAt(i - 1)->depth, spacing);
+    }
+    QCOMPARE(dataPage->waveGroupAt(0)->depth, first + firstShift * spacing);
+    QCOMPARE(dataPage->waveGroupAt(count - 1)->depth, last + lastShift * spacing);
+    QCOMPARE(header.endDepth(), float(dataPage->waveGroupAt(0)->depth / 1000.0));
+    QCOMPARE(header.detectDepth(), float(dataPage->waveGroupAt(count - 1)->depth / 1000.0));
+    QCOMPARE(header.pileLength(), header.detectDepth());
+}
+
+// An edit after another works on records of its own: redoing the first edit
+// after both were undone gives the state of the first edit alone.
+void TestListEdit::redoAfterLaterEditGivesItsOwnState()
+{
+    m_window = open(generate(GeneratorOptions::CrossHole));
+    select(1, 2);
+    run("on_actionEditCopy_triggered");
+    select(6, 7);
+    run("on_actionEditPaste_triggered");
+    const ListState firstEdit = state(m_window.get());
+    select(8, 8);
+    run("on_actionEditClear_triggered");
+    QCOMPARE(undoCount(), 2);
+
+    m_window->on_actionEditUndo_triggered();
+    m_window->on_actionEditUndo_triggered();
+    m_window->on_actionEditRedo_triggered();
+    compareStates(state(m_window.get()), firstEdit);
+}
+
+QTEST_MAIN(TestListEdit)
+#include "tst_listedit.moc"

@@ -1,0 +1,45 @@
+#ifndef EDITBENCHMARK_H
+#define EDITBENCHMARK_H
+
+#include <QString>
+
+#include <memory>
+
+class DataTableWidget;
+class MainWindow;
+class ShowHvrWaveDataWidget;
+
+// Edits of an open cross-hole file through the main window: a manual pick
+// with its recomputation and a paste of 100 points with its undo, against the
+// evaluation of one section from scratch; and the resident memory after
+// opening the file and after ten edits.
+class EditBenchmark
+{
+public:
+    // workFolder receives the settings and the log of the window.
+    EditBenchmark(const QString &fileName, const QString &workFolder);
+    ~EditBenchmark();
+    void run();
+
+private:
+    double pickTime();
+    double pasteWithUndoTime();
+    // One section evaluated from scratch, and of that its main frequencies.
+    struct SectionTimes
+    {
+        double evaluation;
+        double mainFrequency;
+    };
+    SectionTimes sectionEvaluationTimes();
+    // Rows 100..199 copied onto the rows from first on, then pasted.
+    void copyRows(int first);
+    void pasteRows();
+    void selectRows(int top, int bottom);
+
+    QString m_fileName;
+    std::unique_ptr<MainWindow> m_window;
+    ShowHvrWaveDataWidget *m_page = nullptr;
+    DataTableWidget *m_table = nullptr;
+};
+
+#endif // EDITBENCHMARK_H
