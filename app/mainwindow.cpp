@@ -1888,7 +1888,7 @@ void MainWindow::interpretCurrentSection()
     // The strength page has no sections; its edits have no undo.
     if (isStrengthMode() || viewPagePoints().isEmpty())
         return;
-    const InterpretationStatePtr before = captureInterpretationState(m_fileHeader, viewPagePoints());
+    const InterpretationStatePtr before = beginInterpretation();
     const int s = focusSection(withViewPage([](auto *page) { return page->focusWaveIndex(); }));
     calcSectionFirstArrival(s, false);
     calcSectionMainFreq(s, false);
@@ -1896,6 +1896,17 @@ void MainWindow::interpretCurrentSection()
     calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
     repaintViewPage();
     withViewPage([this, &before](auto *page) { pushInterpretation(page, before); });
+}
+
+// The interpretation runs on new records: the current ones may be what an
+// earlier command gives back on redo, so they are kept untouched as the state
+// before it.
+InterpretationStatePtr MainWindow::beginInterpretation()
+{
+    const InterpretationStatePtr before(new InterpretationState{m_fileHeader, viewPagePoints()});
+    const InterpretationStatePtr working = captureInterpretationState(m_fileHeader, before->points);
+    withViewPage([&working](auto *page) { page->setWaveData(working->points); });
+    return before;
 }
 
 void MainWindow::pushInterpretation(DataPageWidget *page, const InterpretationStatePtr &before)
@@ -1913,7 +1924,7 @@ void MainWindow::on_actionEditAllInterpretation_triggered()
         updateRegionSpeed(-1, false);
         finishStrengthEdit();
     } else if (!viewPagePoints().isEmpty()) {
-        const InterpretationStatePtr before = captureInterpretationState(m_fileHeader, viewPagePoints());
+        const InterpretationStatePtr before = beginInterpretation();
         calcAllProfileParams(false);
         repaintViewPage();
         withViewPage([this, &before](auto *page) { pushInterpretation(page, before); });

@@ -407,6 +407,7 @@ private:
     void setHoleDistances(int firstSection, int lastSection);
     UndocmdHelper *createUndocmdHelper();
     void interpretCurrentSection();
+    InterpretationStatePtr beginInterpretation();
     void pushInterpretation(DataPageWidget *page, const InterpretationStatePtr &before);
     QList<WaveAnalyzeInfoPtr> viewPagePoints();
     void filterViewPageWaves(const WaveFilterChoice &choice);

@@ -1,4 +1,5 @@
 #include "appresources.h"
+#include "datatablewidget.h"
 #include "datafolder.h"
 #include "focusindex.h"
 #include "mainwindow.h"
@@ -10,6 +11,7 @@
 #include "viewstate.h"
 
 #include <QAction>
+#include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -44,6 +46,7 @@ private slots:
     void initTestCase();
 
     void currentSectionDiscardsItsManualPicksOnly();
+    void redoneListEditKeepsItsOwnState();
     void thresholdChangeInterpretsTheFocusedSection();
     void manualAssistSwitchInterpretsEverySection();
     void strengthFileIsInterpretedWithoutUndo();
@@ -102,6 +105,27 @@ void TestInterpretation::currentSectionDiscardsItsManualPicksOnly()
     QCOMPARE(sectionPicks(*m_page->waveData(), Section), picked);
     m_window->on_actionEditRedo_triggered();
     QCOMPARE(sectionPicks(*m_page->waveData(), Section), automatic);
+}
+
+// Undoing an interpretation and the list edit before it, then redoing the
+// edit, gives the list as that edit left it.
+void TestInterpretation::redoneListEditKeepsItsOwnState()
+{
+    openFile(GeneratorOptions::CrossHole);
+    m_window->onCustomFirstPoint(NO_VALUE, m_page->waveDataAt(Point)->ampPos[Section] + 4);
+    auto *table = m_page->findChild<DataTableWidget *>();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 0), true);
+    m_window->on_actionEditDeleteUp_triggered();
+    const QByteArray edited = sectionPicks(*m_page->waveData(), Section);
+    m_page->setFocusWaveIndex(focusIndexOf(Section, 0));
+    m_window->on_actionEditCurInterpretation_triggered();
+    QVERIFY(sectionPicks(*m_page->waveData(), Section) != edited);
+
+    m_window->on_actionEditUndo_triggered();
+    m_window->on_actionEditUndo_triggered();
+    m_window->on_actionEditRedo_triggered();
+    QCOMPARE(sectionPicks(*m_page->waveData(), Section), edited);
 }
 
 void TestInterpretation::thresholdChangeInterpretsTheFocusedSection()
