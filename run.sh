@@ -22,11 +22,6 @@ else
 fi
 
 app="$BUILD_DIR/app/sonicanalysis"
-if [ ! -x "$app" ]; then
-  echo "run.sh: the program window is not part of this build yet; the data file is ready: $file"
-  exit 0
-fi
-
 if [ -n "${DISPLAY:-}" ]; then
   exec "$app" "$file"
 fi
