@@ -3,6 +3,7 @@
 #include "criticalvalue.h"
 #include "fft.h"
 #include "firstarrival.h"
+#include "pointresults.h"
 #include "pointquantities.h"
 
 #include <QThread>
@@ -111,13 +112,7 @@ void SectionEvaluation::pickPoint(int index, int s) const
         m_groups.at(index)->timePos[s] = f;
         m_groups.at(index)->ampPos[s] = e;
     }
-
-    float *results = point.sectionResult[s];
-    results[QuantityTime] = calcSonicTime(f, point.sampleInterval,
-                                          results[QuantityDelay] - m_header->calibZero(s) - point.timeAmend[s]);
-    results[QuantitySpeed] = calcSonicSpeed(point.holeDistance[s] - point.holeDistanceAmend[s], results[QuantityTime]);
-    const int amplitudeSample = std::clamp(e, 0, MAX_WAVE_SAMPLES - 1);
-    results[QuantityAmplitude] = point.manualAmp[s] != 0.0f ? point.manualAmp[s] : calcAmpDb(point.wave[s][amplitudeSample]);
+    updatePointResults(&point, s, m_header->calibZero(s));
 }
 
 bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
