@@ -31,7 +31,6 @@ public:
     void selectedRange(int *top, int *bottom);
 
 signals:
-    void focusWaveIndexChanged(qlonglong dwWaveIndex);
     void measurePointDataChanged(int index, int dataType, float fValue);
 
 private slots:

@@ -89,24 +89,8 @@ void HvrGrayDataHelperWidget::viewInputChanged(ViewInput input)
 
 void HvrGrayDataHelperWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint position(roundedToPixel(event->localPos().x()), roundedToPixel(event->localPos().y()));
-    setMousePos(position.x(), position.y());
-    if (isEmpty())
-        return;
-    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    const QVector<QRectF> &rows = m_rowGeometry.rowRects;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).contains(position)) {
-            const qint64 focus = withFocusPoint(focusWaveIndex(), i);
-            setFocusWaveIndex(focus);
-            emit focusWaveIndexChanged(focus);
-            break;
-        }
-    }
-    update();
+    if (focusRowAtPress(event, m_rowGeometry.rowRects))
+        update();
 }
 
 void HvrGrayDataHelperWidget::mouseMoveEvent(QMouseEvent *event)

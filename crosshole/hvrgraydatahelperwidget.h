@@ -36,9 +36,6 @@ public:
     const QImage &grayImage() const { return *m_pImage; }
     const QVector<QRectF> &rowRects() const { return m_rowGeometry.rowRects; }
 
-signals:
-    void focusWaveIndexChanged(qlonglong dwWaveIndex);
-
 protected:
     void viewInputChanged(ViewInput input) override;
 

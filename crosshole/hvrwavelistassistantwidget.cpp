@@ -152,24 +152,10 @@ void HvrWaveListAssistantWidget::resizeEvent(QResizeEvent *event)
 
 void HvrWaveListAssistantWidget::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint position(roundedToPixel(event->localPos().x()), roundedToPixel(event->localPos().y()));
-    setMousePos(position.x(), position.y());
-    if (isEmpty())
+    if (!focusRowAtPress(event, m_geometry.rowRects))
         return;
-    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    for (int i = 0; i < m_geometry.rowRects.size(); ++i) {
-        if (m_geometry.rowRects.at(i).contains(position)) {
-            const qint64 focus = withFocusPoint(focusWaveIndex(), i);
-            setFocusWaveIndex(focus);
-            emit focusWaveIndexChanged(focus);
-            break;
-        }
-    }
     if (isManualAssist())
-        editAssistLine(position.x(), position.y(), true);
+        editAssistLine(mousePos().x(), mousePos().y(), true);
     update();
 }
 

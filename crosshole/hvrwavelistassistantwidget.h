@@ -51,7 +51,6 @@ public:
     void editAssistLine(int x, int y, bool press);
 
 signals:
-    void focusWaveIndexChanged(qlonglong dwWaveIndex);
     void manualAssistChanged();
 
 protected:

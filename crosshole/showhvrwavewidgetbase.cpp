@@ -3,7 +3,9 @@
 #include "focusindex.h"
 #include "pointlists.h"
 #include "viewstate.h"
+#include "waveplotscale.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 ShowHvrWaveWidgetBase::ShowHvrWaveWidgetBase(QWidget *parent)
@@ -194,4 +196,25 @@ void ShowHvrWaveWidgetBase::drawDepthAxis(QPainter *painter, const RowGeometry &
         }
     }
     painter->restore();
+}
+
+bool ShowHvrWaveWidgetBase::focusRowAtPress(QMouseEvent *event, const QVector<QRectF> &rows)
+{
+    const QPoint position(roundedToPixel(event->localPos().x()), roundedToPixel(event->localPos().y()));
+    setMousePos(position.x(), position.y());
+    if (isEmpty())
+        return false;
+    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
+        QWidget::mousePressEvent(event);
+        return false;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).contains(position)) {
+            const qint64 focus = withFocusPoint(focusWaveIndex(), i);
+            setFocusWaveIndex(focus);
+            emit focusWaveIndexChanged(focus);
+            break;
+        }
+    }
+    return true;
 }

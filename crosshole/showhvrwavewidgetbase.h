@@ -8,8 +8,10 @@
 #include <QList>
 #include <QMargins>
 #include <QRectF>
+#include <QVector>
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 // Common base of the painted views of a cross-hole file: each holds its own
@@ -63,6 +65,10 @@ public:
     virtual void setFocusWaveIndex(qint64 dwWaveIndex);
     qint64 focusWaveIndex() const { return m_dwFocusWaveIndex; }
 
+signals:
+    // A click or key in the view chose another point.
+    void focusWaveIndexChanged(qlonglong dwWaveIndex);
+
 protected:
     // What the list, header and level setters and a move of the focus to
     // another section changed; views that keep pictures drawn from it drop
@@ -86,6 +92,10 @@ protected:
 
     // For subclasses that keep the focus without the base's conditions.
     void storeFocusWaveIndex(qint64 dwWaveIndex) { m_dwFocusWaveIndex = dwWaveIndex; }
+    // Stores the press position. A plain left click on a view with points
+    // focuses the point of the row under it, if any, and returns true; other
+    // clicks go on to the parent.
+    bool focusRowAtPress(QMouseEvent *event, const QVector<QRectF> &rows);
 
 private:
     QList<WaveAnalyzeInfoPtr> m_waveDataList;
