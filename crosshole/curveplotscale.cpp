@@ -12,13 +12,18 @@ double axisOffset(const CurveAxis &axis, double value, double width)
     return std::isfinite(offset) ? offset : 0.0;
 }
 
+bool isDrawableAxis(const CurveAxis &axis)
+{
+    return std::isfinite(axis.minimum) && std::isfinite(axis.maximum) && axis.maximum > axis.minimum;
+}
+
 QVector<AxisTick> axisTicks(const CurveAxis &axis, double step, double width)
 {
     QVector<AxisTick> ticks;
     const double steps = (axis.maximum - axis.minimum) / step;
-    if (!(step > 0.0) || !(steps >= 0.0))
+    if (!isDrawableAxis(axis) || !(step > 0.0) || !(steps >= 0.0) || !(width >= 0.0))
         return ticks;
-    const int count = int(std::fmin(std::trunc(steps), double(MaxAxisTicks)));
+    const int count = int(std::fmin(std::trunc(steps), std::trunc(std::fmin(width, 1e6))));
     const double pitch = count > 0 ? step * width / (axis.maximum - axis.minimum) : 0.0;
     ticks.reserve(count + 1);
     for (int i = 0; i <= count; ++i) {
@@ -47,6 +52,8 @@ QVector<QPointF> curvePolyline(const QVector<float> &values, const CurveAxis &ax
                                double width, double pitch, bool skipZeros)
 {
     QVector<QPointF> points;
+    if (!isDrawableAxis(axis))
+        return points;
     points.reserve(values.size());
     for (int i = 0; i < values.size(); ++i) {
         if (skipZeros && values.at(i) == 0.0f)

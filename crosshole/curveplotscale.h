@@ -28,11 +28,14 @@ struct AxisTick
     bool major;
 };
 
+// Whether the axis can be drawn: finite limits with maximum above minimum.
+// A curve on an axis that cannot be drawn is left out with its ticks.
+bool isDrawableAxis(const CurveAxis &axis);
+
 // Ticks every step from the left edge, as many as whole steps fit the axis's
 // range, plus the one at the edge; values count from the minimum, or down
-// from the maximum on a reversed axis. None when maximum < minimum, one at the
-// edge when they are equal; at most MaxAxisTicks + 1.
-constexpr int MaxAxisTicks = 10000;
+// from the maximum on a reversed axis. None on an axis that cannot be drawn;
+// never more ticks than whole pixels of width, plus the one at the edge.
 QVector<AxisTick> axisTicks(const CurveAxis &axis, double step, double width);
 
 // Vertical distance between the rows of count points over height pixels;
@@ -44,7 +47,8 @@ double rowPitch(double height, int count);
 int rowAtHeight(double y, double top, double height, int count);
 
 // The polyline of values down the plot: point i at (left + offset, top + i *
-// pitch). Points whose value is exactly 0 are left out when skipZeros is set.
+// pitch). Points whose value is exactly 0 are left out when skipZeros is set;
+// none on an axis that cannot be drawn.
 QVector<QPointF> curvePolyline(const QVector<float> &values, const CurveAxis &axis, const QPointF &topLeft,
                                double width, double pitch, bool skipZeros);
 

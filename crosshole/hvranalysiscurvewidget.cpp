@@ -148,6 +148,8 @@ double HvrAnalysisCurveWidget::criticalX(const CurveAxis &axis, int quantity) co
 
 void HvrAnalysisCurveWidget::drawCriticalLine(QPainter *painter, const CurveAxis &axis, int quantity)
 {
+    if (!isDrawableAxis(axis))
+        return;
     const double lineX = criticalX(axis, quantity);
     painter->drawLine(QLineF(lineX, m_plotRect.top(), lineX, m_plotRect.bottom()));
 }

@@ -88,13 +88,6 @@ float floatOrZero(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0f;
 }
 
-double doubleOrZero(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 int intOrZero(const QString &text)
 {
     bool ok = false;
@@ -373,8 +366,15 @@ void HvrPileInfoWidget::on_lEditDetectDepth_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const DetectDepthStep step = stepDetectDepth(doubleOrZero(m_pLEditDetectDepth->text()),
-                                                 m_pFileHeader->detectDepth(),
+    // A depth that is not a number is refused rather than taken as 0, which
+    // would remove every point.
+    bool ok = false;
+    const double typed = m_pLEditDetectDepth->text().toDouble(&ok);
+    if (!ok) {
+        m_pLEditDetectDepth->setText(QString::number(double(m_pFileHeader->detectDepth()), 'f', 2));
+        return;
+    }
+    const DetectDepthStep step = stepDetectDepth(typed, m_pFileHeader->detectDepth(),
                                                  sampleStepFromCode(m_pFileHeader->sampleStep()));
     if (step.stepCount == 0)
         return;

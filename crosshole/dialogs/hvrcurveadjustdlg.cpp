@@ -1,39 +1,114 @@
 #include "hvrcurveadjustdlg.h"
 
-#include "dialogbuttons.h"
+#include "dialogframe.h"
+#include "editnumbers.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExpValidator>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char *SectionTitles[MAX_SECTIONS] = {"1 - 2", "1 - 3", "2 - 3", "1 - 4", "2 - 4", "3 - 4"};
+constexpr const char *CurveNames[] = {"Speed", "Amp", "PSD"};
+const char *const HeadTexts[] = {QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "显示"),
+                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "曲线类型"),
+                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "自定义"),
+                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "下限"),
+                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "上限")};
+const char *const RowTexts[] = {QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "声速深度曲线"),
+                                QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "波幅深度曲线"),
+                                QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "PSD深度曲线")};
+
+QString limitText(float value)
+{
+    return QString::number(double(value), 'f', 1);
+}
 
 } // namespace
 
 HvrCurveAdjustDlg::HvrCurveAdjustDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrCurveAdjustDlg"));
-    setWindowTitle(tr("曲线调整"));
-    m_pGroupBox = new QGroupBox(this);
-    m_pGroupBox->setObjectName(QStringLiteral("groupBox"));
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void HvrCurveAdjustDlg::setupUi()
+{
+    setupDialogFrame(this, "HvrCurveAdjustDlg", 520, 250, tr("曲线调整"));
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    m_pGroupBox = new QGroupBox(tr("剖面："), this);
+    m_pGroupBox->setObjectName(QStringLiteral("groupBox"));
+    auto *grid = new QGridLayout(m_pGroupBox);
+    grid->setContentsMargins(20, 10, 20, 40);
+    for (int column = 0; column < HeadCount; ++column) {
+        m_pHeads[column] = new QLabel(m_pGroupBox);
+        grid->addWidget(m_pHeads[column], 0, column);
+    }
+    for (int curve = 0; curve < CurveCount; ++curve) {
+        const QString name = QLatin1String(CurveNames[curve]);
+        CurveRow &row = m_rows[curve];
+        row.show = new QCheckBox(m_pGroupBox);
+        row.show->setObjectName(QStringLiteral("cbShow") + name);
+        row.show->setChecked(true);
+        row.label = new QLabel(m_pGroupBox);
+        row.custom = new QCheckBox(m_pGroupBox);
+        row.custom->setObjectName(QStringLiteral("cbCustom") + name);
+        auto *validator = new QRegExpValidator(QRegExp(QStringLiteral("[0-9\\.-]+$")), this);
+        row.min = new QLineEdit(QStringLiteral("0"), m_pGroupBox);
+        row.min->setObjectName(QStringLiteral("edtMin") + name);
+        row.max = new QLineEdit(QStringLiteral("0"), m_pGroupBox);
+        row.max->setObjectName(QStringLiteral("edtMax") + name);
+        for (QLineEdit *edit : {row.min, row.max}) {
+            edit->setValidator(validator);
+            edit->setEnabled(false);
+        }
+        grid->addWidget(row.show, curve + 1, 0, Qt::AlignHCenter);
+        grid->addWidget(row.label, curve + 1, 1);
+        grid->addWidget(row.custom, curve + 1, 2, Qt::AlignHCenter);
+        grid->addWidget(row.min, curve + 1, 3);
+        grid->addWidget(row.max, curve + 1, 4);
+    }
+    auto *spacerLabel = new QLabel(m_pGroupBox);
+    spacerLabel->hide();
+    grid->addWidget(spacerLabel, CurveCount + 1, 0);
     layout->addWidget(m_pGroupBox);
-    layout->addLayout(createConfirmCancelRow(this));
+
+    auto *bottom = new QHBoxLayout;
+    m_pSyncBox = new QCheckBox(this);
+    m_pSyncBox->setChecked(true);
+    m_pBtnConfirm = new QPushButton(this);
+    m_pBtnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    m_pBtnCancel = new QPushButton(this);
+    m_pBtnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(m_pSyncBox);
+    bottom->addWidget(m_pBtnConfirm);
+    bottom->addWidget(m_pBtnCancel);
+    bottom->addStretch();
+    layout->addLayout(bottom);
+    retranslateUi();
 }
 
-void HvrCurveAdjustDlg::setSection(short section)
+// The window title and the section title keep the language they were set in.
+void HvrCurveAdjustDlg::retranslateUi()
 {
-    m_sSection = section;
-    const bool known = section >= 0 && section < MAX_SECTIONS;
-    m_pGroupBox->setTitle(known ? QString::fromLatin1(SectionTitles[section]) : QString());
-}
-
-void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
-{
-    m_pFileHeader = header;
+    for (int column = 0; column < HeadCount; ++column)
+        m_pHeads[column]->setText(tr(HeadTexts[column]));
+    for (int curve = 0; curve < CurveCount; ++curve)
+        m_rows[curve].label->setText(tr(RowTexts[curve]));
+    m_pSyncBox->setText(tr("本次修改同步至所有剖面"));
+    m_pBtnConfirm->setText(tr("确定"));
+    m_pBtnCancel->setText(tr("取消"));
 }
 
 void HvrCurveAdjustDlg::changeEvent(QEvent *event)
@@ -46,8 +121,109 @@ void HvrCurveAdjustDlg::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-// The window title and the section title keep the language they were set in.
-void HvrCurveAdjustDlg::retranslateUi()
+void HvrCurveAdjustDlg::setSection(short section)
 {
-    retranslateConfirmCancelRow(this, staticMetaObject.className());
+    m_sSection = section;
+    m_pGroupBox->setTitle(hasSection() ? QString::fromLatin1(SectionTitles[section]) : QString());
 }
+
+bool HvrCurveAdjustDlg::hasSection() const
+{
+    return m_sSection >= 0 && m_sSection < MAX_SECTIONS;
+}
+
+void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
+{
+    m_pFileHeader = header;
+    m_pGroupBox->setEnabled(hasSection() && m_pFileHeader);
+    if (!hasSection() || !m_pFileHeader)
+        return;
+    for (int curve = 0; curve < CurveCount; ++curve) {
+        const CurveRow &row = m_rows[curve];
+        row.show->setChecked(m_pFileHeader->curveShow(m_sSection, curve) != 0);
+        row.custom->setChecked(m_pFileHeader->curveCustom(m_sSection, curve) != 0);
+        row.min->setText(limitText(m_pFileHeader->curveMin(m_sSection, curve)));
+        row.max->setText(limitText(m_pFileHeader->curveMax(m_sSection, curve)));
+    }
+}
+
+void HvrCurveAdjustDlg::showChanged(int curve)
+{
+    const CurveRow &row = m_rows[curve];
+    const bool show = row.show->isChecked();
+    const bool custom = row.custom->isChecked();
+    row.min->setEnabled(show && custom);
+    row.max->setEnabled(show && custom);
+    row.custom->setEnabled(show);
+    if (!hasSection() || !m_pFileHeader)
+        return;
+    m_pFileHeader->setCurveShow(m_sSection, curve, show ? 1 : 0);
+    markAdjusted();
+    emit curveAdjustChanged();
+}
+
+// The own-limits flag itself is stored by OK only.
+void HvrCurveAdjustDlg::customChanged(int curve)
+{
+    const CurveRow &row = m_rows[curve];
+    row.min->setEnabled(row.custom->isChecked());
+    row.max->setEnabled(row.custom->isChecked());
+    if (hasSection() && m_pFileHeader)
+        markAdjusted();
+}
+
+void HvrCurveAdjustDlg::limitChanged(int curve, bool upper)
+{
+    if (!hasSection() || !m_pFileHeader)
+        return;
+    const CurveRow &row = m_rows[curve];
+    if (upper)
+        m_pFileHeader->setCurveMax(m_sSection, curve, editNumber(row.max->text()));
+    else
+        m_pFileHeader->setCurveMin(m_sSection, curve, editNumber(row.min->text()));
+    emit curveAdjustChanged();
+}
+
+void HvrCurveAdjustDlg::markAdjusted()
+{
+    m_pFileHeader->setCurveAdjustValid(1);
+    m_pFileHeader->setHeaderChanged(1);
+}
+
+void HvrCurveAdjustDlg::storeRows(int section)
+{
+    for (int curve = 0; curve < CurveCount; ++curve) {
+        const CurveRow &row = m_rows[curve];
+        m_pFileHeader->setCurveShow(section, curve, row.show->isChecked() ? 1 : 0);
+        m_pFileHeader->setCurveCustom(section, curve, row.custom->isChecked() ? 1 : 0);
+        m_pFileHeader->setCurveMin(section, curve, editNumber(row.min->text()));
+        m_pFileHeader->setCurveMax(section, curve, editNumber(row.max->text()));
+    }
+}
+
+void HvrCurveAdjustDlg::on_btnConfirm_clicked()
+{
+    if (hasSection() && m_pFileHeader) {
+        if (m_pSyncBox->isChecked()) {
+            for (int section = 0; section < MAX_SECTIONS; ++section)
+                storeRows(section);
+        } else {
+            storeRows(m_sSection);
+        }
+        markAdjusted();
+    }
+    accept();
+}
+
+void HvrCurveAdjustDlg::on_cbShowSpeed_stateChanged() { showChanged(0); }
+void HvrCurveAdjustDlg::on_cbShowAmp_stateChanged() { showChanged(1); }
+void HvrCurveAdjustDlg::on_cbShowPSD_stateChanged() { showChanged(2); }
+void HvrCurveAdjustDlg::on_cbCustomSpeed_stateChanged() { customChanged(0); }
+void HvrCurveAdjustDlg::on_cbCustomAmp_stateChanged() { customChanged(1); }
+void HvrCurveAdjustDlg::on_cbCustomPSD_stateChanged() { customChanged(2); }
+void HvrCurveAdjustDlg::on_edtMinSpeed_textChanged() { limitChanged(0, false); }
+void HvrCurveAdjustDlg::on_edtMaxSpeed_textChanged() { limitChanged(0, true); }
+void HvrCurveAdjustDlg::on_edtMinAmp_textChanged() { limitChanged(1, false); }
+void HvrCurveAdjustDlg::on_edtMaxAmp_textChanged() { limitChanged(1, true); }
+void HvrCurveAdjustDlg::on_edtMinPSD_textChanged() { limitChanged(2, false); }
+void HvrCurveAdjustDlg::on_edtMaxPSD_textChanged() { limitChanged(2, true); }

@@ -1,16 +1,10 @@
 #include "hvrdelayamenddlg.h"
 
-#include "dialogbuttons.h"
-#include "sectionvalueedits.h"
-
-#include <QVBoxLayout>
+#include "sectionvaluedialog.h"
 
 HvrDelayAmendDlg::HvrDelayAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrDelayAmendDlg"));
-    setWindowTitle(tr("延时修正"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new SectionValueEdits(QStringLiteral("lEditDelayAmend"), this));
-    layout->addLayout(createConfirmCancelRow(this));
+    buildSectionValueDialog(this, {"HvrDelayAmendDlg", tr("延时修正"), QStringLiteral("lEditDelayAmend"), tr("剖面号"),
+                                   tr("修正后延时（μs）"), QStringLiteral("labelDelayAmend")});
 }

@@ -1,21 +1,36 @@
 #include "hvrdepthamenddlg.h"
 
 #include "dialogbuttons.h"
+#include "dialogframe.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 HvrDepthAmendDlg::HvrDepthAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrDepthAmendDlg"));
-    setWindowTitle(tr("深度修正"));
-    auto *form = new QFormLayout;
-    form->addRow(tr("检测桩长："), new QLineEdit(this));
-    form->addRow(tr("检测深度："), new QLineEdit(this));
-    form->addRow(tr("修正深度："), new QLineEdit(this));
+    setupDialogFrame(this, "HvrDepthAmendDlg", 200, 100, tr("深度修正"));
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    const char *names[] = {"PileLength", "PileDepth", "ModifyDepth"};
+    const QString captions[] = {tr("检测桩长："), tr("检测深度："), tr("修正深度：")};
+    for (int row = 0; row < 3; ++row) {
+        const QString name = QLatin1String(names[row]);
+        auto *label = new QLabel(captions[row], this);
+        label->setObjectName(QStringLiteral("label") + name);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("lEdit") + name);
+        auto *unit = new QLabel(tr("m"), this);
+        unit->setObjectName(QStringLiteral("label") + name + QStringLiteral("Unit"));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(unit, row, 2);
+    }
+    layout->addLayout(grid);
     layout->addLayout(createConfirmCancelRow(this));
 }

@@ -3,7 +3,8 @@
 
 #include <QDialog>
 
-// Pile length, detected depth and corrected depth; shown only.
+// Tested pile length, tested depth and corrected depth in m. Nothing fills
+// or reads the edits; they keep what was typed.
 class HvrDepthAmendDlg : public QDialog
 {
     Q_OBJECT

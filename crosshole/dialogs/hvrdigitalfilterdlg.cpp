@@ -1,6 +1,7 @@
 #include "hvrdigitalfilterdlg.h"
 
 #include "dialogbuttons.h"
+#include "dialogframe.h"
 #include "editnumbers.h"
 
 #include <QCheckBox>
@@ -19,8 +20,7 @@ constexpr int MaxFilterOrder = 2000;
 HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrDigitalFilterDlg"));
-    setWindowTitle(tr("数字滤波"));
+    setupDialogFrame(this, "HvrDigitalFilterDlg", 280, 200, tr("数字滤波"));
 
     m_pCheckBoxHighPass = new QCheckBox(this);
     m_pCheckBoxHighPass->setObjectName(QStringLiteral("checkBoxHighPass"));
@@ -35,14 +35,15 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_pCheckBoxHighPass, 0, 0);
-    grid->addWidget(new QLabel(tr("高通滤波（kHz）："), this), 0, 1);
+    grid->addWidget(label("labelHighPass", tr("高通滤波（kHz）：")), 0, 1);
     grid->addWidget(m_pLEditHighPass, 0, 2);
     grid->addWidget(m_pCheckBoxLowPass, 1, 0);
-    grid->addWidget(new QLabel(tr("低通滤波（kHz）："), this), 1, 1);
+    grid->addWidget(label("labelLowPass", tr("低通滤波（kHz）：")), 1, 1);
     grid->addWidget(m_pLEditLowPass, 1, 2);
-    grid->addWidget(new QLabel(tr("滤波阶数："), this), 2, 1);
+    grid->addWidget(label("labelOrder", tr("滤波阶数：")), 2, 1);
     grid->addWidget(m_pLEditOrder, 2, 2);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
     layout->addLayout(grid);
     layout->addLayout(createConfirmCancelRow(this));
 
@@ -98,6 +99,13 @@ void HvrDigitalFilterDlg::on_checkBoxHighPass_stateChanged(int state)
 void HvrDigitalFilterDlg::on_checkBoxLowPass_stateChanged(int state)
 {
     m_pLEditLowPass->setEnabled(state == Qt::Checked);
+}
+
+QLabel *HvrDigitalFilterDlg::label(const char *objectName, const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(objectName));
+    return label;
 }
 
 QString HvrDigitalFilterDlg::kiloHertzText(int hertz)

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 // Band edges (shown in kHz) and order of the FIR filter.
@@ -29,6 +30,7 @@ private slots:
     void on_checkBoxLowPass_stateChanged(int state);
 
 private:
+    QLabel *label(const char *objectName, const QString &text);
     static QString kiloHertzText(int hertz);
     static int hertzFromKiloHertzText(const QString &text);
 

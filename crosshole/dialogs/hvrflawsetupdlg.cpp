@@ -1,6 +1,7 @@
 #include "hvrflawsetupdlg.h"
 
 #include "dialogbuttons.h"
+#include "dialogframe.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,8 +21,7 @@ constexpr int FlawTypeRows = 4;
 HvrFlawSetupDlg::HvrFlawSetupDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrFlawSetupDlg"));
-    setWindowTitle(tr("缺陷设置"));
+    setupDialogFrame(this, "HvrFlawSetupDlg", 300, 180, tr("缺陷设置"));
 
     auto *typeBox = new QGroupBox(tr("类型"), this);
     typeBox->setObjectName(QStringLiteral("groupBoxFlawSetup"));

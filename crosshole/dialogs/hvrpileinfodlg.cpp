@@ -1,41 +1,286 @@
 #include "hvrpileinfodlg.h"
 
+#include "detectdepthsteps.h"
 #include "dialogbuttons.h"
-#include "headerfieldform.h"
+#include "dialogframe.h"
+#include "editnumbers.h"
+#include "hvrsectionimage.h"
+#include "nametables.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int ShapeLock = 12;
+constexpr int SizeLock = 13;
+constexpr int GradeLock = 14;
+
+QString fixed(float value, int decimals)
+{
+    return QString::number(double(value), 'f', decimals);
+}
+
+QStringList translatedItems(const char *const *texts, int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << HvrPileInfoDlg::tr(texts[i]);
+    return items;
+}
+
+const char *const GradeItems[] = {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45",
+                                  "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+
+} // namespace
 
 HvrPileInfoDlg::HvrPileInfoDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrPileInfoDlg"));
-    setWindowTitle(tr("基桩信息"));
-    m_pForm = new HeaderFieldForm(
-        staticMetaObject.className(),
-        {
-            textField(0x001, QStringLiteral("lEditPileNum"), QT_TR_NOOP("施工桩号："), &FileHeader::pileNum,
-                      &FileHeader::setPileNum),
-            floatField(0x002, QStringLiteral("lEditPileLength"), QT_TR_NOOP("施工桩长："), 2, &FileHeader::pileLength,
-                       &FileHeader::setPileLength),
-            floatField(DetectDepthBit, QStringLiteral("lEditDetechDepth"), QT_TR_NOOP("检测深度："), 2,
-                       &FileHeader::detectDepth, &FileHeader::setDetectDepth),
-            textField(0x800, QStringLiteral("lEditDate"), QT_TR_NOOP("浇筑日期："), &FileHeader::pourDate,
-                      &FileHeader::setPourDate),
-        },
-        this);
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+    connect(m_pCheckBoxShape, SIGNAL(stateChanged(int)), this, SLOT(onCBoxStateChanged(int)));
+    connect(m_pCheckBoxPileSize, SIGNAL(stateChanged(int)), this, SLOT(onCBoxStateChanged(int)));
+    connect(m_pCheckBoxPowerLevel, SIGNAL(stateChanged(int)), this, SLOT(onCBoxStateChanged(int)));
+}
+
+void HvrPileInfoDlg::setupUi()
+{
+    setupDialogFrame(this, "HvrPileInfoDlg", 700, 300, tr("基桩信息"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pForm);
-    layout->addLayout(createConfirmCancelRow(this));
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(6, 6, 6, 6);
+    m_pGrid = new QGridLayout;
+    m_pGrid->setObjectName(QStringLiteral("gridLayout"));
+
+    addLabel("labelPileNum", tr("施工桩号："), 0, 0);
+    m_pLEditPileNum = addEdit("lEditPileNum", 0, 1);
+    addLabel("labelPileLength", tr("施工桩长："), 1, 0);
+    m_pLEditPileLength = addEdit("lEditPileLength", 1, 1);
+    addLabel("labelPileLengthUnit", tr("m"), 1, 2);
+    addLabel("labelPileShape", tr("截面形状："), 2, 0);
+    m_pCBoxPileShape = addCombo("cBoxPileShape", {tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")}, 2, 1);
+    m_pCheckBoxShape = addLockBox("checkBoxShape", 2, 2);
+    addLabel("labelPileSize", tr("基桩尺寸："), 3, 0);
+    m_pLEditPileSize = addEdit("lEditPileSize", 3, 1);
+    m_pCheckBoxPileSize = addLockBox("checkBoxPileSize", 3, 2);
+    addLabel("labelAngle", tr("偏移角度："), 4, 0);
+    m_pLEditAngle = addEdit("lEditAngle", 4, 1);
+    addLabel("labelAngleUnit", tr("°"), 4, 2);
+    addLabel("labelPileType", tr("管符类型："), 5, 0);
+    m_pCBoxPileType = addCombo("cBoxPileType", {tr("1-2-3-4"), tr("A-B-C-D"), tr("a-b-c-d")}, 5, 1);
+
+    addLabel("labelDetechDepth", tr("检测深度："), 0, 3);
+    m_pLEditDetechDepth = addEdit("lEditDetechDepth", 0, 4);
+    addLabel("labelDetechDepthUnit", tr("m"), 0, 5);
+    addLabel("labelPileTopH", tr("桩顶标高："), 1, 3);
+    m_pLEditPileTopH = addEdit("lEditPileTopH", 1, 4);
+    addLabel("labelPileTopHUnit", tr("m"), 1, 5);
+    addLabel("labelPileEndH", tr("桩端标高："), 2, 3);
+    m_pLEditPileEndH = addEdit("lEditPileEndH", 2, 4);
+    addLabel("labelPileEndHUnit", tr("m"), 2, 5);
+    addLabel("labelPowerLevel", tr("强度等级："), 3, 3);
+    m_pCBoxPowerLevel = addCombo("cBoxPowerLevel", translatedItems(GradeItems, 15), 3, 4);
+    m_pCheckBoxPowerLevel = addLockBox("checkBoxPowerLevel", 3, 5);
+    addLabel("labelIntegrityDesc", tr("完整性类别："), 4, 3);
+    m_pCBoxIntegrityDesc = addCombo("cBoxIntegrityDesc", {tr("I"), tr("II"), tr("III"), tr("IV")}, 4, 4);
+    addLabel("labelDate", tr("浇筑日期："), 5, 3);
+    m_pLEditDate = addEdit("lEditDate", 5, 4);
+
+    auto *box = new QGroupBox(tr("基桩截面图"), this);
+    box->setObjectName(QStringLiteral("groupBox"));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setMinimumWidth(140);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    boxLayout->setSpacing(0);
+    boxLayout->setContentsMargins(0, 5, 0, 0);
+    m_pSectionImage = new HvrSectionImage(box);
+    m_pSectionImage->setObjectName(QStringLiteral("sectionImage"));
+    boxLayout->addWidget(m_pSectionImage);
+    m_pGrid->addWidget(box, 0, 6, 6, 1);
+
+    layout->addLayout(m_pGrid);
+    layout->addLayout(createConfirmCancelRow(this), 0);
+}
+
+void HvrPileInfoDlg::addLabel(const char *name, const QString &text, int row, int column)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    m_pGrid->addWidget(label, row, column);
+}
+
+QLineEdit *HvrPileInfoDlg::addEdit(const char *name, int row, int column)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    m_pGrid->addWidget(edit, row, column);
+    return edit;
+}
+
+QComboBox *HvrPileInfoDlg::addCombo(const char *name, const QStringList &items, int row, int column)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    combo->addItems(items);
+    m_pGrid->addWidget(combo, row, column);
+    return combo;
+}
+
+QCheckBox *HvrPileInfoDlg::addLockBox(const char *name, int row, int column)
+{
+    auto *box = new QCheckBox(tr("锁定"), this);
+    box->setObjectName(QLatin1String(name));
+    m_pGrid->addWidget(box, row, column);
+    return box;
 }
 
 void HvrPileInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
-    if (m_pFileHeader)
-        m_pForm->fill(*m_pFileHeader);
+    fillFromHeader();
+}
+
+void HvrPileInfoDlg::fillFromHeader()
+{
+    if (!m_pFileHeader)
+        return;
+    const FileHeader &header = *m_pFileHeader;
+    m_pLEditPileNum->setText(header.pileNum());
+    m_pLEditPileLength->setText(fixed(header.pileLength(), 2));
+    m_pCBoxPileShape->setCurrentIndex(header.sectionShape());
+    m_pLEditPileSize->setText(QString::number(header.pileSize()));
+    m_pLEditAngle->setText(fixed(header.imageAngle(), 1));
+    m_pCBoxPileType->setCurrentIndex(header.pipeNameStyle());
+    m_pLEditDetechDepth->setText(fixed(header.detectDepth(), 2));
+    m_pLEditPileTopH->setText(fixed(header.pileTopElevation(), 2));
+    m_pLEditPileEndH->setText(fixed(header.pileEndElevation(), 2));
+    m_pCBoxPowerLevel->setCurrentIndex(header.strengthGrade());
+    m_pCBoxIntegrityDesc->setCurrentIndex(header.integrity());
+    m_pLEditDate->setText(header.pourDate());
+
+    m_pSectionImage->setCurrentSection(6);
+    m_pSectionImage->setSectionShape(header.sectionShape());
+    m_pSectionImage->setSectionCount(header.sectionCount());
+    m_pSectionImage->setNorthAngle(double(header.imageAngle()));
+    m_pSectionImage->setPipeNameStyle(header.pipeNameStyle());
+
+    m_pCheckBoxShape->setChecked(header.lockFlags(ShapeLock) != 0);
+    m_pCheckBoxPileSize->setChecked(header.lockFlags(SizeLock) != 0);
+    m_pCheckBoxPowerLevel->setChecked(header.lockFlags(GradeLock) != 0);
 }
 
 bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
 {
-    return m_pForm->storeChanges(m_pFileHeader.data(), paramBits, ctrlBits);
+    *paramBits = 0;
+    *ctrlBits = 0;
+    if (!m_pFileHeader)
+        return false;
+    FileHeader &header = *m_pFileHeader;
+    auto text = [&](int bit, const QLineEdit *edit, QString (FileHeader::*get)() const,
+                    void (FileHeader::*set)(const QString &)) {
+        if ((header.*get)() != edit->text()) {
+            (header.*set)(edit->text());
+            *paramBits |= bit;
+        }
+    };
+    auto number = [&](int bit, const QLineEdit *edit, float (FileHeader::*get)() const, void (FileHeader::*set)(float)) {
+        const float value = editNumber(edit->text());
+        if ((header.*get)() != value) {
+            (header.*set)(value);
+            *paramBits |= bit;
+        }
+    };
+    auto index = [&](int bit, const QComboBox *combo, qint32 (FileHeader::*get)() const, void (FileHeader::*set)(qint32)) {
+        if ((header.*get)() != combo->currentIndex()) {
+            (header.*set)(combo->currentIndex());
+            *paramBits |= bit;
+        }
+    };
+    auto lock = [&](int bit, const QCheckBox *box, int flag) {
+        const quint8 locked = box->isChecked() ? 1 : 0;
+        if (header.lockFlags(flag) != locked) {
+            header.setLockFlags(flag, locked);
+            *ctrlBits |= bit;
+        }
+    };
+
+    text(0x001, m_pLEditPileNum, &FileHeader::pileNum, &FileHeader::setPileNum);
+    number(0x002, m_pLEditPileLength, &FileHeader::pileLength, &FileHeader::setPileLength);
+    index(0x004, m_pCBoxPileShape, &FileHeader::sectionShape, &FileHeader::setSectionShape);
+    lock(0x1, m_pCheckBoxShape, ShapeLock);
+    const qint32 size = m_pLEditPileSize->text().toInt();
+    if (header.pileSize() != size) {
+        header.setPileSize(size);
+        *paramBits |= 0x008;
+    }
+    lock(0x2, m_pCheckBoxPileSize, SizeLock);
+    number(0x010, m_pLEditAngle, &FileHeader::imageAngle, &FileHeader::setImageAngle);
+    const auto style = quint8(m_pCBoxPileType->currentIndex());
+    if (header.pipeNameStyle() != style) {
+        header.setPipeNameStyle(style);
+        *paramBits |= 0x020;
+    }
+    if (storeDetectDepth())
+        *paramBits |= DetectDepthBit;
+    number(0x080, m_pLEditPileTopH, &FileHeader::pileTopElevation, &FileHeader::setPileTopElevation);
+    number(0x100, m_pLEditPileEndH, &FileHeader::pileEndElevation, &FileHeader::setPileEndElevation);
+    index(0x200, m_pCBoxPowerLevel, &FileHeader::strengthGrade, &FileHeader::setStrengthGrade);
+    lock(0x4, m_pCheckBoxPowerLevel, GradeLock);
+    index(0x400, m_pCBoxIntegrityDesc, &FileHeader::integrity, &FileHeader::setIntegrity);
+    text(0x800, m_pLEditDate, &FileHeader::pourDate, &FileHeader::setPourDate);
+    return *paramBits != 0 || *ctrlBits != 0;
+}
+
+// A depth that is not a number is refused: the edit shows the stored depth
+// again, since taking it as 0 would remove every point of the file.
+bool HvrPileInfoDlg::storeDetectDepth()
+{
+    bool ok = false;
+    const float typed = m_pLEditDetechDepth->text().toFloat(&ok);
+    const float stored = m_pFileHeader->detectDepth();
+    if (!ok) {
+        m_pLEditDetechDepth->setText(fixed(stored, 2));
+        return false;
+    }
+    if (typed == stored)
+        return false;
+    const DetectDepthStep step =
+        stepDetectDepth(double(typed), stored, sampleStepFromCode(m_pFileHeader->sampleStep()));
+    if (step.stepCount != 0)
+        m_pFileHeader->setDetectDepth(step.depth);
+    return true;
+}
+
+void HvrPileInfoDlg::onCBoxStateChanged(int state)
+{
+    const QObject *box = sender();
+    const bool enabled = state != Qt::Checked;
+    if (box == m_pCheckBoxShape)
+        m_pCBoxPileShape->setEnabled(enabled);
+    else if (box == m_pCheckBoxPileSize)
+        m_pLEditPileSize->setEnabled(enabled);
+    else if (box == m_pCheckBoxPowerLevel)
+        m_pCBoxPowerLevel->setEnabled(enabled);
+}
+
+void HvrPileInfoDlg::on_cBoxPileShape_currentIndexChanged(int index)
+{
+    m_pSectionImage->setSectionShape(index);
+}
+
+void HvrPileInfoDlg::on_cBoxPileType_currentIndexChanged(int index)
+{
+    m_pSectionImage->setPipeNameStyle(index);
+}
+
+void HvrPileInfoDlg::on_lEditAngle_editingFinished()
+{
+    m_pSectionImage->setNorthAngle(double(editNumber(m_pLEditAngle->text())));
 }

@@ -1,40 +1,132 @@
 #include "hvrpileleanamenddlg.h"
 
-#include "dialogbuttons.h"
+#include "dialogframe.h"
+#include "hvranalysiscurvewidget.h"
+#include "hvranalysisinfowidget.h"
 
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int FirstCoefficient = 2;
+constexpr int LastCoefficient = 8;
+
+} // namespace
 
 HvrPileLeanAmendDlg::HvrPileLeanAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrPileLeanAmendDlg"));
-    setWindowTitle(tr("快速管斜修正"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(createConfirmCancelRow(this));
+    setupUi();
+    connect(m_pCurveWidget, SIGNAL(focusWaveIndexChanged(qint16)), this, SLOT(onFocusWaveIndexChanged(qint16)));
+    connect(m_pCurveWidget, SIGNAL(pileLeanBeginTriggered(int, int)), this, SLOT(onPileLeanBeginTriggered(int, int)));
+    connect(m_pCurveWidget, SIGNAL(pileLeanEndTriggered(int, int)), this, SLOT(onPileLeanEndTriggered(int, int)));
+}
+
+// As tall as the screen's free area allows, less a title bar and a margin.
+void HvrPileLeanAmendDlg::setupUi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().height() : 0;
+    const int height = qMax(available - style()->pixelMetric(QStyle::PM_TitleBarHeight) - 100, 200);
+    setupDialogFrame(this, "HvrPileLeanAmendDlg", 400, height, tr("快速管斜修正"));
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto *label = new QLabel(tr("修正系数："), this);
+    label->setObjectName(QStringLiteral("labelAmendCoef"));
+    m_pCBoxAmendCoef = new QComboBox(this);
+    m_pCBoxAmendCoef->setObjectName(QStringLiteral("cBoxAmendCoef"));
+    for (int coefficient = FirstCoefficient; coefficient <= LastCoefficient; ++coefficient)
+        m_pCBoxAmendCoef->addItem(QString::number(coefficient));
+    m_pCBoxAmendCoef->setCurrentIndex(1);
+    auto *confirm = new QPushButton(tr("确认"), this);
+    confirm->setObjectName(QStringLiteral("btnConfirm"));
+    confirm->setFixedHeight(35);
+    auto *cancel = new QPushButton(tr("取消"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setFixedHeight(35);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_pInfoWidget = new HvrAnalysisInfoWidget(this);
+    m_pInfoWidget->setFixedHeight(120);
+    m_pCurveWidget = new HvrAnalysisCurveWidget(this);
+
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_pCBoxAmendCoef, 0, 1);
+    grid->addWidget(confirm, 0, 2);
+    grid->addWidget(cancel, 0, 3);
+    grid->addWidget(m_pInfoWidget, 1, 0, 1, 4);
+    grid->addWidget(m_pCurveWidget, 2, 0, 1, 4);
 }
 
 void HvrPileLeanAmendDlg::clearWaveData()
 {
-    m_waveDataList.clear();
-    m_sSection = NO_VALUE;
+    m_pInfoWidget->clearWaveData();
+    m_pCurveWidget->clearData();
 }
 
 void HvrPileLeanAmendDlg::setSection(qint16 section)
 {
-    m_sSection = section;
+    m_pInfoWidget->setSection(section);
+    m_pCurveWidget->setSection(section);
 }
 
 void HvrPileLeanAmendDlg::setFocusWaveIndex(qint16 waveIndex)
 {
-    m_sFocusWaveIndex = waveIndex;
+    m_pInfoWidget->setFocusWaveIndex(waveIndex);
+    m_pCurveWidget->setFocusWaveIndex(waveIndex);
 }
 
 void HvrPileLeanAmendDlg::setFileHeader(const FileHeaderPtr &header)
 {
-    m_pFileHeader = header;
+    m_pInfoWidget->setFileHeader(header);
+    m_pCurveWidget->setFileHeader(header);
 }
 
 void HvrPileLeanAmendDlg::prependWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_waveDataList.prepend(waveData);
+    m_pInfoWidget->prependWaveData(waveData);
+    m_pCurveWidget->prependWaveData(waveData);
+}
+
+int HvrPileLeanAmendDlg::amendCoef() const
+{
+    return m_pCBoxAmendCoef->currentIndex() + FirstCoefficient;
+}
+
+void HvrPileLeanAmendDlg::onFocusWaveIndexChanged(qint16 waveIndex)
+{
+    setFocusWaveIndex(waveIndex);
+    m_pInfoWidget->refresh();
+    m_pCurveWidget->refresh();
+}
+
+void HvrPileLeanAmendDlg::onPileLeanBeginTriggered(int section, int waveIndex)
+{
+    storeMark(&FileHeader::pileLeanBegin, &FileHeader::setPileLeanBegin, section, waveIndex);
+}
+
+void HvrPileLeanAmendDlg::onPileLeanEndTriggered(int section, int waveIndex)
+{
+    storeMark(&FileHeader::pileLeanEnd, &FileHeader::setPileLeanEnd, section, waveIndex);
+}
+
+void HvrPileLeanAmendDlg::storeMark(qint16 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint16),
+                                    int section, int waveIndex)
+{
+    const FileHeaderPtr &header = *m_pCurveWidget->fileHeader();
+    if (!header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    const auto mark = qint16(waveIndex);
+    if (((*header).*get)(section) == mark)
+        return;
+    ((*header).*set)(section, mark);
+    m_pCurveWidget->refresh();
+    emit pileLeanPosChanged();
 }

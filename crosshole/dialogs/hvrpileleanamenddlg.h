@@ -5,10 +5,15 @@
 #include "waveanalyzeinfo.h"
 
 #include <QDialog>
-#include <QList>
+
+class HvrAnalysisCurveWidget;
+class HvrAnalysisInfoWidget;
+class QComboBox;
 
 // Marks the begin and end point of the tube-inclination correction of one
-// section; the marks live in FileHeader::pileLeanBegin / pileLeanEnd.
+// section on its own point-information and curve panels. A mark goes into
+// FileHeader::pileLeanBegin / pileLeanEnd the moment it is picked, whatever
+// the dialog's result, and is announced with pileLeanPosChanged.
 class HvrPileLeanAmendDlg : public QDialog
 {
     Q_OBJECT
@@ -22,20 +27,28 @@ public:
     void setFileHeader(const FileHeaderPtr &header);
     // Puts the point in front, so the caller hands the points last to first.
     void prependWaveData(const WaveAnalyzeInfoPtr &waveData);
+    // The chosen correction coefficient, 2 to 8.
+    int amendCoef() const;
 
-    qint16 section() const { return m_sSection; }
-    qint16 focusWaveIndex() const { return m_sFocusWaveIndex; }
-    FileHeaderPtr fileHeader() const { return m_pFileHeader; }
-    const QList<WaveAnalyzeInfoPtr> &waveData() const { return m_waveDataList; }
+    HvrAnalysisCurveWidget *curveWidget() const { return m_pCurveWidget; }
+    HvrAnalysisInfoWidget *infoWidget() const { return m_pInfoWidget; }
 
 signals:
     void pileLeanPosChanged();
 
+private slots:
+    void onFocusWaveIndexChanged(qint16 waveIndex);
+    void onPileLeanBeginTriggered(int section, int waveIndex);
+    void onPileLeanEndTriggered(int section, int waveIndex);
+
 private:
-    FileHeaderPtr m_pFileHeader;
-    QList<WaveAnalyzeInfoPtr> m_waveDataList;
-    qint16 m_sSection = NO_VALUE;
-    qint16 m_sFocusWaveIndex = 0;
+    void setupUi();
+    void storeMark(qint16 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint16), int section,
+                   int waveIndex);
+
+    QComboBox *m_pCBoxAmendCoef;
+    HvrAnalysisInfoWidget *m_pInfoWidget;
+    HvrAnalysisCurveWidget *m_pCurveWidget;
 };
 
 #endif // HVRPILELEANAMENDDLG_H

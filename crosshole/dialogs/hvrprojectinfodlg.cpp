@@ -1,57 +1,140 @@
 #include "hvrprojectinfodlg.h"
 
 #include "dialogbuttons.h"
-#include "headerfieldform.h"
+#include "dialogframe.h"
 
+#include <QCheckBox>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+struct ProjectField
+{
+    const char *name; // object names: "label", "lEdit" and "checkBox" + name
+    const char *caption;
+    QString (FileHeader::*get)() const;
+    void (FileHeader::*set)(const QString &);
+};
+
+// In bit order; the first six fill the left column, the others the right.
+const ProjectField Fields[HvrProjectInfoDlg::FieldCount] = {
+    {"ProjectName", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程名称："), &FileHeader::projectName,
+     &FileHeader::setProjectName},
+    {"ProjectAddr", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程地址："), &FileHeader::workName,
+     &FileHeader::setWorkName},
+    {"DesignUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "设计单位："), &FileHeader::designUnit,
+     &FileHeader::setDesignUnit},
+    {"WorkUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "施工单位："), &FileHeader::workUnit,
+     &FileHeader::setWorkUnit},
+    {"BuildUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "建设单位："), &FileHeader::buildUnit,
+     &FileHeader::setBuildUnit},
+    {"EntrustUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "委托单位："), &FileHeader::entrustUnit,
+     &FileHeader::setEntrustUnit},
+    {"CheckUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测单位："), &FileHeader::detectUnit,
+     &FileHeader::setDetectUnit},
+    {"CheckPerson", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测人员："), &FileHeader::detectName,
+     &FileHeader::setDetectName},
+    {"SupervisoryUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "监理单位："), &FileHeader::supervisoryUnit,
+     &FileHeader::setSupervisoryUnit},
+    {"QualificationNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "资质证号："), &FileHeader::qualificationNum,
+     &FileHeader::setQualificationNum},
+    {"ContractNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "合同编号："), &FileHeader::contractNum,
+     &FileHeader::setContractNum},
+    {"CheckDate", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测日期："), &FileHeader::detectDate,
+     &FileHeader::setDetectDate},
+};
+
+constexpr int RowsPerColumn = 6;
+
+} // namespace
 
 HvrProjectInfoDlg::HvrProjectInfoDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrProjectInfoDlg"));
-    setWindowTitle(tr("工程信息"));
-    m_pForm = new HeaderFieldForm(
-        staticMetaObject.className(),
-        {
-            textField(0x001, QStringLiteral("lEditProjectName"), QT_TR_NOOP("工程名称："), &FileHeader::projectName,
-                      &FileHeader::setProjectName),
-            textField(0x002, QStringLiteral("lEditProjectAddr"), QT_TR_NOOP("工程地址："), &FileHeader::workName,
-                      &FileHeader::setWorkName),
-            textField(0x004, QStringLiteral("lEditDesignUnit"), QT_TR_NOOP("设计单位："), &FileHeader::designUnit,
-                      &FileHeader::setDesignUnit),
-            textField(0x008, QStringLiteral("lEditWorkUnit"), QT_TR_NOOP("施工单位："), &FileHeader::workUnit,
-                      &FileHeader::setWorkUnit),
-            textField(0x010, QStringLiteral("lEditBuildUnit"), QT_TR_NOOP("建设单位："), &FileHeader::buildUnit,
-                      &FileHeader::setBuildUnit),
-            textField(0x020, QStringLiteral("lEditEntrustUnit"), QT_TR_NOOP("委托单位："), &FileHeader::entrustUnit,
-                      &FileHeader::setEntrustUnit),
-            textField(0x040, QStringLiteral("lEditCheckUnit"), QT_TR_NOOP("检测单位："), &FileHeader::detectUnit,
-                      &FileHeader::setDetectUnit),
-            textField(0x080, QStringLiteral("lEditCheckPerson"), QT_TR_NOOP("检测人员："), &FileHeader::detectName,
-                      &FileHeader::setDetectName),
-            textField(0x100, QStringLiteral("lEditSupervisoryUnit"), QT_TR_NOOP("监理单位："), &FileHeader::supervisoryUnit,
-                      &FileHeader::setSupervisoryUnit),
-            textField(0x200, QStringLiteral("lEditQualificationNum"), QT_TR_NOOP("资质证号："),
-                      &FileHeader::qualificationNum, &FileHeader::setQualificationNum),
-            textField(0x400, QStringLiteral("lEditContractNum"), QT_TR_NOOP("合同编号："), &FileHeader::contractNum,
-                      &FileHeader::setContractNum),
-            textField(0x800, QStringLiteral("lEditCheckDate"), QT_TR_NOOP("检测日期："), &FileHeader::detectDate,
-                      &FileHeader::setDetectDate),
-        },
-        this);
+    setupUi();
+    QMetaObject::connectSlotsByName(this);
+    for (QCheckBox *box : m_pLockBoxes)
+        connect(box, SIGNAL(stateChanged(int)), this, SLOT(onCBoxStateChanged(int)));
+}
+
+void HvrProjectInfoDlg::setupUi()
+{
+    setupDialogFrame(this, "HvrProjectInfoDlg", 650, 300, tr("工程信息"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pForm);
-    layout->addLayout(createConfirmCancelRow(this));
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto *grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    for (int i = 0; i < FieldCount; ++i) {
+        const QString name = QLatin1String(Fields[i].name);
+        auto *label = new QLabel(tr(Fields[i].caption), this);
+        label->setObjectName(QStringLiteral("label") + name);
+        m_pEdits[i] = new QLineEdit(this);
+        m_pEdits[i]->setObjectName(QStringLiteral("lEdit") + name);
+        m_pLockBoxes[i] = new QCheckBox(tr("锁定"), this);
+        m_pLockBoxes[i]->setObjectName(QStringLiteral("checkBox") + name);
+        const int row = i % RowsPerColumn;
+        const int column = (i / RowsPerColumn) * 3;
+        grid->addWidget(label, row, column);
+        grid->addWidget(m_pEdits[i], row, column + 1);
+        grid->addWidget(m_pLockBoxes[i], row, column + 2);
+    }
+    layout->addLayout(grid);
+    layout->addLayout(createConfirmCancelRow(this), 0);
 }
 
 void HvrProjectInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
-    if (m_pFileHeader)
-        m_pForm->fill(*m_pFileHeader);
+    fillFromHeader();
+}
+
+void HvrProjectInfoDlg::fillFromHeader()
+{
+    if (!m_pFileHeader)
+        return;
+    for (int i = 0; i < FieldCount; ++i) {
+        const auto get = Fields[i].get;
+        m_pEdits[i]->setText(((*m_pFileHeader).*get)());
+    }
+    for (int i = 0; i < FieldCount; ++i)
+        m_pLockBoxes[i]->setChecked(m_pFileHeader->lockFlags(i) != 0);
 }
 
 bool HvrProjectInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
 {
-    return m_pForm->storeChanges(m_pFileHeader.data(), paramBits, ctrlBits);
+    *paramBits = 0;
+    *ctrlBits = 0;
+    if (!m_pFileHeader)
+        return false;
+    FileHeader &header = *m_pFileHeader;
+    for (int i = 0; i < FieldCount; ++i) {
+        const QString text = m_pEdits[i]->text();
+        const auto get = Fields[i].get;
+        const auto set = Fields[i].set;
+        if ((header.*get)() != text) {
+            (header.*set)(text);
+            *paramBits |= 1 << i;
+        }
+        const quint8 locked = m_pLockBoxes[i]->isChecked() ? 1 : 0;
+        if (header.lockFlags(i) != locked) {
+            header.setLockFlags(i, locked);
+            *ctrlBits |= 1 << i;
+        }
+    }
+    qDebug("isContentChanged: paramBits, ctrlBits ... 0x%x, 0x%x", unsigned(*paramBits), unsigned(*ctrlBits));
+    return *paramBits != 0 || *ctrlBits != 0;
+}
+
+void HvrProjectInfoDlg::onCBoxStateChanged(int state)
+{
+    auto *box = qobject_cast<QCheckBox *>(sender());
+    for (int i = 0; i < FieldCount; ++i) {
+        if (m_pLockBoxes[i] == box)
+            m_pEdits[i]->setEnabled(state != Qt::Checked);
+    }
 }

@@ -1,19 +1,262 @@
 #include "hvrsampleinfodlg.h"
 
 #include "dialogbuttons.h"
+#include "dialogframe.h"
+#include "hvrsectionimage.h"
+#include "nametables.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr const char *SectionSuffixes[MAX_SECTIONS] = {"Ch12", "Ch13", "Ch23", "Ch14", "Ch24", "Ch34"};
+constexpr const char *ColumnNames[] = {"lEditSection", "lEditHoleDistance", "lEditGain", "lEditDelay",
+                                       "lEditCalibZero"};
+constexpr int NamingStyles = 3;
+const char *const SectionNames[NamingStyles][MAX_SECTIONS] = {
+    {"1-2", "1-3", "2-3", "1-4", "2-4", "3-4"},
+    {"A-B", "A-C", "B-C", "A-D", "B-D", "C-D"},
+    {"a-b", "a-c", "b-c", "a-d", "b-d", "c-d"},
+};
+constexpr int SamplePoints[] = {512, 1024, 2048};
+constexpr int SampleStepCodes = 8;
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// Rows shown for the tube count as stored (tubes - 2): none, one section,
+// the three of three tubes or the six of four.
+int shownSections(int pipeCountCode)
+{
+    if (pipeCountCode < 0)
+        return 0;
+    if (pipeCountCode == 0)
+        return 1;
+    return pipeCountCode == 1 ? 3 : MAX_SECTIONS;
+}
+
+} // namespace
 
 HvrSampleInfoDlg::HvrSampleInfoDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrSampleInfoDlg"));
-    setWindowTitle(tr("采样信息"));
+    setupUi();
+    takeOverButton(this, "btnConfirm");
+    QMetaObject::connectSlotsByName(this);
+}
+
+void HvrSampleInfoDlg::setupUi()
+{
+    setupDialogFrame(this, "HvrSampleInfoDlg", 808, 420, tr("采样信息"));
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(createConfirmCancelRow(this));
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto *upperRow = new QHBoxLayout;
+    auto *lowerRow = new QHBoxLayout;
+    layout->addLayout(upperRow);
+    layout->addLayout(lowerRow);
+
+    QGridLayout *grid = addGroup(upperRow, "groupBoxSampleParam", tr("采样参数"));
+    m_pLEditSampleInterval = addField(grid, 0, 0, "SampleInterval", tr("采样间隔："));
+    addUnit(grid, 0, 2, "SampleInterval", tr("μs"));
+    m_pLEditEmitterPulseW = addField(grid, 1, 0, "EmitterPulseW", tr("发射脉宽："));
+    addUnit(grid, 1, 2, "EmitterPulseW", tr("μs"));
+    m_pLEditSamplePoint = addField(grid, 3, 0, "SamplePoint", tr("采样点数："));
+    m_pLEditEmitterVoltage = addField(grid, 4, 0, "EmitterVoltage", tr("发射电压："));
+    m_pLEditSampleStep = addField(grid, 5, 0, "SampleStep", tr("移距："));
+    addUnit(grid, 5, 2, "SampleStep", tr("mm"));
+
+    grid = addGroup(upperRow, "groupBoxPipeInfo", tr("声测管信息"));
+    m_pLEditHoleDiameter = addField(grid, 0, 3, "HoleDiameter", tr("声测管外径："));
+    addUnit(grid, 0, 5, "HoleDiameter", tr("mm"));
+    m_pLEditHoleInDiameter = addField(grid, 1, 3, "HoleInDiameter", tr("声测管内径："));
+    addUnit(grid, 1, 5, "HoleInDiameter", tr("mm"));
+    m_pLEditProbeDiameter = addField(grid, 2, 3, "ProbeDiameter", tr("探头外径："));
+    addUnit(grid, 2, 5, "ProbeDiameter", tr("mm"));
+    m_pLEditMaterialSpeed = addField(grid, 3, 3, "MaterialSpeed", tr("声测管声速："));
+    addUnit(grid, 3, 5, "MaterialSpeed", tr("m/s"));
+    m_pLEditWaterSpeed = addField(grid, 4, 3, "WaterSpeed", tr("水中声速："));
+    addUnit(grid, 4, 5, "WaterSpeed", tr("m/s"));
+    auto *pipeCountLabel = new QLabel(tr("声测管数："), this);
+    pipeCountLabel->setObjectName(QStringLiteral("labelSoundPipeCount"));
+    grid->addWidget(pipeCountLabel, 0, 6);
+    m_pLEditSoundPipeCount = new QLineEdit(this);
+    m_pLEditSoundPipeCount->setObjectName(QStringLiteral("lEditSoundPipeCount"));
+    grid->addWidget(m_pLEditSoundPipeCount, 1, 6);
+    auto *angleLabel = new QLabel(tr("偏移角度："), this);
+    angleLabel->setObjectName(QStringLiteral("labelImageAngle"));
+    grid->addWidget(angleLabel, 2, 6);
+    m_pLEditImageAngle = new QLineEdit(this);
+    m_pLEditImageAngle->setObjectName(QStringLiteral("lEditImageAngle"));
+    grid->addWidget(m_pLEditImageAngle, 3, 6);
+    m_pWidgetShape = new HvrSectionImage(this);
+    m_pWidgetShape->setObjectName(QStringLiteral("widgetShape"));
+    m_pWidgetShape->setMinimumSize(140, 0);
+    grid->addWidget(m_pWidgetShape, 0, 7, 5, 1);
+
+    setupSectionGroup(addGroup(lowerRow, "groupBoxSectionInfo", tr("剖面信息：")));
+
+    auto *widgetInfo = new QWidget(this);
+    widgetInfo->setObjectName(QStringLiteral("widgetInfo"));
+    widgetInfo->setMinimumWidth(250);
+    auto *infoLayout = new QVBoxLayout(widgetInfo);
+    infoLayout->setSpacing(2);
+    infoLayout->setContentsMargins(6, 6, 6, 6);
+    lowerRow->addWidget(widgetInfo);
+    grid = addGroup(infoLayout, "groupBoxFilterInfo", tr("滤波信息"));
+    m_pLEditHighPassFreq = addField(grid, 0, 0, "HighPassFreq", tr("高通滤波"));
+    addUnit(grid, 0, 2, "HighPassFreq", QString());
+    m_pLEditLowPassFreq = addField(grid, 1, 0, "LowPassFreq", tr("低通滤波"));
+    addUnit(grid, 1, 2, "LowPassFreq", QString());
+    grid = addGroup(infoLayout, "groupBoxPulleyInfo", tr("滑轮信息"));
+    m_pLEditPulleyDiameter = addField(grid, 0, 0, "PulleyDiameter", tr("滑轮直径"));
+    addUnit(grid, 0, 2, "PulleyDiameter", QString());
+    m_pLEditCableDiameter = addField(grid, 1, 0, "CableDiameter", tr("线缆直径"));
+    addUnit(grid, 1, 2, "CableDiameter", QString());
+    grid = addGroup(infoLayout, "groupBoxMachineInfo", tr("采样仪器"));
+    m_pLEditMachineName = addField(grid, 0, 0, "MachineName", tr("仪器名称"));
+    m_pLEditMaker = addField(grid, 1, 0, "Maker", tr("制造商"));
+    infoLayout->addLayout(createConfirmCancelRow(this));
+
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->setReadOnly(true);
+}
+
+QGridLayout *HvrSampleInfoDlg::addGroup(QBoxLayout *parentLayout, const char *name, const QString &title)
+{
+    auto *box = new QGroupBox(title, this);
+    box->setObjectName(QLatin1String(name));
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(6, 6, 6, 6);
+    auto *grid = new QGridLayout;
+    boxLayout->addLayout(grid);
+    parentLayout->addWidget(box);
+    return grid;
+}
+
+QLineEdit *HvrSampleInfoDlg::addField(QGridLayout *grid, int row, int column, const char *name,
+                                      const QString &caption)
+{
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("label") + QLatin1String(name));
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("lEdit") + QLatin1String(name));
+    grid->addWidget(label, row, column);
+    grid->addWidget(edit, row, column + 1);
+    return edit;
+}
+
+void HvrSampleInfoDlg::addUnit(QGridLayout *grid, int row, int column, const char *name, const QString &unit)
+{
+    auto *label = new QLabel(unit, this);
+    label->setObjectName(QStringLiteral("label") + QLatin1String(name) + QStringLiteral("Unit"));
+    grid->addWidget(label, row, column);
+}
+
+void HvrSampleInfoDlg::setupSectionGroup(QGridLayout *grid)
+{
+    const QString captions[ColumnCount] = {tr("剖面："), tr("管距："), tr("增益："), tr("延时："), tr("校零：")};
+    const char *captionNames[ColumnCount] = {"labelSection", "labelHoleDistance", "labelGain", "labelDelay",
+                                             "labelCalibZero"};
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto *label = new QLabel(captions[column], this);
+        label->setObjectName(QLatin1String(captionNames[column]));
+        grid->addWidget(label, 0, column);
+    }
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QLatin1String(ColumnNames[column]) + QLatin1String(SectionSuffixes[section]));
+            grid->addWidget(edit, section + 1, column);
+            m_pSectionEdits[section][column] = edit;
+        }
+    }
 }
 
 void HvrSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
+    fillFromHeader();
+}
+
+void HvrSampleInfoDlg::fillFromHeader()
+{
+    if (!m_pFileHeader)
+        return;
+    const FileHeader &header = *m_pFileHeader;
+    m_pLEditSampleInterval->setText(fixed(header.sampleInterval() * 0.1, 1));
+    m_pLEditEmitterPulseW->setText(QString::number(header.emitPulseWidth()));
+    const int pointsCode = header.samplePointsCode();
+    if (pointsCode >= 0 && pointsCode < 3)
+        m_pLEditSamplePoint->setText(QString::number(SamplePoints[pointsCode]));
+    m_pLEditEmitterVoltage->setText(header.emitVoltage() == 0 ? tr("低压") : tr("高压"));
+    if (header.sampleStep() >= 0 && header.sampleStep() < SampleStepCodes)
+        m_pLEditSampleStep->setText(QString::number(sampleStepFromCode(header.sampleStep())));
+    m_pLEditHoleDiameter->setText(QString::number(header.holeDiameter()));
+    m_pLEditHoleInDiameter->setText(QString::number(header.holeInDiameter()));
+    m_pLEditProbeDiameter->setText(QString::number(header.probeDiameter()));
+    m_pLEditMaterialSpeed->setText(QString::number(header.materialSpeed()));
+    m_pLEditWaterSpeed->setText(QString::number(header.waterSpeed()));
+    m_pLEditSoundPipeCount->setText(QString::number(qint64(header.soundPipeCount()) + 2));
+    m_pLEditImageAngle->setText(fixed(double(header.imageAngle()), 1));
+    fillSections(header);
+    m_pLEditHighPassFreq->setText(fixed(header.filterHighPass() / 1000.0, 2));
+    m_pLEditLowPassFreq->setText(fixed(header.filterLowPass() / 1000.0, 2));
+    m_pLEditPulleyDiameter->setText(QString::number(header.pulleyDiameter()));
+    m_pLEditCableDiameter->setText(QString::number(header.cableDiameter()));
+    if (header.sectionCount() == 3)
+        m_pLEditMachineName->setText(tr("HX-R3003(A)"));
+    else if (header.sectionCount() == 6)
+        m_pLEditMachineName->setText(tr("HX-R3006(B)"));
+    m_pLEditMaker->setText(tr("QUARVELD"));
+
+    m_pWidgetShape->setSectionShape(header.sectionShape());
+    m_pWidgetShape->setSectionCount(header.sectionCount());
+    m_pWidgetShape->setPipeNameStyle(header.pipeNameStyle());
+    m_pWidgetShape->setCurrentSection(NO_VALUE);
+    m_pWidgetShape->setNorthAngle(double(header.imageAngle()));
+}
+
+void HvrSampleInfoDlg::fillSections(const FileHeader &header)
+{
+    for (auto &row : m_pSectionEdits) {
+        for (QLineEdit *edit : row) {
+            edit->setEnabled(false);
+            edit->clear();
+        }
+    }
+    const int style = header.pipeNameStyle();
+    const int shown = shownSections(header.soundPipeCount());
+    for (int s = 0; s < shown; ++s) {
+        QLineEdit *const *row = m_pSectionEdits[s];
+        for (int column = 0; column < ColumnCount; ++column)
+            row[column]->setEnabled(true);
+        row[CalibZeroColumn]->setReadOnly(false);
+        if (style < NamingStyles)
+            row[NameColumn]->setText(tr(SectionNames[style][s]));
+        row[GainColumn]->setText(QString::number(gainFromCode(header.gain(s))) + tr(" x"));
+        row[DistanceColumn]->setText(QString::number(header.holeDistance(s)));
+        row[DelayColumn]->setText(fixed(header.delay(s) * 0.1, 1));
+        row[CalibZeroColumn]->setText(fixed(header.calibZero(s), 1));
+    }
+}
+
+// Only a whole, non-zero number replaces a zero calibration: the shown
+// "5.0" of an untouched edit leaves the stored value as it is.
+void HvrSampleInfoDlg::on_btnConfirm_clicked()
+{
+    if (m_pFileHeader) {
+        for (int s = 0; s < MAX_SECTIONS; ++s) {
+            const int value = m_pSectionEdits[s][CalibZeroColumn]->text().toInt();
+            if (value != 0)
+                m_pFileHeader->setCalibZero(s, value);
+        }
+    }
+    accept();
 }

@@ -5,7 +5,15 @@
 
 #include <QDialog>
 
-// Shows the instrument's sampling settings of a cross-hole header; edits nothing.
+class HvrSectionImage;
+class QGridLayout;
+class QBoxLayout;
+class QLineEdit;
+
+// How the instrument recorded a cross-hole file: sampling, tubes with the
+// section drawing, the values of every section, filter, pulley and
+// instrument. Only the zero calibrations of the shown sections can be
+// edited; confirming writes each whole, non-zero number into the header.
 class HvrSampleInfoDlg : public QDialog
 {
     Q_OBJECT
@@ -13,10 +21,43 @@ class HvrSampleInfoDlg : public QDialog
 public:
     explicit HvrSampleInfoDlg(QWidget *parent = nullptr);
 
+    // Keeps the header and fills the form from it.
     void setFileHeader(const FileHeaderPtr &header);
-    FileHeaderPtr fileHeader() const { return m_pFileHeader; }
+    void fillFromHeader();
+
+private slots:
+    void on_btnConfirm_clicked();
 
 private:
+    enum SectionColumn { NameColumn, DistanceColumn, GainColumn, DelayColumn, CalibZeroColumn, ColumnCount };
+
+    void setupUi();
+    QGridLayout *addGroup(QBoxLayout *parentLayout, const char *name, const QString &title);
+    QLineEdit *addField(QGridLayout *grid, int row, int column, const char *name, const QString &caption);
+    void addUnit(QGridLayout *grid, int row, int column, const char *name, const QString &unit);
+    void setupSectionGroup(QGridLayout *grid);
+    void fillSections(const FileHeader &header);
+
+    QLineEdit *m_pLEditSampleInterval;
+    QLineEdit *m_pLEditEmitterPulseW;
+    QLineEdit *m_pLEditSamplePoint;
+    QLineEdit *m_pLEditEmitterVoltage;
+    QLineEdit *m_pLEditSampleStep;
+    QLineEdit *m_pLEditHoleDiameter;
+    QLineEdit *m_pLEditHoleInDiameter;
+    QLineEdit *m_pLEditProbeDiameter;
+    QLineEdit *m_pLEditMaterialSpeed;
+    QLineEdit *m_pLEditWaterSpeed;
+    QLineEdit *m_pLEditSoundPipeCount;
+    QLineEdit *m_pLEditImageAngle;
+    HvrSectionImage *m_pWidgetShape;
+    QLineEdit *m_pSectionEdits[MAX_SECTIONS][ColumnCount];
+    QLineEdit *m_pLEditHighPassFreq;
+    QLineEdit *m_pLEditLowPassFreq;
+    QLineEdit *m_pLEditPulleyDiameter;
+    QLineEdit *m_pLEditCableDiameter;
+    QLineEdit *m_pLEditMachineName;
+    QLineEdit *m_pLEditMaker;
     FileHeaderPtr m_pFileHeader;
 };
 

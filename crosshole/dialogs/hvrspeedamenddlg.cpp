@@ -1,9 +1,7 @@
 #include "hvrspeedamenddlg.h"
 
-#include "dialogbuttons.h"
+#include "sectionvaluedialog.h"
 #include "sectionvalueedits.h"
-
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
@@ -11,12 +9,9 @@
 HvrSpeedAmendDlg::HvrSpeedAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrSpeedAmendDlg"));
-    setWindowTitle(tr("声速修正"));
-    m_pEdits = new SectionValueEdits(QStringLiteral("lEditSpeedAmend"), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pEdits);
-    layout->addLayout(createConfirmCancelRow(this));
+    m_pEdits = buildSectionValueDialog(
+        this, {"HvrSpeedAmendDlg", tr("声速修正"), QStringLiteral("lEditSpeedAmend"), tr("剖面号"),
+               tr("修正后声速（km/s）"), QStringLiteral("labelSpeedAmend")});
 }
 
 void HvrSpeedAmendDlg::setData(int sectionCount, float speed12, float speed13, float speed23, float speed14,
@@ -28,6 +23,7 @@ void HvrSpeedAmendDlg::setData(int sectionCount, float speed12, float speed13, f
     m_pEdits->enableForSectionCount(sectionCount);
 }
 
+// Compared unrounded: a kept 4.1234 shown as "4.123" counts as changed.
 bool HvrSpeedAmendDlg::getData(int *changedBits, int *ctrlBits, float out[MAX_SECTIONS])
 {
     const int bits = m_pEdits->takeChanges(m_fSpeed, out, [](float value) { return value; });

@@ -1,23 +1,25 @@
 #include "hvrtimeamenddlg.h"
 
-#include "dialogbuttons.h"
+#include "dialogframe.h"
 #include "editnumbers.h"
+#include "sectionvaluedialog.h"
 #include "sectionvalueedits.h"
-
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// In tenths of a µs, as the instrument counts; an interval below 0.1 µs
-// counts as 0.1 µs so that the step never is zero.
-float towardZeroMultipleOf(float intervalUs, float valueUs)
+// Steps and values in whole tenths of a µs, as the instrument counts.
+int intervalTenths(float intervalUs)
 {
-    const int step = qMax(1, truncatedInt(double(intervalUs) * 10.0));
+    return truncatedInt(double(intervalUs) * 10.0);
+}
+
+float towardZeroMultiple(int stepTenths, float valueUs)
+{
     const int tenths = truncatedInt(double(valueUs) * 10.0);
-    return float((tenths / step) * step * 0.1);
+    return float((tenths / stepTenths) * stepTenths * 0.1);
 }
 
 } // namespace
@@ -25,12 +27,11 @@ float towardZeroMultipleOf(float intervalUs, float valueUs)
 HvrTimeAmendDlg::HvrTimeAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("HvrTimeAmendDlg"));
-    setWindowTitle(tr("声时修正"));
-    m_pEdits = new SectionValueEdits(QStringLiteral("lEditTimeAmend"), this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pEdits);
-    layout->addLayout(createConfirmCancelRow(this));
+    m_pEdits = buildSectionValueDialog(
+        this, {"HvrTimeAmendDlg", tr("声时修正"), QStringLiteral("lEditTimeAmend"), tr("剖面号"), tr("修正时间（μs）"),
+               QStringLiteral("labelTimeAmend")});
+    takeOverButton(this, "btnCancel");
+    QMetaObject::connectSlotsByName(this);
 }
 
 void HvrTimeAmendDlg::resetData(int sectionCount, float sampleInterval)
@@ -43,11 +44,18 @@ void HvrTimeAmendDlg::resetData(int sectionCount, float sampleInterval)
 
 bool HvrTimeAmendDlg::getData(int *changedBits, int *ctrlBits, float out[MAX_SECTIONS])
 {
-    const float interval = m_fSampleInterval;
-    const int bits = m_pEdits->takeChanges(m_fTimeAmend, out, [interval](float value) {
-        return towardZeroMultipleOf(interval, value);
-    });
-    *changedBits = bits;
+    *changedBits = 0;
     *ctrlBits = 0;
-    return bits != 0;
+    const int step = intervalTenths(m_fSampleInterval);
+    if (step <= 0)
+        return false;
+    *changedBits = m_pEdits->takeChanges(m_fTimeAmend, out,
+                                         [step](float value) { return towardZeroMultiple(step, value); });
+    return *changedBits != 0;
+}
+
+void HvrTimeAmendDlg::on_btnCancel_clicked()
+{
+    m_pEdits->showValues(m_fTimeAmend, 1);
+    reject();
 }

@@ -7,7 +7,9 @@
 
 class SectionValueEdits;
 
-// Time correction per section in µs.
+// Time correction per section in µs. The dialog keeps the corrections it
+// accepted since the last resetData and reports only the sections whose
+// correction changed.
 class HvrTimeAmendDlg : public QDialog
 {
     Q_OBJECT
@@ -15,12 +17,17 @@ class HvrTimeAmendDlg : public QDialog
 public:
     explicit HvrTimeAmendDlg(QWidget *parent = nullptr);
 
-    // All corrections back to 0; sampleInterval in µs.
+    // All corrections back to 0; sampleInterval in µs. Rows are enabled for
+    // the sections of sectionCount.
     void resetData(int sectionCount, float sampleInterval);
     // out[i] receives the new correction of each changed section i, a whole
     // multiple of the sampling interval (toward zero); bit i of changedBits
-    // marks it. Other elements keep what the caller put there.
+    // marks it. Other elements keep what the caller put there. Without an
+    // interval of at least 0.1 µs nothing counts as changed.
     bool getData(int *changedBits, int *ctrlBits, float out[MAX_SECTIONS]);
+
+private slots:
+    void on_btnCancel_clicked();
 
 private:
     float m_fTimeAmend[MAX_SECTIONS] = {};

@@ -25,14 +25,32 @@ SectionValueEdits::SectionValueEdits(const QString &objectNamePrefix, QWidget *p
     : QWidget(parent)
 {
     auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    m_pSectionHead = new QLabel(this);
+    m_pSectionHead->setObjectName(QStringLiteral("labelSectionName"));
+    m_pValueHead = new QLabel(this);
+    layout->addWidget(m_pSectionHead, 0, 0);
+    layout->addWidget(m_pValueHead, 0, 1);
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         const QString name = QString::fromLatin1(SectionNames[section]);
+        const QString suffix = QStringLiteral("Ch") + QString(name).remove('-');
+        auto *label = new QLabel(name, this);
+        label->setObjectName(QStringLiteral("labelSectionName") + suffix);
         m_pEdits[section] = new QLineEdit(this);
-        m_pEdits[section]->setObjectName(objectNamePrefix + QStringLiteral("Ch") + QString(name).remove('-'));
-        layout->addWidget(new QLabel(name, this), section, 0);
-        layout->addWidget(m_pEdits[section], section, 1);
+        m_pEdits[section]->setObjectName(objectNamePrefix + suffix);
+        layout->addWidget(label, section + 1, 0);
+        layout->addWidget(m_pEdits[section], section + 1, 1);
     }
+}
+
+void SectionValueEdits::setHeads(const QString &sectionHead, const QString &valueHead, const QString &valueHeadName)
+{
+    m_pSectionHead->setText(sectionHead);
+    m_pValueHead->setText(valueHead);
+    m_pValueHead->setObjectName(valueHeadName);
 }
 
 void SectionValueEdits::showValues(const float values[MAX_SECTIONS], int decimals)

@@ -7,17 +7,22 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 
-// One edit per section, rows "1-2", "1-3", "2-3", "1-4", "2-4", "3-4": the
-// form of the per-section correction dialogs.
+// One edit per section, rows "1-2", "1-3", "2-3", "1-4", "2-4", "3-4" under a
+// row of two column heads: the form of the per-section correction dialogs.
 class SectionValueEdits : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The edits are named objectNamePrefix + "Ch12" ... "Ch34".
+    // The edits are named objectNamePrefix + "Ch12" ... "Ch34", their row
+    // labels "labelSectionNameCh12" ... "labelSectionNameCh34".
     explicit SectionValueEdits(const QString &objectNamePrefix, QWidget *parent = nullptr);
+
+    // The heads of the two columns; the value head's label gets valueHeadName.
+    void setHeads(const QString &sectionHead, const QString &valueHead, const QString &valueHeadName);
 
     void showValues(const float values[MAX_SECTIONS], int decimals);
     // Enables the rows of the sections a file has: 1 or 2 sections the first
@@ -30,6 +35,8 @@ public:
                     const std::function<float(float)> &adjust) const;
 
 private:
+    QLabel *m_pSectionHead;
+    QLabel *m_pValueHead;
     QLineEdit *m_pEdits[MAX_SECTIONS];
 };
 

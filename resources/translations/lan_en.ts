@@ -115,6 +115,50 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>剖面：</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>曲线类型</source>
+        <translation>Curve Type</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower Limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper Limit</translation>
+    </message>
+    <message>
+        <source>声速深度曲线</source>
+        <translation>Speed Depth Curve</translation>
+    </message>
+    <message>
+        <source>波幅深度曲线</source>
+        <translation>Amplitude Depth Curve</translation>
+    </message>
+    <message>
+        <source>PSD深度曲线</source>
+        <translation>PSD Depth Cruve</translation>
+    </message>
+    <message>
+        <source>本次修改同步至所有剖面</source>
+        <translation>Apply Changes On All Profiles</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HvrDelayAmendDlg</name>
@@ -129,6 +173,14 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>剖面号</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>修正后延时（μs）</source>
+        <translation>Corrected Delay(us)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +364,66 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>锁定</source>
+        <translation>Locking</translation>
+    </message>
+    <message>
+        <source>桩顶标高：</source>
+        <translation>PTE:</translation>
+    </message>
+    <message>
+        <source>截面形状：</source>
+        <translation>PileType:</translation>
+    </message>
+    <message>
+        <source>桩端标高：</source>
+        <translation>PEE:</translation>
+    </message>
+    <message>
+        <source>基桩尺寸：</source>
+        <translation>PileSize:</translation>
+    </message>
+    <message>
+        <source>强度等级：</source>
+        <translation>Strength Grade:</translation>
+    </message>
+    <message>
+        <source>偏移角度：</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>完整性类别：</source>
+        <translation>Integrity Level:</translation>
+    </message>
+    <message>
+        <source>管符类型：</source>
+        <translation>Tube Code Type:</translation>
+    </message>
+    <message>
+        <source>基桩截面图</source>
+        <translation>Pile Section</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>椭圆桩</source>
+        <translation>Elliptical</translation>
+    </message>
+    <message>
+        <source>长方桩</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>直槽段</source>
+        <translation>Trech</translation>
+    </message>
 </context>
 <context>
     <name>HvrPileInfoWidget</name>
@@ -450,6 +562,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>修正系数：</source>
+        <translation>Correction Factor:</translation>
+    </message>
 </context>
 <context>
     <name>HvrProjectInfoDlg</name>
@@ -513,6 +629,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>锁定</source>
+        <translation>locking</translation>
+    </message>
 </context>
 <context>
     <name>HvrSampleInfoDlg</name>
@@ -528,12 +648,147 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>采样参数</source>
+        <translation>Sample Params</translation>
+    </message>
+    <message>
+        <source>采样间隔：</source>
+        <translation>Sample Interval:</translation>
+    </message>
+    <message>
+        <source>发射脉宽：</source>
+        <translation>PulseWidth(us):</translation>
+    </message>
+    <message>
+        <source>采样点数：</source>
+        <translation>SampleLength：</translation>
+    </message>
+    <message>
+        <source>发射电压：</source>
+        <translation>Excitation Voltage:</translation>
+    </message>
+    <message>
+        <source>移距：</source>
+        <translation>MP Space:</translation>
+    </message>
+    <message>
+        <source>声测管信息</source>
+        <translation>Tube Information</translation>
+    </message>
+    <message>
+        <source>声测管外径：</source>
+        <translation>Outer Diameter:</translation>
+    </message>
+    <message>
+        <source>声测管内径：</source>
+        <translation>Inner Diameter:</translation>
+    </message>
+    <message>
+        <source>探头外径：</source>
+        <translation>ProbeDiameter:</translation>
+    </message>
+    <message>
+        <source>声测管声速：</source>
+        <translation>V(tube):</translation>
+    </message>
+    <message>
+        <source>水中声速：</source>
+        <translation>V(water):</translation>
+    </message>
+    <message>
+        <source>声测管数：</source>
+        <translation>TubeNumber:</translation>
+    </message>
+    <message>
+        <source>偏移角度：</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>剖面信息：</source>
+        <translation>Profile Information:</translation>
+    </message>
+    <message>
+        <source>剖面：</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>管距：</source>
+        <translation>TubeSpace:</translation>
+    </message>
+    <message>
+        <source>增益：</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>校零：</source>
+        <translation>T0:</translation>
+    </message>
+    <message>
+        <source>滤波信息</source>
+        <translation>Filter Information</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>HF</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>滑轮信息</source>
+        <translation>Pulley Information</translation>
+    </message>
+    <message>
+        <source>滑轮直径</source>
+        <translation>Pulley Diameter</translation>
+    </message>
+    <message>
+        <source>线缆直径</source>
+        <translation>Cable Diameter</translation>
+    </message>
+    <message>
+        <source>采样仪器</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>仪器名称</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>制造商</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>低压</source>
+        <translation>LowPower</translation>
+    </message>
+    <message>
+        <source>高压</source>
+        <translation>HighPower</translation>
+    </message>
+    <message>
+        <source>HX-R3006(B)</source>
+        <translation>HX-R3006(C)</translation>
+    </message>
 </context>
 <context>
     <name>HvrSectionImage</name>
     <message>
         <source>北</source>
         <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>HvrSectionMergeDlg</name>
+    <message>
+        <source>剖面合并</source>
+        <translation>Merging Profiles</translation>
     </message>
 </context>
 <context>
@@ -589,6 +844,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>剖面号</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>修正后声速（km/s）</source>
+        <translation>Corrected Vp(km/s)</translation>
+    </message>
 </context>
 <context>
     <name>HvrTimeAmendDlg</name>
@@ -603,6 +866,14 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>剖面号</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>修正时间（μs）</source>
+        <translation>Corrected T(us)</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,12 @@ void TestHvrCurvePlotScale::ticksCoverTheAxis_data()
     QTest::newRow("speed from 3") << 3.0 << 7.0 << 0.2 << false << 21 << 350.0 << 4.0;
     // Amplitude labels count down from the maximum: 120 at the left edge.
     QTest::newRow("amplitude reversed") << 0.0 << 120.0 << 6.0 << true << 21 << 350.0 << 90.0;
-    QTest::newRow("equal limits") << 5.0 << 5.0 << 0.2 << false << 1 << 0.0 << -1.0;
+    QTest::newRow("equal limits") << 5.0 << 5.0 << 0.2 << false << 0 << 0.0 << -1.0;
     QTest::newRow("inverted limits") << 7.0 << 0.0 << 0.2 << false << 0 << 0.0 << -1.0;
-    QTest::newRow("huge range") << 0.0 << 1e30 << 6.0 << false << MaxAxisTicks + 1 << -1.0 << -1.0;
+    QTest::newRow("infinite maximum") << 0.0 << double(INFINITY) << 0.2 << false << 0 << 0.0 << -1.0;
+    QTest::newRow("not a number") << double(NAN) << 7.0 << 0.2 << false << 0 << 0.0 << -1.0;
+    // No more ticks than pixels, however large the range.
+    QTest::newRow("huge range") << 0.0 << 1e30 << 6.0 << false << 351 << -1.0 << -1.0;
 }
 
 void TestHvrCurvePlotScale::ticksCoverTheAxis()
@@ -105,6 +108,11 @@ void TestHvrCurvePlotScale::degenerateAxesMapToTheEdge()
     // A single point lies at the top of the plot.
     const QVector<QPointF> line = curvePolyline({4.0f}, {0.0, 8.0, false}, QPointF(0, 30), 200.0, 0.0, true);
     QCOMPARE(line, QVector<QPointF>({QPointF(100, 30)}));
+
+    // Limits that leave no axis draw no curve.
+    QVERIFY(curvePolyline({4.0f, 5.0f}, {7.0, 7.0, false}, QPointF(0, 30), 200.0, 10.0, false).isEmpty());
+    QVERIFY(curvePolyline({4.0f, 5.0f}, {7.0, 2.0, false}, QPointF(0, 30), 200.0, 10.0, false).isEmpty());
+    QVERIFY(curvePolyline({4.0f}, {0.0, double(INFINITY), false}, QPointF(0, 30), 200.0, 10.0, false).isEmpty());
 }
 
 void TestHvrCurvePlotScale::skippedPointsTakeTheSectionMeans()

@@ -1,5 +1,6 @@
 #include "hvrpileinfowidget.h"
 #include "hvrsectionimage.h"
+#include "detectdepthrows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -293,31 +294,20 @@ void TestHvrPileInfoWidget::setSectionClampsWithoutSignal()
 
 void TestHvrPileInfoWidget::detectDepthMovesByWholeSpacings_data()
 {
-    QTest::addColumn<float>("storedDepth");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<float>("expectedDepth");
-    QTest::addColumn<int>("stepCount");
-
-    QTest::newRow("up, cut to spacings") << 10.0f << "10.26" << 10.2f << 2;
-    QTest::newRow("less than a spacing") << 10.0f << "10.05" << 10.0f << 0;
-    QTest::newRow("down, cut toward zero") << 10.0f << "9.73" << 9.8f << -2;
-    QTest::newRow("limited to twice the depth") << 10.0f << "25" << 20.0f << 100;
-    QTest::newRow("limited to zero") << 10.0f << "-3" << 0.0f << -100;
-    QTest::newRow("text counts as zero") << 10.0f << "abc" << 0.0f << -100;
-    QTest::newRow("zero depth stays") << 0.0f << "5" << 0.0f << 0;
-    QTest::newRow("exactly on a spacing") << 10.0f << "10.70" << 10.7f << 7;
-    QTest::newRow("back from a stored float") << 10.2f << "10.00" << 10.0f << -2;
+    addDetectDepthRows();
 }
 
 void TestHvrPileInfoWidget::detectDepthMovesByWholeSpacings()
 {
     QFETCH(float, storedDepth);
+    QFETCH(int, spacingCode);
     QFETCH(QString, typed);
     QFETCH(float, expectedDepth);
     QFETCH(int, stepCount);
 
     auto header = makeHeader(3);
     header->setDetectDepth(storedDepth);
+    header->setSampleStep(spacingCode);
     LoadedPanel loaded(header);
     loaded.finishEdit("lEditDetectDepth", typed);
 
@@ -325,6 +315,10 @@ void TestHvrPileInfoWidget::detectDepthMovesByWholeSpacings()
     const QStringList expected =
         stepCount ? QStringList{QStringLiteral("detectDepthChanged(%1)").arg(stepCount)} : QStringList();
     QCOMPARE(loaded.log.takeEntries(), expected);
+    bool converts = false;
+    typed.toDouble(&converts);
+    if (!converts)
+        QCOMPARE(loaded.child<QLineEdit>("lEditDetectDepth")->text(), QString::number(double(storedDepth), 'f', 2));
 }
 
 void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges_data()

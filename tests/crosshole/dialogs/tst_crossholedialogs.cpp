@@ -1,45 +1,93 @@
 #include "appresources.h"
+#include "detectdepthrows.h"
+#include "gb18030text.h"
+#include "hvranalysiscurvewidget.h"
+#include "hvranalysisinfowidget.h"
 #include "hvrcurveadjustdlg.h"
+#include "hvrdelayamenddlg.h"
+#include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
 #include "hvrflawsetupdlg.h"
 #include "hvrpileinfodlg.h"
+#include "hvrpileleanamenddlg.h"
 #include "hvrprojectinfodlg.h"
+#include "hvrsampleinfodlg.h"
+#include "hvrsectionmergedlg.h"
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
-#include "modalanswer.h"
+#include "showfilteranalysisdlg.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
-QLineEdit *edit(QWidget *dialog, const char *objectName)
+template <typename T>
+T *child(QWidget *parent, const QString &objectName)
 {
-    return dialog->findChild<QLineEdit *>(QLatin1String(objectName));
+    T *found = parent->findChild<T *>(objectName);
+    if (!found)
+        qFatal("no child %s", qPrintable(objectName));
+    return found;
 }
 
-QString buttonText(QWidget *dialog, const char *objectName)
+QLineEdit *edit(QWidget *dialog, const QString &objectName)
 {
-    return dialog->findChild<QPushButton *>(QLatin1String(objectName))->text();
+    return child<QLineEdit>(dialog, objectName);
 }
 
-QString captionOf(QWidget *dialog, const char *editName)
+QCheckBox *box(QWidget *dialog, const QString &objectName)
 {
-    QLineEdit *field = edit(dialog, editName);
-    const auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout());
-    return qobject_cast<QLabel *>(form->labelForField(field))->text();
+    return child<QCheckBox>(dialog, objectName);
 }
+
+void click(QWidget *dialog, const char *buttonName)
+{
+    child<QPushButton>(dialog, QLatin1String(buttonName))->click();
+}
+
+QByteArray headerBytes(const FileHeaderPtr &header)
+{
+    return QByteArray(header->data(), FILE_HEAD_SIZE);
+}
+
+// The bytes a fixed-width text field holds for text: zero-padded.
+QByteArray paddedField(const QString &text, int width)
+{
+    QByteArray bytes = Gb18030Text::toBytes(text);
+    bytes.append(QByteArray(width - bytes.size(), '\0'));
+    return bytes;
+}
+
+void fillOut(float out[MAX_SECTIONS])
+{
+    std::fill(out, out + MAX_SECTIONS, NO_VALUE_F);
+}
+
+QtMessageHandler previousHandler = nullptr;
+QStringList connectWarnings;
+
+void recordConnectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("QObject::connect")))
+        connectWarnings << message;
+    previousHandler(type, context, message);
+}
+
+const QString chineseLetter = QStringLiteral("桩");
 
 } // namespace
 
@@ -49,23 +97,480 @@ class TestCrossHoleDialogs : public QObject
 
 private slots:
     void initTestCase();
-    void timeCorrectionIsAWholeMultipleOfTheInterval_data();
-    void timeCorrectionIsAWholeMultipleOfTheInterval();
-    void sectionEditsFollowTheSectionCount_data();
-    void sectionEditsFollowTheSectionCount();
-    void speedCorrectionReportsOnlyChangedSections();
+    void cleanup();
+    void projectInfoWritesDifferences_data();
+    void projectInfoWritesDifferences();
+    void projectInfoLocksDisableEdits();
+    void pileInfoWritesDifferences_data();
+    void pileInfoWritesDifferences();
+    void pileInfoDetectDepth_data();
+    void pileInfoDetectDepth();
+    void pileInfoLocksAndCancel();
+    void sampleInfoShowsRowsByTubeCount_data();
+    void sampleInfoShowsRowsByTubeCount();
+    void sampleInfoFormats();
+    void sampleInfoWritesWholeCalibrations_data();
+    void sampleInfoWritesWholeCalibrations();
+    void filterFrequenciesInKiloHertz_data();
+    void filterFrequenciesInKiloHertz();
     void filterOrderIsEvenWithinLimits_data();
     void filterOrderIsEvenWithinLimits();
-    void filterFrequenciesRoundTripInKiloHertz();
+    void filterBoxesEnableTheirEdits();
+    void timeCorrectionIsAWholeMultipleOfTheInterval_data();
+    void timeCorrectionIsAWholeMultipleOfTheInterval();
+    void timeCorrectionWithoutIntervalChangesNothing();
+    void timeCorrectionCancelShowsKeptValues();
+    void sectionEditsFollowTheSectionCount_data();
+    void sectionEditsFollowTheSectionCount();
+    void speedCorrectionComparesUnrounded();
+    void correctionFormsHaveTheirHeads_data();
+    void correctionFormsHaveTheirHeads();
+    void depthAndMergeDialogsAnswer();
     void flawSetupClampsAndAnswers();
-    void headerDialogsWriteChangedFieldsOnly();
-    void curveAdjustTitlesTheSection();
+    void pileLeanMarksReachTheHeader();
+    void curveAdjustFillsFromTheHeader();
+    void curveAdjustHandlers_data();
+    void curveAdjustHandlers();
+    void curveAdjustTypingWritesEachKeystroke();
+    void curveAdjustConfirmStores_data();
+    void curveAdjustConfirmStores();
+    void curveAdjustOutsideTheSectionsWritesNothing();
+    void filterAnalysisSteps();
     void languageChangeRenewsOnlyTheDialogsThatFollowIt();
 };
 
 void TestCrossHoleDialogs::initTestCase()
 {
     initAppResources();
+    previousHandler = qInstallMessageHandler(recordConnectWarnings);
+}
+
+void TestCrossHoleDialogs::cleanup()
+{
+    QVERIFY2(connectWarnings.isEmpty(), qPrintable(connectWarnings.join('\n')));
+}
+
+void TestCrossHoleDialogs::projectInfoWritesDifferences_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("lockBox");
+    QTest::addColumn<int>("storedLock3");
+    QTest::addColumn<int>("paramBits");
+    QTest::addColumn<int>("ctrlBits");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("stored");
+
+    const QString longName = chineseLetter.repeated(40);
+    QTest::newRow("untouched") << QString() << QString() << QString() << 0 << 0 << 0 << 80 << 64 << "abcdef";
+    QTest::newRow("shortened") << "lEditProjectName" << "ab" << QString() << 0 << 0x001 << 0 << 80 << 64 << "ab";
+    QTest::newRow("site row edits workName")
+        << "lEditProjectAddr" << "工地" << QString() << 0 << 0x002 << 0 << 144 << 64 << "工地";
+    QTest::newRow("emptied person") << "lEditCheckPerson" << "" << QString() << 0 << 0x080 << 0 << 272 << 32 << "";
+    QTest::newRow("40 characters keep 32")
+        << "lEditProjectName" << longName << QString() << 0 << 0x001 << 0 << 80 << 64 << chineseLetter.repeated(32);
+    QTest::newRow("person keeps 16")
+        << "lEditCheckPerson" << longName << QString() << 0 << 0x080 << 0 << 272 << 32 << chineseLetter.repeated(16);
+    QTest::newRow("cut at a whole character")
+        << "lEditContractNum" << "a" + longName << QString() << 0 << 0x400 << 0 << 2820 << 64
+        << "a" + chineseLetter.repeated(31);
+    QTest::newRow("date row") << "lEditCheckDate" << "2026-1-2" << QString() << 0 << 0x800 << 0 << 464 << 32
+                              << "2026-1-2";
+    QTest::newRow("lock only") << QString() << QString() << "checkBoxDesignUnit" << 0 << 0 << 0x004 << 80 << 64
+                               << "abcdef";
+    QTest::newRow("lock byte 2 rewritten as 1")
+        << QString() << QString() << QString() << 2 << 0 << 0x008 << 80 << 64 << "abcdef";
+}
+
+void TestCrossHoleDialogs::projectInfoWritesDifferences()
+{
+    QFETCH(QString, editName);
+    QFETCH(QString, typed);
+    QFETCH(QString, lockBox);
+    QFETCH(int, storedLock3);
+    QFETCH(int, paramBits);
+    QFETCH(int, ctrlBits);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(QString, stored);
+
+    auto header = FileHeaderPtr::create();
+    header->setProjectName(QStringLiteral("abcdef"));
+    header->setDetectName(QStringLiteral("李四"));
+    header->setLockFlags(3, quint8(storedLock3));
+    const QByteArray before = headerBytes(header);
+    HvrProjectInfoDlg dialog;
+    dialog.setFileHeader(header);
+    if (!editName.isEmpty())
+        edit(&dialog, editName)->setText(typed);
+    if (!lockBox.isEmpty())
+        box(&dialog, lockBox)->setChecked(true);
+
+    int params = -1;
+    int ctrls = -1;
+    QCOMPARE(dialog.isContentChanged(&params, &ctrls), paramBits != 0 || ctrlBits != 0);
+    QCOMPARE(params, paramBits);
+    QCOMPARE(ctrls, ctrlBits);
+    QCOMPARE(headerBytes(header).mid(offset, width), paddedField(stored, width));
+    if (storedLock3)
+        QCOMPARE(header->lockFlags(3), quint8(1));
+    if (params == 0 && ctrls == 0)
+        QCOMPARE(headerBytes(header), before);
+
+    // Shown again, the stored texts are what the form holds: nothing changes.
+    dialog.setFileHeader(header);
+    QVERIFY(!dialog.isContentChanged(&params, &ctrls));
+}
+
+void TestCrossHoleDialogs::projectInfoLocksDisableEdits()
+{
+    auto header = FileHeaderPtr::create();
+    header->setLockFlags(0, 1);
+    HvrProjectInfoDlg dialog;
+    dialog.setFileHeader(header);
+    QVERIFY(!edit(&dialog, "lEditProjectName")->isEnabled());
+    QVERIFY(edit(&dialog, "lEditProjectAddr")->isEnabled());
+    box(&dialog, "checkBoxProjectName")->setChecked(false);
+    QVERIFY(edit(&dialog, "lEditProjectName")->isEnabled());
+    box(&dialog, "checkBoxCheckDate")->setChecked(true);
+    QVERIFY(!edit(&dialog, "lEditCheckDate")->isEnabled());
+    QVERIFY(box(&dialog, "checkBoxCheckDate")->isEnabled());
+
+    // Cancel writes nothing; the next fill shows the stored state again.
+    const QByteArray before = headerBytes(header);
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(headerBytes(header), before);
+    dialog.setFileHeader(header);
+    QVERIFY(box(&dialog, "checkBoxProjectName")->isChecked());
+    QVERIFY(!box(&dialog, "checkBoxCheckDate")->isChecked());
+}
+
+void TestCrossHoleDialogs::pileInfoWritesDifferences_data()
+{
+    QTest::addColumn<QString>("widgetName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("paramBits");
+    QTest::addColumn<int>("ctrlBits");
+
+    QTest::newRow("untouched") << QString() << QString() << 0 << 0;
+    QTest::newRow("pile number") << "lEditPileNum" << "P-7" << 0x001 << 0;
+    QTest::newRow("size with a unit") << "lEditPileSize" << "800mm" << 0x008 << 0;
+    QTest::newRow("top elevation") << "lEditPileTopH" << "3.5" << 0x080 << 0;
+    QTest::newRow("toe elevation") << "lEditPileEndH" << "-20" << 0x100 << 0;
+    QTest::newRow("grade") << "cBoxPowerLevel" << "C30" << 0x200 << 0;
+    QTest::newRow("integrity") << "cBoxIntegrityDesc" << "IV" << 0x400 << 0;
+    QTest::newRow("shape") << "cBoxPileShape" << "方桩" << 0x004 << 0;
+    QTest::newRow("tube naming") << "cBoxPileType" << "a-b-c-d" << 0x020 << 0;
+    QTest::newRow("shape lock") << "checkBoxShape" << QString() << 0 << 0x1;
+    QTest::newRow("size lock") << "checkBoxPileSize" << QString() << 0 << 0x2;
+    QTest::newRow("grade lock") << "checkBoxPowerLevel" << QString() << 0 << 0x4;
+    QTest::newRow("pour date shortened") << "lEditDate" << "2026-1-2" << 0x800 << 0;
+}
+
+void TestCrossHoleDialogs::pileInfoWritesDifferences()
+{
+    QFETCH(QString, widgetName);
+    QFETCH(QString, typed);
+    QFETCH(int, paramBits);
+    QFETCH(int, ctrlBits);
+
+    auto header = FileHeaderPtr::create();
+    header->setPileNum(QStringLiteral("P-1"));
+    header->setPileSize(1200);
+    header->setPileLength(12.5f);
+    header->setDetectDepth(12.0f);
+    header->setSectionShape(2);
+    header->setPourDate(QStringLiteral("2026-10-12"));
+    HvrPileInfoDlg dialog;
+    dialog.setFileHeader(header);
+    if (!widgetName.isEmpty()) {
+        if (auto *line = dialog.findChild<QLineEdit *>(widgetName))
+            line->setText(typed);
+        else if (auto *combo = dialog.findChild<QComboBox *>(widgetName))
+            combo->setCurrentText(typed);
+        else
+            box(&dialog, widgetName)->setChecked(true);
+    }
+
+    int params = -1;
+    int ctrls = -1;
+    const bool changed = dialog.isContentChanged(&params, &ctrls);
+    QCOMPARE(params, paramBits);
+    QCOMPARE(ctrls, ctrlBits);
+    QCOMPARE(changed, paramBits != 0 || ctrlBits != 0);
+    dialog.setFileHeader(header);
+    QVERIFY(!dialog.isContentChanged(&params, &ctrls));
+    if (widgetName == QLatin1String("lEditPileSize"))
+        QCOMPARE(header->pileSize(), 0);
+    if (widgetName == QLatin1String("lEditDate"))
+        QCOMPARE(headerBytes(header).mid(432, 32), paddedField(typed, 32));
+}
+
+void TestCrossHoleDialogs::pileInfoDetectDepth_data()
+{
+    addDetectDepthRows();
+}
+
+void TestCrossHoleDialogs::pileInfoDetectDepth()
+{
+    QFETCH(float, storedDepth);
+    QFETCH(int, spacingCode);
+    QFETCH(QString, typed);
+    QFETCH(float, expectedDepth);
+    QFETCH(bool, depthEdited);
+
+    auto header = FileHeaderPtr::create();
+    header->setDetectDepth(storedDepth);
+    header->setSampleStep(spacingCode);
+    HvrPileInfoDlg dialog;
+    dialog.setFileHeader(header);
+    edit(&dialog, "lEditDetechDepth")->setText(typed);
+    int params = -1;
+    int ctrls = -1;
+    QCOMPARE(dialog.isContentChanged(&params, &ctrls), depthEdited);
+    QCOMPARE(params, depthEdited ? HvrPileInfoDlg::DetectDepthBit : 0);
+    QCOMPARE(header->detectDepth(), expectedDepth);
+    bool converts = false;
+    typed.toFloat(&converts);
+    if (!converts)
+        QCOMPARE(edit(&dialog, "lEditDetechDepth")->text(), QString::number(double(storedDepth), 'f', 2));
+}
+
+void TestCrossHoleDialogs::pileInfoLocksAndCancel()
+{
+    auto header = FileHeaderPtr::create();
+    header->setLockFlags(13, 1);
+    header->setSectionShape(7);
+    header->setPipeNameStyle(5);
+    header->setPileLength(12.345f);
+    header->setImageAngle(30.26f);
+    HvrPileInfoDlg dialog;
+    dialog.setFileHeader(header);
+    QVERIFY(!edit(&dialog, "lEditPileSize")->isEnabled());
+    box(&dialog, "checkBoxPileSize")->setChecked(false);
+    QVERIFY(edit(&dialog, "lEditPileSize")->isEnabled());
+    QCOMPARE(child<QComboBox>(&dialog, "cBoxPileShape")->currentIndex(), -1);
+    QCOMPARE(edit(&dialog, "lEditPileLength")->text(), QStringLiteral("12.35"));
+
+    const QByteArray before = headerBytes(header);
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(headerBytes(header), before);
+
+    // Unknown shape and style and the shown decimals are written back.
+    dialog.setFileHeader(header);
+    int params = 0;
+    int ctrls = 0;
+    QVERIFY(dialog.isContentChanged(&params, &ctrls));
+    QCOMPARE(params, 0x002 | 0x004 | 0x010 | 0x020);
+    QCOMPARE(header->sectionShape(), -1);
+    QCOMPARE(header->pipeNameStyle(), quint8(255));
+    QCOMPARE(header->pileLength(), 12.35f);
+    QCOMPARE(header->imageAngle(), 30.3f);
+}
+
+void TestCrossHoleDialogs::sampleInfoShowsRowsByTubeCount_data()
+{
+    QTest::addColumn<int>("pipeCountCode");
+    QTest::addColumn<int>("shownRows");
+
+    QTest::newRow("none") << -1 << 0;
+    QTest::newRow("two tubes") << 0 << 1;
+    QTest::newRow("three tubes") << 1 << 3;
+    QTest::newRow("four tubes") << 2 << 6;
+    QTest::newRow("more") << 5 << 6;
+}
+
+void TestCrossHoleDialogs::sampleInfoShowsRowsByTubeCount()
+{
+    QFETCH(int, pipeCountCode);
+    QFETCH(int, shownRows);
+
+    const char *suffixes[MAX_SECTIONS] = {"Ch12", "Ch13", "Ch23", "Ch14", "Ch24", "Ch34"};
+    auto fourTubes = FileHeaderPtr::create();
+    fourTubes->setSoundPipeCount(2);
+    auto header = FileHeaderPtr::create();
+    header->setSoundPipeCount(pipeCountCode);
+    header->setSectionCount(6);
+    header->setPipeNameStyle(1);
+    HvrSampleInfoDlg dialog;
+    dialog.setFileHeader(fourTubes);
+    dialog.setFileHeader(header);
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        const QString suffix = QLatin1String(suffixes[s]);
+        QLineEdit *calib = edit(&dialog, "lEditCalibZero" + suffix);
+        QCOMPARE(calib->isEnabled(), s < shownRows);
+        if (s < shownRows)
+            QVERIFY(!calib->isReadOnly());
+        QCOMPARE(edit(&dialog, "lEditSection" + suffix)->text().isEmpty(), s >= shownRows);
+    }
+    if (shownRows == 6)
+        QCOMPARE(edit(&dialog, "lEditSectionCh34")->text(), QStringLiteral("C-D"));
+}
+
+void TestCrossHoleDialogs::sampleInfoFormats()
+{
+    auto header = FileHeaderPtr::create();
+    header->setSoundPipeCount(2);
+    header->setSectionCount(3);
+    header->setSampleInterval(4);
+    header->setSamplePointsCode(1);
+    header->setSampleStep(2);
+    header->setEmitVoltage(1);
+    header->setFilterHighPass(60000);
+    header->setFilterLowPass(20000);
+    header->setCalibZero(0, 5);
+    header->setDelay(1, 123);
+    header->setImageAngle(30.26f);
+    const int gains[] = {1, 8, 15, 0, 16, 4};
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        header->setGain(s, gains[s]);
+    HvrSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    QCOMPARE(edit(&dialog, "lEditSampleInterval")->text(), QStringLiteral("0.4"));
+    QCOMPARE(edit(&dialog, "lEditSamplePoint")->text(), QStringLiteral("1024"));
+    QCOMPARE(edit(&dialog, "lEditSampleStep")->text(), QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lEditEmitterVoltage")->text(), QStringLiteral("高压"));
+    QCOMPARE(edit(&dialog, "lEditSoundPipeCount")->text(), QStringLiteral("4"));
+    QCOMPARE(edit(&dialog, "lEditImageAngle")->text(), QStringLiteral("30.3"));
+    QCOMPARE(edit(&dialog, "lEditHighPassFreq")->text(), QStringLiteral("60.00"));
+    QCOMPARE(edit(&dialog, "lEditLowPassFreq")->text(), QStringLiteral("20.00"));
+    QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5.0"));
+    QCOMPARE(edit(&dialog, "lEditDelayCh13")->text(), QStringLiteral("12.3"));
+    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
+    QCOMPARE(edit(&dialog, "lEditMaker")->text(), QStringLiteral("QUARVELD"));
+    const char *gainEdits[] = {"lEditGainCh12", "lEditGainCh13", "lEditGainCh23",
+                               "lEditGainCh14", "lEditGainCh24", "lEditGainCh34"};
+    const char *gainTexts[] = {"2 x", "100 x", "8000 x", "1 x", "1 x", "10 x"};
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        QCOMPARE(edit(&dialog, gainEdits[s])->text(), QLatin1String(gainTexts[s]));
+
+    // Codes outside their tables keep the previous text.
+    header->setSamplePointsCode(3);
+    header->setSampleStep(8);
+    header->setSectionCount(4);
+    dialog.setFileHeader(header);
+    QCOMPARE(edit(&dialog, "lEditSamplePoint")->text(), QStringLiteral("1024"));
+    QCOMPARE(edit(&dialog, "lEditSampleStep")->text(), QStringLiteral("100"));
+    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
+}
+
+void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("untouched") << QString() << 5;
+    QTest::newRow("whole number") << "12" << 12;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("decimals") << "12.5" << 5;
+    QTest::newRow("zero") << "0" << 5;
+    QTest::newRow("empty") << "" << 5;
+    QTest::newRow("text") << "abc" << 5;
+}
+
+void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+
+    auto header = FileHeaderPtr::create();
+    header->setSoundPipeCount(1);
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        header->setCalibZero(s, 5);
+    HvrSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    if (!typed.isNull())
+        edit(&dialog, "lEditCalibZeroCh13")->setText(typed);
+
+    // Cancel leaves the header alone.
+    const QByteArray before = headerBytes(header);
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(headerBytes(header), before);
+
+    dialog.show();
+    click(&dialog, "btnConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(header->calibZero(1), stored);
+    QCOMPARE(header->calibZero(0), 5);
+    QCOMPARE(header->headerChanged(), quint8(0));
+}
+
+void TestCrossHoleDialogs::filterFrequenciesInKiloHertz_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("hertz");
+
+    QTest::newRow("60") << "60" << 60000;
+    QTest::newRow("0.0005 rounds up") << "0.0005" << 1;
+    QTest::newRow("0.0004 rounds down") << "0.0004" << 0;
+    QTest::newRow("text") << "abc" << 0;
+    QTest::newRow("negative") << "-1" << -999;
+    QTest::newRow("huge saturates") << "1e30" << std::numeric_limits<int>::max();
+    QTest::newRow("hugely negative saturates") << "-1e30" << std::numeric_limits<int>::min();
+}
+
+void TestCrossHoleDialogs::filterFrequenciesInKiloHertz()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, hertz);
+
+    HvrDigitalFilterDlg dialog;
+    edit(&dialog, "lEditHighPass")->setText(typed);
+    edit(&dialog, "lEditLowPass")->setText(typed);
+    QCOMPARE(dialog.highPassFreq(), hertz);
+    QCOMPARE(dialog.lowPassFreq(), hertz);
+}
+
+void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("empty") << "" << 2;
+    QTest::newRow("text") << "abc" << 2;
+    QTest::newRow("one") << "1" << 2;
+    QTest::newRow("negative") << "-4" << 2;
+    QTest::newRow("odd") << "3" << 4;
+    QTest::newRow("even") << "10" << 10;
+    QTest::newRow("1999") << "1999" << 2000;
+    QTest::newRow("above the limit") << "5000" << 2000;
+    QTest::newRow("decimals") << "10.5" << 2;
+}
+
+void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+
+    HvrDigitalFilterDlg dialog;
+    edit(&dialog, "lEditOrder")->setText(typed);
+    QCOMPARE(dialog.filterOrder(), expected);
+}
+
+void TestCrossHoleDialogs::filterBoxesEnableTheirEdits()
+{
+    HvrDigitalFilterDlg dialog;
+    dialog.setData(60000, 1234, 10);
+    QCOMPARE(edit(&dialog, "lEditHighPass")->text(), QStringLiteral("60.000"));
+    QCOMPARE(edit(&dialog, "lEditLowPass")->text(), QStringLiteral("1.234"));
+    QCOMPARE(edit(&dialog, "lEditOrder")->text(), QStringLiteral("10"));
+    QVERIFY(!edit(&dialog, "lEditHighPass")->isEnabled());
+
+    box(&dialog, "checkBoxHighPass")->setChecked(true);
+    QVERIFY(dialog.isHighPassChecked());
+    QVERIFY(!dialog.isLowPassChecked());
+    QVERIFY(edit(&dialog, "lEditHighPass")->isEnabled());
+    QVERIFY(!edit(&dialog, "lEditLowPass")->isEnabled());
+    dialog.setData(1000, 2000, 4);
+    QVERIFY(edit(&dialog, "lEditHighPass")->isEnabled());
+    box(&dialog, "checkBoxHighPass")->setChecked(false);
+    QVERIFY(!edit(&dialog, "lEditHighPass")->isEnabled());
 }
 
 void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval_data()
@@ -76,10 +581,11 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval_data()
     QTest::addColumn<float>("expected");
 
     QTest::newRow("1.0 at 0.4") << 0.4f << "1.0" << true << 0.8f;
-    QTest::newRow("-1.0 at 0.4") << 0.4f << "-1.0" << true << -0.8f;
+    QTest::newRow("1.2 at 0.4") << 0.4f << "1.2" << true << 1.2f;
+    QTest::newRow("-0.5 at 0.4") << 0.4f << "-0.5" << true << -0.4f;
     QTest::newRow("below one interval") << 0.4f << "0.3" << false << 0.0f;
     QTest::newRow("not a number") << 0.4f << "abc" << false << 0.0f;
-    QTest::newRow("interval below 0.1") << 0.0f << "1.25" << true << 1.2f;
+    QTest::newRow("2.55 at 0.1") << 0.1f << "2.55" << true << 2.5f;
     QTest::newRow("huge saturates") << 0.5f << "1e30" << true << 214748364.5f;
 }
 
@@ -96,7 +602,7 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
     edit(&dialog, "lEditTimeAmendCh13")->setText(typed);
 
     float out[MAX_SECTIONS];
-    std::fill(std::begin(out), std::end(out), NO_VALUE_F);
+    fillOut(out);
     int changedBits = -1;
     int ctrlBits = -1;
     QCOMPARE(dialog.getData(&changedBits, &ctrlBits, out), changed);
@@ -107,9 +613,48 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
         QVERIFY(std::fabs(out[1] - expected) <= std::fabs(expected) * 1e-6f);
     else
         QCOMPARE(out[1], NO_VALUE_F);
+    QCOMPARE(edit(&dialog, "lEditTimeAmendCh13")->text(), typed);
 
-    // The accepted value is kept: asking again finds no change.
+    // The accepted value is kept: asking again finds no change; back to 0 does.
+    fillOut(out);
     QVERIFY(!dialog.getData(&changedBits, &ctrlBits, out));
+    edit(&dialog, "lEditTimeAmendCh13")->setText(QStringLiteral("0"));
+    QCOMPARE(dialog.getData(&changedBits, &ctrlBits, out), changed);
+}
+
+void TestCrossHoleDialogs::timeCorrectionWithoutIntervalChangesNothing()
+{
+    float out[MAX_SECTIONS];
+    fillOut(out);
+    int changedBits = -1;
+    int ctrlBits = -1;
+    HvrTimeAmendDlg neverReset;
+    edit(&neverReset, "lEditTimeAmendCh12")->setText(QStringLiteral("1.0"));
+    QVERIFY(!neverReset.getData(&changedBits, &ctrlBits, out));
+    QCOMPARE(changedBits, 0);
+
+    HvrTimeAmendDlg dialog;
+    dialog.resetData(3, 0.05f);
+    edit(&dialog, "lEditTimeAmendCh12")->setText(QStringLiteral("1.0"));
+    QVERIFY(!dialog.getData(&changedBits, &ctrlBits, out));
+    QCOMPARE(out[0], NO_VALUE_F);
+}
+
+void TestCrossHoleDialogs::timeCorrectionCancelShowsKeptValues()
+{
+    HvrTimeAmendDlg dialog;
+    dialog.resetData(3, 0.4f);
+    edit(&dialog, "lEditTimeAmendCh12")->setText(QStringLiteral("0.4"));
+    float out[MAX_SECTIONS];
+    fillOut(out);
+    int changedBits = 0;
+    int ctrlBits = 0;
+    QVERIFY(dialog.getData(&changedBits, &ctrlBits, out));
+    edit(&dialog, "lEditTimeAmendCh12")->setText(QStringLiteral("9"));
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(edit(&dialog, "lEditTimeAmendCh12")->text(), QStringLiteral("0.4"));
 }
 
 void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount_data()
@@ -130,70 +675,86 @@ void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount()
     QFETCH(int, sectionCount);
     QFETCH(int, enabledRows);
 
-    HvrSpeedAmendDlg dialog;
-    dialog.setData(sectionCount, 1, 2, 3, 4, 5, 6);
-    const char *names[MAX_SECTIONS] = {"lEditSpeedAmendCh12", "lEditSpeedAmendCh13", "lEditSpeedAmendCh23",
-                                       "lEditSpeedAmendCh14", "lEditSpeedAmendCh24", "lEditSpeedAmendCh34"};
-    for (int section = 0; section < MAX_SECTIONS; ++section)
-        QCOMPARE(edit(&dialog, names[section])->isEnabled(), section < enabledRows);
+    HvrSpeedAmendDlg speed;
+    speed.setData(sectionCount, 1, 2, 3, 4, 5, 6);
+    HvrTimeAmendDlg time;
+    time.resetData(sectionCount, 0.4f);
+    const char *suffixes[MAX_SECTIONS] = {"Ch12", "Ch13", "Ch23", "Ch14", "Ch24", "Ch34"};
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        QCOMPARE(edit(&speed, QStringLiteral("lEditSpeedAmend") + suffixes[s])->isEnabled(), s < enabledRows);
+        QCOMPARE(edit(&time, QStringLiteral("lEditTimeAmend") + suffixes[s])->isEnabled(), s < enabledRows);
+    }
 }
 
-void TestCrossHoleDialogs::speedCorrectionReportsOnlyChangedSections()
+void TestCrossHoleDialogs::speedCorrectionComparesUnrounded()
 {
     HvrSpeedAmendDlg dialog;
-    dialog.setData(3, 4.125f, 4.25f, 4.3f, 0, 0, 0);
-    QCOMPARE(edit(&dialog, "lEditSpeedAmendCh23")->text(), QStringLiteral("4.300"));
+    dialog.setData(6, 4.1234f, 4.25f, 4.3f, 0, 0, 0);
+    QCOMPARE(edit(&dialog, "lEditSpeedAmendCh12")->text(), QStringLiteral("4.123"));
     edit(&dialog, "lEditSpeedAmendCh23")->setText(QStringLiteral("3.95"));
 
     float out[MAX_SECTIONS];
-    std::fill(std::begin(out), std::end(out), NO_VALUE_F);
+    fillOut(out);
     int changedBits = 0;
     int ctrlBits = 0;
     QVERIFY(dialog.getData(&changedBits, &ctrlBits, out));
-    QCOMPARE(changedBits, 0x4);
+    QCOMPARE(changedBits, 0x5);
+    QCOMPARE(out[0], 4.123f);
     QCOMPARE(out[2], 3.95f);
-    QCOMPARE(out[0], NO_VALUE_F);
+    QCOMPARE(out[1], NO_VALUE_F);
+    fillOut(out);
+    QVERIFY(!dialog.getData(&changedBits, &ctrlBits, out));
 }
 
-void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits_data()
+void TestCrossHoleDialogs::correctionFormsHaveTheirHeads_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("dialogName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("valueHeadName");
+    QTest::addColumn<QString>("valueHead");
 
-    QTest::newRow("above the limit") << "3000" << 2000;
-    QTest::newRow("the limit") << "2000" << 2000;
-    QTest::newRow("odd") << "7" << 8;
-    QTest::newRow("even") << "10" << 10;
-    QTest::newRow("two") << "2" << 2;
-    QTest::newRow("negative") << "-5" << 2;
-    QTest::newRow("not a number") << "abc" << 2;
+    QTest::newRow("time") << "time" << "声时修正" << "labelTimeAmend" << "修正时间（μs）";
+    QTest::newRow("speed") << "speed" << "声速修正" << "labelSpeedAmend" << "修正后声速（km/s）";
+    QTest::newRow("delay") << "delay" << "延时修正" << "labelDelayAmend" << "修正后延时（μs）";
 }
 
-void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits()
+void TestCrossHoleDialogs::correctionFormsHaveTheirHeads()
 {
-    QFETCH(QString, typed);
-    QFETCH(int, expected);
+    QFETCH(QString, dialogName);
+    QFETCH(QString, title);
+    QFETCH(QString, valueHeadName);
+    QFETCH(QString, valueHead);
 
-    HvrDigitalFilterDlg dialog;
-    edit(&dialog, "lEditOrder")->setText(typed);
-    QCOMPARE(dialog.filterOrder(), expected);
+    HvrTimeAmendDlg time;
+    HvrSpeedAmendDlg speed;
+    HvrDelayAmendDlg delay;
+    QDialog *dialog = dialogName == QLatin1String("time") ? static_cast<QDialog *>(&time)
+                      : dialogName == QLatin1String("speed") ? static_cast<QDialog *>(&speed)
+                                                             : &delay;
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(child<QLabel>(dialog, valueHeadName)->text(), valueHead);
+    QCOMPARE(child<QLabel>(dialog, "labelSectionName")->text(), QStringLiteral("剖面号"));
+    QCOMPARE(child<QLabel>(dialog, "labelSectionNameCh34")->text(), QStringLiteral("3-4"));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
 }
 
-void TestCrossHoleDialogs::filterFrequenciesRoundTripInKiloHertz()
+void TestCrossHoleDialogs::depthAndMergeDialogsAnswer()
 {
-    HvrDigitalFilterDlg dialog;
-    dialog.setData(60000, 1234, 10);
-    QCOMPARE(edit(&dialog, "lEditHighPass")->text(), QStringLiteral("60.000"));
-    QCOMPARE(edit(&dialog, "lEditLowPass")->text(), QStringLiteral("1.234"));
-    QCOMPARE(dialog.highPassFreq(), 60000);
-    QCOMPARE(dialog.lowPassFreq(), 1234);
-    QVERIFY(!edit(&dialog, "lEditHighPass")->isEnabled());
+    HvrDepthAmendDlg depth;
+    QCOMPARE(depth.windowTitle(), QStringLiteral("深度修正"));
+    edit(&depth, "lEditModifyDepth")->setText(QStringLiteral("12.5"));
+    depth.show();
+    click(&depth, "btnConfirm");
+    QCOMPARE(depth.result(), int(QDialog::Accepted));
+    depth.show();
+    click(&depth, "btnCancel");
+    QCOMPARE(depth.result(), int(QDialog::Rejected));
+    QCOMPARE(edit(&depth, "lEditModifyDepth")->text(), QStringLiteral("12.5"));
 
-    dialog.findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(true);
-    QVERIFY(dialog.isHighPassChecked());
-    QVERIFY(!dialog.isLowPassChecked());
-    QVERIFY(edit(&dialog, "lEditHighPass")->isEnabled());
-    QVERIFY(!edit(&dialog, "lEditLowPass")->isEnabled());
+    HvrSectionMergeDlg merge;
+    QCOMPARE(merge.windowTitle(), QStringLiteral("剖面合并"));
+    QCOMPARE(merge.objectName(), QStringLiteral("HvrSectionMergeDlg"));
+    QVERIFY(merge.findChildren<QWidget *>().isEmpty());
 }
 
 void TestCrossHoleDialogs::flawSetupClampsAndAnswers()
@@ -206,54 +767,264 @@ void TestCrossHoleDialogs::flawSetupClampsAndAnswers()
     QCOMPARE(dialog.flawType(), 0);
     dialog.setFlawType(9);
     QCOMPARE(dialog.flawType(), 6);
+    dialog.setFlawType(5);
+    QCOMPARE(dialog.flawType(), 5);
     dialog.setFlawBeginEnd(2);
     dialog.setFlawBeginEnd(3);
+    dialog.setFlawBeginEnd(-1);
     QCOMPARE(dialog.flawBeginEnd(), 2);
 
-    clickInNextModal(QStringLiteral("btnConfirm"));
-    QCOMPARE(dialog.exec(), 1);
-    clickInNextModal(QStringLiteral("btnCancel"));
-    QCOMPARE(dialog.exec(), 0);
-    QCOMPARE(dialog.flawType(), 6);
+    dialog.show();
+    click(&dialog, "btnConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.flawType(), 5);
 }
 
-void TestCrossHoleDialogs::headerDialogsWriteChangedFieldsOnly()
+void TestCrossHoleDialogs::pileLeanMarksReachTheHeader()
 {
     auto header = FileHeaderPtr::create();
-    header->setDetectName(QStringLiteral("李四"));
-    header->setDetectDepth(10.0f);
-    int paramBits = -1;
-    int ctrlBits = -1;
+    header->setSectionCount(3);
+    HvrPileLeanAmendDlg dialog;
+    QCOMPARE(dialog.amendCoef(), 3);
+    child<QComboBox>(&dialog, "cBoxAmendCoef")->setCurrentIndex(6);
+    QCOMPARE(dialog.amendCoef(), 8);
 
-    HvrProjectInfoDlg project;
-    project.setFileHeader(header);
-    QCOMPARE(edit(&project, "lEditCheckPerson")->text(), QStringLiteral("李四"));
-    QVERIFY(!project.isContentChanged(&paramBits, &ctrlBits));
-    QCOMPARE(paramBits, 0);
-    edit(&project, "lEditCheckPerson")->setText(QStringLiteral("张三"));
-    QVERIFY(project.isContentChanged(&paramBits, &ctrlBits));
-    QCOMPARE(paramBits, 0x080);
-    QCOMPARE(ctrlBits, 0);
-    QCOMPARE(header->detectName(), QStringLiteral("张三"));
+    dialog.clearWaveData();
+    dialog.setSection(1);
+    dialog.setFocusWaveIndex(0);
+    dialog.setFileHeader(header);
+    for (int i = 0; i < 20; ++i)
+        dialog.prependWaveData(WaveAnalyzeInfoPtr::create());
+    QSignalSpy changed(&dialog, &HvrPileLeanAmendDlg::pileLeanPosChanged);
+    HvrAnalysisCurveWidget *curves = dialog.curveWidget();
 
-    HvrPileInfoDlg pile;
-    pile.setFileHeader(header);
-    QVERIFY(!pile.isContentChanged(&paramBits, &ctrlBits));
-    edit(&pile, "lEditDetechDepth")->setText(QStringLiteral("12.5"));
-    QVERIFY(pile.isContentChanged(&paramBits, &ctrlBits));
-    QCOMPARE(paramBits, HvrPileInfoDlg::DetectDepthBit);
-    QCOMPARE(header->detectDepth(), 12.5f);
+    emit curves->pileLeanBeginTriggered(1, 12);
+    QCOMPARE(header->pileLeanBegin(1), qint16(12));
+    QCOMPARE(changed.count(), 1);
+    emit curves->pileLeanBeginTriggered(1, 12);
+    QCOMPARE(changed.count(), 1);
+    emit curves->pileLeanEndTriggered(1, 4);
+    QCOMPARE(header->pileLeanEnd(1), qint16(4));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(header->headerChanged(), quint8(0));
+
+    // Entries of the panel's menu that the dialog leaves unconnected do nothing.
+    const QByteArray before = headerBytes(header);
+    emit curves->flawTypeTriggered(1, 3);
+    emit curves->undoAllFlawTriggered(1);
+    emit curves->pileLeanAmendStart();
+    QCOMPARE(headerBytes(header), before);
+
+    emit curves->focusWaveIndexChanged(7);
+    QCOMPARE(dialog.infoWidget()->focusWaveIndex(), qint16(7));
+
+    // Cancel keeps the marks.
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(header->pileLeanBegin(1), qint16(12));
+    QCOMPARE(changed.count(), 2);
 }
 
-void TestCrossHoleDialogs::curveAdjustTitlesTheSection()
+void TestCrossHoleDialogs::curveAdjustFillsFromTheHeader()
 {
+    auto header = FileHeaderPtr::create();
+    const float maxima[] = {7.0f, 120.0f, 50000.0f};
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        for (int c = 0; c < 3; ++c) {
+            header->setCurveShow(s, c, 1);
+            header->setCurveMax(s, c, maxima[c]);
+        }
+    }
+    header->setCurveMax(2, 0, 7.26f);
     HvrCurveAdjustDlg dialog;
-    auto *box = dialog.findChild<QGroupBox *>();
     dialog.setSection(5);
-    QCOMPARE(box->title(), QStringLiteral("3 - 4"));
-    QCOMPARE(dialog.section(), short(5));
+    QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QStringLiteral("3 - 4"));
+    dialog.setFileHeader(header);
+    QVERIFY(box(&dialog, "cbShowSpeed")->isChecked());
+    QVERIFY(!box(&dialog, "cbCustomPSD")->isChecked());
+    QCOMPARE(edit(&dialog, "edtMaxAmp")->text(), QStringLiteral("120.0"));
+    QCOMPARE(edit(&dialog, "edtMaxPSD")->text(), QStringLiteral("50000.0"));
+    QCOMPARE(edit(&dialog, "edtMinSpeed")->text(), QStringLiteral("0.0"));
+
+    // The fill runs the handlers: a shown 7.3 goes back into the header.
+    dialog.setSection(2);
+    dialog.setFileHeader(header);
+    QCOMPARE(edit(&dialog, "edtMaxSpeed")->text(), QStringLiteral("7.3"));
+    QCOMPARE(header->curveMax(2, 0), 7.3f);
+
     dialog.setSection(6);
-    QCOMPARE(box->title(), QString());
+    QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QString());
+    dialog.setSection(-100);
+    QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QString());
+}
+
+void TestCrossHoleDialogs::curveAdjustHandlers_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("emitted");
+    QTest::addColumn<int>("storedShow");
+    QTest::addColumn<bool>("customEnabled");
+    QTest::addColumn<bool>("editsEnabled");
+
+    QTest::newRow("show off") << "cbShowSpeed" << false << 1 << 0 << false << false;
+    QTest::newRow("custom on") << "cbCustomSpeed" << true << 0 << 1 << true << true;
+}
+
+void TestCrossHoleDialogs::curveAdjustHandlers()
+{
+    QFETCH(QString, boxName);
+    QFETCH(bool, checked);
+    QFETCH(int, emitted);
+    QFETCH(int, storedShow);
+    QFETCH(bool, customEnabled);
+    QFETCH(bool, editsEnabled);
+
+    auto header = FileHeaderPtr::create();
+    for (int c = 0; c < 3; ++c)
+        header->setCurveShow(1, c, 1);
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(1);
+    dialog.setFileHeader(header);
+    QCOMPARE(header->curveAdjustValid(), quint8(0));
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+
+    box(&dialog, boxName)->setChecked(checked);
+    QCOMPARE(changed.count(), emitted);
+    QCOMPARE(header->curveShow(1, 0), quint8(storedShow));
+    QCOMPARE(header->curveCustom(1, 0), quint8(0));
+    QCOMPARE(header->curveAdjustValid(), quint8(1));
+    QCOMPARE(header->headerChanged(), quint8(1));
+    QCOMPARE(box(&dialog, "cbCustomSpeed")->isEnabled(), customEnabled);
+    QCOMPARE(edit(&dialog, "edtMaxSpeed")->isEnabled(), editsEnabled);
+
+    // Cancel takes nothing back.
+    dialog.show();
+    click(&dialog, "btnCancel");
+    QCOMPARE(header->curveShow(1, 0), quint8(storedShow));
+    QCOMPARE(header->curveCustom(1, 0), quint8(0));
+}
+
+void TestCrossHoleDialogs::curveAdjustTypingWritesEachKeystroke()
+{
+    auto header = FileHeaderPtr::create();
+    header->setCurveShow(0, 0, 1);
+    header->setCurveCustom(0, 0, 1);
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(0);
+    dialog.setFileHeader(header);
+    QLineEdit *maxSpeed = edit(&dialog, "edtMaxSpeed");
+    QVERIFY(maxSpeed->isEnabled());
+    maxSpeed->clear();
+    header->setCurveAdjustValid(0);
+    header->setHeaderChanged(0);
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+    QList<float> written;
+    connect(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged, this,
+            [&written, header] { written << header->curveMax(0, 0); });
+
+    QTest::keyClicks(maxSpeed, QStringLiteral("6.5"));
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(written, (QList<float>{6.0f, 6.0f, 6.5f}));
+    QCOMPARE(header->curveAdjustValid(), quint8(0));
+    QCOMPARE(header->headerChanged(), quint8(0));
+    // The validator keeps letters out.
+    QTest::keyClicks(maxSpeed, QStringLiteral("x"));
+    QCOMPARE(maxSpeed->text(), QStringLiteral("6.5"));
+}
+
+void TestCrossHoleDialogs::curveAdjustConfirmStores_data()
+{
+    QTest::addColumn<bool>("synchronise");
+
+    QTest::newRow("into every section") << true;
+    QTest::newRow("into the section") << false;
+}
+
+void TestCrossHoleDialogs::curveAdjustConfirmStores()
+{
+    QFETCH(bool, synchronise);
+
+    auto header = FileHeaderPtr::create();
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(3);
+    dialog.setFileHeader(header);
+    box(&dialog, "cbShowPSD")->setChecked(true);
+    box(&dialog, "cbCustomPSD")->setChecked(true);
+    edit(&dialog, "edtMinPSD")->setText(QStringLiteral("12"));
+    edit(&dialog, "edtMaxPSD")->setText(QStringLiteral("900"));
+    header->setCurveAdjustValid(0);
+    header->setHeaderChanged(0);
+    dialog.findChildren<QCheckBox *>().last()->setChecked(synchronise);
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+
+    dialog.show();
+    click(&dialog, "btnConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(header->curveAdjustValid(), quint8(1));
+    QCOMPARE(header->headerChanged(), quint8(1));
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        const bool stored = synchronise || s == 3;
+        QCOMPARE(header->curveCustom(s, 2), quint8(stored ? 1 : 0));
+        QCOMPARE(header->curveShow(s, 2), quint8(stored ? 1 : 0));
+        QCOMPARE(header->curveMin(s, 2), stored ? 12.0f : 0.0f);
+        QCOMPARE(header->curveMax(s, 2), stored ? 900.0f : 0.0f);
+    }
+}
+
+void TestCrossHoleDialogs::curveAdjustOutsideTheSectionsWritesNothing()
+{
+    auto header = FileHeaderPtr::create();
+    const QByteArray before = headerBytes(header);
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(6);
+    dialog.setFileHeader(header);
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+    QVERIFY(!box(&dialog, "cbShowSpeed")->isEnabled());
+    box(&dialog, "cbShowSpeed")->setChecked(false);
+    edit(&dialog, "edtMaxAmp")->setText(QStringLiteral("5"));
+    dialog.show();
+    click(&dialog, "btnConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(headerBytes(header), before);
+}
+
+void TestCrossHoleDialogs::filterAnalysisSteps()
+{
+    ShowFilterAnalysisDlg dialog(nullptr, new QWidget, new QWidget);
+    QSignalSpy controls(&dialog, &ShowFilterAnalysisDlg::controlChanged);
+    click(&dialog, "btnHighPassFreqSub");
+    QCOMPARE(dialog.highPassFreq(), 2950);
+    click(&dialog, "btnLowPassFreqAdd");
+    QCOMPARE(dialog.lowPassFreq(), 350);
+    click(&dialog, "btnFilterOrderSub");
+    QCOMPARE(dialog.filterOrder(), 99);
+    dialog.setHighPassFreq(320);
+    click(&dialog, "btnHighPassFreqSub");
+    QCOMPARE(dialog.highPassFreq(), 350);
+    click(&dialog, "btnLowPassFreqAdd");
+    QCOMPARE(dialog.lowPassFreq(), 350);
+    QCOMPARE(controls.count(), 0);
+
+    click(&dialog, "btnNextWaveData");
+    click(&dialog, "btnSaveFilterWaveDataAll");
+    box(&dialog, "checkBoxIsFilter")->setChecked(true);
+    QCOMPARE(controls.count(), 3);
+    QCOMPARE(controls.at(0).at(0).toInt(), 9);
+    QCOMPARE(controls.at(1).at(0).toInt(), 11);
+    QCOMPARE(controls.at(2).at(0).toInt(), 4);
+
+    dialog.show();
+    auto *area = dialog.findChild<QScrollArea *>();
+    box(&dialog, "checkBoxIsDispFFTResult")->setChecked(true);
+    QVERIFY(area->isVisible());
+    box(&dialog, "checkBoxIsDispFFTResult")->setChecked(false);
+    QVERIFY(!area->isVisible());
 }
 
 void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
@@ -267,17 +1038,23 @@ void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
     const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
-    QCOMPARE(buttonText(&project, "btnConfirm"), QStringLiteral("确认"));
-    QCOMPARE(captionOf(&project, "lEditProjectName"), QStringLiteral("工程名称："));
-    QCOMPARE(buttonText(&curves, "btnConfirm"), QStringLiteral("OK"));
-    QCOMPARE(buttonText(&curves, "btnCancel"), QStringLiteral("Cancel"));
+    QCOMPARE(child<QPushButton>(&project, "btnConfirm")->text(), QStringLiteral("确认"));
+    QCOMPARE(child<QLabel>(&project, "labelProjectName")->text(), QStringLiteral("工程名称："));
+    QCOMPARE(child<QPushButton>(&curves, "btnConfirm")->text(), QStringLiteral("OK"));
+    QCOMPARE(child<QPushButton>(&curves, "btnCancel")->text(), QStringLiteral("Cancel"));
     QCOMPARE(curves.windowTitle(), QStringLiteral("曲线调整"));
 
-    // A dialog built after the switch is English throughout.
+    // Dialogs built after the switch are English throughout.
     HvrProjectInfoDlg englishProject;
     QCOMPARE(englishProject.windowTitle(), QStringLiteral("Project Information"));
-    QCOMPARE(captionOf(&englishProject, "lEditProjectName"), QStringLiteral("Project Name:"));
-    QCOMPARE(buttonText(&englishProject, "btnCancel"), QStringLiteral("Cancel"));
+    QCOMPARE(child<QLabel>(&englishProject, "labelProjectName")->text(), QStringLiteral("Project Name:"));
+    QCOMPARE(child<QPushButton>(&englishProject, "btnCancel")->text(), QStringLiteral("Cancel"));
+    HvrSampleInfoDlg englishSample;
+    QCOMPARE(englishSample.windowTitle(), QStringLiteral("Sample Information"));
+    HvrDelayAmendDlg englishDelay;
+    QCOMPARE(child<QLabel>(&englishDelay, "labelSectionName")->text(), QStringLiteral("P"));
+    HvrPileInfoDlg englishPile;
+    QCOMPARE(child<QLabel>(&englishPile, "labelDetechDepth")->text(), QStringLiteral("Test Depth:"));
 }
 
 QTEST_MAIN(TestCrossHoleDialogs)

@@ -1,0 +1,21 @@
+#include "sectionvaluedialog.h"
+
+#include "dialogbuttons.h"
+#include "dialogframe.h"
+#include "sectionvalueedits.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+SectionValueEdits *buildSectionValueDialog(QDialog *dialog, const SectionValueDialogForm &form)
+{
+    setupDialogFrame(dialog, form.objectName, 300, 100, form.title);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *edits = new SectionValueEdits(form.valueEditPrefix, dialog);
+    edits->setHeads(form.sectionHead, form.valueHead, form.valueHeadName);
+    layout->addWidget(edits);
+    layout->addLayout(createConfirmCancelRow(dialog));
+    return edits;
+}
