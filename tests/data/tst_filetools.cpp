@@ -120,6 +120,7 @@ private slots:
     void repairRefusalsWriteNothing_data();
     void repairRefusalsWriteNothing();
     void repairProgressRunsThroughBothPhases();
+    void repairCopiesARawSourceToItsEnd();
     void writerReplacesOnlyRegularFiles();
 
 private:
@@ -439,6 +440,20 @@ void TestFileTools::repairProgressRunsThroughBothPhases()
         progress.append(value);
     }).ok());
     QCOMPARE(progress, (QList<int>{20, 20, 28, 36, 44, 52, 60, 68, 76, 84, 92, 100}));
+}
+
+// The program reads every record of a raw file, whatever its header counts.
+void TestFileTools::repairCopiesARawSourceToItsEnd()
+{
+    Records source = crossHole(3, false, 5);
+    source.header.setWaveCount(2);
+    const QString sourceName = path(QStringLiteral("P12.tmu"));
+    QVERIFY(write(sourceName, source));
+    QVERIFY(SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(sourceName, QString(), [](int) {}).ok());
+    Records copy;
+    QVERIFY(readBack(path(QStringLiteral("P12_repair.tmu")), &copy));
+    QCOMPARE(copy.header.waveCount(), 2);
+    QCOMPARE(depthsOf(copy), depthsOf(source));
 }
 
 void TestFileTools::writerReplacesOnlyRegularFiles()
