@@ -1260,8 +1260,10 @@ void MainWindow::on_actionToolDepthAmend_triggered() { m_pHvrDepthAmendDlg->exec
 
 void MainWindow::on_activeToolRepair_triggered()
 {
-    if (!m_pHvrFileRepairDlg->isVisible())
-        m_pHvrFileRepairDlg->exec();
+    if (m_pHvrFileRepairDlg->isVisible())
+        return;
+    m_pHvrFileRepairDlg->setOpenFilePath(m_fileName);
+    m_pHvrFileRepairDlg->exec();
 }
 
 void MainWindow::on_activeToolFileSplit_triggered()
@@ -1269,6 +1271,7 @@ void MainWindow::on_activeToolFileSplit_triggered()
     if (m_pHvrFileSplitDlg->isVisible())
         return;
     m_pHvrFileSplitDlg->reset();
+    m_pHvrFileSplitDlg->setOpenFilePath(m_fileName);
     m_pHvrFileSplitDlg->exec();
 }
 

@@ -30,6 +30,20 @@ void FileHeader::overwriteVersion(const QString &version)
                 static_cast<size_t>(Gb18030Text::wholeCharacterPrefix(bytes, VersionWidth)));
 }
 
+SectionAnalysisInfo FileHeader::sectionAnalysis(int section) const
+{
+    SectionAnalysisInfo block;
+    if (section >= 0 && section < MAX_SECTIONS)
+        std::memcpy(&block, m_bytes + SectionAnalysisOffset + section * int(sizeof block), sizeof block);
+    return block;
+}
+
+void FileHeader::setSectionAnalysis(int section, const SectionAnalysisInfo &block)
+{
+    if (section >= 0 && section < MAX_SECTIONS)
+        std::memcpy(m_bytes + SectionAnalysisOffset + section * int(sizeof block), &block, sizeof block);
+}
+
 QuantityStats FileHeader::quantityStats(int section, int quantity) const
 {
     QuantityStats stats;

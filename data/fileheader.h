@@ -31,6 +31,10 @@ public:
     // whole character, and leaves the bytes after it as they are.
     void overwriteVersion(const QString &version);
 
+    // The whole statistics block of a section, reserved words included.
+    SectionAnalysisInfo sectionAnalysis(int section) const;
+    void setSectionAnalysis(int section, const SectionAnalysisInfo &block);
+
     QuantityStats quantityStats(int section, int quantity) const;
     // Writes the six values; the reserved word of the entry is left as it is.
     void setQuantityStats(int section, int quantity, const QuantityStats &stats);
@@ -38,6 +42,8 @@ public:
     quint32 magicNumber() const { return field<quint32>(0); }
     void setMagicNumber(quint32 value) { setField<quint32>(0, value); }
     QString version() const { return text(4, 64); }
+    // The version field as stored, all 64 bytes.
+    QByteArray versionBytes() const { return QByteArray(m_bytes + 4, 64); }
     void setVersion(const QString &value) { setText(4, 64, value); }
     qint32 waveCount() const { return field<qint32>(68); }
     void setWaveCount(qint32 value) { setField<qint32>(68, value); }

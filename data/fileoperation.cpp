@@ -1,10 +1,10 @@
 #include "fileoperation.h"
 
+#include "recordfilewriter.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -12,11 +12,11 @@
 namespace {
 
 template <typename Record>
-bool writeRecords(QIODevice &device, const QList<QSharedPointer<Record>> &pageOrderList)
+bool writeRecords(RecordFileWriter &out, const QList<QSharedPointer<Record>> &pageOrderList)
 {
     // Page lists hold the points in reverse file order.
-    return std::all_of(pageOrderList.crbegin(), pageOrderList.crend(), [&device](const QSharedPointer<Record> &record) {
-        return record && device.write(reinterpret_cast<const char *>(record.data()), sizeof(Record)) == qint64(sizeof(Record));
+    return std::all_of(pageOrderList.crbegin(), pageOrderList.crend(), [&out](const QSharedPointer<Record> &record) {
+        return record && out.write(*record);
     });
 }
 
@@ -269,32 +269,11 @@ bool FileOperation::rewriteAllData(const FileHeader &header, const QList<WaveGro
 bool FileOperation::writeWholeFile(const QString &fileName, const FileHeader &header,
                                    const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
 {
-    const QFileInfo target(fileName);
-    if (target.exists() && !target.isFile()) {
-        qDebug("%s :不是普通文件，拒绝写入", qPrintable(fileName));
+    RecordFileWriter out(fileName);
+    if (out.open() != RecordFileWriter::Opened)
         return false;
-    }
-    // A link keeps pointing at the data file: the file it names is replaced.
-    QSaveFile out(target.isSymLink() ? target.canonicalFilePath() : fileName);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qDebug("strMsg ... %s\r\n", qPrintable(QStringLiteral("Open file ") + fileName + QStringLiteral(": ") + out.errorString()));
-        return false;
-    }
     qDebug("FILE_HEAD_SIZE, getWaveGroupTotalSize(), getWaveAnalyzeInfoTotalSize() ... %d, %d, %d", FILE_HEAD_SIZE,
            WAVE_GROUP_SIZE, WAVE_ANALYZE_INFO_SIZE);
-    bool written = out.write(header.data(), FILE_HEAD_SIZE) == FILE_HEAD_SIZE;
-    qDebug("step1 file size ... %lld", out.pos());
-    written = written && writeRecords(out, groups);
-    qDebug("step2 file size ... %lld", out.pos());
-    written = written && writeRecords(out, infos);
-    if (!written) {
-        qDebug("%s :写入失败，原文件保持不变 ... %s", qPrintable(fileName), qPrintable(out.errorString()));
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(fileName), qPrintable(out.errorString()));
-        return false;
-    }
-    return true;
+    const bool written = out.write(header) && writeRecords(out, groups) && writeRecords(out, infos);
+    return written && out.commit();
 }

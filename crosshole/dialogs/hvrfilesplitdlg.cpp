@@ -1,24 +1,348 @@
 #include "hvrfilesplitdlg.h"
 
-#include "dialogbuttons.h"
+#include "filetoolprompts.h"
+#include "settings.h"
+#include "singleholemerge.h"
+#include "singleholesplit.h"
+#include "storedsingleholefile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int DialogWidth = 520;
+constexpr int DialogHeight = 500;
+
+QLineEdit *createDepthEdit(QWidget *parent, const char *objectName, bool editable)
+{
+    auto *edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setReadOnly(!editable);
+    return edit;
+}
+
+QPushButton *createButton(QWidget *parent, const char *objectName, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+// A depth field of a record: unsigned mm shown in m.
+QString depthText(qint32 depth)
+{
+    return QString::number(float(quint32(depth)) / 1000.0f, 'f', 2);
+}
+
+} // namespace
 
 HvrFileSplitDlg::HvrFileSplitDlg(QWidget *parent)
     : QDialog(parent)
+    , m_prompts(FileToolPrompts::dialogs())
 {
     setObjectName(QStringLiteral("HvrFileSplitDlg"));
+    initialize();
+}
+
+void HvrFileSplitDlg::initialize()
+{
+    initFileList();
+    initUi();
+    initConnections();
+}
+
+void HvrFileSplitDlg::initFileList()
+{
+    m_strFilePath.clear();
+    m_strFileList = QStringList();
+    for (int slot = 0; slot < SingleHoleMerge::SlotCount; ++slot)
+        m_strFileList.append(QString());
+}
+
+void HvrFileSplitDlg::initUi()
+{
     setWindowTitle(tr("文件分割与合并"));
-    m_pLabelSelectedFile = new QLabel(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setFixedSize(DialogWidth, DialogHeight);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    tabs->setFixedSize(DialogWidth, DialogHeight);
+    tabs->addTab(createSplitTab(), tr("分割"));
+    tabs->addTab(createMergeTab(), tr("合并"));
+}
+
+QWidget *HvrFileSplitDlg::createSplitTab()
+{
+    auto *page = new QWidget;
+    m_pLabelSelectedFile = new QLabel(tr("当前未选择文件"), page);
     m_pLabelSelectedFile->setObjectName(QStringLiteral("labelSelectedFile"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pLabelSelectedFile);
-    layout->addLayout(createConfirmCancelRow(this));
-    reset();
+    m_pEdtBeginDepth = createDepthEdit(page, "edtBeginDepth", false);
+    m_pEdtEndDepth = createDepthEdit(page, "edtEndDepth", false);
+    m_pEdtTotalDepth = createDepthEdit(page, "edtTotalDepth", false);
+    m_pEdtBeginDepth2 = createDepthEdit(page, "edtBeginDepth2", true);
+    m_pEdtEndDepth2 = createDepthEdit(page, "edtEndDepth2", true);
+    m_pEdtTotalDepth2 = createDepthEdit(page, "edtTotalDepth2", false);
+    m_pSplitLog = new QTextEdit(page);
+    m_pSplitLog->setObjectName(QStringLiteral("textEditSplitLog"));
+    m_pSplitLog->setReadOnly(true);
+    m_pSplitLog->setMinimumWidth(400);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("分割文件:"), page), 0, 0);
+    grid->addWidget(createButton(page, "btnSelFile", tr("选择")), 0, 1);
+    grid->addWidget(m_pLabelSelectedFile, 0, 2);
+    grid->addWidget(new QLabel(tr("开始深度(m):"), page), 1, 0);
+    grid->addWidget(m_pEdtBeginDepth, 1, 1);
+    grid->addWidget(m_pEdtBeginDepth2, 1, 2);
+    grid->addWidget(new QLabel(tr("结束深度(m):"), page), 2, 0);
+    grid->addWidget(m_pEdtEndDepth, 2, 1);
+    grid->addWidget(m_pEdtEndDepth2, 2, 2);
+    grid->addWidget(new QLabel(tr("总长深度(m):"), page), 3, 0);
+    grid->addWidget(m_pEdtTotalDepth, 3, 1);
+    grid->addWidget(m_pEdtTotalDepth2, 3, 2);
+    grid->addWidget(m_pSplitLog, 4, 0, 2, 3);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(createButton(page, "btnNo", tr("取消")));
+    buttons->addWidget(createButton(page, "btnYes", tr("确认")));
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget *HvrFileSplitDlg::createMergeTab()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout;
+    for (int slot = 0; slot < SingleHoleMerge::SlotCount; ++slot) {
+        auto *name = new QLabel(QStringLiteral("合并文件%1:").arg(slot + 1), page);
+        name->setFixedWidth(80);
+        auto *button = new QPushButton(tr("选择"), page);
+        button->setObjectName(QStringLiteral("btnSelFileList_%1").arg(slot + 1));
+        button->setFixedWidth(120);
+        auto *label = new QLabel(tr("未选择文件"), page);
+        label->setObjectName(QStringLiteral("labelFileList_%1").arg(slot + 1));
+        m_slotLabels.append(label);
+        grid->addWidget(name, slot, 0);
+        grid->addWidget(button, slot, 1);
+        grid->addWidget(label, slot, 2);
+    }
+    m_pMergeLog = new QTextEdit(page);
+    m_pMergeLog->setObjectName(QStringLiteral("textEditMergeLog"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(createButton(page, "btnCancle", tr("取消")));
+    buttons->addWidget(createButton(page, "btnConfirm", tr("确认")));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("请从小到大依次选择需要合并的文件"), page));
+    layout->addLayout(grid);
+    layout->addWidget(m_pMergeLog);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void HvrFileSplitDlg::initConnections()
+{
+    QMetaObject::connectSlotsByName(this);
+    for (int slot = 0; slot < SingleHoleMerge::SlotCount; ++slot) {
+        const auto *button = findChild<QPushButton *>(QStringLiteral("btnSelFileList_%1").arg(slot + 1));
+        connect(button, &QPushButton::clicked, this, &HvrFileSplitDlg::onButtonClicked);
+    }
 }
 
 void HvrFileSplitDlg::reset()
 {
+    for (QLineEdit *edit : {m_pEdtBeginDepth, m_pEdtEndDepth, m_pEdtTotalDepth, m_pEdtBeginDepth2, m_pEdtEndDepth2,
+                            m_pEdtTotalDepth2})
+        edit->setText(QStringLiteral("0"));
     m_pLabelSelectedFile->setText(tr("当前未选择文件"));
+    m_pSplitLog->clear();
+    m_pMergeLog->clear();
+    for (QLabel *label : qAsConst(m_slotLabels))
+        label->setText(tr("未选择文件"));
+    initFileList();
+}
+
+void HvrFileSplitDlg::setOpenFilePath(const QString &path)
+{
+    m_openFilePath = path;
+}
+
+void HvrFileSplitDlg::setPrompts(FileToolPrompts *prompts)
+{
+    m_prompts = prompts;
+}
+
+QString HvrFileSplitDlg::chooseFile()
+{
+    const QString folder = QFileInfo(getLastOpenFilePath()).absolutePath();
+    const QString path = m_prompts->openFileName(this, tr("打开文件"), folder, QStringLiteral("tmu(*.tmu)"));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void HvrFileSplitDlg::showVersionRefusal()
+{
+    showError(tr("本功能仅支持存储式声波数据！"));
+}
+
+void HvrFileSplitDlg::showError(const QString &text)
+{
+    m_prompts->showMessage(this, QMessageBox::Critical, tr("错误"), text);
+}
+
+// A chosen file replaces the previous one only when it was read whole and
+// passed the version test; anything else leaves the previous choice as it was.
+void HvrFileSplitDlg::on_btnSelFile_clicked()
+{
+    const QString path = chooseFile();
+    if (path.isEmpty())
+        return;
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    switch (StoredSingleHoleFile::read(path, &header, &groups)) {
+    case StoredSingleHoleFile::Read:
+        break;
+    case StoredSingleHoleFile::CannotOpen:
+        return;
+    case StoredSingleHoleFile::ShortHeader:
+    case StoredSingleHoleFile::OtherKind:
+        showVersionRefusal();
+        return;
+    case StoredSingleHoleFile::RecordUnreadable:
+        showError(tr("无法完整读取文件：%1").arg(path));
+        return;
+    }
+    m_strFilePath = path;
+    m_fileHeader = header;
+    m_waveGroupList = groups;
+    showSplitFile(path);
+    setLastOpenFilePath(QFileInfo(path).absolutePath());
+}
+
+// The first record is the deepest; a file without records shows 0.
+void HvrFileSplitDlg::showSplitFile(const QString &path)
+{
+    const bool empty = m_waveGroupList.isEmpty();
+    const qint32 deepest = empty ? 0 : m_waveGroupList.first()->depth;
+    const qint32 shallowest = empty ? 0 : m_waveGroupList.last()->depth;
+    m_pEdtEndDepth->setText(depthText(deepest));
+    m_pEdtBeginDepth->setText(depthText(shallowest));
+    m_pEdtTotalDepth->setText(
+        QString::number(float(quint32(deepest)) / 1000.0f - float(quint32(shallowest)) / 1000.0f, 'f', 2));
+    const QFileInfo info(path);
+    m_pLabelSelectedFile->setText(info.baseName() + QLatin1Char('.') + info.suffix());
+}
+
+void HvrFileSplitDlg::on_edtBeginDepth2_editingFinished()
+{
+    updateSplitLength();
+}
+
+void HvrFileSplitDlg::on_edtEndDepth2_editingFinished()
+{
+    updateSplitLength();
+}
+
+void HvrFileSplitDlg::updateSplitLength()
+{
+    const float length = m_pEdtEndDepth2->text().toFloat() - m_pEdtBeginDepth2->text().toFloat();
+    m_pEdtTotalDepth2->setText(QString::number(length, 'f', 1));
+}
+
+void HvrFileSplitDlg::on_btnYes_clicked()
+{
+    const auto refuse = [this](const QString &text) {
+        m_prompts->showMessage(this, QMessageBox::Information, tr("提示"), text);
+    };
+    if (m_strFilePath.isEmpty())
+        return refuse(tr("当前未选择要被分割的文件！"));
+    const QString begin = m_pEdtBeginDepth2->text();
+    const QString end = m_pEdtEndDepth2->text();
+    if (begin == QLatin1String("0") && end == QLatin1String("0"))
+        return refuse(tr("开始深度和结束深度不能同时为0！"));
+    const qint64 beginMm = SingleHoleSplit::depthMm(begin);
+    const qint64 endMm = SingleHoleSplit::depthMm(end);
+    if (beginMm > endMm)
+        return refuse(tr("开始深度不能大于结束深度"));
+
+    const FileToolResult result =
+        SingleHoleSplit::write(m_strFilePath, m_fileHeader, m_waveGroupList, beginMm, endMm, m_openFilePath);
+    if (result.ok())
+        m_pSplitLog->append(result.file);
+    else
+        showFailure(result);
+}
+
+void HvrFileSplitDlg::on_btnNo_clicked()
+{
+    reject();
+}
+
+void HvrFileSplitDlg::onButtonClicked()
+{
+    const auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    bool numbered = false;
+    const int slot = button->objectName().section(QLatin1Char('_'), -1).toInt(&numbered) - 1;
+    if (!numbered || slot < 0 || slot >= SingleHoleMerge::SlotCount)
+        return;
+    const QString path = chooseFile();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    FileHeader header;
+    if (StoredSingleHoleFile::readHeader(&file, &header) != StoredSingleHoleFile::Read)
+        return showVersionRefusal();
+    m_strFileList[slot] = path;
+    m_slotLabels.at(slot)->setText(QFileInfo(path).baseName() + QStringLiteral(".tmu"));
+}
+
+void HvrFileSplitDlg::on_btnConfirm_clicked()
+{
+    if (m_strFileList.size() - m_strFileList.count(QString()) < 2) {
+        m_prompts->showMessage(this, QMessageBox::Warning, tr("警告"), tr("请选择2个以上文件！"));
+        return;
+    }
+    const QString target = SingleHoleMerge::targetName(m_strFileList);
+    const FileToolResult result = SingleHoleMerge::merge(m_strFileList, target, m_openFilePath);
+    if (result.code == FileToolResult::TargetNotRegular)
+        return showError(tr("无法删除已存在的目标文件！"));
+    if (result.code == FileToolResult::CannotCreate)
+        return showError(tr("无法创建合并文件，请重试！"));
+    if (!result.ok())
+        return showFailure(result);
+    initFileList();
+    m_pMergeLog->append(tr("合并成功！\n") + target);
+}
+
+void HvrFileSplitDlg::on_btnCancle_clicked()
+{
+    reject();
+}
+
+void HvrFileSplitDlg::showFailure(const FileToolResult &result)
+{
+    switch (result.code) {
+    case FileToolResult::TargetIsSource:
+        return showError(tr("目标文件与所选文件相同：%1").arg(result.file));
+    case FileToolResult::TargetIsOpenFile:
+        return showError(tr("目标文件已在程序中打开：%1").arg(result.file));
+    case FileToolResult::SourceMissing:
+    case FileToolResult::SourceUnreadable:
+    case FileToolResult::SourceIncomplete:
+        return showError(tr("无法完整读取文件：%1").arg(result.file));
+    default:
+        return showError(tr("文件写入失败：%1").arg(result.file));
+    }
 }

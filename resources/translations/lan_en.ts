@@ -244,12 +244,128 @@
         <translation>File repair</translation>
     </message>
     <message>
-        <source>确认</source>
+        <source>源文件：</source>
+        <translation>Source File:</translation>
+    </message>
+    <message>
+        <source>剖面修复</source>
+        <translation>Profile Repair</translation>
+    </message>
+    <message>
+        <source>当前剖面数：</source>
+        <translation>Current Profile Num:</translation>
+    </message>
+    <message>
+        <source>修复后剖面12：</source>
+        <translation>Repaired P12:</translation>
+    </message>
+    <message>
+        <source>修复后剖面13：</source>
+        <translation>Repaired P13:</translation>
+    </message>
+    <message>
+        <source>修复后剖面23：</source>
+        <translation>Repaired P23:</translation>
+    </message>
+    <message>
+        <source>修复后剖面14：</source>
+        <translation>Repaired P14:</translation>
+    </message>
+    <message>
+        <source>修复后剖面24：</source>
+        <translation>Repaired P24:</translation>
+    </message>
+    <message>
+        <source>修复后剖面34：</source>
+        <translation>Repaired P34:</translation>
+    </message>
+    <message>
+        <source>启动更改</source>
+        <translation>Start Modify</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>OpenFile</translation>
+    </message>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>文件不完整或者格式不正确！</source>
+        <translation>The file is incomplete or the format is incorrect!</translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>读取文件头失败！</source>
+        <translation>Failed to read file header!</translation>
+    </message>
+    <message>
+        <source>不支持单孔声波仪文件！</source>
+        <translation>HX-R3002 Data files are not supported!</translation>
+    </message>
+    <message>
+        <source>是否原始文件：</source>
+        <translation>Is it an original file？</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>声测管数：</source>
+        <translation>TubeNum:</translation>
+    </message>
+    <message>
+        <source>剖面数：</source>
+        <translation>ProfileNum:</translation>
+    </message>
+    <message>
+        <source>用户设置与原始文件一致，无需启动修复！</source>
+        <translation>The settings are consistent with the original file, and there is no need to repair!</translation>
+    </message>
+    <message>
+        <source>原始文件不存在！</source>
+        <translation>The original file does not exist!</translation>
+    </message>
+    <message>
+        <source>打开原始文件失败！</source>
+        <translation>Failed to open the original file!</translation>
+    </message>
+    <message>
+        <source>原始文件不完整！</source>
+        <translation>The original file is incomplete!</translation>
+    </message>
+    <message>
+        <source>剖面设置无效！</source>
+        <translation>Invalid profile settings!</translation>
+    </message>
+    <message>
+        <source>目标文件与所选文件相同：%1</source>
+        <translation>The target file is one of the chosen files: %1</translation>
+    </message>
+    <message>
+        <source>目标文件已在程序中打开：%1</source>
+        <translation>The target file is open in the program: %1</translation>
+    </message>
+    <message>
+        <source>文件写入失败：%1</source>
+        <translation>Failed to write the file: %1</translation>
     </message>
 </context>
 <context>
@@ -259,16 +375,119 @@
         <translation>File Split or Merge</translation>
     </message>
     <message>
+        <source>分割</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>分割文件:</source>
+        <translation>Split:</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
         <source>当前未选择文件</source>
         <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>开始深度(m):</source>
+        <translation>Start Depth(m):</translation>
+    </message>
+    <message>
+        <source>结束深度(m):</source>
+        <translation>Stop Depth(m):</translation>
+    </message>
+    <message>
+        <source>总长深度(m):</source>
+        <translation>Total Depth(m):</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>确认</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>请从小到大依次选择需要合并的文件</source>
+        <translation>Please select the files to be merged in ascending order</translation>
+    </message>
+    <message>
+        <source>未选择文件</source>
+        <translation>NO File Selected</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>本功能仅支持存储式声波数据！</source>
+        <translation>Only Support Storage Ultrasonic Data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>当前未选择要被分割的文件！</source>
+        <translation>No file selected for splitting!</translation>
+    </message>
+    <message>
+        <source>开始深度和结束深度不能同时为0！</source>
+        <translation>The start depth and end depth cannot both be 0 at the same time!</translation>
+    </message>
+    <message>
+        <source>开始深度不能大于结束深度</source>
+        <translation>The start depth cannot be greater than the end depth</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请选择2个以上文件！</source>
+        <translation>Please select at least two files.</translation>
+    </message>
+    <message>
+        <source>无法删除已存在的目标文件！</source>
+        <translation>Cannot delete the existing target file!
+</translation>
+    </message>
+    <message>
+        <source>无法创建合并文件，请重试！</source>
+        <translation>Cannot merge, please retry!</translation>
+    </message>
+    <message>
+        <source>合并成功！
+</source>
+        <translation>Merge done!
+</translation>
+    </message>
+    <message>
+        <source>无法完整读取文件：%1</source>
+        <translation>Cannot read the whole file: %1</translation>
+    </message>
+    <message>
+        <source>目标文件与所选文件相同：%1</source>
+        <translation>The target file is one of the chosen files: %1</translation>
+    </message>
+    <message>
+        <source>目标文件已在程序中打开：%1</source>
+        <translation>The target file is open in the program: %1</translation>
+    </message>
+    <message>
+        <source>文件写入失败：%1</source>
+        <translation>Failed to write the file: %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,39 @@
+#ifndef FILETOOLRESULT_H
+#define FILETOOLRESULT_H
+
+#include <QString>
+#include <QStringList>
+
+class RecordFileWriter;
+
+// How a run of one of the file tools (split, merge, section remapping) ended.
+// file names the file the outcome is about, where there is one.
+struct FileToolResult
+{
+    enum Code {
+        Written,
+        SourceMissing,
+        SourceUnreadable,  // cannot be opened, or its header or a record cannot be read whole
+        SourceIncomplete,  // its size does not fit its kind and point count
+        InvalidSections,   // section count or section map out of range
+        TargetIsSource,
+        TargetIsOpenFile,  // the output would replace the file open in the program
+        TargetNotRegular,
+        CannotCreate,
+        WriteFailed
+    };
+
+    Code code = Written;
+    QString file;
+
+    bool ok() const { return code == Written; }
+
+    // Opens the writer's target unless it is one of the sources or the file
+    // open in the program; Written when it is open for writing.
+    static FileToolResult open(RecordFileWriter *writer, const QStringList &sources, const QString &openFile);
+    // Commits the writer's target; Written only when the whole file is in place.
+    static FileToolResult commit(RecordFileWriter *writer);
+    static FileToolResult failed(Code code, const QString &file) { return FileToolResult{code, file}; }
+};
+
+#endif // FILETOOLRESULT_H

@@ -1,0 +1,77 @@
+#include "singleholemerge.h"
+
+#include "recordfilewriter.h"
+#include "storedsingleholefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+QString SingleHoleMerge::targetName(const QStringList &slotFiles)
+{
+    for (const QString &slot : slotFiles) {
+        if (slot.isEmpty())
+            continue;
+        const QFileInfo info(slot);
+        return info.absolutePath() + QLatin1Char('/') + info.baseName().section(QLatin1Char('_'), 0, 0)
+               + QStringLiteral("_合并.tmu");
+    }
+    return QString();
+}
+
+SingleHoleMerge::SingleHoleMerge(RecordFileWriter *out)
+    : m_out(out)
+{
+}
+
+FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QString &target, const QString &openFile)
+{
+    QStringList chosen = slotFiles;
+    chosen.removeAll(QString());
+    RecordFileWriter out(target);
+    const FileToolResult opened = FileToolResult::open(&out, chosen, openFile);
+    if (!opened.ok())
+        return opened;
+    SingleHoleMerge run(&out);
+    for (auto slot = chosen.crbegin(); slot != chosen.crend(); ++slot) {
+        const FileToolResult appended = run.append(*slot);
+        if (!appended.ok())
+            return appended;
+    }
+    return FileToolResult::commit(&out);
+}
+
+FileToolResult SingleHoleMerge::append(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "无法打开文件:" << fileName;
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
+    }
+    // Every file must have its whole header, though only the first is written.
+    FileHeader header;
+    if (file.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE) {
+        qDebug() << "文件头读取失败:" << fileName;
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
+    }
+    if (!m_headerWritten) {
+        m_out->write(header);
+        m_headerWritten = true;
+    }
+    if (!StoredSingleHoleFile::readGroups(&file, [this](const WaveGroup &group) { appendGroup(group); })) {
+        qDebug() << "读取WaveGroup数据失败:" << fileName;
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
+    }
+    return FileToolResult{FileToolResult::Written, fileName};
+}
+
+// A record deeper than the one written before it is left out; a written
+// depth of 0 counts as no record.
+void SingleHoleMerge::appendGroup(const WaveGroup &group)
+{
+    const quint32 depth = quint32(group.depth);
+    if (m_lastDepth != 0 && depth > m_lastDepth)
+        return;
+    m_out->write(group);
+    m_lastDepth = depth;
+}

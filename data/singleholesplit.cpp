@@ -1,0 +1,54 @@
+#include "singleholesplit.h"
+
+#include "recordfilewriter.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Far beyond any depth, and small enough for exact double arithmetic.
+constexpr double DepthLimitMm = 1e12;
+
+qint64 wholeMetres(qint64 mm)
+{
+    return std::llround(double(mm) / 1000.0);
+}
+
+} // namespace
+
+qint64 SingleHoleSplit::depthMm(const QString &text)
+{
+    const double metres = text.toDouble();
+    if (!std::isfinite(metres))
+        return 0;
+    return std::llround(std::clamp(metres * 1000.0, -DepthLimitMm, DepthLimitMm));
+}
+
+QString SingleHoleSplit::outputName(const QString &source, qint64 beginMm, qint64 endMm)
+{
+    const QFileInfo info(source);
+    return QStringLiteral("%1/%2_%3-%4.%5")
+        .arg(info.absolutePath(), info.baseName())
+        .arg(wholeMetres(beginMm))
+        .arg(wholeMetres(endMm))
+        .arg(info.suffix());
+}
+
+FileToolResult SingleHoleSplit::write(const QString &source, const FileHeader &header, const QList<WaveGroupPtr> &groups,
+                                      qint64 beginMm, qint64 endMm, const QString &openFile)
+{
+    RecordFileWriter out(outputName(source, beginMm, endMm));
+    const FileToolResult opened = FileToolResult::open(&out, {source}, openFile);
+    if (!opened.ok())
+        return opened;
+    out.write(header);
+    for (const WaveGroupPtr &group : groups) {
+        const qint64 depth = quint32(group->depth);
+        if (depth >= beginMm && depth <= endMm)
+            out.write(*group);
+    }
+    return FileToolResult::commit(&out);
+}

@@ -1,0 +1,303 @@
+#include "appresources.h"
+#include "filesizelimit.h"
+#include "filetoolfiles.h"
+#include "hvrfilerepairdlg.h"
+#include "scriptedprompts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace FileToolFiles;
+
+namespace {
+
+const QStringList TargetCombos = {QStringLiteral("cBoxRepairCh12"), QStringLiteral("cBoxRepairCh13"),
+                                  QStringLiteral("cBoxRepairCh23"), QStringLiteral("cBoxRepairCh14"),
+                                  QStringLiteral("cBoxRepairCh24"), QStringLiteral("cBoxRepairCh34")};
+
+} // namespace
+
+// The repair dialog driven through its controls, with scripted file choices
+// and recorded message boxes.
+class TestHvrFileRepairDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sourceSetsCountAndPresets_data();
+    void sourceSetsCountAndPresets();
+    void countChangeResetsTheChoices();
+    void unchangedSettingsWriteNothing_data();
+    void unchangedSettingsWriteNothing();
+    void swapWritesACopyThatOpens();
+    void refusedChoiceKeepsTheEarlierSource_data();
+    void refusedChoiceKeepsTheEarlierSource();
+    void showStartsEmpty();
+    void failedWriteLeavesNoCopy();
+    void copyMayNotReplaceTheOpenFile();
+    void languageChangeRetranslates();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QComboBox *combo(const QString &name) const { return m_dialog->findChild<QComboBox *>(name); }
+    QList<int> presets() const;
+    QString remind() const { return m_dialog->findChild<QTextEdit *>(QStringLiteral("textEditRemind"))->toPlainText(); }
+    int progress() const { return m_dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(); }
+    void choose(const QString &fileName);
+    void start() { m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->click(); }
+    QString writeCrossHole(const QString &name, int sections, bool analysed = true);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<HvrFileRepairDlg> m_dialog;
+    ScriptedPrompts m_prompts;
+};
+
+void TestHvrFileRepairDlg::initTestCase()
+{
+    initAppResources();
+}
+
+void TestHvrFileRepairDlg::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_prompts = ScriptedPrompts();
+    m_dialog.reset(new HvrFileRepairDlg);
+    m_dialog->setPrompts(&m_prompts);
+    m_dialog->show();
+}
+
+void TestHvrFileRepairDlg::cleanup()
+{
+    m_dialog.reset();
+}
+
+QList<int> TestHvrFileRepairDlg::presets() const
+{
+    QList<int> indexes;
+    for (const QString &name : TargetCombos)
+        indexes.append(combo(name)->currentIndex());
+    return indexes;
+}
+
+void TestHvrFileRepairDlg::choose(const QString &fileName)
+{
+    m_prompts.fileAnswers.append(fileName);
+    m_dialog->findChild<QPushButton *>(QStringLiteral("btnSeekSrcFile"))->click();
+}
+
+QString TestHvrFileRepairDlg::writeCrossHole(const QString &name, int sections, bool analysed)
+{
+    const QString fileName = path(name);
+    Records records = crossHole(3, analysed, 3);
+    records.header.setSectionCount(sections);
+    return write(fileName, records) ? fileName : QString();
+}
+
+void TestHvrFileRepairDlg::sourceSetsCountAndPresets_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("countIndex");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QList<int>>("presets");
+    QTest::newRow("three sections") << 3 << 0 << 3 << QList<int>{0, 1, 2, -1, -1, -1};
+    QTest::newRow("six sections") << 6 << 1 << 6 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("four sections count as six") << 4 << 1 << 6 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("negative count selects six") << -1 << 1 << 3 << QList<int>{0, 1, 2, 0, 1, 2};
+}
+
+void TestHvrFileRepairDlg::sourceSetsCountAndPresets()
+{
+    QFETCH(int, sections);
+    QFETCH(int, countIndex);
+    QFETCH(int, items);
+    QFETCH(QList<int>, presets);
+
+    const QString source = writeCrossHole(QStringLiteral("P12.tmu"), sections);
+    choose(source);
+    QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lEditSrcFile"))->text(), source);
+    QVERIFY(remind().startsWith(QStringLiteral("文件 \"%1\" 信息：\n是否原始文件：否\n声测管数：").arg(source)));
+    QVERIFY(remind().contains(QStringLiteral("剖面数：%1\n").arg(sections)));
+    QCOMPARE(combo(QStringLiteral("cBoxCurrSectionSum"))->currentIndex(), countIndex);
+    QVERIFY(combo(QStringLiteral("cBoxCurrSectionSum"))->isEnabled());
+    QVERIFY(m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->isEnabled());
+    QCOMPARE(combo(QStringLiteral("cBoxRepairCh34"))->count(), items);
+    QCOMPARE(this->presets(), presets);
+    QCOMPARE(combo(QStringLiteral("cBoxRepairCh14"))->isEnabled(), countIndex == 1);
+}
+
+void TestHvrFileRepairDlg::countChangeResetsTheChoices()
+{
+    choose(writeCrossHole(QStringLiteral("P12.tmu"), 3));
+    combo(QStringLiteral("cBoxRepairCh12"))->setCurrentIndex(2);
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(1);
+    QCOMPARE(presets(), (QList<int>{0, 1, 2, 0, 1, 2}));
+    QVERIFY(combo(QStringLiteral("cBoxRepairCh24"))->isEnabled());
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(0);
+    QCOMPARE(presets(), (QList<int>{0, 1, 2, -1, -1, -1}));
+    QVERIFY(!combo(QStringLiteral("cBoxRepairCh24"))->isEnabled());
+}
+
+void TestHvrFileRepairDlg::unchangedSettingsWriteNothing_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("countIndex");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("six sections as they are") << 6 << 1 << false;
+    QTest::newRow("three sections as they are") << 3 << 0 << false;
+    QTest::newRow("six sections to three") << 6 << 0 << true;
+}
+
+void TestHvrFileRepairDlg::unchangedSettingsWriteNothing()
+{
+    QFETCH(int, sections);
+    QFETCH(int, countIndex);
+    QFETCH(bool, written);
+
+    Records records = crossHole(sections, true, 3);
+    QVERIFY(write(path(QStringLiteral("P12.tmu")), records));
+    choose(path(QStringLiteral("P12.tmu")));
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(countIndex);
+    start();
+    QCOMPARE(QFileInfo::exists(path(QStringLiteral("P12_repair.tmu"))), written);
+    QCOMPARE(remind().endsWith(QStringLiteral("用户设置与原始文件一致，无需启动修复！")), !written);
+    QCOMPARE(progress(), written ? 100 : 0);
+}
+
+void TestHvrFileRepairDlg::swapWritesACopyThatOpens()
+{
+    const Records source = crossHole(3, true, 4);
+    QVERIFY(write(path(QStringLiteral("P12.tmu")), source));
+    choose(path(QStringLiteral("P12.tmu")));
+    combo(QStringLiteral("cBoxRepairCh12"))->setCurrentIndex(1);
+    combo(QStringLiteral("cBoxRepairCh13"))->setCurrentIndex(0);
+    start();
+    QCOMPARE(progress(), 100);
+    Records copy;
+    QVERIFY(readBack(path(QStringLiteral("P12_repair.tmu")), &copy));
+    QCOMPARE(copy.header.holeDistance(0), source.header.holeDistance(1));
+    QCOMPARE(copy.infos.size(), 4);
+    QCOMPARE(copy.infos.at(2)->timePos[1], source.infos.at(2)->timePos[0]);
+}
+
+void TestHvrFileRepairDlg::refusedChoiceKeepsTheEarlierSource_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("single-hole file") << QStringLiteral("ANA_SINGLE") << false << "不支持单孔声波仪文件！" << "";
+    QTest::newRow("single in lower case") << QStringLiteral("ana_single") << false << "不支持单孔声波仪文件！" << "";
+    QTest::newRow("broken file") << QStringLiteral("ANA_2018") << true << ""
+                                 << "提示/文件不完整或者格式不正确！/确定";
+}
+
+// The earlier source has three sections and the refused file two: the start
+// still sees three unchanged sections and writes nothing.
+void TestHvrFileRepairDlg::refusedChoiceKeepsTheEarlierSource()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, broken);
+    QFETCH(QString, line);
+    QFETCH(QString, box);
+
+    const QString first = writeCrossHole(QStringLiteral("P12.tmu"), 3);
+    choose(first);
+    Records other = crossHole(3, true, 2, version);
+    other.header.setSectionCount(2);
+    QVERIFY(write(path(QStringLiteral("other.tmu")), other));
+    if (broken) {
+        QFile file(path(QStringLiteral("other.tmu")));
+        QVERIFY(file.resize(file.size() - 7));
+    }
+    choose(path(QStringLiteral("other.tmu")));
+    if (!line.isEmpty())
+        QVERIFY(remind().endsWith(line));
+    const QString shown = m_prompts.messages.isEmpty() ? QString()
+                                                       : m_prompts.messages.last().title + QLatin1Char('/')
+                                                             + m_prompts.messages.last().text + QLatin1Char('/')
+                                                             + m_prompts.messages.last().button;
+    QCOMPARE(shown, box);
+    QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lEditSrcFile"))->text(), first);
+    start();
+    QVERIFY(remind().endsWith(QStringLiteral("用户设置与原始文件一致，无需启动修复！")));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("P12_repair.tmu"))));
+}
+
+void TestHvrFileRepairDlg::showStartsEmpty()
+{
+    choose(writeCrossHole(QStringLiteral("P12.tmu"), 6));
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(0);
+    start();
+    QCOMPARE(progress(), 100);
+    m_dialog->hide();
+    m_dialog->show();
+    QVERIFY(m_dialog->findChild<QLineEdit *>(QStringLiteral("lEditSrcFile"))->text().isEmpty());
+    QCOMPARE(combo(QStringLiteral("cBoxCurrSectionSum"))->currentIndex(), 0);
+    QVERIFY(!combo(QStringLiteral("cBoxCurrSectionSum"))->isEnabled());
+    QCOMPARE(combo(QStringLiteral("cBoxRepairCh12"))->count(), 0);
+    QVERIFY(!m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->isEnabled());
+    QCOMPARE(progress(), 0);
+    QVERIFY(remind().isEmpty());
+}
+
+void TestHvrFileRepairDlg::failedWriteLeavesNoCopy()
+{
+    const QString source = writeCrossHole(QStringLiteral("P12.tmu"), 3);
+    const QString output = path(QStringLiteral("P12_repair.tmu"));
+    QVERIFY(writeStoredSingleHole(output, {100}));
+    const QByteArray sourceBytes = contents(source);
+    const QByteArray outputBytes = contents(output);
+    choose(source);
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(1);
+    {
+        const FileSizeLimit limit(FILE_HEAD_SIZE + WAVE_GROUP_SIZE);
+        QVERIFY(limit.isActive());
+        start();
+    }
+    QVERIFY(remind().endsWith(QStringLiteral("文件写入失败：%1").arg(output)));
+    QCOMPARE(progress(), 0);
+    QCOMPARE(contents(output), outputBytes);
+    QCOMPARE(contents(source), sourceBytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestHvrFileRepairDlg::copyMayNotReplaceTheOpenFile()
+{
+    const QString source = writeCrossHole(QStringLiteral("P12.tmu"), 3);
+    const QString output = path(QStringLiteral("P12_repair.tmu"));
+    QVERIFY(write(output, crossHole(3, true, 1)));
+    const QByteArray outputBytes = contents(output);
+    m_dialog->setOpenFilePath(output);
+    choose(source);
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(1);
+    start();
+    QVERIFY(remind().endsWith(QStringLiteral("目标文件已在程序中打开：%1").arg(output)));
+    QCOMPARE(contents(output), outputBytes);
+}
+
+void TestHvrFileRepairDlg::languageChangeRetranslates()
+{
+    choose(writeCrossHole(QStringLiteral("P12.tmu"), 3));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("File repair"));
+    QCOMPARE(m_dialog->findChild<QGroupBox *>(QStringLiteral("groupBoxSection"))->title(), QStringLiteral("Profile Repair"));
+    QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->text(), QStringLiteral("Start Modify"));
+    QCOMPARE(combo(QStringLiteral("cBoxRepairCh12"))->itemText(0), QStringLiteral("1-2"));
+}
+
+QTEST_MAIN(TestHvrFileRepairDlg)
+#include "tst_hvrfilerepairdlg.moc"

@@ -1,0 +1,309 @@
+#include "filesizelimit.h"
+#include "filetoolfiles.h"
+#include "hvrfilesplitdlg.h"
+#include "scriptedprompts.h"
+#include "settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace FileToolFiles;
+
+// The split and merge dialog driven through its buttons, with scripted file
+// choices and recorded message boxes.
+class TestHvrFileSplitDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void chosenFileIsShownAndSplit();
+    void splitChecks_data();
+    void splitChecks();
+    void refusedChoiceKeepsThePreviousFile_data();
+    void refusedChoiceKeepsThePreviousFile();
+    void mergeWritesAndEmptiesTheList();
+    void mergeRefusesToReplaceAChosenOrOpenFile_data();
+    void mergeRefusesToReplaceAChosenOrOpenFile();
+    void mergeAbandonsAnUnreadableFile();
+    void failedWriteLeavesNoOutput_data();
+    void failedWriteLeavesNoOutput();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    void click(const QString &buttonName);
+    QString text(const QString &editName) const;
+    void setText(const QString &editName, const QString &value);
+    void chooseSplitFile(const QString &fileName);
+    void chooseMergeFile(int slot, const QString &fileName);
+    QString lastMessage() const;
+
+    QTemporaryDir m_settingsDir;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<HvrFileSplitDlg> m_dialog;
+    ScriptedPrompts m_prompts;
+};
+
+void TestHvrFileSplitDlg::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QVERIFY(m_settingsDir.isValid());
+    setConfigFileName(m_settingsDir.filePath(QStringLiteral("config.ini")));
+    m_prompts = ScriptedPrompts();
+    m_dialog.reset(new HvrFileSplitDlg);
+    m_dialog->setPrompts(&m_prompts);
+    m_dialog->reset();
+}
+
+void TestHvrFileSplitDlg::click(const QString &buttonName)
+{
+    auto *button = m_dialog->findChild<QPushButton *>(buttonName);
+    QVERIFY2(button, qPrintable(buttonName));
+    button->click();
+}
+
+QString TestHvrFileSplitDlg::text(const QString &editName) const
+{
+    if (const auto *edit = m_dialog->findChild<QLineEdit *>(editName))
+        return edit->text();
+    if (const auto *log = m_dialog->findChild<QTextEdit *>(editName))
+        return log->toPlainText();
+    return m_dialog->findChild<QLabel *>(editName)->text();
+}
+
+void TestHvrFileSplitDlg::setText(const QString &editName, const QString &value)
+{
+    m_dialog->findChild<QLineEdit *>(editName)->setText(value);
+}
+
+void TestHvrFileSplitDlg::chooseSplitFile(const QString &fileName)
+{
+    m_prompts.fileAnswers.append(fileName);
+    click(QStringLiteral("btnSelFile"));
+}
+
+void TestHvrFileSplitDlg::chooseMergeFile(int slot, const QString &fileName)
+{
+    m_prompts.fileAnswers.append(fileName);
+    click(QStringLiteral("btnSelFileList_%1").arg(slot));
+}
+
+QString TestHvrFileSplitDlg::lastMessage() const
+{
+    if (m_prompts.messages.isEmpty())
+        return QString();
+    const ScriptedPrompts::Message &message = m_prompts.messages.last();
+    return message.title + QLatin1Char('/') + message.text;
+}
+
+void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
+{
+    const QString source = path(QStringLiteral("hole7.x.tmu"));
+    QVERIFY(writeStoredSingleHole(source, {12000, 8100, 4000, 2500}));
+    chooseSplitFile(source);
+    QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("hole7.tmu"));
+    QCOMPARE(text(QStringLiteral("edtEndDepth")), QStringLiteral("12.00"));
+    QCOMPARE(text(QStringLiteral("edtBeginDepth")), QStringLiteral("2.50"));
+    QCOMPARE(text(QStringLiteral("edtTotalDepth")), QStringLiteral("9.50"));
+    QCOMPARE(QDir(getLastOpenFilePath()), QDir(m_dir->path()));
+
+    setText(QStringLiteral("edtBeginDepth2"), QStringLiteral("2.5"));
+    setText(QStringLiteral("edtEndDepth2"), QStringLiteral("8.1"));
+    QMetaObject::invokeMethod(m_dialog->findChild<QLineEdit *>(QStringLiteral("edtEndDepth2")), "editingFinished");
+    QCOMPARE(text(QStringLiteral("edtTotalDepth2")), QStringLiteral("5.6"));
+    click(QStringLiteral("btnYes"));
+    const QString output = path(QStringLiteral("hole7_3-8.tmu"));
+    QCOMPARE(text(QStringLiteral("textEditSplitLog")), output);
+    QVERIFY(m_prompts.messages.isEmpty());
+    Records piece;
+    QVERIFY(readBack(output, &piece));
+    QCOMPARE(depthsOf(piece), (QVector<qint32>{8100, 4000, 2500}));
+}
+
+void TestHvrFileSplitDlg::splitChecks_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << false << "1" << "2" << "提示/当前未选择要被分割的文件！";
+    QTest::newRow("both texts 0") << true << "0" << "0" << "提示/开始深度和结束深度不能同时为0！";
+    QTest::newRow("begin below end") << true << "3" << "2" << "提示/开始深度不能大于结束深度";
+    QTest::newRow("0.0 and 0 pass") << true << "0.0" << "0" << "";
+}
+
+void TestHvrFileSplitDlg::splitChecks()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+
+    const QString source = path(QStringLiteral("hole.tmu"));
+    QVERIFY(writeStoredSingleHole(source, {2000, 0}));
+    if (chosen)
+        chooseSplitFile(source);
+    setText(QStringLiteral("edtBeginDepth2"), begin);
+    setText(QStringLiteral("edtEndDepth2"), end);
+    click(QStringLiteral("btnYes"));
+    QCOMPARE(lastMessage(), message);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), message.isEmpty() ? 2 : 1);
+}
+
+void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("cutBytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other version") << QStringLiteral("ORG_SINGLE") << 0 << "错误/本功能仅支持存储式声波数据！";
+    QTest::newRow("shorter than a header") << storedVersion() << 2 * WAVE_GROUP_SIZE + 10 << "错误/本功能仅支持存储式声波数据！";
+    QTest::newRow("cancelled choice") << QString() << 0 << "";
+}
+
+// The second choice is refused: the split still takes the first file's
+// header and records, under the first file's name.
+void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile()
+{
+    QFETCH(QString, version);
+    QFETCH(int, cutBytes);
+    QFETCH(QString, message);
+
+    const QString first = path(QStringLiteral("first.tmu"));
+    QVERIFY(writeStoredSingleHole(first, {3000, 2000}, 1));
+    chooseSplitFile(first);
+    QString second;
+    if (!version.isEmpty()) {
+        second = path(QStringLiteral("second.tmu"));
+        QVERIFY(writeStoredSingleHole(second, {9000, 8000}, 2, version));
+        QFile file(second);
+        QVERIFY(file.resize(file.size() - cutBytes));
+    }
+    chooseSplitFile(second);
+    QCOMPARE(lastMessage(), message);
+    QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("first.tmu"));
+    QCOMPARE(text(QStringLiteral("edtEndDepth")), QStringLiteral("3.00"));
+
+    setText(QStringLiteral("edtBeginDepth2"), QStringLiteral("0"));
+    setText(QStringLiteral("edtEndDepth2"), QStringLiteral("10"));
+    click(QStringLiteral("btnYes"));
+    const QString output = path(QStringLiteral("first_0-10.tmu"));
+    QCOMPARE(contents(output), contents(first));
+}
+
+void TestHvrFileSplitDlg::mergeWritesAndEmptiesTheList()
+{
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_0-2.tmu")), {2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_2-4.tmu")), {4000, 3000}, 2));
+    chooseMergeFile(2, path(QStringLiteral("hole_0-2.tmu")));
+    chooseMergeFile(3, path(QStringLiteral("hole_2-4.tmu")));
+    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("hole_0-2.tmu"));
+    click(QStringLiteral("btnConfirm"));
+
+    const QString target = path(QStringLiteral("hole_合并.tmu"));
+    QCOMPARE(text(QStringLiteral("textEditMergeLog")), QStringLiteral("合并成功！\n") + target);
+    Records merged;
+    QVERIFY(readBack(target, &merged));
+    QCOMPARE(depthsOf(merged), (QVector<qint32>{4000, 3000, 2000, 1000}));
+
+    click(QStringLiteral("btnConfirm"));
+    QCOMPARE(lastMessage(), QStringLiteral("警告/请选择2个以上文件！"));
+    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("hole_0-2.tmu"));
+}
+
+void TestHvrFileSplitDlg::mergeRefusesToReplaceAChosenOrOpenFile_data()
+{
+    QTest::addColumn<QString>("slot1");
+    QTest::addColumn<bool>("targetIsOpen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("target chosen in slot 1")
+        << "hole_合并.tmu" << false << "错误/目标文件与所选文件相同：%1";
+    QTest::newRow("target open in the program") << "hole_a.tmu" << true << "错误/目标文件已在程序中打开：%1";
+}
+
+void TestHvrFileSplitDlg::mergeRefusesToReplaceAChosenOrOpenFile()
+{
+    QFETCH(QString, slot1);
+    QFETCH(bool, targetIsOpen);
+    QFETCH(QString, message);
+
+    const QString target = path(QStringLiteral("hole_合并.tmu"));
+    QVERIFY(writeStoredSingleHole(target, {500}, 3));
+    QVERIFY(writeStoredSingleHole(path(slot1), {2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_b.tmu")), {4000, 3000}, 2));
+    const QByteArray before = contents(target);
+    if (targetIsOpen)
+        m_dialog->setOpenFilePath(target);
+    chooseMergeFile(1, path(slot1));
+    chooseMergeFile(2, path(QStringLiteral("hole_b.tmu")));
+    click(QStringLiteral("btnConfirm"));
+    QCOMPARE(lastMessage(), message.arg(target));
+    QCOMPARE(contents(target), before);
+    QVERIFY(text(QStringLiteral("textEditMergeLog")).isEmpty());
+}
+
+void TestHvrFileSplitDlg::mergeAbandonsAnUnreadableFile()
+{
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_a.tmu")), {2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_b.tmu")), {4000, 3000}, 2));
+    chooseMergeFile(1, path(QStringLiteral("hole_a.tmu")));
+    chooseMergeFile(2, path(QStringLiteral("hole_b.tmu")));
+    QVERIFY(QFile::remove(path(QStringLiteral("hole_b.tmu"))));
+    click(QStringLiteral("btnConfirm"));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/无法完整读取文件：%1").arg(path(QStringLiteral("hole_b.tmu"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("hole_合并.tmu"))));
+}
+
+void TestHvrFileSplitDlg::failedWriteLeavesNoOutput_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<bool>("outputExists");
+    QTest::newRow("split, new output") << false << false;
+    QTest::newRow("split, earlier output") << false << true;
+    QTest::newRow("merge, new output") << true << false;
+    QTest::newRow("merge, earlier output") << true << true;
+}
+
+void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
+{
+    QFETCH(bool, merge);
+    QFETCH(bool, outputExists);
+
+    const QString first = path(QStringLiteral("hole_a.tmu"));
+    const QString second = path(QStringLiteral("hole_b.tmu"));
+    QVERIFY(writeStoredSingleHole(first, {3000, 2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(second, {6000, 5000, 4000}, 2));
+    const QString output = path(merge ? QStringLiteral("hole_合并.tmu") : QStringLiteral("hole_a_0-9.tmu"));
+    if (outputExists)
+        QVERIFY(writeStoredSingleHole(output, {100}, 3));
+    const QByteArray firstBytes = contents(first);
+    const QByteArray secondBytes = contents(second);
+    const QByteArray outputBytes = contents(output);
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    if (merge) {
+        chooseMergeFile(1, first);
+        chooseMergeFile(2, second);
+    } else {
+        chooseSplitFile(first);
+        setText(QStringLiteral("edtBeginDepth2"), QStringLiteral("0"));
+        setText(QStringLiteral("edtEndDepth2"), QStringLiteral("9"));
+    }
+    {
+        const FileSizeLimit limit(FILE_HEAD_SIZE + WAVE_GROUP_SIZE);
+        QVERIFY(limit.isActive());
+        click(merge ? QStringLiteral("btnConfirm") : QStringLiteral("btnYes"));
+    }
+    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1").arg(output));
+    QCOMPARE(contents(output), outputBytes);
+    QCOMPARE(contents(first), firstBytes);
+    QCOMPARE(contents(second), secondBytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+    QVERIFY(text(merge ? QStringLiteral("textEditMergeLog") : QStringLiteral("textEditSplitLog")).isEmpty());
+}
+
+QTEST_MAIN(TestHvrFileSplitDlg)
+#include "tst_hvrfilesplitdlg.moc"
