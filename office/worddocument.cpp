@@ -46,15 +46,53 @@ const QStringList &pictureNamespaces()
     return namespaces;
 }
 
+// QDom drops text nodes that hold nothing but white space, such as the one
+// space of a run <w:t xml:space="preserve"> </w:t> that word processors write.
+// Such texts are parsed as stand-in characters and put back afterwards.
+constexpr ushort BlankSpace = 0xE020;
+constexpr ushort BlankTab = 0xE009;
+
+QString shieldBlankTexts(const QString &xml)
+{
+    static const QRegularExpression blankText(QStringLiteral("(<w:t(?:\\s[^>]*)?>)([ \\t]+)(</w:t>)"));
+    QString shielded;
+    int last = 0;
+    QRegularExpressionMatchIterator it = blankText.globalMatch(xml);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        QString blanks = match.captured(2);
+        blanks.replace(QLatin1Char(' '), QChar(BlankSpace)).replace(QLatin1Char('\t'), QChar(BlankTab));
+        shielded += xml.midRef(last, match.capturedStart(2) - last) + blanks;
+        last = match.capturedEnd(2);
+    }
+    return shielded + xml.midRef(last);
+}
+
+void restoreBlankTexts(const QDomDocument &document)
+{
+    const QDomNodeList texts = document.elementsByTagName("w:t");
+    for (int i = 0; i < texts.size(); ++i) {
+        QDomText node = texts.at(i).firstChild().toText();
+        QString data = node.data();
+        if (node.isNull() || data.count(QChar(BlankSpace)) + data.count(QChar(BlankTab)) != data.size())
+            continue;
+        node.setData(data.replace(QChar(BlankSpace), QLatin1Char(' ')).replace(QChar(BlankTab), QLatin1Char('\t')));
+    }
+}
+
 bool parsePart(const ZipPackage::Parts &parts, const QString &name, QDomDocument *document, QString *error)
 {
-    QString message;
-    int line = 0;
-    if (!parts.contains(name) || !document->setContent(parts.value(name), false, &message, &line)) {
-        *error = parts.contains(name) ? QStringLiteral("%1 line %2: %3").arg(name).arg(line).arg(message)
-                                      : QStringLiteral("%1 is missing").arg(name);
+    if (!parts.contains(name)) {
+        *error = QStringLiteral("%1 is missing").arg(name);
         return false;
     }
+    QString message;
+    int line = 0;
+    if (!document->setContent(shieldBlankTexts(QString::fromUtf8(parts.value(name))), false, &message, &line)) {
+        *error = QStringLiteral("%1 line %2: %3").arg(name).arg(line).arg(message);
+        return false;
+    }
+    restoreBlankTexts(*document);
     return true;
 }
 

@@ -277,6 +277,7 @@ void TestWordEngineNew::templateTablesAreFoundByNumber()
     maker.typeParagraph();
     maker.addTable(3, 4);
     maker.setCellText(1, 1, 1, "构件名称");
+    maker.setCellText(1, 2, 1, " ");
     maker.typeText("结果");
     maker.typeParagraph();
     maker.addTable(9, 6);
@@ -312,6 +313,8 @@ void TestWordEngineNew::templateTablesAreFoundByNumber()
     QCOMPARE(package.wordTableCount(), 2);
     QCOMPARE(package.wordCellText(1, 1, 1), QString("构件名称"));
     QCOMPARE(package.wordCellText(1, 1, 2), QString("柱KZ-1"));
+    // A run of one space survives (QDom, also in this test's reader, drops blank texts).
+    QVERIFY(package.parts().value("word/document.xml").contains("<w:t xml:space=\"preserve\"> </w:t>"));
     QCOMPARE(package.wordCellText(2, 6, 1), QString("平均值"));
     QCOMPARE(package.wordCellText(2, 6, 2), QString("32.6"));
     QVERIFY(QFile::exists(templatePath));
