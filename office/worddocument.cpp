@@ -160,7 +160,11 @@ bool WordDocument::load(const ZipPackage::Parts &parts, QString *error)
         if (r.attribute("Type") == OfficeDocumentType)
             m_mainPart = r.attribute("Target").remove(QRegularExpression("^/"));
     }
-    if (m_mainPart.isEmpty() || !parsePart(parts, m_mainPart, &m_document, error))
+    if (m_mainPart.isEmpty()) {
+        *error = QStringLiteral("no main document part");
+        return false;
+    }
+    if (!parsePart(parts, m_mainPart, &m_document, error))
         return false;
     if (body().isNull()) {
         *error = QStringLiteral("%1 has no body").arg(m_mainPart);
