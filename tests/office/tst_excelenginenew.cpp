@@ -21,6 +21,7 @@ private slots:
     void openNeedsFileName();
     void workbookHoldsTitlesRowsAndWidths();
     void failedSaveLeavesNoFile();
+    void folderIsNotOverwritten();
 
 private:
     QTemporaryDir m_dir;
@@ -183,6 +184,20 @@ void TestExcelEngineNew::failedSaveLeavesNoFile()
     }
     QVERIFY(!saved);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestExcelEngineNew::folderIsNotOverwritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named like a workbook.xlsx");
+    QVERIFY(QDir().mkpath(path + "/inside"));
+    ExcelEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.openExcel());
+    engine.writeHeaderRow({"A"});
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^保存excel文件失败"));
+    QVERIFY(!engine.close(true));
+    QVERIFY(QFileInfo(path + "/inside").isDir());
 }
 
 QTEST_GUILESS_MAIN(TestExcelEngineNew)
