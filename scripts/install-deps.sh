@@ -12,6 +12,8 @@ PKGS=(
   fonts-wqy-microhei fonts-liberation2
   clang libclang-rt-14-dev
   libfftw3-dev  # reference transform of the benchmark only
+  libzip-dev libxlsxwriter-dev  # .docx and .xlsx writers of office/
+  libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils  # office tests: convert to PDF, read back
 )
 PKGS+=("$@")
 

@@ -1,0 +1,22 @@
+#include "atomicfilewrite.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool AtomicFileWrite::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || (target.exists() && !target.isFile())) {
+        *error = QStringLiteral("%1 is not a file that can be written").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    // Unbuffered: Qt 5.15's commit() does not notice a buffer flush that
+    // fails (a full disk), and would put the cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

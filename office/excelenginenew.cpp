@@ -1,0 +1,282 @@
+#include "excelenginenew.h"
+
+#include "atomicfilewrite.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString DefaultSheetName = QStringLiteral("Sheet1");
+constexpr int MaxSheetNameLength = 31;
+constexpr double MaxColumnWidth = 255.0;
+// Room beside the text, in characters.
+constexpr double ColumnPadding = 2.0;
+
+bool isWide(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+        || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+        || (u >= 0xFFE0 && u <= 0xFFE6) || c.isSurrogate();
+}
+
+double displayWidth(const QString &text)
+{
+    double width = 0;
+    for (const QChar c : text)
+        width += isWide(c) ? 2 : 1;
+    return width;
+}
+
+// Writes through libxlsxwriter and remembers the first failure.
+class SheetWriter
+{
+public:
+    SheetWriter(lxw_workbook *workbook, lxw_worksheet *sheet)
+        : m_workbook(workbook)
+        , m_sheet(sheet)
+    {
+    }
+
+    void writeString(int row, int column, const QString &text)
+    {
+        if (!text.isEmpty())
+            check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
+                                         nullptr));
+    }
+
+    void writeCell(int row, int column, const QString &text)
+    {
+        double value = 0;
+        int decimals = 0;
+        if (ExcelEngineNew::numericCell(text, &value, &decimals))
+            check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format(decimals)));
+        else
+            writeString(row, column, text);
+    }
+
+    void setWidth(int column, double width)
+    {
+        check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr));
+    }
+
+    lxw_error error() const { return m_error; }
+
+private:
+    lxw_format *format(int decimals)
+    {
+        lxw_format *&cached = m_formats[decimals];
+        if (!cached) {
+            cached = workbook_add_format(m_workbook);
+            const QByteArray pattern = decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
+            format_set_num_format(cached, pattern.constData());
+        }
+        return cached;
+    }
+
+    void check(lxw_error error)
+    {
+        if (m_error == LXW_NO_ERROR)
+            m_error = error;
+    }
+
+    lxw_workbook *m_workbook;
+    lxw_worksheet *m_sheet;
+    QHash<int, lxw_format *> m_formats;
+    lxw_error m_error = LXW_NO_ERROR;
+};
+
+} // namespace
+
+ExcelEngineNew::ExcelEngineNew(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ExcelEngineNew::setFileName(const QString &path)
+{
+    m_fileName = path;
+}
+
+bool ExcelEngineNew::openExcel()
+{
+    if (m_fileName.isEmpty())
+        return false;
+    resetWorkbook(true);
+    m_createdNew = true;
+    m_sheetName = DefaultSheetName;
+    return true;
+}
+
+void ExcelEngineNew::selectSheet(int n)
+{
+    m_currentSheet = m_open && n == 1;
+}
+
+void ExcelEngineNew::setSheetName(const QString &name)
+{
+    if (hasCurrentSheet())
+        m_sheetName = name;
+}
+
+void ExcelEngineNew::writeHeaderRow(const QStringList &titles)
+{
+    if (hasCurrentSheet())
+        m_titles = titles;
+}
+
+void ExcelEngineNew::writeCurrentSheet(const QList<QList<QVariant>> &rows)
+{
+    if (rows.isEmpty() || !hasCurrentSheet())
+        return;
+    const int columns = rows.first().size();
+    const QString letters = columnLetters(columns);
+    qDebug("writeCurrentSheet: 写单元格 rangStr ... %s", qPrintable(letters));
+    const QString range = QStringLiteral("A2:%1%2").arg(letters).arg(rows.size() + 1);
+    qDebug("writeCurrentSheet: 写单元格, col ... %d, %s", columns, qPrintable(range));
+    m_rows.clear();
+    for (const QList<QVariant> &row : rows) {
+        QStringList texts;
+        for (int c = 0; c < columns; ++c)
+            texts.append(c < row.size() ? row.at(c).toString() : QString());
+        m_rows.append(texts);
+    }
+    qDebug("writeCurrentSheet: 写单元格结束");
+}
+
+void ExcelEngineNew::autoFit()
+{
+    if (!hasCurrentSheet())
+        return;
+    QVector<double> widths(m_titles.size(), 0.0);
+    auto fit = [&widths](const QStringList &texts) {
+        if (widths.size() < texts.size())
+            widths.resize(texts.size());
+        for (int c = 0; c < texts.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(texts.at(c)));
+    };
+    fit(m_titles);
+    for (const QStringList &row : qAsConst(m_rows))
+        fit(row);
+    for (double &w : widths)
+        w = w > 0 ? std::min(MaxColumnWidth, w + ColumnPadding) : 0;
+    m_columnWidths = widths;
+}
+
+bool ExcelEngineNew::save()
+{
+    if (!m_open || !m_createdNew || m_fileName.isEmpty())
+        return false;
+    QString error;
+    if (!writeWorkbook(m_fileName, &error)) {
+        qDebug("保存excel文件失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool ExcelEngineNew::close(bool saveFirst)
+{
+    const bool saved = saveFirst ? save() : true;
+    resetWorkbook(false);
+    return saved;
+}
+
+void ExcelEngineNew::resetWorkbook(bool open)
+{
+    m_open = open;
+    m_currentSheet = open;
+    m_titles.clear();
+    m_rows.clear();
+    m_columnWidths.clear();
+}
+
+bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
+{
+    // libxlsxwriter writes straight into the file it is given; the finished
+    // file then replaces the target in one step.
+    QTemporaryFile staging;
+    if (!staging.open()) {
+        *error = staging.errorString();
+        return false;
+    }
+    staging.close();
+    lxw_workbook *workbook = workbook_new(QFile::encodeName(staging.fileName()).constData());
+    if (!workbook) {
+        *error = QStringLiteral("cannot start the workbook");
+        return false;
+    }
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, checkedSheetName(m_sheetName).toUtf8().constData());
+    lxw_error result = LXW_ERROR_MEMORY_MALLOC_FAILED;
+    if (sheet) {
+        SheetWriter writer(workbook, sheet);
+        for (int c = 0; c < m_titles.size(); ++c)
+            writer.writeString(0, c, m_titles.at(c));
+        for (int r = 0; r < m_rows.size(); ++r) {
+            for (int c = 0; c < m_rows.at(r).size(); ++c)
+                writer.writeCell(r + 1, c, m_rows.at(r).at(c));
+        }
+        for (int c = 0; c < m_columnWidths.size(); ++c) {
+            if (m_columnWidths.at(c) > 0)
+                writer.setWidth(c, m_columnWidths.at(c));
+        }
+        result = writer.error();
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (result == LXW_NO_ERROR)
+        result = closed;
+    if (result != LXW_NO_ERROR) {
+        *error = QString::fromUtf8(lxw_strerror(result));
+        return false;
+    }
+    QFile written(staging.fileName());
+    if (!written.open(QIODevice::ReadOnly)) {
+        *error = written.errorString();
+        return false;
+    }
+    return AtomicFileWrite::write(path, written.readAll(), error);
+}
+
+QString ExcelEngineNew::columnLetters(int n)
+{
+    QString letters;
+    while (n > 0) {
+        int r = n % 26;
+        if (r == 0)
+            r = 26;
+        letters.prepend(QChar('A' + r - 1));
+        n = (n - r) / 26;
+    }
+    return letters;
+}
+
+QString ExcelEngineNew::checkedSheetName(const QString &name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\[\\]:*?/\\\\]"));
+    const bool valid = !name.isEmpty() && name.size() <= MaxSheetNameLength && !name.contains(forbidden)
+        && !name.startsWith(QLatin1Char('\'')) && !name.endsWith(QLatin1Char('\''));
+    if (valid)
+        return name;
+    qDebug("setSheetName: 工作表名称无效, 改用Sheet1 ... %s", qPrintable(name));
+    return DefaultSheetName;
+}
+
+bool ExcelEngineNew::numericCell(const QString &text, double *value, int *decimals)
+{
+    // No leading zeros: a text such as "007" is a name, not a number.
+    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.([0-9]{1,15}))?$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    *decimals = match.capturedLength(3);
+    return ok;
+}

@@ -1,0 +1,185 @@
+#include "hvrexceloperation.h"
+
+#include "strengthevaluation.h"
+#include "strengthnames.h"
+
+#include <QMutexLocker>
+
+#include <cmath>
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// Strength values left unset hold the no-value mark and show as blank cells.
+QString fixedOrBlank(float value, int decimals)
+{
+    return value == NO_VALUE_F ? QString() : fixed(double(value), decimals);
+}
+
+// A measuring area holds three ultrasonic points.
+constexpr int StrengthPoints = WaveAnalyzeInfo::StrengthPoints;
+
+} // namespace
+
+HvrExcelOperation::HvrExcelOperation(QObject *parent)
+    : ExcelEngineNew(parent)
+{
+}
+
+void HvrExcelOperation::setFileHeader(const QSharedPointer<FileHeader> &header)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fileHeader = header;
+}
+
+void HvrExcelOperation::setStrFileHeader(const QSharedPointer<FileHeader> &header)
+{
+    QMutexLocker lock(&m_mutex);
+    m_strFileHeader = header;
+}
+
+void HvrExcelOperation::setOutputFile(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_outputFile = path;
+}
+
+void HvrExcelOperation::setHeaderLabels(const QStringList &titles)
+{
+    QMutexLocker lock(&m_mutex);
+    m_headerLabels = titles;
+}
+
+void HvrExcelOperation::clearWaveData()
+{
+    QMutexLocker lock(&m_mutex);
+    m_points.clear();
+    m_strengthRegions.clear();
+}
+
+void HvrExcelOperation::addWaveData(const WaveAnalyzeInfoPtr &point)
+{
+    QMutexLocker lock(&m_mutex);
+    m_points.prepend(point);
+}
+
+void HvrExcelOperation::setWaveData(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QMutexLocker lock(&m_mutex);
+    m_points = points;
+}
+
+void HvrExcelOperation::addStrWaveData(const WaveAnalyzeInfoPtr &region)
+{
+    QMutexLocker lock(&m_mutex);
+    m_strengthRegions.append(region);
+}
+
+HvrExcelOperation::JobInput HvrExcelOperation::takeJobInput(bool strength) const
+{
+    QMutexLocker lock(&m_mutex);
+    return JobInput{m_outputFile, strength ? m_strFileHeader : m_fileHeader, strength ? m_strengthRegions : m_points};
+}
+
+void HvrExcelOperation::writeReportSheet(const QString &sheetName, const RowTable &rows)
+{
+    QStringList titles;
+    {
+        QMutexLocker lock(&m_mutex);
+        titles = m_headerLabels;
+    }
+    setSheetName(sheetName);
+    writeHeaderRow(titles);
+    writeCurrentSheet(rows);
+    autoFit();
+}
+
+void HvrExcelOperation::createHvrNewExcelDoWorker()
+{
+    const JobInput input = takeJobInput(false);
+    if (!startJob(input, !input.header.isNull()))
+        return;
+    emit progressPrompt(25);
+    writeReportSheet(input.header->pileNum(), singleHoleRows(input.records));
+    finishJob();
+}
+
+void HvrExcelOperation::createHvrStrNewExcelDoWorker()
+{
+    const JobInput input = takeJobInput(true);
+    if (!startJob(input, !input.header.isNull() && !input.records.isEmpty()))
+        return;
+    writeReportSheet(input.header->workName(), strengthRows(*input.header, input.records));
+    finishJob();
+}
+
+bool HvrExcelOperation::startJob(const JobInput &input, bool ready)
+{
+    setFileName(input.outputFile);
+    if (!ready || !openExcel()) {
+        close(false);
+        emit progressPrompt(0);
+        return false;
+    }
+    emit progressPrompt(10);
+    selectSheet(1);
+    emit progressPrompt(20);
+    return true;
+}
+
+void HvrExcelOperation::finishJob()
+{
+    emit progressPrompt(90);
+    if (!close(true)) {
+        emit progressPrompt(0);
+        return;
+    }
+    emit progressPrompt(100);
+    emit progressPrompt(1);
+}
+
+HvrExcelOperation::RowTable HvrExcelOperation::singleHoleRows(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    RowTable rows;
+    for (int i = 0; i < points.size(); ++i) {
+        const WaveAnalyzeInfo &p = *points.at(i);
+        const float t1 = p.sectionResult[0][QuantityTime];
+        const float t2 = p.sectionResult[1][QuantityTime];
+        rows.append({QString::number(i + 1), fixed(p.depth / 1000.0, 2),
+                     QString::number(qint64(p.holeDistance[0]) - p.holeDistanceAmend[0]), fixed(double(t1), 1),
+                     QString::number(qint64(p.holeDistance[1]) - p.holeDistanceAmend[1]), fixed(double(t2), 1),
+                     fixed(double(std::fabs(t1 - t2)), 1),
+                     fixed(double(p.sectionResult[0][QuantityReceiverSpeed]) / 1000.0, 3)});
+    }
+    return rows;
+}
+
+HvrExcelOperation::RowTable HvrExcelOperation::strengthRows(const FileHeader &header,
+                                                           const QList<WaveAnalyzeInfoPtr> &regions)
+{
+    // Any standard other than CECS02-2005 is read as CECS02-2020, as the
+    // strength formulas do.
+    const int readings = getReboundCount(header.checkStandard() != 0 ? 1 : 0);
+    RowTable rows;
+    for (int i = 0; i < regions.size(); ++i) {
+        const WaveAnalyzeInfo &r = *regions.at(i);
+        QList<QVariant> row{QString::number(i + 1)};
+        for (int k = 0; k < StrengthPoints; ++k)
+            row.append(fixedOrBlank(r.measureDistance(k), 1));
+        for (int k = 0; k < StrengthPoints; ++k)
+            row.append(fixedOrBlank(r.sectionResult[k][QuantityTime], 1));
+        row << fixedOrBlank(r.speed(), 3) << fixedOrBlank(r.speedAmended(), 3) << fixedOrBlank(r.strength(), 1)
+            << fixedOrBlank(r.strengthAmended(), 1);
+        for (int j = 0; j < readings; ++j)
+            row.append(r.reboundValid(j) == 1 ? fixed(double(r.rebound(j)), 1) : QString());
+        row << testAngleName(r.testAngle()) << testMethodName(r.testMethod()) << testSideName(r.testSide());
+        row << fixedOrBlank(r.reboundAvg(), 1) << fixedOrBlank(r.reboundAngleAmend(), 1)
+            << fixedOrBlank(r.reboundSideAmend(), 1) << fixedOrBlank(r.reboundAmended(), 1);
+        rows.append(row);
+    }
+    return rows;
+}

@@ -1,0 +1,21 @@
+#ifndef ZIPPACKAGE_H
+#define ZIPPACKAGE_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// The zip container of Office Open XML files: part name -> bytes, read from
+// and written to memory, so that writing a file is one atomic step elsewhere.
+class ZipPackage
+{
+public:
+    using Parts = QMap<QString, QByteArray>;
+
+    // False (with a reason) for anything that is not a readable zip, or one
+    // too large to be a document of ours.
+    static bool read(const QByteArray &archive, Parts *parts, QString *error);
+    static bool write(const Parts &parts, QByteArray *archive, QString *error);
+};
+
+#endif // ZIPPACKAGE_H
