@@ -206,7 +206,10 @@ void MainWindow::on_actionEditDeleteDn_triggered()
 
 void MainWindow::on_actionEditClear_triggered() { m_pointListEditing->clearSelectedPoints(); }
 void MainWindow::onDetectDepthChanged(int dataNum) { m_pointListEditing->changeDetectDepth(dataNum); }
-void MainWindow::onUpdateWidget(UndoCommandType cmdType, bool bIsUp) { m_pointListEditing->afterUndoStep(cmdType, bIsUp); }
+void MainWindow::onUpdateWidget(UndoCommandType cmdType, bool bIsUp)
+{
+    m_pointListEditing->afterUndoStep(cmdType, bIsUp);
+}
 void MainWindow::on_actionEditUndo_triggered() { m_undoStack->undo(); }
 void MainWindow::on_actionEditRedo_triggered() { m_undoStack->redo(); }
 

@@ -258,7 +258,8 @@ void PointListEditing::insertCopiedPoints(int direction)
     const int spacing = pointSpacing();
     const int count = copied.bottomRow - copied.topRow + 1;
     runListEdit(
-        section, true, [=](PointLists *lists) { insertPoints(lists, copied.topRow, bottom, count, direction, spacing); },
+        section, true,
+        [=](PointLists *lists) { insertPoints(lists, copied.topRow, bottom, count, direction, spacing); },
         [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
             return new InsertDataCommand(direction, record, helper);
         });

@@ -2,6 +2,7 @@
 #include "datafolder.h"
 #include "fileoperation.h"
 #include "mainwindow.h"
+#include "pointdepths.h"
 #include "printeroperation.h"
 #include "scratchfolder.h"
 #include "settings.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr char crossHoleTitle[] = "HX-RD30 声波测试仪数据分析软件";
 constexpr char strengthTitle[] = "HX-RD30 声波测强仪数据分析软件";
-
-QList<qint32> depthsOf(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    QList<qint32> depths;
-    for (const WaveAnalyzeInfoPtr &point : points)
-        depths << point->depth;
-    return depths;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "datapagewidget.h"
 #include "focusindex.h"
+#include "pointdepths.h"
 #include "tmugenerator.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
@@ -45,14 +46,6 @@ public:
 private:
     bool isHeaderChanged(const FileHeader &header) const override { return header.headerChanged() != 0; }
 };
-
-QList<qint32> depthsOf(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    QList<qint32> depths;
-    for (const WaveAnalyzeInfoPtr &point : points)
-        depths << point->depth;
-    return depths;
-}
 
 } // namespace
 
