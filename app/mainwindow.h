@@ -65,7 +65,7 @@ struct SignalSlotPair;
 
 // The one top-level window: menus, tool bar, the stacked pages of the three
 // data kinds, and everything that lives for the whole run (print controller,
-// dialogs, header buffers, filter, undo stack, copy buffer).
+// dialogs, header buffers, filter, undo stack, prompts and the controllers).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
