@@ -261,6 +261,8 @@ public slots:
 
 private:
     enum class ViewLevel { Amplitude, Spacing };
+    // The view type every opened file starts with.
+    static constexpr int WaveListView = 0;
     struct ViewLevelStep;
     struct ManualPick;
 

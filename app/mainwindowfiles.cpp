@@ -26,7 +26,6 @@
 namespace {
 
 constexpr char englishLanguage[] = "en_US";
-constexpr int waveListView = 0;
 
 DataMode dataModeOf(FileKind kind)
 {
@@ -190,7 +189,7 @@ void MainWindow::handOverPoints(FileOperation *file)
         calcAllProfileParams(false);
 
     resetViewLevels(records.largestSampleCount);
-    setViewType(waveListView);
+    setViewType(WaveListView);
     resetDisplayAndLines();
     if (!singleHole)
         m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));

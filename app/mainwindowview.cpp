@@ -19,17 +19,11 @@ namespace {
 
 constexpr char iconFolder[] = ":/images/Resources/png/";
 
-constexpr float minViewLevel = 1.0f;
-constexpr float maxAmplitudeLevel = 9.0f;
-constexpr float maxSpacingLevel = 5.0f;
-constexpr float naturalAmplitudeLevel = 5.0f;
-
 // The view actions by view type: 0 wave list, 1 gray image, 2 data table,
 // 3 profile curves, 4 3D view.
 constexpr std::array<const char *, 5> viewActionNames = {
     "activeViewWaveListGraph", "activeViewGrayGraph", "activeViewDataListGraph", "activeViewDispCurveGraph",
     "activeViewHistogramGraph"};
-constexpr int waveListView = 0;
 constexpr int waveformDisplay = 0;
 constexpr int spectrumDisplay = 1;
 
@@ -55,18 +49,18 @@ void MainWindow::resetViewLevels(int largestSampleCount)
     setWaveSampleCount(largestSampleCount);
     m_fileHeader->setHeaderChanged(0);
     m_strFileHeader->setStrengthHeaderChanged(0);
-    setWaveAmpScale(naturalAmplitudeLevel);
-    setWaveSpacingScale(minViewLevel);
+    setWaveAmpScale(DefaultWaveAmpScale);
+    setWaveSpacingScale(DefaultWaveSpacingScale);
     setWaveHStretch(false);
     showHStretchState(false);
 
     DataPageWidget *page = activePage();
-    page->setWaveAmpScale(naturalAmplitudeLevel);
-    page->setWaveSpaceScale(minViewLevel);
+    page->setWaveAmpScale(DefaultWaveAmpScale);
+    page->setWaveSpaceScale(DefaultWaveSpacingScale);
     if (isSingleHoleMode())
         m_pDkWaveDataWidget->setHStretch(false);
-    m_pPrinterOperation->setViewZoom(naturalAmplitudeLevel);
-    m_pPrinterOperation->setViewSpacer(minViewLevel);
+    m_pPrinterOperation->setViewZoom(DefaultWaveAmpScale);
+    m_pPrinterOperation->setViewSpacer(DefaultWaveSpacingScale);
 }
 
 // Waveform display and all three lines shown, on the page of the file.
@@ -99,7 +93,7 @@ void MainWindow::setViewType(int type)
     if (type < 0 || type >= int(viewActionNames.size()))
         return;
     action(viewActionNames[size_t(type)])->setChecked(true);
-    if (type == waveListView && isManualAssistEnabled()) {
+    if (type == WaveListView && isManualAssistEnabled()) {
         manualAssist->setVisible(true);
         manualAssistItem->setVisible(true);
     }
@@ -181,9 +175,10 @@ void MainWindow::on_activeToolManualAssist_triggered()
 void MainWindow::stepViewLevel(const ViewLevelStep &step)
 {
     const bool amplitude = step.level == ViewLevel::Amplitude;
-    const float maxLevel = amplitude ? maxAmplitudeLevel : maxSpacingLevel;
+    const float minLevel = amplitude ? MinWaveAmpScale : MinWaveSpacingScale;
+    const float maxLevel = amplitude ? MaxWaveAmpScale : MaxWaveSpacingScale;
     const float oldLevel = amplitude ? getWaveAmpScale() : getWaveSpacingScale();
-    const float newLevel = qBound(minViewLevel, oldLevel + step.step, maxLevel);
+    const float newLevel = qBound(minLevel, oldLevel + step.step, maxLevel);
     qDebug("%s ... %f", step.logText, double(oldLevel));
     if (amplitude)
         setWaveAmpScale(newLevel);
@@ -191,7 +186,7 @@ void MainWindow::stepViewLevel(const ViewLevelStep &step)
         setWaveSpacingScale(newLevel);
     applyViewLevel(step.level);
 
-    const bool atLimit = step.step > 0 ? newLevel >= maxLevel : newLevel <= minViewLevel;
+    const bool atLimit = step.step > 0 ? newLevel >= maxLevel : newLevel <= minLevel;
     if (atLimit)
         action(step.towardsLimitAction)->setEnabled(false);
     action(step.oppositeAction)->setEnabled(true);
@@ -236,11 +231,11 @@ void MainWindow::onStretchScaleReset(bool ampReset, bool spacingReset)
     if (activePage()->isEmpty())
         return;
     if (ampReset) {
-        setWaveAmpScale(naturalAmplitudeLevel);
+        setWaveAmpScale(DefaultWaveAmpScale);
         applyViewLevel(ViewLevel::Amplitude);
     }
     if (spacingReset) {
-        setWaveSpacingScale(minViewLevel);
+        setWaveSpacingScale(DefaultWaveSpacingScale);
         applyViewLevel(ViewLevel::Spacing);
     }
     action("actionViewZoomOut")->setEnabled(true);
