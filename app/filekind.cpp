@@ -1,15 +1,13 @@
 #include "filekind.h"
 
-#include "filecheck.h"
-
-FileKind classifyFile(const QString &fileName, bool *newerStorage)
+FileKind classifyFile(const FileCheck::Head &head, bool *newerStorage)
 {
     *newerStorage = false;
-    if (FileCheck::isCrackDepthFile(fileName))
+    if (FileCheck::isCrackDepthFile(head))
         return FileKind::CrackDepth;
-    if (FileCheck::isSingleHoleFile(fileName, newerStorage))
+    if (FileCheck::isSingleHoleFile(head, newerStorage))
         return FileKind::SingleHole;
-    if (FileCheck::isStrengthFile(fileName))
+    if (FileCheck::isStrengthFile(head))
         return FileKind::Strength;
     return FileKind::CrossHole;
 }

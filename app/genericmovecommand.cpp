@@ -1,6 +1,6 @@
 #include "genericmovecommand.h"
 
-#include "datapagedispatch.h"
+#include "datapagewidget.h"
 #include "focusindex.h"
 #include "undocmdhelper.h"
 
@@ -35,7 +35,6 @@ void GenericMoveCommand::setPosition(int position)
         return;
     }
     marker(point.data(), record.section) = position;
-    const qint64 focus = focusIndexOf(record.section, record.pointIndex);
-    withDataPage(record.page, [focus](auto *page) { page->setFocusWaveIndex(focus); });
+    record.page->setFocusWaveIndex(focusIndexOf(record.section, record.pointIndex));
     emit m_pHelper->sigUpdateWiget(m_type, false);
 }

@@ -1,6 +1,6 @@
 #include "interpretationcommand.h"
 
-#include "datapagedispatch.h"
+#include "datapagewidget.h"
 #include "undocmdhelper.h"
 
 #include <QObject>
@@ -26,9 +26,9 @@ void InterpretationCommand::redo()
 
 void InterpretationCommand::applyState(const InterpretationState &state)
 {
-    withDataPage(m_record->page, [&state](auto *page) {
+    if (DataPageWidget *page = m_record->page) {
         page->setFileHeader(state.header);
         page->setWaveData(state.points);
-    });
+    }
     emit m_pHelper->sigUpdateWiget(UNDO_INTERPRETATION, false);
 }

@@ -1,20 +1,31 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+// The main window is a host: it builds the menus and pages, owns the dialogs
+// and forwards each command to the object that owns its concern. Its
+// definitions are split by concern:
+//   mainwindow.cpp          construction and wiring, mode switch, language
+//   mainwindowfiles.cpp     open, save, close, Save As (work in FileRoad)
+//   mainwindowview.cpp      view commands
+//   mainwindowediting.cpp   picks, list edits (work in PointListEditing),
+//                           undo notification, interpretation, change marks
+//   mainwindowstrength.cpp  strength slots (work in StrengthEditing)
+//   mainwindowtools.cpp     report, tool and information commands
+// A new command goes into the file of its concern as a slot of one or two
+// lines; work that needs no window goes into that concern's controller,
+// which tests drive without the window. Questions to the user go through
+// UserPrompts.
+
 #include "clipboardinfo.h"
 #include "fileheader.h"
-#include "focusindex.h"
+#include "fileroad.h"
 #include "interpretationstate.h"
-#include "modifieddatarecord.h"
-#include "pointlistedit.h"
-#include "strengthpipeline.h"
 #include "undocommandtype.h"
 #include "wavecorrections.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class CqSampleInfoDlg;
@@ -22,7 +33,6 @@ class DataPageWidget;
 class UndocmdHelper;
 class QCloseEvent;
 class FileOperation;
-class SectionEvaluation;
 class DkSampleInfoDlg;
 class FirFilter;
 class HvrCurveAdjustDlg;
@@ -39,27 +49,31 @@ class HvrSpeedAmendDlg;
 class HvrTimeAmendDlg;
 class MainToolBar;
 class MainWindowActions;
+class PointListEditing;
 class PrinterOperation;
 class QStackedWidget;
 class QStatusBar;
-class QUndoCommand;
 class QUndoStack;
 class QVBoxLayout;
 class ShowAboutDialog;
 class ShowCqWaveDataWidget;
 class ShowDkWaveDataWidget;
 class ShowHvrWaveDataWidget;
+class StrengthEditing;
+class UserPrompts;
 struct SignalSlotPair;
 
 // The one top-level window: menus, tool bar, the stacked pages of the three
 // data kinds, and everything that lives for the whole run (print controller,
-// dialogs, header buffers, filter, undo stack, copy buffer).
+// dialogs, header buffers, filter, undo stack, prompts and the controllers).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(const QString &filePath, QWidget *parent = nullptr);
+    // Asks the user through prompts instead of dialogs.
+    MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> prompts, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the page of the mode (0 cross-hole, 1 single-hole, 2 strength)
@@ -100,7 +114,7 @@ public:
     void clearHeaderChanged();
 
     // Rows noted by the last copy command.
-    ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
+    ClipboardInfo clipboardInfo() const;
 
     // Strength evaluation of the open strength file, on the strength page's
     // regions (region -1: every region, point -1: every measuring point).
@@ -247,15 +261,19 @@ public slots:
 
 private:
     enum class ViewLevel { Amplitude, Spacing };
+    // The view type every opened file starts with.
+    static constexpr int WaveListView = 0;
     struct ViewLevelStep;
+    struct ManualPick;
 
+    // Construction and wiring
     void initialize();
     void initMembers();
+    void initControllers();
     void initUi();
     void initConnections();
     void connectWiring(QObject *sender, const QVector<SignalSlotPair> &wiring);
     void connectChecked(QObject *sender, const char *signal, const char *slot);
-
     void initWindowTitle();
     void placeWindow();
     void createToolActions();
@@ -264,13 +282,17 @@ private:
     void createCentralWidget();
     void resetFileHeaders();
     void openStartupFile();
+    void onLanguageChosen(QAction *other, const QString &language);
+    QAction *action(const char *objectName) const;
+    // The page of the open file's kind, by the program-wide mode flags.
+    DataPageWidget *activePage() const;
 
-    // Opening files, section evaluation and change marks.
-    void openClassifiedFile(const QString &fileName);
+    // Files
+    void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
     void enterFileKind(int mode);
-    bool isLoadableFile(const QString &fileName);
-    void showFileProblem(const QString &problem);
-    bool isRoutedToItsKind(const QString &fileName, int pageMode);
+    // The classification of a file a page offers, read once per road.
+    FileRoad::Classification classification(const QString &fileName) const;
+    bool isRoutedToItsKind(const QString &fileName, const FileRoad::Classification &file, int pageMode);
     bool maybeSaveBeforeLoading();
     void loadPointFile(const QString &strDir, const QString &strFileName);
     void applyPointFileDefaults(bool raw);
@@ -279,27 +301,44 @@ private:
     void handOverRegions(FileOperation *file, bool raw);
     void resetViewLevels(int largestSampleCount);
     void resetDisplayAndLines();
-    void showHStretchState(bool stretched);
     void markAnalysed();
     void markStrAnalysed();
-    void initStrCoefficients();
-    void initStrRuleParams();
-    void markHeaderChanged();
-    void enableFileSave();
-    SectionEvaluation sectionEvaluation();
+    bool saveActiveFile();
+    void markSaved();
 
-    void onLanguageChosen(QAction *other, const QString &language);
+    // View commands
     void showViewType(int type);
     void stepViewLevel(const ViewLevelStep &step);
     void applyViewLevel(ViewLevel level);
+    void showHStretchState(bool stretched);
     void repaintViewPage();
-    QAction *action(const char *objectName) const;
 
-    // Calls the single-hole page when that mode is set, else the cross-hole
-    // page, and returns what the call returns.
-    template <typename Call>
-    auto withViewPage(Call call);
+    // Editing
+    void markHeaderChanged();
+    void enableFileSave();
+    bool isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &pick) const;
+    void applyManualPick(DataPageWidget *page, const ManualPick &pick);
+    void logAmplitudeSearch(const ManualPick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const;
+    // Moves the amplitude marker to the nearer extremum after a first arrival
+    // set by hand; false, keeping the marker, when there is none.
+    bool followFirstArrival(WaveAnalyzeInfo *point, int section, int *crest, int *valley) const;
+    // Time, speed and amplitude of the point, then PSD and critical values of the section.
+    void recomputePickedPoint(WaveAnalyzeInfo *point, int section);
+    void setHoleDistances(int firstSection, int lastSection);
+    UndocmdHelper *createUndocmdHelper();
+    void interpretCurrentSection();
+    InterpretationStatePtr beginInterpretation();
+    void pushInterpretation(const InterpretationStatePtr &before);
 
+    // Tools and information
+    void filterViewPageWaves(const WaveFilterChoice &choice);
+    // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
+    bool shiftSectionTime(int section, float time);
+    // Point spacings between the header's detected depth and the last point.
+    int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
+    void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
+
+    std::unique_ptr<UserPrompts> m_prompts;
     std::unique_ptr<MainWindowActions> m_pActions;
     std::unique_ptr<MainToolBar> m_pToolBar;
     QStatusBar *m_pStatusBar = nullptr;
@@ -318,9 +357,6 @@ private:
     bool m_ampLineVisible = true;
     bool m_thresholdLineVisible = true;
     bool m_assistLineVisible = true;
-    qint32 m_deleteDirection = 1;
-    qint32 m_insertDirection = 0;
-    ClipboardInfo m_clipboardInfo;
 
     std::unique_ptr<PrinterOperation> m_pPrinterOperation;
     std::unique_ptr<HvrProjectInfoDlg> m_pHvrProjectInfoDlg;
@@ -346,76 +382,16 @@ private:
     bool isHvrStorage = false;
     QUndoStack *m_undoStack = nullptr;
 
-    QStringList m_failedConnections;
-
-    // Point-list editing: the edit runs on a copy of the active page's lists,
-    // which the page then works on and the undo command keeps as its after state.
-    using ListEdit = std::function<void(PointLists *)>;
-    using ListCommandMaker = std::function<QUndoCommand *(const ModifiedDataRecordPtr &, UndocmdHelper *)>;
-    PointLists activePointLists();
-    void setActivePointLists(const PointLists &lists);
-    qint64 activeFocus();
-    // The selected rows, else the current row; false without either or
-    // with rows outside the list.
-    bool selectedRows(int *top, int *bottom);
-    // The copy buffer, which is empty afterwards.
-    ClipboardInfo takeClipboard();
-    bool isCopiedRowRange(const ClipboardInfo &copied);
-    int pointSpacing() const;
-    void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);
-    void pasteChannel(int channel, const char *notSingleHoleLog);
-    void insertCopiedPoints(int direction);
-    void deleteSelectedPoints(int direction);
-    void keepFocusAfterDeletedEnd(int section);
-    void runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
-                     qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
-
-    // Saving and closing
-    bool saveActiveFile();
-    template <typename Page>
-    bool saveViewPage(Page *page);
-    bool saveStrFile();
-    void markSaved();
-    bool reportSaveFailure(const QString &fileName);
-    // 0 written, 1 nothing to report (cancelled, or a raw file copied as it
-    // is), -1 failed, after a box of its own for the refusals that have one;
-    // *destination receives the name chosen in the save dialog.
-    int saveOriginalCopy(const QString &srcFileName, QString *destination);
+    std::unique_ptr<FileRoad> m_fileRoad;
+    PointListEditing *m_pointListEditing = nullptr;
+    StrengthEditing *m_strengthEditing = nullptr;
 
     // Opening files: set while the road that asked about unsaved changes
-    // hands the file to a page.
+    // hands the file to a page, with the classification it read.
     bool m_saveQuestionAnswered = false;
+    FileRoad::Classification m_handedOverFile;
 
-    // Strength edits and forwarded commands
-    StrengthPipeline strengthPipeline() const;
-    // Sets the strength header's change mark and enables Save.
-    void markStrengthHeaderChanged();
-    // The strength stage, a repaint of the strength page and Save enabled.
-    void finishStrengthEdit();
-
-    // Manual picks, interpretation, corrections and tools
-    struct ManualPick;
-    bool isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &pick) const;
-    template <typename Page>
-    void applyManualPick(Page *page, const ManualPick &pick);
-    void logAmplitudeSearch(const ManualPick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const;
-    // Moves the amplitude marker to the nearer extremum after a first arrival
-    // set by hand; false, keeping the marker, when there is none.
-    bool followFirstArrival(WaveAnalyzeInfo *point, int section, int *crest, int *valley) const;
-    // Time, speed and amplitude of the point, then PSD and critical values of the section.
-    void recomputePickedPoint(WaveAnalyzeInfo *point, int section);
-    void setHoleDistances(int firstSection, int lastSection);
-    UndocmdHelper *createUndocmdHelper();
-    void interpretCurrentSection();
-    InterpretationStatePtr beginInterpretation();
-    void pushInterpretation(DataPageWidget *page, const InterpretationStatePtr &before);
-    QList<WaveAnalyzeInfoPtr> viewPagePoints();
-    void filterViewPageWaves(const WaveFilterChoice &choice);
-    // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
-    bool shiftSectionTime(int section, float time);
-    // Point spacings between the header's detected depth and the last point.
-    int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
-    void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
+    QStringList m_failedConnections;
 };
 
 #endif // MAINWINDOW_H

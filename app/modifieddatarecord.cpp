@@ -1,11 +1,11 @@
 #include "modifieddatarecord.h"
 
-#include "datapagedispatch.h"
+#include "datapagewidget.h"
 
 void ModifiedDataRecord::apply(const PointLists &lists) const
 {
-    withDataPage(m_pPage.data(), [&lists](auto *page) {
-        page->setWaveGroupList(lists.groups);
-        page->setWaveData(lists.points);
-    });
+    if (!m_pPage)
+        return;
+    m_pPage->setWaveGroupList(lists.groups);
+    m_pPage->setWaveData(lists.points);
 }

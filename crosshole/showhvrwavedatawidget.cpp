@@ -136,9 +136,9 @@ short ShowHvrWaveDataWidget::viewType() const
     return m_pWaveWidget->viewType();
 }
 
-void ShowHvrWaveDataWidget::setWaveDispType(short type)
+void ShowHvrWaveDataWidget::setWaveDispType(int type)
 {
-    m_pWaveWidget->setWaveDispType(type);
+    m_pWaveWidget->setWaveDispType(short(type));
 }
 
 short ShowHvrWaveDataWidget::waveDispType() const

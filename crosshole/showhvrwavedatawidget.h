@@ -30,37 +30,34 @@ public:
     // Also brings the focus back to section 0, point 0.
     void clearData() override;
 
-    using DataPageWidget::waveData;
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    using DataPageWidget::waveGroupList;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     using DataPageWidget::waveGroupCount;
-    using DataPageWidget::setWaveGroupList;
     void prependWaveGroup(const WaveGroupPtr &waveGroup);
     void prependWaveData(const WaveAnalyzeInfoPtr &point);
     // reset is true right after a file was opened: the focus goes back to
     // section 0, point 0.
-    void updateWaveWidget(bool reset);
+    void updateWaveWidget(bool reset) override;
     // Reloads the project and pile fields from the header.
-    void updateInfoWidget();
+    void updateInfoWidget() override;
 
     void setWaveAmpScale(float level) override;
     float waveSpaceScale() const;
-    void setWaveSpaceScale(float level);
+    void setWaveSpaceScale(float level) override;
     // 0 wave list, 1 gray image, 2 data table, 3 curves of all sections,
     // 4 3D view; other values are ignored.
-    void setViewType(short type);
+    void setViewType(short type) override;
     short viewType() const;
     // 0 curve, 1 spectrum.
-    void setWaveDispType(short type);
+    void setWaveDispType(int type) override;
     short waveDispType() const;
     void setAmpLineVisible(bool visible) override;
     void setThresholdLineVisible(bool visible) override;
     void setManualAssistLineVisible(bool visible) override;
 
-    qint64 focusWaveIndex() const;
-    void setFocusWaveIndex(qint64 dwWaveIndex);
+    qint64 focusWaveIndex() const override;
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
     // The first selected row range of the data table, as list indexes.
-    void selectedRange(int *first, int *last);
+    void selectedRange(int *first, int *last) override;
     // Focuses the section, keeping the point; the pile panel follows.
     void switchSection(int section);
 

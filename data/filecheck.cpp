@@ -1,33 +1,35 @@
 #include "filecheck.h"
 
-#include "fileheader.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 
 #include <QFile>
 #include <QtDebug>
 
-namespace {
-
-bool readHeader(const QString &fileName, FileHeader *header, qint64 *fileSize)
+FileCheck::Head FileCheck::readHead(const QString &fileName)
 {
+    Head head;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.read(header->data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
-        return false;
-    *fileSize = file.size();
-    return true;
+    if (!file.open(QIODevice::ReadOnly) || file.read(head.header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
+        return head;
+    head.fileSize = file.size();
+    head.read = true;
+    return head;
 }
-
-} // namespace
 
 bool FileCheck::isFileCorrect(const QString &fileName)
 {
-    FileHeader header;
-    qint64 fileSize = 0;
-    if (!readHeader(fileName, &header, &fileSize)) {
+    return isFileCorrect(readHead(fileName));
+}
+
+bool FileCheck::isFileCorrect(const Head &head)
+{
+    if (!head.read) {
         qDebug("isFileCorrect: 读取文件头失败!");
         return false;
     }
+    const FileHeader &header = head.header;
+    const qint64 fileSize = head.fileSize;
     if (header.magicNumber() != TMU_MAGIC_NUMBER) {
         qDebug("isFileCorrect: 文件头标志不对 magicNumber ... %x", header.magicNumber());
         return false;
@@ -54,24 +56,27 @@ bool FileCheck::isFileCorrect(const QString &fileName)
     return true;
 }
 
-QString FileCheck::kindVersion(const QString &fileName)
+QString FileCheck::kindVersion(const Head &head)
 {
-    FileHeader header;
-    qint64 fileSize = 0;
-    if (!readHeader(fileName, &header, &fileSize)) {
+    if (!head.read) {
         qDebug("isZuZerevFile: 读取文件头失败!");
         return QString();
     }
-    if (header.magicNumber() != TMU_MAGIC_NUMBER) {
-        qDebug("isZuZerevFile: 文件头标志不对 magicNumber ... %x", header.magicNumber());
+    if (head.header.magicNumber() != TMU_MAGIC_NUMBER) {
+        qDebug("isZuZerevFile: 文件头标志不对 magicNumber ... %x", head.header.magicNumber());
         return QString();
     }
-    return header.version();
+    return head.header.version();
 }
 
 bool FileCheck::isSingleHoleFile(const QString &fileName, bool *newerStorage)
 {
-    const QString version = kindVersion(fileName);
+    return isSingleHoleFile(readHead(fileName), newerStorage);
+}
+
+bool FileCheck::isSingleHoleFile(const Head &head, bool *newerStorage)
+{
+    const QString version = kindVersion(head);
     if (!VersionText::isSingleHole(version))
         return false;
     if (newerStorage)
@@ -81,10 +86,20 @@ bool FileCheck::isSingleHoleFile(const QString &fileName, bool *newerStorage)
 
 bool FileCheck::isStrengthFile(const QString &fileName)
 {
-    return VersionText::isStrength(kindVersion(fileName));
+    return isStrengthFile(readHead(fileName));
+}
+
+bool FileCheck::isStrengthFile(const Head &head)
+{
+    return VersionText::isStrength(kindVersion(head));
 }
 
 bool FileCheck::isCrackDepthFile(const QString &fileName)
 {
-    return VersionText::isCrackDepth(kindVersion(fileName));
+    return isCrackDepthFile(readHead(fileName));
+}
+
+bool FileCheck::isCrackDepthFile(const Head &head)
+{
+    return VersionText::isCrackDepth(kindVersion(head));
 }

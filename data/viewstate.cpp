@@ -7,17 +7,10 @@
 
 namespace {
 
-constexpr float defaultWaveAmpScale = 5.0f;
-constexpr float minWaveAmpScale = 1.0f;
-constexpr float maxWaveAmpScale = 9.0f;
-constexpr float defaultWaveSpacingScale = 1.0f;
-constexpr float minWaveSpacingScale = 1.0f;
-constexpr float maxWaveSpacingScale = 5.0f;
-
 int waveSampleCount = MAX_WAVE_SAMPLES;
 bool waveHStretch = false;
-float waveAmpScale = defaultWaveAmpScale;
-float waveSpacingScale = defaultWaveSpacingScale;
+float waveAmpScale = DefaultWaveAmpScale;
+float waveSpacingScale = DefaultWaveSpacingScale;
 bool singleHoleMode = false;
 bool strengthMode = false;
 bool curveSmooth = false;
@@ -60,7 +53,7 @@ float getWaveAmpScale()
 
 void setWaveAmpScale(float scale)
 {
-    waveAmpScale = clampedLevel(scale, minWaveAmpScale, maxWaveAmpScale, defaultWaveAmpScale);
+    waveAmpScale = clampedLevel(scale, MinWaveAmpScale, MaxWaveAmpScale, DefaultWaveAmpScale);
 }
 
 float getWaveSpacingScale()
@@ -70,7 +63,7 @@ float getWaveSpacingScale()
 
 void setWaveSpacingScale(float scale)
 {
-    waveSpacingScale = clampedLevel(scale, minWaveSpacingScale, maxWaveSpacingScale, defaultWaveSpacingScale);
+    waveSpacingScale = clampedLevel(scale, MinWaveSpacingScale, MaxWaveSpacingScale, DefaultWaveSpacingScale);
 }
 
 bool isSingleHoleMode()

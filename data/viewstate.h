@@ -14,10 +14,16 @@ bool getWaveHStretch();
 void setWaveHStretch(bool stretch);
 
 // Amplitude level of the wave views, kept within 1.0..9.0; 5.0 is natural size.
+constexpr float DefaultWaveAmpScale = 5.0f;
+constexpr float MinWaveAmpScale = 1.0f;
+constexpr float MaxWaveAmpScale = 9.0f;
 float getWaveAmpScale();
 void setWaveAmpScale(float scale);
 
 // Row spacing level of the wave list and gray image, kept within 1.0..5.0.
+constexpr float DefaultWaveSpacingScale = 1.0f;
+constexpr float MinWaveSpacingScale = 1.0f;
+constexpr float MaxWaveSpacingScale = 5.0f;
 float getWaveSpacingScale();
 void setWaveSpacingScale(float scale);
 

@@ -19,34 +19,30 @@ public:
 
     void prependWaveGroup(const WaveGroupPtr &waveGroup);
     void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    using DataPageWidget::waveData;
-    using DataPageWidget::waveGroupList;
-    using DataPageWidget::setWaveGroupList;
-    using DataPageWidget::setWaveData;
 
-    qint64 focusWaveIndex() const;
-    void setFocusWaveIndex(qint64 dwWaveIndex);
+    qint64 focusWaveIndex() const override;
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
     // The first selected row range of the data table.
-    void selectedRange(int *top, int *bottom);
+    void selectedRange(int *top, int *bottom) override;
     // The data table's titles, corner label first.
     QStringList tableHeaderLabels() const;
 
     // 0 wave list, 1 gray image, 2 data table with the curve panel, 3 curve
     // panel only; other values are ignored.
-    void setViewType(short type);
+    void setViewType(short type) override;
     short viewType() const { return m_sViewType; }
     // 0 waveform, 1 spectrum.
-    void setWaveDispType(int type);
+    void setWaveDispType(int type) override;
     int waveDispType() const { return m_iWaveDispType; }
-    void setWaveSpaceScale(float level);
+    void setWaveSpaceScale(float level) override;
     float waveSpaceScale() const { return m_fWaveSpaceScale; }
     void setHStretch(bool on);
     bool isHStretch() const { return m_blHStretch; }
 
     // reset is true right after a file was opened: the focus goes back to
     // channel 1, point 0.
-    void updateWaveWidget(bool reset);
-    void updateInfoWidget();
+    void updateWaveWidget(bool reset) override;
+    void updateInfoWidget() override;
 
 signals:
     void selectedFile(const QString &strDir, const QString &strFileName);

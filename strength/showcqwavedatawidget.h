@@ -30,14 +30,14 @@ public:
 
     // reset is true right after a file was opened: the focus goes back to
     // region 0, point 0.
-    void updateWaveWidget(bool reset);
+    void updateWaveWidget(bool reset) override;
     void updateAllDataTable();
-    void updateInfoWidget();
+    void updateInfoWidget() override;
     // Column titles of the strength table, for the Excel export.
     QStringList exportTableData() const;
 
     // 0 waveform, 1 spectrum.
-    void setWaveDispType(int type);
+    void setWaveDispType(int type) override;
     int waveDispType() const { return m_iWaveDispType; }
 
 signals:

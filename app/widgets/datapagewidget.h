@@ -16,11 +16,12 @@ class MiniSplitter;
 class QVBoxLayout;
 
 // What the data pages share: the opened file's folder and path, the shared
-// header, the raw and the analysed record lists, the display switches and the
-// file list beside the data table (or beside panels of the page's own). Each
-// page fills the lists in its own order, decides which change byte of the
-// header counts and publishes the list operations it needs from the protected
-// part.
+// header, the raw and the analysed record lists, the display switches, the
+// file list beside the data table (or beside panels of the page's own) and the
+// operations the main window runs on whichever page is active. Each page fills
+// the lists in its own order and decides which change byte of the header
+// counts; a page without a view, a focus or a selection keeps the empty
+// default of that operation.
 class DataPageWidget : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,30 @@ public:
     const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
     // A null pointer for an index outside the list.
     const WaveGroupPtr &waveGroupAt(int index) const;
+    QList<WaveAnalyzeInfoPtr> *waveData();
+    virtual void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    QList<WaveGroupPtr> *waveGroupList();
+    void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
+
+    // The focused point: section or channel in bits 16..31, point in bits 0..15.
+    virtual qint64 focusWaveIndex() const { return 0; }
+    virtual void setFocusWaveIndex(qint64 dwWaveIndex) { Q_UNUSED(dwWaveIndex) }
+    // The first selected row range of the data table, as list indexes; top
+    // and bottom stay as they are without one.
+    virtual void selectedRange(int *top, int *bottom)
+    {
+        Q_UNUSED(top)
+        Q_UNUSED(bottom)
+    }
+    // reset is true right after a file was opened: the focus goes back to the
+    // first point.
+    virtual void updateWaveWidget(bool reset) = 0;
+    // Reloads the information fields from the header.
+    virtual void updateInfoWidget() = 0;
+    virtual void setViewType(short type) { Q_UNUSED(type) }
+    // 0 waveform, 1 spectrum.
+    virtual void setWaveDispType(int type) = 0;
+    virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
 
     // Bits of isModified().
     static constexpr int PointsModified = 1;
@@ -70,11 +95,7 @@ protected:
     // Made public by the pages that offer them.
     FileHeaderPtr *fileHeader();
     int browseFile();
-    QList<WaveAnalyzeInfoPtr> *waveData();
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    QList<WaveGroupPtr> *waveGroupList();
     int waveGroupCount() const;
-    void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
     FileListWidget *fileListWidget() const;
     // Null on a page that builds its own panels.
     DataTableWidget *dataTableWidget() const;

@@ -44,6 +44,21 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>dkSampleInfoDlg</name>
     <message>
         <source>检测参数信息</source>
@@ -99,6 +114,77 @@
     <message>
         <source>打开文件</source>
         <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>FileRoad</name>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！</source>
+        <translation>A crack depth file was detected, please analyse it with the instrument software!</translation>
+    </message>
+    <message>
+        <source>未检测到文件 </source>
+        <translation>File not found </translation>
+    </message>
+    <message>
+        <source> ！</source>
+        <translation> !</translation>
+    </message>
+    <message>
+        <source>文件不完整或者格式不正确！</source>
+        <translation>The file is incomplete or the format is incorrect!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>文件 </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>失败!</source>
+        <translation> Failed!</translation>
+    </message>
+    <message>
+        <source>成功!</source>
+        <translation> Succeeded!</translation>
+    </message>
+    <message>
+        <source>保存更改到</source>
+        <translation>Save changes to </translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>-原始数据</source>
+        <translation>-RawData</translation>
+    </message>
+    <message>
+        <source>超声波数据</source>
+        <translation>Ultrasonic Data</translation>
+    </message>
+    <message>
+        <source>另存为文件</source>
+        <translation>Save File As</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "datafolder.h"
 #include "fileoperation.h"
 #include "mainwindow.h"
+#include "pointdepths.h"
 #include "printeroperation.h"
 #include "scratchfolder.h"
 #include "settings.h"
@@ -10,13 +11,11 @@
 #include "showhvrwavedatawidget.h"
 #include "strengthevaluation.h"
 #include "tmugenerator.h"
+#include "scriptedprompts.h"
 #include "viewstate.h"
-#include "widgets/modalanswer.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
-#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUndoCommand>
@@ -31,14 +30,6 @@ namespace {
 
 constexpr char crossHoleTitle[] = "HX-RD30 声波测试仪数据分析软件";
 constexpr char strengthTitle[] = "HX-RD30 声波测强仪数据分析软件";
-
-QList<qint32> depthsOf(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    QList<qint32> depths;
-    for (const WaveAnalyzeInfoPtr &point : points)
-        depths << point->depth;
-    return depths;
-}
 
 } // namespace
 
@@ -71,9 +62,9 @@ private:
                     const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const;
     void openWindow(const QString &fileName);
     QAction *action(const char *name) const;
-    // Answers the next box with the button of that text (any button when
-    // empty) and keeps its text in m_boxText.
+    // Answers the next save question with 否 or 取消.
     void answerBox(const QString &button);
+    QString lastBoxText() const;
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
@@ -81,7 +72,7 @@ private:
     ShowDkWaveDataWidget *m_dkPage = nullptr;
     ShowCqWaveDataWidget *m_cqPage = nullptr;
     PrinterOperation *m_printer = nullptr;
-    QString m_boxText;
+    ScriptedPrompts *m_prompts = nullptr; // owned by m_window
 };
 
 void TestFileOpen::initTestCase()
@@ -93,7 +84,6 @@ void TestFileOpen::initTestCase()
 void TestFileOpen::cleanup()
 {
     m_window.reset();
-    m_boxText.clear();
 }
 
 QString TestFileOpen::generate(const QString &name, GeneratorOptions options) const
@@ -123,7 +113,9 @@ void TestFileOpen::openWindow(const QString &fileName)
 {
     setSingleHoleMode(false);
     setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(fileName);
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    m_window = std::make_unique<MainWindow>(fileName, std::move(prompts));
     m_hvrPage = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_dkPage = m_window->findChild<ShowDkWaveDataWidget *>();
     m_cqPage = m_window->findChild<ShowCqWaveDataWidget *>();
@@ -140,20 +132,13 @@ QAction *TestFileOpen::action(const char *name) const
 
 void TestFileOpen::answerBox(const QString &button)
 {
-    answerNextModal([this, button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        m_boxText = box->text();
-        for (QAbstractButton *candidate : box->buttons()) {
-            if (button.isEmpty() || candidate->text() == button) {
-                candidate->click();
-                return;
-            }
-        }
-    });
+    const bool discard = button == QStringLiteral("否");
+    m_prompts->saveAnswers << (discard ? UserPrompts::SaveAnswer::Discard : UserPrompts::SaveAnswer::Cancel);
+}
+
+QString TestFileOpen::lastBoxText() const
+{
+    return m_prompts->lastText();
 }
 
 void TestFileOpen::rawCrossHoleFileIsConvertedAndEvaluated()
@@ -410,10 +395,9 @@ void TestFileOpen::refusedFilesChangeNothing()
     openWindow(open);
     const QString path = m_scratch.filePath(name);
 
-    answerBox(QString());
     m_hvrPage->openFile(path);
 
-    QCOMPARE(m_boxText, boxText.arg(path));
+    QCOMPARE(lastBoxText(), boxText.arg(path));
     QCOMPARE(m_hvrPage->fileName(), open);
     QCOMPARE(m_hvrPage->waveCount(), 5);
     QCOMPARE(m_printer->dataFileName(), open);
@@ -438,17 +422,17 @@ void TestFileOpen::otherKindAsksBeforeSwitching()
 
     answerBox(QStringLiteral("取消"));
     m_hvrPage->openFile(strengthFile);
-    QCOMPARE(m_boxText, QStringLiteral("保存更改到\"%1\"").arg(crossHole));
+    QCOMPARE(lastBoxText(), QStringLiteral("保存更改到\"%1\"").arg(crossHole));
     QVERIFY(!isStrengthMode());
     QCOMPARE(m_window->windowTitle(), QString::fromUtf8(crossHoleTitle));
     QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_hvrPage);
     QCOMPARE(m_hvrPage->isModified(), 2);
     QVERIFY(m_cqPage->isEmpty());
 
-    m_boxText.clear();
+    m_prompts->boxes.clear();
     answerBox(QStringLiteral("否"));
     m_hvrPage->openFile(strengthFile);
-    QVERIFY(!m_boxText.isEmpty());
+    QVERIFY(!lastBoxText().isEmpty());
     QVERIFY(isStrengthMode());
     QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_cqPage);
     QCOMPARE(m_cqPage->fileName(), strengthFile);
@@ -466,13 +450,13 @@ void TestFileOpen::sameFileAsksBeforeReloading()
 
     answerBox(QStringLiteral("取消"));
     m_hvrPage->openFile(path);
-    QVERIFY(!m_boxText.isEmpty());
+    QVERIFY(!lastBoxText().isEmpty());
     QCOMPARE(m_hvrPage->isModified(), 2);
 
-    m_boxText.clear();
+    m_prompts->boxes.clear();
     answerBox(QStringLiteral("否"));
     m_hvrPage->openFile(path);
-    QVERIFY(!m_boxText.isEmpty());
+    QVERIFY(!lastBoxText().isEmpty());
     QCOMPARE(m_hvrPage->isModified(), 0);
 }
 

@@ -1,5 +1,5 @@
 #include "scratchfolder.h"
-#include "widgets/modalanswer.h"
+#include "scriptedprompts.h"
 
 #include "appresources.h"
 #include "applicationlanguage.h"
@@ -17,79 +17,26 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 
 namespace {
 
-using ModalAnswer = std::function<void(QWidget *)>;
-
 constexpr int PointCount = 12;
 
-// Answers the coming modal windows in order. The next answer waits for the
-// window that the current one leads to (a box opened by a dialog's accept).
-void answerModals(QList<ModalAnswer> answers)
+// The save question's answer by the text of its button; empty: the box's
+// close button, which cancels.
+UserPrompts::SaveAnswer saveAnswer(const QString &buttonText)
 {
-    if (answers.isEmpty())
-        return;
-    const ModalAnswer first = answers.takeFirst();
-    answerNextModal([first, answers](QWidget *modal) {
-        answerModals(answers);
-        first(modal);
-    });
-}
-
-// Keeps the box's title and text, then answers it with the button of that
-// text; without a text the box is closed as by its title bar.
-ModalAnswer boxAnswer(QStringList *seen, const QString &buttonText = QString())
-{
-    return [seen, buttonText](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box) {
-            seen->append(QStringLiteral("not a message box"));
-            modal->close();
-            return;
-        }
-        seen->append(box->windowTitle() + QLatin1Char('|') + box->text());
-        if (buttonText.isEmpty()) {
-            box->close();
-            return;
-        }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == buttonText)
-                return button->click();
-        }
-        seen->append(QStringLiteral("no button ") + buttonText);
-        box->close();
-    };
-}
-
-ModalAnswer chooseFile(const QString &fileName)
-{
-    return [fileName](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->selectFile(fileName);
-        static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept checks the name
-    };
-}
-
-// The overwrite question of the save dialog.
-ModalAnswer confirmOverwrite()
-{
-    return [](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        box->button(QMessageBox::Yes)->click();
-    };
+    if (buttonText == QStringLiteral("是"))
+        return UserPrompts::SaveAnswer::Save;
+    if (buttonText == QStringLiteral("否"))
+        return UserPrompts::SaveAnswer::Discard;
+    return UserPrompts::SaveAnswer::Cancel;
 }
 
 QByteArray contents(const QString &fileName)
@@ -159,6 +106,7 @@ private:
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedPrompts *m_prompts = nullptr; // owned by m_window
     int m_fileNumber = 0;
 };
 
@@ -192,7 +140,9 @@ QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int p
 // The road below the file dialog: a window started with a file.
 std::unique_ptr<MainWindow> TestFileSave::open(const QString &fileName)
 {
-    return std::make_unique<MainWindow>(fileName);
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    return std::make_unique<MainWindow>(fileName, std::move(prompts));
 }
 
 QList<WaveAnalyzeInfoPtr> TestFileSave::points() const
@@ -357,11 +307,9 @@ void TestFileSave::failedSaveKeepsTheChanges()
     QVERIFY(QFile::remove(fileName));
     QVERIFY(QDir().mkdir(fileName));
 
-    QStringList boxes;
-    answerModals({boxAnswer(&boxes)});
     m_window->on_actionFileSave_triggered();
 
-    QCOMPARE(boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(fileName)});
+    QCOMPARE(m_prompts->boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(fileName)});
     QCOMPARE(changes(), int(ShowHvrWaveDataWidget::HeaderModified | ShowHvrWaveDataWidget::PointsModified));
     QVERIFY(isSaveEnabled());
     QVERIFY(QFileInfo(fileName).isDir());
@@ -400,13 +348,7 @@ void TestFileSave::closeQuestion()
         QVERIFY(QDir().mkdir(fileName));
     }
 
-    QStringList boxes;
-    QList<ModalAnswer> answers;
-    if (changed)
-        answers << boxAnswer(&boxes, answer);
-    if (saveFails)
-        answers << boxAnswer(&boxes);
-    answerModals(answers);
+    m_prompts->saveAnswers << saveAnswer(answer);
     QCloseEvent event;
     QCoreApplication::sendEvent(m_window.get(), &event);
 
@@ -416,7 +358,7 @@ void TestFileSave::closeQuestion()
         expectedBoxes << QStringLiteral("提示|保存更改到\"%1\"").arg(fileName);
     if (saveFails)
         expectedBoxes << QStringLiteral("提示|文件 %1保存失败!").arg(fileName);
-    QCOMPARE(boxes, expectedBoxes);
+    QCOMPARE(m_prompts->boxes, expectedBoxes);
     QCOMPARE(changes() == 0, saved || !changed);
     if (!saveFails)
         QCOMPARE(contents(fileName) != before, saved);
@@ -435,13 +377,13 @@ void TestFileSave::exitQuitsUnlessCancelled()
     connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(notQuit); });
 
     for (const QString &answer : {QStringLiteral("取消"), QStringLiteral("否")}) {
-        QStringList boxes;
-        answerModals({boxAnswer(&boxes, answer)});
+        m_prompts->boxes.clear();
+        m_prompts->saveAnswers << saveAnswer(answer);
         QTimer::singleShot(0, m_window.get(), &MainWindow::on_actionFileExit_triggered);
         fallback.start(2000);
         const int exitCode = QCoreApplication::exec();
         fallback.stop();
-        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(m_prompts->boxes.size(), 1);
         QCOMPARE(exitCode, answer == QStringLiteral("否") ? 0 : notQuit);
     }
 }
@@ -497,18 +439,12 @@ void TestFileSave::saveAs()
         file.write(previous);
     }
 
-    QStringList boxes;
-    QList<ModalAnswer> answers{chooseFile(destination)};
-    if (QFile::exists(destination))
-        answers << confirmOverwrite();
-    for (int box = 0; box < expectedBoxes.size(); ++box)
-        answers << boxAnswer(&boxes);
-    answerModals(answers);
+    m_prompts->filesToSave << destination;
     m_window->on_actionFileSaveAs_triggered();
 
     for (QString &box : expectedBoxes)
         box.replace(QLatin1String("%1"), destination);
-    QCOMPARE(boxes, expectedBoxes);
+    QCOMPARE(m_prompts->boxes, expectedBoxes);
     QCOMPARE(changes(), changesBefore);
     QCOMPARE(contents(source), sourceBytes);
 

@@ -1,5 +1,5 @@
 #include "scratchfolder.h"
-#include "widgets/modalanswer.h"
+#include "scriptedprompts.h"
 
 #include "appresources.h"
 #include "applicationlanguage.h"
@@ -16,7 +16,6 @@
 #include "viewstate.h"
 
 #include <QHash>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -103,6 +102,7 @@ private:
     QTemporaryDir m_scratch;
     QHash<const MainWindow *, PrinterOperation *> m_printers;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedPrompts *m_prompts = nullptr; // of the window opened last, which owns them
     int m_fileNumber = 0;
 };
 
@@ -138,7 +138,9 @@ QString TestListEdit::generate(GeneratorOptions::Kind kind, int points)
 std::unique_ptr<MainWindow> TestListEdit::open(const QString &fileName)
 {
     const QList<QWidget *> known = QApplication::topLevelWidgets();
-    auto window = std::make_unique<MainWindow>(fileName);
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    auto window = std::make_unique<MainWindow>(fileName, std::move(prompts));
     for (QWidget *topLevel : QApplication::topLevelWidgets()) {
         auto *printer = qobject_cast<PrinterOperation *>(topLevel);
         if (printer && !known.contains(printer))
@@ -352,20 +354,12 @@ void TestListEdit::refusalChangesNothing()
     focusSection(section);
     select(top, bottom);
 
-    QStringList boxes;
-    if (isSingleHoleMode()) {
-        answerNextModal([&boxes](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            boxes << (box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("no box"));
-            modal->close();
-        });
-    }
     run(slot.constData());
 
     compareStates(state(m_window.get()), before);
     QCOMPARE(undoCount(), 0);
-    if (isSingleHoleMode())
-        QCOMPARE(boxes, QStringList{QStringLiteral("提示|无效粘贴，错误代码 2!")});
+    const QStringList refusal{QStringLiteral("提示|无效粘贴，错误代码 2!")};
+    QCOMPARE(m_prompts->boxes, isSingleHoleMode() ? refusal : QStringList());
     // Outside single-hole mode a channel paste leaves the copy alone.
     const bool keepsCopy = slot.contains("PasteCh") && !isSingleHoleMode();
     QCOMPARE(m_window->clipboardInfo().sectionIndex, keepsCopy ? copied.sectionIndex : NO_VALUE);

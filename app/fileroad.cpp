@@ -1,0 +1,150 @@
+#include "fileroad.h"
+
+#include "originalcopy.h"
+#include "settings.h"
+#include "userprompts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr char tmuSuffix[] = ".tmu";
+
+} // namespace
+
+FileRoad::FileRoad(UserPrompts *prompts)
+    : m_prompts(prompts)
+{
+}
+
+QString FileRoad::chooseFileToOpen()
+{
+    const QString filter = QStringLiteral("%1 (*%2)").arg(tr("声波仪数据文件"), QLatin1String(tmuSuffix));
+    const QString fileName = m_prompts->fileToOpen(tr("打开文件"), lastOpenFolderOrDesktop(), filter);
+    const QFileInfo chosen(fileName);
+    if (fileName.isEmpty() || !chosen.exists())
+        return QString();
+    setLastOpenFilePath(chosen.absolutePath());
+    return fileName;
+}
+
+FileRoad::Classification FileRoad::classify(const QString &fileName)
+{
+    Classification file;
+    file.head = FileCheck::readHead(fileName);
+    file.kind = classifyFile(file.head, &file.newerStorage);
+    return file;
+}
+
+bool FileRoad::refuseCrackDepth(const Classification &file)
+{
+    if (file.kind != FileKind::CrackDepth)
+        return false;
+    m_prompts->information(tr("提示"), tr("检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！"));
+    return true;
+}
+
+bool FileRoad::isLoadable(const QString &fileName, const Classification &file)
+{
+    if (fileName.isEmpty())
+        return false;
+    if (!QFileInfo::exists(fileName)) {
+        showFileProblem(tr("未检测到文件 ") + fileName + tr(" ！"));
+        return false;
+    }
+    if (!FileCheck::isFileCorrect(file.head)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return false;
+    }
+    return true;
+}
+
+void FileRoad::showFileProblem(const QString &problem)
+{
+    m_prompts->warning(tr("提示"), problem, tr("确定"));
+}
+
+FileSaver::Outcome FileRoad::save(const SaveRequest &request)
+{
+    const bool strength = request.order == FileSaver::SlotOrder::FileOrder;
+    qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
+           qPrintable(request.fileName));
+    FileSaver saver(request.fileName, request.order);
+    const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
+    if (outcome == FileSaver::Outcome::Failed) {
+        qDebug("保存失败 ... %s", qPrintable(request.fileName));
+        m_prompts->warning(tr("提示"), tr("文件 ") + request.fileName + tr("保存") + tr("失败!"), QString());
+    } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
+        qDebug("测区个数或者版本改变全部文件重写!");
+    }
+    return outcome;
+}
+
+bool FileRoad::maybeSave(int changes, const QString &fileName, const std::function<bool()> &save)
+{
+    if (changes == 0)
+        return true;
+    switch (m_prompts->saveQuestion(tr("提示"), tr("保存更改到") + tr("\"") + fileName + tr("\""))) {
+    case UserPrompts::SaveAnswer::Save:
+        qDebug("保存文件并关闭系统!");
+        return save();
+    case UserPrompts::SaveAnswer::Discard:
+        qDebug("不保存文件直接关闭系统!");
+        return true;
+    case UserPrompts::SaveAnswer::Cancel:
+        break;
+    }
+    qDebug("取消关闭系统");
+    return false;
+}
+
+void FileRoad::saveAs(const QString &srcFileName)
+{
+    const QFileInfo source(srcFileName);
+    QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.baseName() + tr("-原始数据")
+            + QLatin1String(tmuSuffix);
+    const int result = saveOriginalCopy(srcFileName, &dstFileName);
+    if (result > 0)
+        return;
+    const QString message = tr("文件 ") + dstFileName + tr("保存");
+    m_prompts->information(tr("提示"), message + (result == 0 ? tr("成功!") : tr("失败!")));
+    qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
+}
+
+int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
+{
+    if (!QFileInfo::exists(srcFileName)) {
+        m_prompts->information(tr("提示"), tr("未检测到文件 ") + srcFileName + tr(" ！"));
+        return -1;
+    }
+    const QString filter = QStringLiteral("%1 (*%2)").arg(tr("超声波数据"), QLatin1String(tmuSuffix));
+    const QString chosen = m_prompts->fileToSave(tr("另存为文件"), *destination, filter);
+    if (chosen.isEmpty())
+        return 1;
+    *destination = chosen;
+
+    const QString title = QStringLiteral("提示");
+    const auto refuse = [this, &title](const char *text) {
+        m_prompts->warning(title, QString::fromUtf8(text), QString());
+        return -1;
+    };
+    switch (writeOriginalCopy(srcFileName, chosen)) {
+    case OriginalCopyResult::Written:
+        return 0;
+    case OriginalCopyResult::CopiedUnchanged:
+        return 1;
+    case OriginalCopyResult::SourceIncomplete:
+        m_prompts->information(title, QStringLiteral("源文件不完整或者格式不正确！"));
+        return -1;
+    case OriginalCopyResult::SourceOpenFailed:
+        return refuse("源文件打开失败！");
+    case OriginalCopyResult::SourceHeaderShort:
+        return refuse("源文件头读取失败！");
+    case OriginalCopyResult::DestinationOpenFailed:
+        return refuse("目的文件打开失败！");
+    case OriginalCopyResult::SameFile:
+    case OriginalCopyResult::Failed:
+        break;
+    }
+    return -1;
+}

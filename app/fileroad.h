@@ -1,0 +1,75 @@
+#ifndef FILEROAD_H
+#define FILEROAD_H
+
+#include "filecheck.h"
+#include "filekind.h"
+#include "filesaver.h"
+#include "wavegroup.h"
+#include "waveanalyzeinfo.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class UserPrompts;
+
+// The file road of the main window below its pages: choosing and checking a
+// file to open, saving the open file, the question before its changes are
+// dropped, and Save As. Every question and box goes through the prompts.
+class FileRoad
+{
+    Q_DECLARE_TR_FUNCTIONS(FileRoad)
+
+public:
+    // What the opening road learns from one read of a file's header.
+    struct Classification
+    {
+        FileCheck::Head head;
+        FileKind kind = FileKind::CrossHole;
+        bool newerStorage = false;
+    };
+
+    // What a save writes: the page's lists in the page's order.
+    struct SaveRequest
+    {
+        QString fileName;
+        int changes = 0; // FileSaver::Change bits
+        FileHeader *header = nullptr;
+        QList<WaveGroupPtr> groups;
+        QList<WaveAnalyzeInfoPtr> points;
+        FileSaver::SlotOrder order = FileSaver::SlotOrder::ReverseFileOrder;
+    };
+
+    explicit FileRoad(UserPrompts *prompts);
+
+    // The chosen existing file, its folder remembered for the next choice;
+    // empty when none was chosen.
+    QString chooseFileToOpen();
+    static Classification classify(const QString &fileName);
+    // A crack-depth file is not analysed here: a box says so and true is returned.
+    bool refuseCrackDepth(const Classification &file);
+    // A named file that exists and whose container is sound; a box tells
+    // what else it is.
+    bool isLoadable(const QString &fileName, const Classification &file);
+    void showFileProblem(const QString &problem);
+
+    // Failed after a box; the caller keeps its change marks then.
+    FileSaver::Outcome save(const SaveRequest &request);
+    // Asks about changes (changes != 0) of fileName: true when the road may
+    // go on, after save() when the answer was to save and it succeeded.
+    bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
+    // A raw-format copy of the file on disk; the open file stays as it is.
+    void saveAs(const QString &srcFileName);
+
+private:
+    // 0 written, 1 nothing to report (cancelled, or a raw file copied as it
+    // is), -1 failed, after a box of its own for the refusals that have one;
+    // *destination receives the name chosen.
+    int saveOriginalCopy(const QString &srcFileName, QString *destination);
+
+    UserPrompts *m_prompts;
+};
+
+#endif // FILEROAD_H

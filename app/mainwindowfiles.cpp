@@ -1,0 +1,378 @@
+// The file road of the main window: open, save, close and Save As.
+#include "mainwindow.h"
+
+#include "actionstates.h"
+#include "datafolder.h"
+#include "fileoperation.h"
+#include "hvrtimeamenddlg.h"
+#include "loadedrecords.h"
+#include "openingdefaults.h"
+#include "pointlistediting.h"
+#include "printeroperation.h"
+#include "settings.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "strengthediting.h"
+#include "versiontext.h"
+#include "viewstate.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+namespace {
+
+constexpr char englishLanguage[] = "en_US";
+
+DataMode dataModeOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::SingleHole:
+        return SingleHoleMode;
+    case FileKind::Strength:
+        return StrengthMode;
+    case FileKind::CrossHole:
+    case FileKind::CrackDepth:
+        break;
+    }
+    return CrossHoleMode;
+}
+
+void setPointsModified(DataPageWidget *page, quint8 mark)
+{
+    for (int i = 0; i < page->waveCount(); ++i)
+        page->waveDataAt(i)->modified = mark;
+}
+
+} // namespace
+
+// Opening files
+
+void MainWindow::on_actionFileOpen_triggered()
+{
+    const QString fileName = m_fileRoad->chooseFileToOpen();
+    if (!fileName.isEmpty())
+        openClassifiedFile(fileName, FileRoad::classify(fileName));
+}
+
+// The file's own version text decides the mode, the title and the page. The
+// question about unsaved changes comes before anything switches, while the
+// flags still name the page that holds the changes.
+void MainWindow::openClassifiedFile(const QString &fileName, const FileRoad::Classification &file)
+{
+    if (m_fileRoad->refuseCrackDepth(file) || !maybeSave())
+        return;
+
+    const DataMode mode = dataModeOf(file.kind);
+    if (mode == SingleHoleMode)
+        isHvrStorage = file.newerStorage;
+    enterFileKind(mode);
+    {
+        const QScopedValueRollback<bool> answered(m_saveQuestionAnswered, true);
+        const QScopedValueRollback<FileRoad::Classification> handedOver(m_handedOverFile, file);
+        activePage()->openFile(fileName);
+    }
+    switchDataMode(mode);
+}
+
+void MainWindow::enterFileKind(int mode)
+{
+    if (mode == SingleHoleMode) {
+        setWindowTitle(tr("HX-RD30 声波测井仪数据分析软件"));
+        qDebug("on_actionFileOpen_triggered: 检测到单孔文件!");
+    } else if (mode == StrengthMode) {
+        setWindowTitle(tr("HX-RD30 声波测强仪数据分析软件"));
+    } else {
+        setWindowTitle(tr("HX-RD30 声波测试仪数据分析软件"));
+    }
+    setSingleHoleMode(mode == SingleHoleMode);
+    setStrengthMode(mode == StrengthMode);
+}
+
+// A file handed to a page by the road that classified it is not read again.
+FileRoad::Classification MainWindow::classification(const QString &fileName) const
+{
+    return m_saveQuestionAnswered ? m_handedOverFile : FileRoad::classify(fileName);
+}
+
+// A page's file list offers every .tmu file of a folder: a file of another
+// kind is opened as its own kind, never read into this page.
+bool MainWindow::isRoutedToItsKind(const QString &fileName, const FileRoad::Classification &file, int pageMode)
+{
+    if (m_saveQuestionAnswered)
+        return false;
+    if (file.kind != FileKind::CrackDepth && dataModeOf(file.kind) == pageMode)
+        return false;
+    qDebug("文件类型与当前界面不符，按文件类型打开 ... %s", qPrintable(fileName));
+    openClassifiedFile(fileName, file);
+    return true;
+}
+
+bool MainWindow::maybeSaveBeforeLoading()
+{
+    return m_saveQuestionAnswered || maybeSave();
+}
+
+void MainWindow::onSelectedFile(QString strDir, QString strFileName)
+{
+    qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
+    const DataMode pageMode = isSingleHoleMode() ? SingleHoleMode : CrossHoleMode;
+    const FileRoad::Classification file = classification(strFileName);
+    if (!m_fileRoad->isLoadable(strFileName, file) || isRoutedToItsKind(strFileName, file, pageMode)
+        || !maybeSaveBeforeLoading())
+        return;
+    loadPointFile(strDir, strFileName);
+}
+
+void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
+{
+    FileOperation file;
+    FileHeader header;
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+        m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
+        return;
+    }
+    DataPageWidget *page = activePage();
+    page->setFileDir(strDir);
+    page->setFileName(strFileName);
+    page->clearData();
+    if (!isSingleHoleMode())
+        setCurrentDataDir(strFileName);
+    m_pPrinterOperation->setDataDir(strDir);
+    m_pPrinterOperation->setDataFileName(strFileName);
+    m_fileName = strFileName;
+    m_pPrinterOperation->clearWaveData();
+    resetFileHeaders();
+
+    *m_fileHeader = header;
+    qDebug("文件版本号 ... %s", qPrintable(m_fileHeader->version()));
+    qDebug("波形个数为 ... %d", m_fileHeader->waveCount());
+    applyPointFileDefaults(file.isOriginalFile());
+    page->setFileHeader(m_fileHeader);
+    if (getLanguage() == QLatin1String(englishLanguage))
+        m_fileHeader->setCurveSpeed(0);
+    m_pPrinterOperation->setFileHeader(m_fileHeader);
+    handOverPoints(&file);
+    file.closeFile();
+}
+
+void MainWindow::applyPointFileDefaults(bool raw)
+{
+    if (raw) {
+        qDebug("onSelectedFile: 原始测量文件!");
+        const bool english = getLanguage() == QLatin1String(englishLanguage);
+        applyRawFileDefaults(m_fileHeader.data(), english ? QStringLiteral("Pile Test Report") : tr("基桩检测报告"),
+                             english);
+    } else {
+        qDebug("onSelectedFile: 分析文件!");
+        applyAnalysedFileDefaults(m_fileHeader.data());
+    }
+    applyMachineName(m_fileHeader.data(), isSingleHoleMode());
+}
+
+// Points, view reset and evaluation of an opened cross-hole or single-hole file.
+void MainWindow::handOverPoints(FileOperation *file)
+{
+    const bool singleHole = isSingleHoleMode();
+    const bool raw = file->isOriginalFile();
+    if (singleHole)
+        isHvrStorage = VersionText::isNewerStorage(m_fileHeader->version());
+    const LoadedRecords records = readPointRecords(file, *m_fileHeader, singleHole, singleHole && isHvrStorage);
+    DataPageWidget *page = activePage();
+    page->setWaveGroupList(records.groups);
+    page->setWaveData(records.points);
+    m_pPrinterOperation->setWaveData(records.points);
+    if (raw)
+        calcAllProfileParams(false);
+
+    resetViewLevels(records.largestSampleCount);
+    setViewType(WaveListView);
+    resetDisplayAndLines();
+    if (!singleHole)
+        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+    disableFileActions(false);
+    checkDepthConsistency();
+    if (singleHole)
+        qDebug("onSelectedFile: 更新波形界面以及参数界面");
+    page->updateWaveWidget(true);
+
+    if (raw) {
+        markAnalysed();
+    } else {
+        modifiedFileVersion2Newest();
+        markEmptySections();
+    }
+    m_undoStack->clear();
+}
+
+// A raw file is analysed once it is loaded: its first save writes the
+// analysis records.
+void MainWindow::markAnalysed()
+{
+    m_fileHeader->overwriteVersion(m_fileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    m_fileHeader->setHeaderChanged(1);
+    setPointsModified(activePage(), 1);
+    enableFileSave();
+}
+
+void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
+{
+    qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
+    const FileRoad::Classification file = classification(strFileName);
+    if (!m_fileRoad->isLoadable(strFileName, file) || isRoutedToItsKind(strFileName, file, StrengthMode)
+        || !maybeSaveBeforeLoading())
+        return;
+    loadStrengthFile(strDir, strFileName);
+}
+
+void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)
+{
+    FileOperation file;
+    FileHeader header;
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+        m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
+        return;
+    }
+    m_pCqWaveDataWidget->setFileDir(strDir);
+    m_pCqWaveDataWidget->setFileName(strFileName);
+    m_pPrinterOperation->setDataDir(strDir);
+    m_pPrinterOperation->setDataFileName(strFileName);
+    m_pCqWaveDataWidget->clearData();
+    m_pPrinterOperation->clearWaveData();
+    resetFileHeaders();
+
+    *m_strFileHeader = header;
+    qDebug("波形个数为 ... %d", m_strFileHeader->waveCount());
+    qDebug("测试规程为 ... %d", m_strFileHeader->checkStandard());
+    const bool raw = file.isOriginalFile();
+    if (raw) {
+        qDebug("onSelectedStrFile: 原始测量文件!");
+        applyRawStrengthDefaults(m_strFileHeader.data());
+        m_strengthEditing->initStrCoefficients();
+    } else {
+        qDebug("onSelectedFile: 分析文件!");
+        applyAnalysedStrengthDefaults(m_strFileHeader.data());
+    }
+    m_strengthEditing->initStrRuleParams();
+    m_pCqWaveDataWidget->setFileHeader(m_strFileHeader);
+    m_pPrinterOperation->setStrFileHeader(m_strFileHeader);
+    handOverRegions(&file, raw);
+    file.closeFile();
+}
+
+void MainWindow::handOverRegions(FileOperation *file, bool raw)
+{
+    qDebug("声波测强读取波形结构");
+    const LoadedRecords records = readStrengthRecords(file, *m_strFileHeader);
+    for (const WaveGroupPtr &group : records.groups)
+        m_pCqWaveDataWidget->appendWaveGroup(group);
+    for (const WaveAnalyzeInfoPtr &region : records.points) {
+        m_pCqWaveDataWidget->appendWaveData(region);
+        m_pPrinterOperation->addStrWaveData(region);
+    }
+    if (raw) {
+        qDebug("原始文件波形组个数 ... %d", records.points.size());
+        calcStrAllProfileParams(false);
+    } else {
+        qDebug("分析文件波形组个数 ... %d", records.points.size());
+        m_strengthEditing->initStrCoefficients();
+    }
+
+    resetViewLevels(records.largestSampleCount);
+    resetDisplayAndLines();
+    disableFileActions(false);
+    m_pCqWaveDataWidget->updateWaveWidget(true);
+    if (raw)
+        markStrAnalysed();
+    // Strength edits have no undo: nothing of another file may be replayed.
+    m_undoStack->clear();
+}
+
+void MainWindow::markStrAnalysed()
+{
+    m_strFileHeader->overwriteVersion(m_strFileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    m_strFileHeader->setStrengthHeaderChanged(1);
+    setPointsModified(m_pCqWaveDataWidget, 1);
+    enableFileSave();
+}
+
+// Saving and closing
+
+void MainWindow::on_actionFileSave_triggered()
+{
+    saveActiveFile();
+}
+
+// The strength page holds its regions in file order, the other pages their
+// points in reverse file order.
+bool MainWindow::saveActiveFile()
+{
+    DataPageWidget *page = activePage();
+    const bool strength = isStrengthMode();
+    FileRoad::SaveRequest request;
+    request.fileName = page->fileName();
+    request.changes = page->isModified();
+    request.header = strength ? m_strFileHeader.data() : m_fileHeader.data();
+    request.groups = *page->waveGroupList();
+    request.points = *page->waveData();
+    request.order = strength ? FileSaver::SlotOrder::FileOrder : FileSaver::SlotOrder::ReverseFileOrder;
+    const FileSaver::Outcome outcome = m_fileRoad->save(request);
+    // The change marks stay and Save stays enabled: the edits can still be saved.
+    if (outcome == FileSaver::Outcome::Failed)
+        return false;
+    if (!strength && outcome == FileSaver::Outcome::UpdatedInPlace)
+        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+    markSaved();
+    return true;
+}
+
+void MainWindow::markSaved()
+{
+    clearHeaderChanged();
+    clearModifiedFlags();
+    action("actionFileSave")->setEnabled(false);
+}
+
+void MainWindow::clearModifiedFlags()
+{
+    setPointsModified(activePage(), 0);
+}
+
+void MainWindow::clearHeaderChanged()
+{
+    m_fileHeader->setHeaderChanged(0);
+    m_strFileHeader->setStrengthHeaderChanged(0);
+}
+
+bool MainWindow::maybeSave()
+{
+    DataPageWidget *page = activePage();
+    return m_fileRoad->maybeSave(page->isModified(), page->fileName(), [this] { return saveActiveFile(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::on_actionFileExit_triggered()
+{
+    constexpr int pendingEventTime = 500; // ms
+    if (!maybeSave())
+        return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, pendingEventTime);
+    QCoreApplication::quit();
+}
+
+// The copy is taken from the file on disk: changes not yet saved are not in
+// it, and the open file's change marks stay as they are.
+void MainWindow::on_actionFileSaveAs_triggered()
+{
+    m_fileRoad->saveAs(m_fileName);
+}

@@ -1,0 +1,367 @@
+// Report, tool and information commands of the main window.
+#include "mainwindow.h"
+
+#include "cqsampleinfodlg.h"
+#include "dksampleinfodlg.h"
+#include "firfilter.h"
+#include "focusindex.h"
+#include "hvrcurveadjustdlg.h"
+#include "hvrdepthamenddlg.h"
+#include "hvrdigitalfilterdlg.h"
+#include "hvrfilerepairdlg.h"
+#include "hvrfilesplitdlg.h"
+#include "hvrpileinfodlg.h"
+#include "hvrpileleanamenddlg.h"
+#include "hvrprojectinfodlg.h"
+#include "hvrsampleinfodlg.h"
+#include "hvrspeedamenddlg.h"
+#include "hvrtimeamenddlg.h"
+#include "maintoolbar.h"
+#include "mainwindowactions.h"
+#include "nametables.h"
+#include "pointresults.h"
+#include "printeroperation.h"
+#include "settings.h"
+#include "showaboutdialog.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "strengthtables.h"
+#include "tubeinclination.h"
+#include "viewstate.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr char cecs2005ReportTemplate[] = "hvr_strength_CECS2005.dot";
+constexpr char cecs2020ReportTemplate[] = "hvr_strength_CECS2020.dot";
+constexpr char manualAssistName[] = "activeToolManualAssist";
+constexpr double millimetresPerMetre = 1000.0;
+constexpr int singleHoleDepthBit = 0x20;
+constexpr int singleHoleDistanceBits = 0xC0;
+
+QString strengthReportTemplate(int standard)
+{
+    const char *name = isCecs2020(standard) ? cecs2020ReportTemplate : cecs2005ReportTemplate;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+} // namespace
+
+// Commands forwarded to the print controller and the tools
+
+void MainWindow::on_actionFilePrintSetup_triggered() { m_pPrinterOperation->showPrintSetup(); }
+void MainWindow::on_actionFilePrintPreview_triggered() { m_pPrinterOperation->onPrintPreviewCilcked(); }
+void MainWindow::on_actionFilePrint_triggered() { m_pPrinterOperation->onPrintCilcked(); }
+void MainWindow::on_actionFileExportToImage_triggered() { m_pPrinterOperation->onOutputImageCilcked(); }
+
+void MainWindow::on_actionFileExportToWord_triggered()
+{
+    if (isStrengthMode())
+        m_pPrinterOperation->onOutputStrWordCilcked(strengthReportTemplate(m_strFileHeader->checkStandard()));
+    else
+        m_pPrinterOperation->onOutputWordCilcked();
+}
+
+// Cross-hole files have no Excel output.
+void MainWindow::on_actionFileExportToExcel_triggered()
+{
+    if (isSingleHoleMode()) {
+        m_pPrinterOperation->setExcelHeaderLabels(m_pDkWaveDataWidget->tableHeaderLabels());
+        m_pPrinterOperation->onOutputExcelCilcked();
+    } else if (isStrengthMode()) {
+        m_pPrinterOperation->setExcelHeaderLabels(m_pCqWaveDataWidget->exportTableData());
+        m_pPrinterOperation->onOutputStrExcelCilcked();
+    }
+}
+
+// The corrected speeds are shown and read back but change no value yet.
+void MainWindow::on_actionToolSpeedAmend_triggered()
+{
+    float speeds[MAX_SECTIONS];
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        speeds[s] = m_fileHeader->quantityStats(s, QuantitySpeed).mean;
+    const int sectionCount = m_fileHeader->sectionCount();
+    m_pHvrSpeedAmendDlg->setData(sectionCount, speeds[0], speeds[1], speeds[2], speeds[3], speeds[4], speeds[5]);
+    if (m_pHvrSpeedAmendDlg->exec() != QDialog::Accepted)
+        return;
+
+    float corrected[MAX_SECTIONS];
+    std::fill(std::begin(corrected), std::end(corrected), NO_VALUE_F);
+    int changedBits = 0;
+    int ctrlBits = 0;
+    if (!m_pHvrSpeedAmendDlg->getData(&changedBits, &ctrlBits, corrected))
+        return;
+    const float *shown = corrected + qBound(0, sectionCount, MAX_SECTIONS);
+    if (std::any_of(std::cbegin(corrected), shown, [](float speed) { return speed != NO_VALUE_F; }))
+        m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+void MainWindow::on_actionToolDepthAmend_triggered() { m_pHvrDepthAmendDlg->exec(); }
+
+void MainWindow::on_activeToolRepair_triggered()
+{
+    if (m_pHvrFileRepairDlg->isVisible())
+        return;
+    m_pHvrFileRepairDlg->setOpenFilePath(m_fileName);
+    m_pHvrFileRepairDlg->exec();
+}
+
+void MainWindow::on_activeToolFileSplit_triggered()
+{
+    if (m_pHvrFileSplitDlg->isVisible())
+        return;
+    m_pHvrFileSplitDlg->reset();
+    m_pHvrFileSplitDlg->setOpenFilePath(m_fileName);
+    m_pHvrFileSplitDlg->exec();
+}
+
+void MainWindow::on_actionAbout_triggered() { m_pShowAboutDialog->exec(); }
+
+void MainWindow::on_activeToolCurveAdjust_triggered()
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return;
+    m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
+    m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
+    if (m_pHvrCurveAdjustDlg->exec() == QDialog::Accepted)
+        enableFileSave();
+}
+
+void MainWindow::onCurveAdjustChanged() { m_pHvrWaveDataWidget->updateWaveWidget(false); }
+
+// Corrections and tools. None of them is undoable.
+
+void MainWindow::on_actionToolFilter_triggered()
+{
+    m_pHvrDigitalFilterDlg->setData(m_fileHeader->filterHighPass(), m_fileHeader->filterLowPass(),
+                                    m_fileHeader->filterOrder());
+    if (m_pHvrDigitalFilterDlg->exec() != QDialog::Accepted)
+        return;
+    const WaveFilterChoice choice{m_pHvrDigitalFilterDlg->isHighPassChecked(),
+                                  m_pHvrDigitalFilterDlg->isLowPassChecked(), m_pHvrDigitalFilterDlg->highPassFreq(),
+                                  m_pHvrDigitalFilterDlg->lowPassFreq(), m_pHvrDigitalFilterDlg->filterOrder()};
+    if (choice.highPassHz != m_fileHeader->filterHighPass())
+        m_fileHeader->setFilterHighPass(choice.highPassHz);
+    if (choice.lowPassHz != m_fileHeader->filterLowPass())
+        m_fileHeader->setFilterLowPass(choice.lowPassHz);
+    if (choice.order != m_fileHeader->filterOrder())
+        m_fileHeader->setFilterOrder(choice.order);
+    filterViewPageWaves(choice);
+    markHeaderChanged();
+    repaintViewPage();
+}
+
+// Every wave is filtered from the recorded one, so filtering twice does not
+// add up; only the main frequencies follow.
+void MainWindow::filterViewPageWaves(const WaveFilterChoice &choice)
+{
+    if (m_fileHeader->sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不滤波");
+        return;
+    }
+    if (!designWaveFilter(m_firFilter.get(), choice, m_fileHeader->sampleInterval()))
+        return;
+    const int sectionCount = m_fileHeader->sectionCount();
+    DataPageWidget *page = activePage();
+    for (int i = 0; i < page->waveCount(); ++i) {
+        const WaveGroupPtr &group = page->waveGroupAt(i);
+        if (!group)
+            continue;
+        WaveAnalyzeInfo *point = page->waveDataAt(i).data();
+        filterPointFromRaw(*m_firFilter, *group, point, sectionCount);
+        point->modified = 1;
+    }
+    calcSectionMainFreq(-1, false);
+}
+
+void MainWindow::on_actionToolTimeAmend_triggered()
+{
+    float corrections[MAX_SECTIONS];
+    std::fill(std::begin(corrections), std::end(corrections), NO_VALUE_F);
+    if (m_pHvrTimeAmendDlg->exec() != QDialog::Accepted)
+        return;
+    int changedBits = 0;
+    int ctrlBits = 0;
+    if (!m_pHvrTimeAmendDlg->getData(&changedBits, &ctrlBits, corrections))
+        return;
+    bool shifted = false;
+    for (int s = 0; s < qBound(0, m_fileHeader->sectionCount(), MAX_SECTIONS); ++s) {
+        if (corrections[s] != NO_VALUE_F)
+            shifted = shiftSectionTime(s, corrections[s]) || shifted;
+    }
+    if (shifted)
+        m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+// The waves and picks start from the recorded waves and the automatic picks,
+// so a second correction of a section replaces the first.
+bool MainWindow::shiftSectionTime(int section, float time)
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return false;
+    qDebug("剖面声时修正 section, fNewTime ... %d, %f", section, double(time));
+    if (m_fileHeader->sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不修正声时");
+        return false;
+    }
+    const int shift = timeShiftSamples(time, m_fileHeader->sampleInterval());
+    const int calibZero = m_fileHeader->calibZero(section);
+    for (int i = 0; i < m_pHvrWaveDataWidget->waveCount(); ++i) {
+        const WaveGroupPtr &group = m_pHvrWaveDataWidget->waveGroupAt(i);
+        if (!group)
+            continue;
+        WaveAnalyzeInfo *point = m_pHvrWaveDataWidget->waveDataAt(i).data();
+        shiftPointTime(*group, point, section, shift);
+        updatePointResults(point, section, calibZero);
+    }
+    calcSectionPsd(section, false);
+    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
+    return true;
+}
+
+void MainWindow::on_actionToolPileAmend_triggered()
+{
+    if (m_pHvrWaveDataWidget->isEmpty())
+        return;
+    const qint64 focus = m_pHvrWaveDataWidget->focusWaveIndex();
+    const int s = qMin(int(focusSection(focus)), MAX_SECTIONS - 1);
+    m_pHvrPileLeanAmendDlg->clearWaveData();
+    m_pHvrPileLeanAmendDlg->setSection(qint16(s));
+    m_pHvrPileLeanAmendDlg->setFocusWaveIndex(qint16(focusWaveIndex(focus)));
+    m_pHvrPileLeanAmendDlg->setFileHeader(m_fileHeader);
+    for (int i = m_pHvrWaveDataWidget->waveCount() - 1; i >= 0; --i)
+        m_pHvrPileLeanAmendDlg->prependWaveData(m_pHvrWaveDataWidget->waveDataAt(i));
+    if (m_pHvrPileLeanAmendDlg->exec() != QDialog::Accepted)
+        return;
+
+    const int begin = m_fileHeader->pileLeanBegin(s);
+    const int end = m_fileHeader->pileLeanEnd(s);
+    qDebug("启动斜管修正 section, start, end ... %d, %d, %d", s, qMin(begin, end), qMax(begin, end));
+    if (!correctTubeInclination(*m_pHvrWaveDataWidget->waveData(), s, begin, end))
+        return;
+    calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
+    m_pHvrWaveDataWidget->updateWaveWidget(false);
+}
+
+// The automatic pick starts at the assist line only while the switch is on,
+// so every section is interpreted again.
+void MainWindow::on_activeToolManualEnable_triggered()
+{
+    const bool enabled = !isManualAssistEnabled();
+    setManualAssistEnabled(enabled);
+    action("activeViewWaveListGraph")->setChecked(enabled);
+    action(manualAssistName)->setVisible(enabled);
+    m_pToolBar->item(QString::fromLatin1(manualAssistName))->setVisible(enabled);
+    action("activeViewManualAssistLine")->setEnabled(enabled);
+    on_actionEditAllInterpretation_triggered();
+}
+
+// Information commands
+
+int MainWindow::detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const
+{
+    if (!lastPoint)
+        return 0;
+    const double spacing = sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre;
+    const double steps = (m_fileHeader->detectDepth() - lastPoint->depth / millimetresPerMetre) / spacing;
+    const double whole = roundHalfUp ? std::floor(steps + 0.5) : std::trunc(steps);
+    if (!std::isfinite(whole))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), whole, double(std::numeric_limits<int>::max())));
+}
+
+void MainWindow::on_actionInfoProject_triggered()
+{
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (isSingleHoleMode()) {
+        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
+        if (m_pDkSampleInfoDlg->exec() != QDialog::Accepted)
+            return;
+        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            applySingleHoleInfoChange(paramBits, ctrlBits, false);
+        onHoleDistanceChanged();
+    } else if (isStrengthMode()) {
+        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
+        if (m_pCqSampleInfoDlg->exec() == QDialog::Accepted)
+            qDebug("工程信息测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    } else {
+        m_pHvrProjectInfoDlg->setFileHeader(m_fileHeader);
+        if (m_pHvrProjectInfoDlg->exec() != QDialog::Accepted
+            || !m_pHvrProjectInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            return;
+        m_pHvrWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+// The single-hole dialogs edit the detected depth (points are added or
+// removed), the distances, or other header fields.
+void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths)
+{
+    qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    if (paramBits & singleHoleDepthBit) {
+        qDebug("检测深度被改变");
+        const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);
+        if (logDepths && lastPoint) {
+            qDebug("fStartDepth, fLastDepth, fSampleStep ... %f, %f, %f", double(m_fileHeader->detectDepth()),
+                   lastPoint->depth / millimetresPerMetre,
+                   sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre);
+        }
+        onDetectDepthChanged(detectDepthSteps(lastPoint, true));
+    } else if (paramBits & singleHoleDistanceBits) {
+        onHoleDistanceChanged();
+    } else {
+        m_pDkWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+void MainWindow::on_actionInfoPile_triggered()
+{
+    m_pHvrPileInfoDlg->setFileHeader(m_fileHeader);
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (m_pHvrPileInfoDlg->exec() != QDialog::Accepted || !m_pHvrPileInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+        return;
+    if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
+        const WaveAnalyzeInfoPtr lastPoint = m_pHvrWaveDataWidget->waveDataAt(m_pHvrWaveDataWidget->waveCount() - 1);
+        onDetectDepthChanged(detectDepthSteps(lastPoint, false));
+    } else {
+        m_pHvrWaveDataWidget->updateInfoWidget();
+        markHeaderChanged();
+    }
+}
+
+// The single-hole and strength dialogs are read whatever button closed them.
+void MainWindow::on_actionInfoSample_triggered()
+{
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (isSingleHoleMode()) {
+        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
+        m_pDkSampleInfoDlg->exec();
+        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            applySingleHoleInfoChange(paramBits, ctrlBits, true);
+        enableFileSave();
+    } else if (isStrengthMode()) {
+        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
+        m_pCqSampleInfoDlg->exec();
+        if (!m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            return;
+        qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+        m_pCqWaveDataWidget->updateInfoWidget();
+        m_strFileHeader->setStrengthHeaderChanged(1);
+        enableFileSave();
+    } else {
+        m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
+        m_pHvrSampleInfoDlg->exec();
+    }
+}

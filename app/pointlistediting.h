@@ -1,0 +1,101 @@
+#ifndef POINTLISTEDITING_H
+#define POINTLISTEDITING_H
+
+#include "clipboardinfo.h"
+#include "fileheader.h"
+#include "focusindex.h"
+#include "modifieddatarecord.h"
+#include "pointlistedit.h"
+#include "undocommandtype.h"
+
+#include <QObject>
+
+#include <functional>
+
+class DataPageWidget;
+class QUndoCommand;
+class QUndoStack;
+class SectionEvaluation;
+class UndocmdHelper;
+class UserPrompts;
+
+// The list edits of the open cross-hole or single-hole file on the active
+// page: the copy buffer, paste, insert, delete and clear as undo commands,
+// the change of the detected depth, and what follows every undo and redo.
+// After an edit the focused section is evaluated again and the header
+// depths follow the list.
+class PointListEditing : public QObject
+{
+    Q_OBJECT
+
+public:
+    using PageSource = std::function<DataPageWidget *()>;
+    using HelperSource = std::function<UndocmdHelper *()>;
+
+    PointListEditing(const FileHeaderPtr &header, PageSource activePage, QUndoStack *undoStack,
+                     HelperSource makeHelper, UserPrompts *prompts, QObject *parent = nullptr);
+
+    // Rows noted by the last copy command.
+    ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
+
+    void copyRows();
+    void copySection();
+    void pasteRows();
+    // channel -1: both channels; single-hole files only, notSingleHoleLog is
+    // logged for any other.
+    void pasteChannel(int channel, const char *notSingleHoleLog);
+    void pasteSection();
+    void insertCopiedPoints(int direction);
+    void deleteSelectedPoints(int direction);
+    void clearSelectedPoints();
+    // dataNum points are appended as copies of the last points (dataNum > 0)
+    // or the last -dataNum points go. Not undoable.
+    void changeDetectDepth(int dataNum);
+    // Runs inside every undo and redo.
+    void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
+
+    // The evaluation of the active page's points.
+    SectionEvaluation evaluation() const;
+    // Start depth, end depth and pile length of the header follow the points.
+    void checkDepthConsistency();
+
+signals:
+    // Something is left to save.
+    void fileChanged();
+    // The page holds new point records.
+    void pointsReplaced(const QList<WaveAnalyzeInfoPtr> &points);
+
+private:
+    // The edit runs on a copy of the page's lists, which the page then works
+    // on and the undo command keeps as its after state.
+    using ListEdit = std::function<void(PointLists *)>;
+    using ListCommandMaker = std::function<QUndoCommand *(const ModifiedDataRecordPtr &, UndocmdHelper *)>;
+
+    PointLists activePointLists() const;
+    void setActivePointLists(const PointLists &lists);
+    qint64 activeFocus() const;
+    // The selected rows, else the current row; false without either or
+    // with rows outside the list.
+    bool selectedRows(int *top, int *bottom) const;
+    // The copy buffer, which is empty afterwards.
+    ClipboardInfo takeClipboard();
+    bool isCopiedRowRange(const ClipboardInfo &copied) const;
+    int pointSpacing() const;
+    // PSD and critical values of the section.
+    void evaluateSection(int section);
+    void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);
+    void keepFocusAfterDeletedEnd(int section);
+    void runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
+                     qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
+
+    FileHeaderPtr m_header;
+    PageSource m_activePage;
+    QUndoStack *m_undoStack;
+    HelperSource m_makeHelper;
+    UserPrompts *m_prompts;
+    ClipboardInfo m_clipboardInfo;
+    qint32 m_deleteDirection = MoveDown;
+    qint32 m_insertDirection = MoveUp;
+};
+
+#endif // POINTLISTEDITING_H
