@@ -1,8 +1,8 @@
 #include "strengthpipeline.h"
 
 #include "fft.h"
-#include "pickrules.h"
 #include "firstarrival.h"
+#include "pickrules.h"
 #include "pointquantities.h"
 #include "strengthevaluation.h"
 
