@@ -1,5 +1,6 @@
 #include "pointresults.h"
 
+#include "pickrules.h"
 #include "pointquantities.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ void updatePointResults(WaveAnalyzeInfo *point, int s, int calibZero)
     results[QuantityTime] = calcSonicTime(point->timePos[s], point->sampleInterval,
                                           results[QuantityDelay] - calibZero - point->timeAmend[s]);
     updatePointSpeed(point, s);
-    const int amplitudeSample = std::clamp(int(point->ampPos[s]), 0, MAX_WAVE_SAMPLES - 1);
+    const int amplitudeSample = pickedSample(point->ampPos[s]);
     results[QuantityAmplitude] =
         point->manualAmp[s] != 0.0f ? point->manualAmp[s] : calcAmpDb(point->wave[s][amplitudeSample]);
 }

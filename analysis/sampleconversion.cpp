@@ -1,5 +1,7 @@
 #include "sampleconversion.h"
 
+#include "saturatedint.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +12,6 @@ namespace {
 
 constexpr int RawZero = 8192;
 constexpr int RawMaximum = 16383;
-constexpr int FullScale = 2000;
 // A wave saturated from its first sample: samples 0..50 all beyond this magnitude.
 constexpr int SaturationLevel = 150;
 constexpr int SaturatedSamples = 51;
@@ -19,14 +20,9 @@ constexpr quint16 OffsetSignBit = 0x2000;
 constexpr quint16 SignExtension = 0xE000;
 constexpr int MaxComplexSamples = 2048;
 
-int usableHeaderSections(const FileHeader &header)
-{
-    return qBound(0, header.sectionCount(), MAX_SECTIONS);
-}
-
 qint16 convertExactly(int raw)
 {
-    const long double value = (raw - RawZero) * (long double)FullScale / RawZero + 0.5L;
+    const long double value = (raw - RawZero) * (long double)WAVE_FULL_SCALE / RawZero + 0.5L;
     return qint16(value);
 }
 
@@ -85,13 +81,13 @@ qint16 convertRawSample(qint16 raw)
 
 qint16 convertToRawSample(qint16 value)
 {
-    const double raw = (value + FullScale) * double(RawMaximum) / (2.0 * FullScale) + 0.5;
+    const double raw = (value + WAVE_FULL_SCALE) * double(RawMaximum) / (2.0 * WAVE_FULL_SCALE) + 0.5;
     return qint16(qBound(0.0, raw, double(RawMaximum)));
 }
 
 qint16 convertToInstrumentSample(qint16 value)
 {
-    const double raw = std::trunc(value * double(RawZero) / FullScale + (RawZero + 0.5));
+    const double raw = std::trunc(value * double(RawZero) / WAVE_FULL_SCALE + (RawZero + 0.5));
     return qint16(qBound(0.0, raw, double(RawMaximum)));
 }
 
@@ -99,7 +95,7 @@ void fillAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHe
 {
     fillPointHead(info, group, header);
     const int samples = group.usableSampleCount();
-    for (int s = 0; s < usableHeaderSections(header); ++s) {
+    for (int s = 0; s < header.usableSectionCount(); ++s) {
         convertWave(info->wave[s], group.wave[s], samples);
         info->calibZero[s] = float(header.calibZero(s));
         info->sectionExtra3[s] = group.sectionExtra3[s];
@@ -147,7 +143,7 @@ void fillWaveGroup(WaveGroup *group, const WaveAnalyzeInfo &info, const FileHead
     group->sampleCount = info.sampleCount;
     group->extraValue = 0;
     const int samples = info.usableSampleCount();
-    for (int s = 0; s < usableHeaderSections(header); ++s) {
+    for (int s = 0; s < header.usableSectionCount(); ++s) {
         std::transform(info.wave[s], info.wave[s] + samples, group->wave[s], convertToRawSample);
         group->holeDistance[s] = info.holeDistance[s];
         group->timePos[s] = info.timePos[s];
@@ -186,7 +182,5 @@ int sumOfScaledQuotients(int a, int b, int c, int d, int e)
     if (d == 0 || e == 0)
         return 0;
     const float sum = float((double(b) - c) * 1000.0 / e + (double(a) - b) * 1000.0 / d);
-    constexpr double Smallest = std::numeric_limits<int>::min();
-    constexpr double Largest = std::numeric_limits<int>::max();
-    return int(std::clamp(std::trunc(sum + 0.5), Smallest, Largest));
+    return saturatedInt(sum + 0.5);
 }

@@ -5,6 +5,7 @@
 #include "firstarrival.h"
 #include "pointresults.h"
 #include "pointquantities.h"
+#include "sectionrules.h"
 
 #include <QThread>
 #include <QtDebug>
@@ -54,7 +55,7 @@ SectionEvaluation::SectionRange SectionEvaluation::sectionRange(int section) con
 {
     if (m_mode == SingleHoleMode)
         return {0, 1};
-    const int last = m_header->sectionCount() == MAX_SECTIONS ? MAX_SECTIONS - 1 : 2;
+    const int last = lastSectionOf(m_header->sectionCount());
     if (section == -1)
         return {0, last};
     const int only = std::clamp(section, 0, last);

@@ -20,11 +20,6 @@ constexpr int AngleListRows = SharedRowsFromRm - MinRm + (MaxRm - SharedRowsFrom
 using AngleTable = double[RmRows][TestAngleCount];
 using FaceTable = double[RmRows][TestFaceCount];
 
-AngleTable angleAmend2005 = {};
-AngleTable angleAmend2020 = {};
-FaceTable faceAmend2005 = {};
-FaceTable faceAmend2020 = {};
-
 // The CECS02-2005 angle anchors are single precision; the rows between them
 // keep the float error of the anchors (Rm 22 at +45 degrees is -3.9199999...).
 constexpr float angleAnchors2005[AnchorRows][TestAngleCount] = {
@@ -112,46 +107,82 @@ double lookUp(const double (&table)[RmRows][Columns], double rm, int column)
     return table[tableRow(rm)][qBound(0, column, Columns - 1)];
 }
 
-} // namespace
-
-void initReboundAngleAmend()
-{
-    interpolateAnchors(angleAnchors2005, angleAmend2005);
-}
-
-void initReboundAngleAmendList()
+void fillAngleAmend2020(AngleTable &table)
 {
     for (int row = 0; row < RmRows; ++row) {
         const auto &listed = angleList2020[angleListRow(MinRm + row)];
-        std::copy(std::begin(listed), std::end(listed), std::begin(angleAmend2020[row]));
+        std::copy(std::begin(listed), std::end(listed), std::begin(table[row]));
     }
-}
-
-void initReboundFaceAmend()
-{
-    interpolateAnchors(faceAnchors2005, faceAmend2005);
 }
 
 // The same values as the CECS02-2005 face table, as exact tenths: the top
 // correction falls by 0.1 per Rm to 0 at Rm 45, the bottom one rises from
 // -3.0 to 0 at Rm 50.
-void initReboundFaceAmendList()
+void fillFaceAmend2020(FaceTable &table)
 {
     constexpr int TopTenthsAtMinRm = 25;
     constexpr int BottomTenthsAtMinRm = -30;
     for (int row = 0; row < RmRows; ++row) {
-        faceAmend2020[row][TopFace] = std::max(TopTenthsAtMinRm - row, 0) / 10.0;
-        faceAmend2020[row][BottomFace] = (BottomTenthsAtMinRm + row) / 10.0;
-        faceAmend2020[row][SideFace] = 0.0;
+        table[row][TopFace] = std::max(TopTenthsAtMinRm - row, 0) / 10.0;
+        table[row][BottomFace] = (BottomTenthsAtMinRm + row) / 10.0;
+        table[row][SideFace] = 0.0;
     }
+}
+
+// The four tables, built on first use; afterwards they are only read, from
+// any thread.
+struct CorrectionTables
+{
+    CorrectionTables()
+    {
+        interpolateAnchors(angleAnchors2005, angleAmend2005);
+        fillAngleAmend2020(angleAmend2020);
+        interpolateAnchors(faceAnchors2005, faceAmend2005);
+        fillFaceAmend2020(faceAmend2020);
+    }
+
+    AngleTable angleAmend2005 = {};
+    AngleTable angleAmend2020 = {};
+    FaceTable faceAmend2005 = {};
+    FaceTable faceAmend2020 = {};
+};
+
+const CorrectionTables &correctionTables()
+{
+    static const CorrectionTables tables;
+    return tables;
+}
+
+} // namespace
+
+void initReboundAngleAmend()
+{
+    correctionTables();
+}
+
+void initReboundAngleAmendList()
+{
+    correctionTables();
+}
+
+void initReboundFaceAmend()
+{
+    correctionTables();
+}
+
+void initReboundFaceAmendList()
+{
+    correctionTables();
 }
 
 double reboundAngleAmend(int standard, double rm, int angleIndex)
 {
-    return lookUp(usesCecs2020Rules(standard) ? angleAmend2020 : angleAmend2005, rm, angleIndex);
+    const CorrectionTables &tables = correctionTables();
+    return lookUp(usesCecs2020Rules(standard) ? tables.angleAmend2020 : tables.angleAmend2005, rm, angleIndex);
 }
 
 double reboundFaceAmend(int standard, double rm, int faceIndex)
 {
-    return lookUp(usesCecs2020Rules(standard) ? faceAmend2020 : faceAmend2005, rm, faceIndex);
+    const CorrectionTables &tables = correctionTables();
+    return lookUp(usesCecs2020Rules(standard) ? tables.faceAmend2020 : tables.faceAmend2005, rm, faceIndex);
 }

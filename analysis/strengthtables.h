@@ -3,8 +3,8 @@
 
 // Corrections of the mean rebound Rm of a test region for the angle of the
 // rebound hammer and for the face of the member that was tested, after
-// CECS02-2005 and CECS02-2020. The four tables are filled once at start-up
-// and only read afterwards; until then every correction reads as 0.
+// CECS02-2005 and CECS02-2020. The four tables are built on their first use
+// and only read afterwards.
 
 // Strength files store the standard as 0 (CECS02-2005) or 1 (CECS02-2020).
 // The correction tables, the readings per region, the dropping of readings
@@ -24,7 +24,8 @@ constexpr int TopFace = 0;
 constexpr int BottomFace = 1;
 constexpr int SideFace = 2;
 
-// Fill the tables; called once, in this order, before any file is opened.
+// Build the tables at once rather than on the first lookup; the main window
+// calls them at start-up. A lookup never depends on them.
 void initReboundAngleAmend();
 void initReboundAngleAmendList();
 void initReboundFaceAmend();

@@ -1,10 +1,10 @@
 #include "tubeinclination.h"
 
 #include "pointresults.h"
+#include "saturatedint.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -20,16 +20,6 @@ double depthOf(const WaveAnalyzeInfo &point)
 double speedOf(const WaveAnalyzeInfo &point, int section)
 {
     return point.sectionResult[section][QuantitySpeed] / MetresPerKilometre;
-}
-
-// Truncated toward zero and kept within the stored range, NaN as 0.
-qint32 wholeMillimetres(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lowest = std::numeric_limits<qint32>::min();
-    constexpr double highest = std::numeric_limits<qint32>::max();
-    return qint32(std::clamp(std::trunc(value), lowest, highest));
 }
 
 } // namespace
@@ -50,7 +40,7 @@ bool correctTubeInclination(const QList<WaveAnalyzeInfoPtr> &points, int section
     for (int i = lo + 1; i < points.size(); ++i) {
         WaveAnalyzeInfo &point = *points.at(i);
         const double trendFree = speedOf(point, section) - (depthOf(point) - depthOf(first)) * slope;
-        point.holeDistanceAmend[section] = wholeMillimetres(
+        point.holeDistanceAmend[section] = saturatedInt(
             point.holeDistance[section] - trendFree * point.sectionResult[section][QuantityTime]);
         point.modified = 1;
     }

@@ -2,6 +2,7 @@
 
 #include "curvetools.h"
 #include "firfilter.h"
+#include "sectionrules.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ bool designWaveFilter(FirFilter *filter, const WaveFilterChoice &choice, int sam
 void filterPointFromRaw(const FirFilter &filter, const WaveGroup &raw, WaveAnalyzeInfo *point, int sectionCount)
 {
     const int count = point->usableSampleCount();
-    for (int s = 0; s < std::clamp(sectionCount, 0, MAX_SECTIONS); ++s) {
+    for (int s = 0; s < usableSectionCount(sectionCount); ++s) {
         WaveBuffer buffer = rawWave(raw, s);
         filter.filter(buffer.data(), count);
         std::copy_n(buffer.begin(), count, point->wave[s]);

@@ -7,6 +7,7 @@
 #include "focusindex.h"
 #include "interpretationcommand.h"
 #include "mainwindowactions.h"
+#include "pickrules.h"
 #include "pointlistedit.h"
 #include "pointlistediting.h"
 #include "pointresults.h"
@@ -30,7 +31,7 @@ constexpr int singleHoleChannels = 2;
 
 bool isSampleOf(const WaveAnalyzeInfo &point, int position)
 {
-    return position == NO_VALUE || (position >= 0 && position < point.usableSampleCount());
+    return !isPickSet(position) || (position >= 0 && position < point.usableSampleCount());
 }
 
 } // namespace
@@ -266,8 +267,8 @@ void MainWindow::applyManualPick(DataPageWidget *page, const ManualPick &pick)
 {
     WaveAnalyzeInfo *point = page->waveDataAt(pick.index).data();
     const int s = pick.section;
-    const bool ampMoved = pick.timePoint == NO_VALUE && pick.ampPoint != NO_VALUE;
-    const bool timeMoved = pick.ampPoint == NO_VALUE && pick.timePoint != NO_VALUE;
+    const bool ampMoved = !isPickSet(pick.timePoint) && isPickSet(pick.ampPoint);
+    const bool timeMoved = !isPickSet(pick.ampPoint) && isPickSet(pick.timePoint);
     const MovePositionRecordPtr record(new MovePositionRecord{pick.index, s, 0, 0, page});
     if (ampMoved) {
         record->oldPosition = point->ampPos[s];

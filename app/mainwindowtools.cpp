@@ -20,7 +20,9 @@
 #include "mainwindowactions.h"
 #include "nametables.h"
 #include "pointresults.h"
+#include "saturatedint.h"
 #include "printeroperation.h"
+#include "sectionrules.h"
 #include "settings.h"
 #include "showaboutdialog.h"
 #include "showcqwavedatawidget.h"
@@ -98,7 +100,7 @@ void MainWindow::on_actionToolSpeedAmend_triggered()
     int ctrlBits = 0;
     if (!m_pHvrSpeedAmendDlg->getData(&changedBits, &ctrlBits, corrected))
         return;
-    const float *shown = corrected + qBound(0, sectionCount, MAX_SECTIONS);
+    const float *shown = corrected + usableSectionCount(sectionCount);
     if (std::any_of(std::cbegin(corrected), shown, [](float speed) { return speed != NO_VALUE_F; }))
         m_pHvrWaveDataWidget->updateWaveWidget(false);
 }
@@ -192,7 +194,7 @@ void MainWindow::on_actionToolTimeAmend_triggered()
     if (!m_pHvrTimeAmendDlg->getData(&changedBits, &ctrlBits, corrections))
         return;
     bool shifted = false;
-    for (int s = 0; s < qBound(0, m_fileHeader->sectionCount(), MAX_SECTIONS); ++s) {
+    for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
         if (corrections[s] != NO_VALUE_F)
             shifted = shiftSectionTime(s, corrections[s]) || shifted;
     }
@@ -274,7 +276,7 @@ int MainWindow::detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool round
     const double whole = roundHalfUp ? std::floor(steps + 0.5) : std::trunc(steps);
     if (!std::isfinite(whole))
         return 0;
-    return int(qBound(double(std::numeric_limits<int>::min()), whole, double(std::numeric_limits<int>::max())));
+    return saturatedInt(whole);
 }
 
 void MainWindow::on_actionInfoProject_triggered()

@@ -5,6 +5,7 @@
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
 #include "printeroperation.h"
+#include "sectionrules.h"
 #include "settings.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
@@ -275,11 +276,10 @@ void MainWindow::showHStretchState(bool stretched)
 // Without a file the section count is 0 and there is nothing to switch.
 void MainWindow::on_actionViewSectionSwitch_triggered()
 {
-    constexpr int fullSectionCount = 6;
     const int sectionCount = m_fileHeader->sectionCount();
     if (sectionCount < 2)
         return;
     const int current = qint16(quint16(quint64(m_pHvrWaveDataWidget->focusWaveIndex()) >> 16));
-    const int last = sectionCount == fullSectionCount ? fullSectionCount - 1 : 2;
+    const int last = lastSectionOf(sectionCount);
     m_pHvrWaveDataWidget->switchSection(current < last ? current + 1 : 0);
 }

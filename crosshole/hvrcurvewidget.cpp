@@ -62,7 +62,7 @@ void HvrCurveWidget::setFileHeader(const FileHeaderPtr &fileHeader)
         m_pInfoWidgets[i]->setFileHeader(fileHeader);
         m_pCurveWidgets[i]->setFileHeader(fileHeader);
     }
-    m_iSectionCount = fileHeader ? qBound(0, int(fileHeader->sectionCount()), int(ColumnCount)) : 0;
+    m_iSectionCount = fileHeader ? fileHeader->usableSectionCount() : 0;
 }
 
 void HvrCurveWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)

@@ -3,6 +3,7 @@
 #include "detectdepthsteps.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "sectionrules.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -330,7 +331,7 @@ void HvrPileInfoWidget::on_btnSection_clicked()
     const int count = m_pFileHeader->sectionCount();
     if (count == 1)
         return;
-    const int lastSection = count == fullSectionCount ? fullSectionCount - 1 : baseSectionCount - 1;
+    const int lastSection = lastSectionOf(count);
     const int nextSection = m_iCurrentSection >= lastSection ? 0 : m_iCurrentSection + 1;
     selectSection(nextSection);
     m_pCBoxSection->setCurrentIndex(nextSection);

@@ -1,5 +1,8 @@
 #include "pilescene.h"
 
+#include "saturatedint.h"
+#include "sectionrules.h"
+
 #include <QFileInfo>
 #include <QtMath>
 
@@ -21,10 +24,7 @@ constexpr float LABEL_HEADROOM = 1.0f;
 // A stored speed truncated to whole m/s; values that are not finite count as 0.
 int truncatedSpeed(float speed)
 {
-    if (!std::isfinite(speed))
-        return 0;
-    constexpr double limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(static_cast<double>(speed), -limit, limit));
+    return std::isfinite(speed) ? saturatedInt(speed) : 0;
 }
 
 QVector2D pointOnCircle(int index, int count, float radius)
@@ -46,7 +46,7 @@ LowSpeedPoints collectLowSpeedPoints(const QList<WaveAnalyzeInfoPtr> &points, in
     LowSpeedPoints result;
     if (points.isEmpty())
         return result;
-    const int sections = qBound(0, sectionCount, MAX_SECTIONS);
+    const int sections = usableSectionCount(sectionCount);
     int minimum = std::numeric_limits<qint16>::max();
     int maximum = -1;
     for (const WaveAnalyzeInfoPtr &point : points) {
@@ -68,7 +68,7 @@ LowSpeedPoints collectLowSpeedPoints(const QList<WaveAnalyzeInfoPtr> &points, in
 
 int tubeCountForSections(int sectionCount)
 {
-    return sectionCount == 6 ? 4 : 3;
+    return tubeCountOf(sectionCount);
 }
 
 QVector2D tubePosition(int tube, int tubeCount, float radius)

@@ -1,5 +1,6 @@
 #include "rowgeometry.h"
 
+#include "nametables.h"
 #include "waveplotscale.h"
 
 #include <QtMath>
@@ -8,9 +9,7 @@
 
 int pointSpacingMm(qint32 sampleStepCode)
 {
-    constexpr int spacings[] = {20, 50, 100, 150, 200, 250, 500, 1000};
-    constexpr int codeCount = int(sizeof(spacings) / sizeof(spacings[0]));
-    return sampleStepCode > 0 && sampleStepCode < codeCount ? spacings[sampleStepCode] : spacings[0];
+    return sampleStepFromCode(sampleStepCode);
 }
 
 float depthTickStep(float lastDepth)

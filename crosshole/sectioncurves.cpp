@@ -48,7 +48,7 @@ SectionCurves sectionCurves(const QList<WaveAnalyzeInfoPtr> &points, const FileH
 
 double wholePileMean(const FileHeader &header, int quantity)
 {
-    const int count = qBound(0, header.sectionCount(), MAX_SECTIONS);
+    const int count = header.usableSectionCount();
     if (count == 0)
         return 0.0;
     double sum = 0.0;

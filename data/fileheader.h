@@ -49,6 +49,8 @@ public:
     void setWaveCount(qint32 value) { setField<qint32>(68, value); }
     qint32 sectionCount() const { return field<qint32>(76); }
     void setSectionCount(qint32 value) { setField<qint32>(76, value); }
+    // The section count bounded to the six section slots (sectionrules.h).
+    int usableSectionCount() const;
     QString projectName() const { return text(80, 64); }
     void setProjectName(const QString &value) { setText(80, 64, value); }
     QString workName() const { return text(144, 64); }

@@ -18,6 +18,8 @@ constexpr float NO_VALUE_F = -100.0f;
 constexpr int MAX_SECTIONS = 6;
 constexpr int MAX_WAVE_SAMPLES = 2048;
 constexpr int MIN_WAVE_SAMPLES = 512;
+// Converted samples run from -WAVE_FULL_SCALE to +WAVE_FULL_SCALE.
+constexpr int WAVE_FULL_SCALE = 2000;
 
 // Quantities of one section, as columns of WaveAnalyzeInfo::sectionResult and
 // entries of SectionAnalysisInfo.

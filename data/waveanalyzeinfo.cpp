@@ -1,6 +1,7 @@
 #include "waveanalyzeinfo.h"
 
 #include "recordbytes.h"
+#include "sectionrules.h"
 
 #include <QtGlobal>
 
@@ -108,7 +109,7 @@ void WaveAnalyzeInfo::initStrength()
 
 int WaveAnalyzeInfo::usableSectionCount() const
 {
-    return qBound(0, sectionCount, MAX_SECTIONS);
+    return ::usableSectionCount(sectionCount);
 }
 
 int WaveAnalyzeInfo::usableSampleCount() const

@@ -1,5 +1,7 @@
 #include "wavegroup.h"
 
+#include "sectionrules.h"
+
 #include <QtGlobal>
 
 #include <cstring>
@@ -22,7 +24,7 @@ void WaveGroup::setPointPresent(int point, qint32 present)
 
 int WaveGroup::usableSectionCount() const
 {
-    return qBound(0, sectionCount, MAX_SECTIONS);
+    return ::usableSectionCount(sectionCount);
 }
 
 int WaveGroup::usableSampleCount() const

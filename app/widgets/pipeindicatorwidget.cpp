@@ -1,5 +1,7 @@
 #include "pipeindicatorwidget.h"
 
+#include "sectionrules.h"
+
 #include <QPainter>
 
 #include <array>
@@ -24,7 +26,6 @@ const std::array<PipeLegendEntry, 4> &legendEntries()
     return entries;
 }
 
-constexpr int fourTubeSectionCount = 6;
 constexpr int lineLeft = 20;
 constexpr int lineRight = 140;
 constexpr int textLeft = 160;
@@ -53,7 +54,7 @@ int PipeIndicatorWidget::sectionCount() const
 
 int PipeIndicatorWidget::pipeCount() const
 {
-    return m_iSectionCount == fourTubeSectionCount ? 4 : 3;
+    return tubeCountOf(m_iSectionCount);
 }
 
 void PipeIndicatorWidget::paintEvent(QPaintEvent *)

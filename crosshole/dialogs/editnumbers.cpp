@@ -1,7 +1,8 @@
 #include "editnumbers.h"
 
+#include "saturatedint.h"
+
 #include <cmath>
-#include <limits>
 
 float editNumber(const QString &text)
 {
@@ -11,13 +12,5 @@ float editNumber(const QString &text)
 
 int truncatedInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    constexpr double lowest = std::numeric_limits<int>::min();
-    constexpr double highest = std::numeric_limits<int>::max();
-    if (value <= lowest)
-        return std::numeric_limits<int>::min();
-    if (value >= highest)
-        return std::numeric_limits<int>::max();
-    return int(value);
+    return saturatedInt(value);
 }

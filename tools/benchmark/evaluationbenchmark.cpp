@@ -4,9 +4,6 @@
 #include "fftbenchmark.h"
 #include "readbenchmark.h"
 
-#include "filecheck.h"
-#include "fileoperation.h"
-#include "rawpointconversion.h"
 #include "sectionevaluation.h"
 
 #include <QThread>
@@ -28,18 +25,11 @@ EvaluationBenchmark::EvaluationBenchmark(const QString &label, const QString &fi
 EvaluationBenchmark::LoadedFile EvaluationBenchmark::load() const
 {
     LoadedFile file;
-    if (!FileCheck::isFileCorrect(m_fileName))
-        qFatal("benchmark file is not valid: %s", qPrintable(m_fileName));
-    FileOperation operation;
-    if (!operation.openFile(m_fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &file.header))
-        qFatal("cannot open %s", qPrintable(m_fileName));
+    const LoadedRecords records = ReadBenchmark::openCrossHoleFile(m_fileName, &file.header);
     file.header.setFirstArrivalThreshold(FirstArrivalThreshold);
     file.header.setCheckStandard(0);
-    RawPointConversion conversion(file.header, RawPointConversion::CrossHoleMode, false);
-    for (auto group = WaveGroupPtr::create(); operation.readWaveGroup(group.data()); group = WaveGroupPtr::create())
-        conversion.addPoint(group);
-    file.groups = conversion.groups();
-    file.points = conversion.points();
+    file.groups = records.groups;
+    file.points = records.points;
     return file;
 }
 

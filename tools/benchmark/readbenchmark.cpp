@@ -12,7 +12,7 @@
 
 #include <cstdio>
 #include <malloc.h>
-#include <memory>
+#include <sys/mman.h>
 
 ReadBenchmark::ReadBenchmark(const QString &label, const QString &fileName)
     : m_label(label)
@@ -36,14 +36,31 @@ void ReadBenchmark::readRecords(const QString &fileName)
         qFatal("read %d groups and %d analysis records of %lld", groups.size(), infos.size(), expected);
 }
 
+LoadedRecords ReadBenchmark::openCrossHoleFile(const QString &fileName, FileHeader *header)
+{
+    if (!FileCheck::isFileCorrect(fileName))
+        qFatal("benchmark file is not valid: %s", qPrintable(fileName));
+    FileOperation operation;
+    if (!operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, header))
+        qFatal("cannot open %s", qPrintable(fileName));
+    return readPointRecords(&operation, *header, false, false);
+}
+
 void ReadBenchmark::readIntoOneBuffer(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         qFatal("cannot open %s", qPrintable(fileName));
+    // Pages mapped for this read alone: a buffer from the heap would reuse the
+    // pages that the previous run already touched, and the read would then
+    // cost no more than a copy.
     const qint64 size = file.size();
-    std::unique_ptr<char[]> buffer(new char[size]);
-    if (file.read(buffer.get(), size) != size)
+    void *buffer = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (buffer == MAP_FAILED)
+        qFatal("no memory for %s", qPrintable(fileName));
+    const bool complete = file.read(static_cast<char *>(buffer), size) == size;
+    munmap(buffer, size_t(size));
+    if (!complete)
         qFatal("short read of %s", qPrintable(fileName));
 }
 

@@ -1,6 +1,9 @@
 #ifndef READBENCHMARK_H
 #define READBENCHMARK_H
 
+#include "fileheader.h"
+#include "loadedrecords.h"
+
 #include <QString>
 
 // Validating and reading every record of a file into memory, against the
@@ -12,6 +15,9 @@ public:
     void run();
     // Reads every record once and keeps them until the end of the call.
     static void readRecords(const QString &fileName);
+    // The opening road's reading of a cross-hole file: validate, read the
+    // header, then every point in page order, raw points converted.
+    static LoadedRecords openCrossHoleFile(const QString &fileName, FileHeader *header);
     // One read of the whole file into a freshly allocated buffer.
     static void readIntoOneBuffer(const QString &fileName);
 

@@ -1,17 +1,15 @@
 #include "savebenchmark.h"
 
 #include "benchmarkclock.h"
+#include "readbenchmark.h"
 
-#include "fileoperation.h"
 #include "filesaver.h"
-#include "rawpointconversion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,18 +24,14 @@ struct Records
     QList<WaveAnalyzeInfoPtr> points;
 };
 
-Records readAnalysed(const QString &fileName)
+// The records as the opening road leaves them, in page order; nothing counts
+// as changed.
+Records readAsOpened(const QString &fileName)
 {
     Records records;
-    FileOperation operation;
-    if (!operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &records.header))
-        qFatal("cannot open %s", qPrintable(fileName));
-    operation.readAllRecords(&records.groups, &records.points);
-    std::reverse(records.groups.begin(), records.groups.end());
-    std::reverse(records.points.begin(), records.points.end());
-    // As opened: nothing counts as changed.
-    for (const WaveAnalyzeInfoPtr &point : records.points)
-        point->modified = 0;
+    const LoadedRecords loaded = ReadBenchmark::openCrossHoleFile(fileName, &records.header);
+    records.groups = loaded.groups;
+    records.points = loaded.points;
     return records;
 }
 
@@ -45,15 +39,7 @@ Records readAnalysed(const QString &fileName)
 // all of them changed, and the version text of an analysed file.
 Records readRaw(const QString &fileName)
 {
-    Records records;
-    FileOperation operation;
-    if (!operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &records.header))
-        qFatal("cannot open %s", qPrintable(fileName));
-    RawPointConversion conversion(records.header, RawPointConversion::CrossHoleMode, false);
-    for (auto group = WaveGroupPtr::create(); operation.readWaveGroup(group.data()); group = WaveGroupPtr::create())
-        conversion.addPoint(group);
-    records.groups = conversion.groups();
-    records.points = conversion.points();
+    Records records = readAsOpened(fileName);
     for (const WaveAnalyzeInfoPtr &point : records.points)
         point->modified = 1;
     records.header.overwriteVersion(records.header.version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
@@ -98,7 +84,7 @@ SaveBenchmark::SaveBenchmark(const QString &shortFile, const QString &longFile, 
 // The point of list index 0, file slot N - 1, changed and saved in place.
 double SaveBenchmark::changedPointSave(const QString &fileName, int *pointCount)
 {
-    Records records = readAnalysed(fileName);
+    Records records = readAsOpened(fileName);
     *pointCount = records.points.size();
     records.points.first()->modified = 1;
     return BenchmarkClock::bestOfFive([&fileName, &records] {

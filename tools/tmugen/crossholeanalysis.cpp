@@ -2,7 +2,7 @@
 
 #include "fileheader.h"
 #include "pointdesign.h"
-#include "pointresults.h"
+#include "designedresults.h"
 #include "valuestatistics.h"
 #include "wavegroup.h"
 
@@ -62,14 +62,14 @@ WaveAnalyzeInfoPtr CrossHoleAnalysis::record(const WaveGroup &group, const Point
     info->sectionCount = group.sectionCount;
     info->sampleCount = group.sampleCount;
     info->sampleInterval = m_header.sampleInterval() * TenthMicrosecond;
-    const int sections = qBound(0, m_header.sectionCount(), MAX_SECTIONS);
+    const int sections = m_header.usableSectionCount();
     for (int s = 0; s < sections; ++s) {
         info->calibZero[s] = float(m_header.calibZero(s));
         info->timeAmend[s] = float(m_header.timeAmend(s));
         info->sectionExtra3[s] = group.sectionExtra3[s];
         info->holeDistance[s] = group.holeDistance[s];
         std::memcpy(info->wave[s], group.wave[s], sizeof group.wave[s]);
-        PointResults::fill(design, s, info->sampleInterval, info->calibZero[s] + info->timeAmend[s], info.data());
+        DesignedResults::fill(design, s, info->sampleInterval, info->calibZero[s] + info->timeAmend[s], info.data());
     }
     return info;
 }

@@ -2,7 +2,7 @@
 
 #include "fileheader.h"
 #include "pointdesign.h"
-#include "pointresults.h"
+#include "designedresults.h"
 #include "randomsource.h"
 #include "valuestatistics.h"
 #include "wavegroup.h"
@@ -71,7 +71,7 @@ void StrengthAnalysis::fillPoint(const WaveGroup &group, const PointDesign &desi
     info->sectionExtra3[point] = group.sectionExtra3[point];
     info->setMeasureDistance(point, m_header.measureDistance());
     std::memcpy(info->wave[point], group.wave[point], sizeof group.wave[point]);
-    PointResults::fill(design, point, info->sampleInterval, info->calibZero[point], info);
+    DesignedResults::fill(design, point, info->sampleInterval, info->calibZero[point], info);
 }
 
 // Region speed in km/s: the mean over the measured points, as the program

@@ -2,6 +2,8 @@
 
 #include "randomsource.h"
 
+#include "tmuformat.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -11,8 +13,8 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr int RawZero = 8192;
 constexpr int RawMaximum = 16383;
-constexpr double AnalysisPerRaw = 2000.0 / 8192.0;
-constexpr double FullScale = 2000.0;
+constexpr double FullScale = WAVE_FULL_SCALE;
+constexpr double AnalysisPerRaw = FullScale / RawZero;
 constexpr double RisePeriods = 0.25;
 constexpr double DecayPeriods = 2.0;
 constexpr double FadedAmplitude = 0.05; // far below one raw step

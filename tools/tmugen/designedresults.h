@@ -1,5 +1,5 @@
-#ifndef POINTRESULTS_H
-#define POINTRESULTS_H
+#ifndef DESIGNEDRESULTS_H
+#define DESIGNEDRESULTS_H
 
 struct PointDesign;
 struct WaveAnalyzeInfo;
@@ -8,7 +8,7 @@ struct WaveAnalyzeInfo;
 // record, taken from the design: the picks sit at the designed onset and
 // first peak, and time, speed and amplitude follow from them as the program
 // computes them.
-class PointResults
+class DesignedResults
 {
 public:
     // The section's converted wave must already be in the record.
@@ -18,4 +18,4 @@ public:
     static float amplitudeDb(int sample);
 };
 
-#endif // POINTRESULTS_H
+#endif // DESIGNEDRESULTS_H

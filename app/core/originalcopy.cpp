@@ -63,7 +63,7 @@ bool copyConvertedGroups(QFile *source, const FileHeader &header, QSaveFile *des
         qDebug("writeOriginalCopy: 源文件测点不足 waveCount ... %lld", count);
         return false;
     }
-    const int sectionCount = qBound(0, header.sectionCount(), MAX_SECTIONS);
+    const int sectionCount = header.usableSectionCount();
     WaveGroup group;
     for (qint64 slot = 0; slot < count; ++slot) {
         if (source->read(reinterpret_cast<char *>(&group), WAVE_GROUP_SIZE) != WAVE_GROUP_SIZE)

@@ -1,4 +1,4 @@
-#include "pointresults.h"
+#include "designedresults.h"
 
 #include "pointdesign.h"
 #include "waveanalyzeinfo.h"
@@ -13,7 +13,7 @@ constexpr float TenthMicrosecond = 0.1f;
 
 } // namespace
 
-void PointResults::fill(const PointDesign &design, int section, float sampleInterval, float timeCorrection,
+void DesignedResults::fill(const PointDesign &design, int section, float sampleInterval, float timeCorrection,
                         WaveAnalyzeInfo *info)
 {
     const int onset = design.onset[section];
@@ -30,7 +30,7 @@ void PointResults::fill(const PointDesign &design, int section, float sampleInte
     results[QuantityFrequency] = float(design.frequency[section]);
 }
 
-float PointResults::amplitudeDb(int sample)
+float DesignedResults::amplitudeDb(int sample)
 {
     return sample == 0 ? 0.0f : float(20.0 * std::log10(std::abs(sample)) + DbOffset);
 }

@@ -2,6 +2,7 @@
 
 #include "fft.h"
 #include "firstarrival.h"
+#include "pickrules.h"
 #include "pointquantities.h"
 #include "strengthevaluation.h"
 
@@ -62,7 +63,7 @@ void updatePointTime(WaveAnalyzeInfo *info, int k)
 
 void updatePointAmplitude(WaveAnalyzeInfo *info, int k)
 {
-    const int sample = std::clamp(info->ampPos[k], 0, MAX_WAVE_SAMPLES - 1);
+    const int sample = pickedSample(info->ampPos[k]);
     info->sectionResult[k][QuantityAmplitude] = calcAmpDb(info->wave[k][sample]);
 }
 
@@ -232,9 +233,9 @@ bool StrengthPipeline::setCustomFirstPoint(int region, int point, int timePoint,
         return false;
     WaveAnalyzeInfo &info = *m_regions.at(region);
     const int last = lastSample(info);
-    if (timePoint == NO_VALUE && ampPoint != NO_VALUE) {
+    if (!isPickSet(timePoint) && isPickSet(ampPoint)) {
         info.ampPos[point] = std::clamp(ampPoint, 0, last);
-    } else if (ampPoint == NO_VALUE && timePoint != NO_VALUE) {
+    } else if (!isPickSet(ampPoint) && isPickSet(timePoint)) {
         const int start = std::clamp(timePoint, 0, last);
         info.timePos[point] = start;
         const int offset = searchAmplitudeAfter(info.wave[point], info.usableSampleCount(), start,
