@@ -57,7 +57,9 @@ bool RecordFileWriter::commit()
 {
     if (!m_file.isOpen())
         return false;
-    if (m_failed) {
+    // QSaveFile::commit() does not notice when the bytes still in its buffer
+    // cannot be written (a full disk), so they are flushed and checked first.
+    if (m_failed || !m_file.flush()) {
         qDebug("%s :写入失败，不生成文件 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
         cancel();
         return false;

@@ -105,8 +105,10 @@ OriginalCopyResult writeOriginalCopy(const QString &source, const QString &desti
         out.cancelWriting();
         return OriginalCopyResult::Failed;
     }
-    if (!out.commit()) {
+    // commit() misses a failure to write the bytes still buffered.
+    if (!out.flush() || !out.commit()) {
         qDebug("writeOriginalCopy: 保存失败 ... %s", qPrintable(out.errorString()));
+        out.cancelWriting();
         return OriginalCopyResult::Failed;
     }
     return OriginalCopyResult::Written;

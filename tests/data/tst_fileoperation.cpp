@@ -230,6 +230,8 @@ void TestFileOperation::failedRewriteLeavesTheFileAlone_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("write fails midway") << QStringLiteral("size limit");
+    // A header alone stays in the write buffer until the file is committed.
+    QTest::newRow("buffered tail fails") << QStringLiteral("buffered tail");
     // The temporary file beside the target gets a name longer than any file system allows.
     QTest::newRow("temporary file cannot be created") << QStringLiteral("long name");
 }
@@ -241,14 +243,14 @@ void TestFileOperation::failedRewriteLeavesTheFileAlone()
     const QString fileName = writeFile(name, makeRecords(1));
     QVERIFY(!fileName.isEmpty());
     const QByteArray before = contents(fileName);
-    const Records larger = makeRecords(5);
+    const Records larger = makeRecords(failure == QLatin1String("buffered tail") ? 0 : 5);
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        if (failure == QLatin1String("size limit")) {
+        if (failure != QLatin1String("long name")) {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{200000, 200000};
+            const rlimit limit = failure == QLatin1String("size limit") ? rlimit{200000, 200000} : rlimit{1000, 1000};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         FileOperation operation;
