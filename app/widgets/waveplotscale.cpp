@@ -1,7 +1,14 @@
 #include "waveplotscale.h"
 
+#include "tmuformat.h"
+
 #include <cmath>
 #include <limits>
+
+int pickSampleOrFirst(qint32 pick)
+{
+    return pick == NO_VALUE ? 0 : pick;
+}
 
 double scaledByAmpLevel(double height, float ampLevel)
 {

@@ -7,6 +7,13 @@
 // Mappings between wave units, sample indices and times and the pixels of a
 // wave plot.
 
+// Positive full scale of a converted sample; a wave spans twice this.
+constexpr int WaveFullScale = 2000;
+
+// Sample index at which a pick is drawn: an unset pick (the no-value mark)
+// counts as the first sample.
+int pickSampleOrFirst(qint32 pick);
+
 // A height at the amplitude level: (level - 4) x height from 5 on (unchanged
 // at the natural level 5), height / (6 - level) below.
 double scaledByAmpLevel(double height, float ampLevel);
