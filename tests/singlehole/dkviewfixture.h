@@ -4,7 +4,9 @@
 #include "fileheader.h"
 #include "waveanalyzeinfo.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QList>
 #include <QWidget>
 
@@ -61,6 +63,14 @@ inline QList<WaveAnalyzeInfoPtr> burstPoints(int count, int firstMm, int stepMm,
         points.append(point);
     }
     return points;
+}
+
+// A mouse move without buttons, delivered also to widgets not on screen.
+inline void moveMouse(QWidget *widget, const QPoint &position)
+{
+    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
 }
 
 inline QImage grabbed(QWidget *widget)
