@@ -69,11 +69,7 @@ void DkGrayDataHelperWidget::wheelEvent(QWheelEvent *event)
 
 void DkGrayDataHelperWidget::calcDrawArea(QPainter *painter)
 {
-    m_geometry = layoutPointRows(painter, DepthTickBasis::DepthRange);
-    float t0 = 0.0f;
-    float t1 = 0.0f;
-    channelTimeRange(&t0, &t1);
-    setTimeRange(t0, t1);
+    m_geometry = calcChannelRows(painter);
 }
 
 void DkGrayDataHelperWidget::drawAxis(QPainter *painter)

@@ -144,11 +144,7 @@ void DkWaveListAssistantWidget::wheelEvent(QWheelEvent *event)
 
 void DkWaveListAssistantWidget::calcDrawArea(QPainter *painter)
 {
-    m_geometry = layoutPointRows(painter, DepthTickBasis::DepthRange);
-    float t0 = 0.0f;
-    float t1 = 0.0f;
-    channelTimeRange(&t0, &t1);
-    setTimeRange(t0, t1);
+    m_geometry = calcChannelRows(painter);
 }
 
 void DkWaveListAssistantWidget::drawAxis(QPainter *painter)

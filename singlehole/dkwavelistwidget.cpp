@@ -14,7 +14,8 @@ DkWaveListWidget::DkWaveListWidget(QWidget *parent)
         scrollArea(i)->installEventFilter(this);
     }
     for (DkWaveListAssistantWidget *view : m_pWaveListWidgets) {
-        connect(view, SIGNAL(focusWaveIndexChanged(qint32, qint32)), this, SLOT(onFocusWaveIndexChanged(qint32, qint32)));
+        connect(view, SIGNAL(focusWaveIndexChanged(qint32, qint32)), this,
+                SLOT(onFocusWaveIndexChanged(qint32, qint32)));
         connect(view, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
     }
 }

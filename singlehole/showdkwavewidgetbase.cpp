@@ -36,3 +36,13 @@ void ShowDkWaveWidgetBase::channelTimeRange(float *t0, float *t1) const
     *t0 = start;
     *t1 = start + float(getWaveSampleCount() * header->sampleInterval()) * 0.1f;
 }
+
+RowGeometry ShowDkWaveWidgetBase::calcChannelRows(QPainter *painter)
+{
+    const RowGeometry geometry = layoutPointRows(painter, DepthTickBasis::DepthRange);
+    float t0 = 0.0f;
+    float t1 = 0.0f;
+    channelTimeRange(&t0, &t1);
+    setTimeRange(t0, t1);
+    return geometry;
+}

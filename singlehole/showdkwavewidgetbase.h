@@ -37,6 +37,11 @@ public:
     // 0, 0 without a header.
     void channelTimeRange(float *t0, float *t1) const;
 
+protected:
+    // The row layout of the wave list and gray image, the depth tick step
+    // from the depth range; also stores the channel's time range.
+    RowGeometry calcChannelRows(QPainter *painter);
+
 private:
     short m_nChannel = 0;
 };

@@ -1,6 +1,7 @@
 #include "grayrowimage.h"
 
 #include "tmuformat.h"
+#include "waveplotscale.h"
 
 #include <QtDebug>
 
@@ -23,7 +24,7 @@ uchar GrayRowImage::grayOfSample(int sample)
 {
     if (sample >= -400 && sample <= 400)
         return White;
-    const int gray = (2000 - qAbs(sample)) * 255 / 1600;
+    const int gray = (WaveFullScale - qAbs(sample)) * 255 / 1600;
     if (gray < 0)
         return 0;
     return gray > 200 ? White : uchar(gray);

@@ -45,7 +45,7 @@ int thresholdForHeight(double heightAboveCentre, double plotHeight, double ampFa
 {
     if (plotHeight <= 0.0 || ampFactor <= 0.0)
         return 0;
-    return truncatedToInt(heightAboveCentre * 2000.0 / (plotHeight / 2.0) / ampFactor + 0.5);
+    return truncatedToInt(heightAboveCentre * WaveFullScale / (plotHeight / 2.0) / ampFactor + 0.5);
 }
 
 QVector<TimeTick> timeRulerTicks(double t0, double t1)
