@@ -68,8 +68,8 @@ void DkWaveListAssistantWidget::addAssistPoint(int x, int y, bool restart)
 
 void DkWaveListAssistantWidget::viewInputChanged(ViewInput input)
 {
-    // A stroke belongs to the list it was drawn on.
-    if (input == ViewInput::Records)
+    // A stroke belongs to the list and channel it was drawn on.
+    if (input == ViewInput::Records || input == ViewInput::Channel)
         m_assistLine.clear();
     // The channel bits of the focus change nothing drawn here.
     if (input != ViewInput::Section)

@@ -9,8 +9,10 @@ ShowDkWaveWidgetBase::ShowDkWaveWidgetBase(QWidget *parent)
 
 void ShowDkWaveWidgetBase::setChannel(short channel)
 {
-    if (channel != m_nChannel)
-        m_nChannel = channel;
+    if (channel == m_nChannel)
+        return;
+    m_nChannel = channel;
+    viewInputChanged(ViewInput::Channel);
 }
 
 qint64 ShowDkWaveWidgetBase::focusWithPoint(short point) const

@@ -18,7 +18,7 @@ public:
     virtual void refresh() { update(); }
 
     short channel() const { return m_nChannel; }
-    // Does not repaint.
+    // Does not repaint; a kept picture of the other channel is dropped.
     void setChannel(short channel);
 
     // The focus with its point index replaced by point, the other bits kept.

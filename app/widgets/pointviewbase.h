@@ -73,10 +73,10 @@ public:
     bool isPictureCacheEnabled() const { return m_bPictureCacheEnabled; }
 
 protected:
-    // What the list, header and level setters and a move of the focus to
-    // another section changed; views that keep pictures drawn from it drop
-    // them in viewInputChanged.
-    enum class ViewInput { Records, Header, Levels, Section };
+    // What the list, header and level setters, a move of the focus to
+    // another section and a view's own channel changed; views that keep
+    // pictures drawn from it drop them in viewInputChanged.
+    enum class ViewInput { Records, Header, Levels, Section, Channel };
     virtual void viewInputChanged(ViewInput input);
 
     void paintEvent(QPaintEvent *event) override;

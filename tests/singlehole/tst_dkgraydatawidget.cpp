@@ -114,6 +114,9 @@ void TestDkGrayDataWidget::cachedEqualsUncached()
     check("data");
     page.setWaveSpaceScale(2.0f);
     check("stretch");
+    view->setChannel(1);
+    check("view channel");
+    view->setChannel(0);
     page.resize(700, 500);
     QCoreApplication::processEvents();
     check("size");

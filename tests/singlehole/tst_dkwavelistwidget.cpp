@@ -221,6 +221,9 @@ void TestDkWaveListWidget::cachedEqualsUncached()
     check("data");
     list.setWaveSpaceScale(2.0f);
     check("stretch");
+    view->setChannel(0);
+    check("view channel");
+    view->setChannel(1);
     list.resize(700, 500);
     QCoreApplication::processEvents();
     check("size");
