@@ -62,11 +62,6 @@ void DkGrayDataHelperWidget::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void DkGrayDataHelperWidget::wheelEvent(QWheelEvent *event)
-{
-    QWidget::wheelEvent(event);
-}
-
 void DkGrayDataHelperWidget::calcDrawArea(QPainter *painter)
 {
     m_geometry = calcChannelRows(painter);

@@ -40,7 +40,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
     void calcDrawArea(QPainter *painter) override;
     void drawAxis(QPainter *painter) override;

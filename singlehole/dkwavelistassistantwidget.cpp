@@ -137,11 +137,6 @@ void DkWaveListAssistantWidget::enterEvent(QEvent *)
     setCursor(isManualAssist() ? m_penCursor : QCursor(Qt::ArrowCursor));
 }
 
-void DkWaveListAssistantWidget::wheelEvent(QWheelEvent *event)
-{
-    QWidget::wheelEvent(event);
-}
-
 void DkWaveListAssistantWidget::calcDrawArea(QPainter *painter)
 {
     m_geometry = calcChannelRows(painter);

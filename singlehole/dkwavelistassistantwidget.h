@@ -58,7 +58,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
     void calcDrawArea(QPainter *painter) override;
     void drawAxis(QPainter *painter) override;
