@@ -1,13 +1,13 @@
 #include "waveplotscale.h"
 
-#include "tmuformat.h"
+#include "pickrules.h"
+#include "saturatedint.h"
 
 #include <cmath>
-#include <limits>
 
 int pickSampleOrFirst(qint32 pick)
 {
-    return pick == NO_VALUE ? 0 : pick;
+    return isPickSet(pick) ? pick : 0;
 }
 
 double scaledByAmpLevel(double height, float ampLevel)
@@ -22,11 +22,7 @@ double amplitudeFactor(float ampLevel)
 
 int truncatedToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    constexpr double lowest = double(std::numeric_limits<int>::min());
-    constexpr double highest = double(std::numeric_limits<int>::max());
-    return int(qBound(lowest, std::trunc(value), highest));
+    return saturatedInt(value);
 }
 
 int roundedToPixel(double value)

@@ -1,6 +1,8 @@
 #ifndef WAVEPLOTSCALE_H
 #define WAVEPLOTSCALE_H
 
+#include "tmuformat.h"
+
 #include <QVector>
 #include <QtGlobal>
 
@@ -8,7 +10,7 @@
 // wave plot.
 
 // Positive full scale of a converted sample; a wave spans twice this.
-constexpr int WaveFullScale = 2000;
+constexpr int WaveFullScale = WAVE_FULL_SCALE;
 
 // Sample index at which a pick is drawn: an unset pick (the no-value mark)
 // counts as the first sample.
