@@ -8,44 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cstring>
-
-namespace {
-
-constexpr int ImageColumns = MAX_WAVE_SAMPLES;
-constexpr int ImageRows = 4000;
-constexpr int BytesPerPixel = 3;
-constexpr uchar White = 255;
-constexpr qint32 UnsetPick = -100;
-
-// Gray of one converted sample (full scale +-2000): white up to 400 and
-// wherever the ramp would give more than 200, falling to black at 2000.
-uchar grayOfSample(int sample)
-{
-    if (sample >= -400 && sample <= 400)
-        return White;
-    const int gray = (2000 - qAbs(sample)) * 255 / 1600;
-    if (gray < 0)
-        return 0;
-    return gray > 200 ? White : uchar(gray);
-}
-
-// Sample index of a pick; an unset pick counts as sample 0.
-int pickSample(qint32 pick)
-{
-    return pick == UnsetPick ? 0 : pick;
-}
-
-QSharedPointer<QImage> createImage(int rows)
-{
-    return QSharedPointer<QImage>::create(ImageColumns, rows, QImage::Format_RGB888);
-}
-
-} // namespace
-
 HvrGrayDataHelperWidget::HvrGrayDataHelperWidget(QWidget *parent)
     : ShowHvrWaveWidgetBase(parent)
-    , m_pImage(createImage(ImageRows))
 {
     setMargins(40, 0, 0, 0);
     storeFocusWaveIndex(NoFocus);
@@ -57,25 +21,9 @@ void HvrGrayDataHelperWidget::invalidatePicture()
     dropPicture();
 }
 
-void HvrGrayDataHelperWidget::setPictureCacheEnabled(bool enabled)
-{
-    m_bPictureCacheEnabled = enabled;
-    invalidatePicture();
-    update();
-}
-
 void HvrGrayDataHelperWidget::waveToGrayRow(int row, const qint16 *samples, int count)
 {
-    if (row < 0 || row >= m_pImage->height())
-        return;
-    uchar *pixel = m_pImage->scanLine(row);
-    const int columns = qMin(count, m_pImage->width());
-    for (int j = 0; j < columns; ++j) {
-        const uchar gray = grayOfSample(samples[j]);
-        *pixel++ = gray;
-        *pixel++ = gray;
-        *pixel++ = gray;
-    }
+    m_grayRows.writeRow(row, samples, count);
 }
 
 void HvrGrayDataHelperWidget::viewInputChanged(ViewInput input)
@@ -106,21 +54,7 @@ void HvrGrayDataHelperWidget::wheelEvent(QWheelEvent *event)
 
 void HvrGrayDataHelperWidget::paintEvent(QPaintEvent *event)
 {
-    if (!m_bPictureCacheEnabled) {
-        ShowHvrWaveWidgetBase::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    if (isEmpty())
-        return;
-    const QRect paintRect = event->rect();
-    if (m_picture.isNull() || !m_pictureArea.contains(paintRect))
-        renderPicture(pictureAreaFor(paintRect));
-    const qreal ratio = m_picture.devicePixelRatio();
-    const QRectF source(QPointF(paintRect.topLeft() - m_pictureArea.topLeft()) * ratio,
-                        QSizeF(paintRect.size()) * ratio);
-    painter.drawImage(QRectF(paintRect), m_picture, source);
-    drawMouseCursor(&painter);
+    paintFromPicture(event);
 }
 
 void HvrGrayDataHelperWidget::resizeEvent(QResizeEvent *event)
@@ -153,15 +87,17 @@ void HvrGrayDataHelperWidget::drawData(QPainter *painter)
     if (isEmpty() || plot.width() <= 0.0 || plot.height() <= 0.0)
         return;
     const int section = drawnSection();
-    if (!m_bGrayRowsValid || !m_bPictureCacheEnabled)
-        fillGrayRows(section);
+    if (!m_bGrayRowsValid || !isPictureCacheEnabled()) {
+        m_grayRows.fill(waveDataList(), section, getWaveSampleCount());
+        m_bGrayRowsValid = true;
+    }
     QPolygonF firstArrivals;
     QPolygonF amplitudes;
     collectPickVertices(section, &firstArrivals, &amplitudes);
 
     painter->save();
-    const int columns = qMin(getWaveSampleCount(), m_pImage->width());
-    painter->drawImage(QRectF(plot.left() + 1.0, plot.top(), plot.width() - 2.0, plot.height()), *m_pImage,
+    const int columns = qMin(getWaveSampleCount(), grayImage().width());
+    painter->drawImage(QRectF(plot.left() + 1.0, plot.top(), plot.width() - 2.0, plot.height()), grayImage(),
                        QRectF(0.0, 0.0, columns, waveCount()));
     painter->setPen(QPen(Qt::red, 2));
     painter->drawPolyline(firstArrivals);
@@ -179,42 +115,6 @@ void HvrGrayDataHelperWidget::drawMouseCursor(QPainter *)
 int HvrGrayDataHelperWidget::drawnSection() const
 {
     return focusWaveIndex() == NoFocus ? 0 : focusSection(focusWaveIndex());
-}
-
-void HvrGrayDataHelperWidget::dropPicture()
-{
-    m_picture = QImage();
-    m_pictureArea = QRect();
-}
-
-// One row per point of the list, the image growing beyond its 4000 rows for
-// longer lists; only the columns shown are written.
-void HvrGrayDataHelperWidget::fillGrayRows(int section)
-{
-    const QList<WaveAnalyzeInfoPtr> &points = waveDataList();
-    if (points.size() > m_pImage->height())
-        m_pImage = createImage(points.size());
-    const int columns = qMin(getWaveSampleCount(), m_pImage->width());
-    for (int i = 0; i < points.size(); ++i) {
-        const WaveAnalyzeInfo &point = *points.at(i);
-        int written = 0;
-        if (section < MAX_SECTIONS && !point.sectionSkip[section]) {
-            if (point.sampleCount == 0)
-                qDebug("没有数据");
-            written = point.usableSampleCount();
-            waveToGrayRow(i, point.wave[section], written);
-        }
-        whitenRow(i, written, columns);
-    }
-    m_bGrayRowsValid = true;
-}
-
-void HvrGrayDataHelperWidget::whitenRow(int row, int fromColumn, int toColumn)
-{
-    if (fromColumn >= toColumn)
-        return;
-    std::memset(m_pImage->scanLine(row) + fromColumn * BytesPerPixel, White,
-                size_t(toColumn - fromColumn) * BytesPerPixel);
 }
 
 void HvrGrayDataHelperWidget::collectPickVertices(int section, QPolygonF *firstArrivals, QPolygonF *amplitudes) const
@@ -235,48 +135,15 @@ void HvrGrayDataHelperWidget::collectPickVertices(int section, QPolygonF *firstA
             continue;
         const double centre = rows.at(i).top() + rows.at(i).height() / 2.0;
         const auto vertexOf = [&](int sample) {
-            const double y = centre - point.wave[section][sample] * height / 4000.0;
+            const double y = centre - point.wave[section][sample] * height / (2.0 * WaveFullScale);
             return QPointF(plot.left() + sample * sampleWidth,
                            qBound(centre - height / 2.0, y, centre + height / 2.0));
         };
-        const int firstArrival = pickSample(point.timePos[section]);
+        const int firstArrival = pickSampleOrFirst(point.timePos[section]);
         if (firstArrival >= 0 && firstArrival < count)
             firstArrivals->append(vertexOf(firstArrival));
-        const int amplitude = pickSample(point.ampPos[section]);
+        const int amplitude = pickSampleOrFirst(point.ampPos[section]);
         if (amplitude >= 0 && amplitude < count)
             amplitudes->append(vertexOf(amplitude));
     }
-}
-
-// The visible part of the view with one more of its height above and below,
-// so that scrolling by less than a page copies the kept picture.
-QRect HvrGrayDataHelperWidget::pictureAreaFor(const QRect &paintRect) const
-{
-    const QRect visible = visibleRegion().boundingRect();
-    QRect area = paintRect;
-    if (!visible.isEmpty())
-        area |= visible.adjusted(0, -visible.height(), 0, visible.height());
-    return QRect(0, area.top(), width(), area.height()) & rect();
-}
-
-// Draws the view exactly as a paint on the widget would, into an image
-// covering `area` of it.
-void HvrGrayDataHelperWidget::renderPicture(const QRect &area)
-{
-    const qreal ratio = devicePixelRatioF();
-    m_picture = QImage(area.size() * ratio, QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::white);
-    m_pictureArea = area;
-
-    QPainter painter(&m_picture);
-    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-    painter.setBackground(palette().brush(backgroundRole()));
-    painter.setFont(font());
-    painter.setLayoutDirection(layoutDirection());
-    painter.setWindow(rect());
-    painter.setViewport(QRect(-area.topLeft(), size()));
-    calcDrawArea(&painter);
-    drawAxis(&painter);
-    drawData(&painter);
 }

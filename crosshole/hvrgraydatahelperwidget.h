@@ -1,12 +1,10 @@
 #ifndef HVRGRAYDATAHELPERWIDGET_H
 #define HVRGRAYDATAHELPERWIDGET_H
 
+#include "grayrowimage.h"
 #include "showhvrwavewidgetbase.h"
 
-#include <QImage>
 #include <QPolygonF>
-#include <QSharedPointer>
-#include <QVector>
 
 // The gray image of the focused section: one image row per point and one
 // column per sample, dark where the signal is strong, with the first-arrival
@@ -27,13 +25,11 @@ public:
     // Drops the kept image and picture after the records were changed in
     // place; the next paint rebuilds them.
     void invalidatePicture();
-    // Off: every paint fills the image and draws the view anew.
-    void setPictureCacheEnabled(bool enabled);
 
     // Writes image row `row` from `count` samples; rows or samples outside
     // the image are not written.
     void waveToGrayRow(int row, const qint16 *samples, int count);
-    const QImage &grayImage() const { return *m_pImage; }
+    const QImage &grayImage() const { return m_grayRows.image(); }
     const QVector<QRectF> &rowRects() const { return m_rowGeometry.rowRects; }
 
 protected:
@@ -54,20 +50,12 @@ protected:
 private:
     // Section drawn: the focused one, 0 while nothing is focused.
     int drawnSection() const;
-    void dropPicture();
-    void fillGrayRows(int section);
-    void whitenRow(int row, int fromColumn, int toColumn);
     void collectPickVertices(int section, QPolygonF *firstArrivals, QPolygonF *amplitudes) const;
-    QRect pictureAreaFor(const QRect &paintRect) const;
-    void renderPicture(const QRect &area);
 
     // Depth tick step, wave height and row rectangles of the last layout.
     RowGeometry m_rowGeometry;
-    QSharedPointer<QImage> m_pImage;
+    GrayRowImage m_grayRows;
     bool m_bGrayRowsValid = false;
-    bool m_bPictureCacheEnabled = true;
-    QImage m_picture;
-    QRect m_pictureArea;
 };
 
 #endif // HVRGRAYDATAHELPERWIDGET_H

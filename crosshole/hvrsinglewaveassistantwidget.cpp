@@ -256,7 +256,7 @@ void HvrSingleWaveAssistantWidget::drawCurve(QPainter *painter, const WaveAnalyz
     const int section = focusedSection();
     const QRectF plot = drawRect();
     const double centre = centreLine();
-    const double scale = plot.height() * ampFactor() / 4000.0;
+    const double scale = plot.height() * ampFactor() / (2.0 * WaveFullScale);
     const int count = point.usableSampleCount();
     QPolygonF vertices(count);
     for (int j = 0; j < count; ++j) {
@@ -278,7 +278,8 @@ void HvrSingleWaveAssistantWidget::drawThresholdLines(QPainter *painter)
     if (!currentHeader)
         return;
     const QRectF plot = drawRect();
-    const double distance = currentHeader->firstArrivalThreshold() * plot.height() * ampFactor() / 4000.0;
+    const double distance =
+        currentHeader->firstArrivalThreshold() * plot.height() * ampFactor() / (2.0 * WaveFullScale);
     painter->setPen(QPen(m_clrThresholdLine, 1, Qt::DashLine));
     for (const double y : {centreLine() - distance, centreLine() + distance})
         painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));

@@ -15,15 +15,9 @@
 
 namespace {
 
-constexpr double FullScale = 4000.0; // wave units from -2000 to +2000
+constexpr double FullScale = 2.0 * WaveFullScale;
 // Pen widths reach this far beyond a trace's band.
 constexpr double PenReach = 2.0;
-
-// An unset pick counts as the first sample.
-int pickSample(qint32 pick)
-{
-    return pick == NO_VALUE ? 0 : pick;
-}
 
 constexpr int LineWidth = 2;
 constexpr Qt::GlobalColor FirstArrivalColour = Qt::red;
@@ -89,12 +83,6 @@ void HvrWaveListAssistantWidget::setManualAssistLineVisible(bool visible)
     update();
 }
 
-void HvrWaveListAssistantWidget::setPictureCacheEnabled(bool enabled)
-{
-    m_bPictureCacheEnabled = enabled;
-    update();
-}
-
 double HvrWaveListAssistantWidget::rowPitchForHeight(int height) const
 {
     if (isEmpty())
@@ -115,19 +103,15 @@ void HvrWaveListAssistantWidget::editAssistLine(int x, int y, bool press)
         return;
     interpolateAssistLine(&m_assistLine);
     const int plotWidth = m_geometry.rowRects.isEmpty() ? 0 : roundedToPixel(m_geometry.rowRects.first().width());
-    for (const QPoint &v : qAsConst(m_assistLine)) {
-        WaveAnalyzeInfo &point = *waveDataAt(assistPointAt(v.y(), plot.top(), plot.height(), waveCount()));
-        point.assistPos[section] = qint16(assistSampleAt(v.x(), plot.left(), plotWidth, point.usableSampleCount()));
-        point.modified = 1;
-    }
+    writeAssistPositions(m_assistLine, waveDataList(), section, plot, plotWidth);
     emit manualAssistChanged();
 }
 
 void HvrWaveListAssistantWidget::paintEvent(QPaintEvent *event)
 {
     m_paintRect = event->rect();
-    if (!m_bPictureCacheEnabled) {
-        ShowHvrWaveWidgetBase::paintEvent(event);
+    if (!isPictureCacheEnabled()) {
+        PointViewBase::paintEvent(event);
         return;
     }
     if (isEmpty())
@@ -330,7 +314,7 @@ QPolygonF HvrWaveListAssistantWidget::pickLine(Pick pick) const
         if (count == 0)
             continue;
         const WaveAnalyzeInfo &record = *waveDataAt(i);
-        const int sample = pickSample(pick == Pick::FirstArrival ? record.timePos[section]
+        const int sample = pickSampleOrFirst(pick == Pick::FirstArrival ? record.timePos[section]
                                           : pick == Pick::Amplitude ? record.ampPos[section]
                                                                     : record.assistPos[section]);
         if (sample >= 0 && sample < count)
@@ -354,17 +338,6 @@ void HvrWaveListAssistantWidget::drawPickLines(QPainter *painter, bool withAssis
 void HvrWaveListAssistantWidget::invalidatePicture()
 {
     m_bPictureValid = false;
-}
-
-void HvrWaveListAssistantWidget::beginOnImage(QPainter *painter, QImage *image, const QPoint &origin)
-{
-    painter->begin(image);
-    // Like a painter on the widget, in widget coordinates.
-    painter->setWindow(rect());
-    painter->setViewport(QRect(-origin, size()));
-    painter->setPen(QPen(palette().brush(foregroundRole()), 1));
-    painter->setBackground(palette().brush(backgroundRole()));
-    painter->setFont(font());
 }
 
 void HvrWaveListAssistantWidget::rebuildPicture(const QRect &rect)

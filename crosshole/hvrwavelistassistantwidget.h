@@ -33,8 +33,6 @@ public:
     // Repaints from the records, which may have changed.
     void updateWaveWidget();
     void setManualAssistLineVisible(bool visible);
-    // Off, every paint draws everything anew (the reference of the picture).
-    void setPictureCacheEnabled(bool enabled);
 
     // Pixels between two neighbouring rows for an image of the given height.
     double rowPitchForHeight(int height) const;
@@ -96,8 +94,6 @@ private:
     void drawPickLines(QPainter *painter, bool withAssistLine);
 
     void invalidatePicture();
-    // Begins painter on an image of the widget's area from origin.
-    void beginOnImage(QPainter *painter, QImage *image, const QPoint &origin);
     void rebuildPicture(const QRect &rect);
     // The rows of the picture the paint of m_paintRect draws over; empty when
     // it draws nothing over the picture.
@@ -116,7 +112,6 @@ private:
 
     QVector<QPointF> m_traceBuffer;
     QRect m_paintRect;
-    bool m_bPictureCacheEnabled = true;
     bool m_bPictureValid = false;
     QRect m_pictureRect;
     QImage m_picture;

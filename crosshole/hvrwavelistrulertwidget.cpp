@@ -1,6 +1,6 @@
 #include "hvrwavelistrulertwidget.h"
 
-#include "waveplotscale.h"
+#include "timeruler.h"
 
 #include <QPainter>
 
@@ -41,40 +41,5 @@ void HvrWaveListRulertWidget::paintEvent(QPaintEvent *)
     if (m_fStartTime == m_fEndTime)
         return;
     QPainter painter(this);
-    const double left = m_iLeftMargin;
-    const double top = m_iTopMargin;
-    const double width = double(this->width() - m_iLeftMargin - m_iRightMargin);
-    const double height = double(this->height() - m_iTopMargin - m_iBottomMargin);
-    const double scaleRight = left + width;
-    const int boxHeight = truncatedToInt(height);
-
-    painter.save();
-    painter.fillRect(painter.window(), Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setWeight(50);
-    painter.setFont(font);
-
-    painter.drawLine(QPointF(left, top), QPointF(scaleRight, top));
-    painter.drawLine(QPointF(left, top), QPointF(left, top + height));
-    painter.setPen(Qt::blue);
-    painter.drawText(QRect(0, 2, truncatedToInt(left), boxHeight), Qt::AlignHCenter | Qt::AlignTop, tr("μs"));
-
-    painter.setPen(Qt::black);
-    const double t0 = m_fStartTime;
-    const double span = double(m_fEndTime) - t0;
-    for (const TimeTick &tick : timeRulerTicks(t0, m_fEndTime)) {
-        const double x = (double(tick.time) - t0) * width / span + left;
-        if (!tick.major) {
-            painter.drawLine(QPointF(x, top + 5.0), QPointF(x, top));
-            continue;
-        }
-        painter.drawLine(QPointF(x, top + 10.0), QPointF(x, top));
-        const QString label = QString::asprintf("%d", int(tick.time));
-        const int labelLeft = timeLabelLeft(x, painter.fontMetrics().horizontalAdvance(label), scaleRight);
-        painter.drawText(QRect(labelLeft, 0, 40, boxHeight), Qt::AlignHCenter | Qt::AlignBottom, label);
-    }
-    painter.drawText(QRect(truncatedToInt(left), 0, 40, boxHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QString::asprintf("%.0f", t0));
-    painter.restore();
+    paintTimeRuler(&painter, size(), margins(), m_fStartTime, m_fEndTime, tr("μs"));
 }

@@ -1,5 +1,6 @@
 #include "hvrwavewidget.h"
 
+#include "contextmenubuilder.h"
 #include "hvrdatatablewidget.h"
 #include "hvrfocusedwavewidget.h"
 #include "hvrgraydatawidget.h"
@@ -7,8 +8,6 @@
 #include "hvrwavelistwidget.h"
 #include "minisplitter.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -17,19 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct ContextMenuItem
-{
-    const char *text;
-    QKeySequence shortcut;
-    const char *slot;
-    bool separatorAfter;
-};
-
-QKeySequence nativeKey(const char *key)
-{
-    return QKeySequence(QString::fromLatin1(key), QKeySequence::NativeText);
-}
 
 // The edit and view commands of the right click, in menu order.
 std::vector<ContextMenuItem> contextMenuItems()
@@ -403,20 +389,9 @@ void HvrWaveWidget::mousePressEvent(QMouseEvent *event)
         return;
 
     auto *menu = new QMenu(this);
-    fillContextMenu(menu);
+    fillContextMenu(menu, this, "HvrWaveWidget", contextMenuItems());
     menu->exec(event->globalPos());
     qDeleteAll(menu->actions());
     delete menu;
 }
 
-void HvrWaveWidget::fillContextMenu(QMenu *menu)
-{
-    for (const ContextMenuItem &item : contextMenuItems()) {
-        auto *action = new QAction(tr(item.text), this);
-        action->setShortcut(item.shortcut);
-        connect(action, SIGNAL(triggered()), this, item.slot);
-        menu->addAction(action);
-        if (item.separatorAfter)
-            menu->addSeparator();
-    }
-}

@@ -14,7 +14,6 @@ class HvrGrayDataWidget;
 class HvrHistogramWidget;
 class HvrWaveListWidget;
 class MiniSplitter;
-class QMenu;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -131,7 +130,6 @@ protected:
 
 private:
     void connectViews();
-    void fillContextMenu(QMenu *menu);
 
     int m_iShowType = NoFace;
     QVBoxLayout *m_pLayout;

@@ -1,119 +1,27 @@
 #ifndef SHOWHVRWAVEWIDGETBASE_H
 #define SHOWHVRWAVEWIDGETBASE_H
 
-#include "fileheader.h"
-#include "rowgeometry.h"
-#include "waveanalyzeinfo.h"
+#include "pointviewbase.h"
 
-#include <QList>
-#include <QMargins>
-#include <QRectF>
-#include <QVector>
-#include <QWidget>
-
-class QMouseEvent;
-class QPainter;
-
-// Common base of the painted views of a cross-hole file: each holds its own
-// copy of the page's point list (page order, reverse file order) and header,
-// the zoom levels and the focus (section in bits 16..31, point in bits 0..15).
-// A paint runs calcDrawArea, drawAxis, drawData and drawMouseCursor in this
-// order, and nothing at all while the list is empty.
-class ShowHvrWaveWidgetBase : public QWidget
+// Common base of the painted views of a cross-hole file: the focus holds the
+// section in bits 16..31, and a click or key in the view that chooses another
+// point is reported by focusWaveIndexChanged.
+class ShowHvrWaveWidgetBase : public PointViewBase
 {
     Q_OBJECT
 
 public:
     explicit ShowHvrWaveWidgetBase(QWidget *parent = nullptr);
 
-    // The list setters do not repaint.
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    void clearWaveData();
-    // A null pointer for an index outside the list.
-    const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
-    int waveCount() const { return m_waveDataList.size(); }
-    bool isEmpty() const { return m_waveDataList.isEmpty(); }
-    QList<WaveAnalyzeInfoPtr> *waveData() { return &m_waveDataList; }
-    const QList<WaveAnalyzeInfoPtr> &waveDataList() const { return m_waveDataList; }
-
-    void setFileHeader(const FileHeaderPtr &fileHeader);
-    FileHeaderPtr *fileHeader() { return &m_pFileHeader; }
-
-    void setMargins(int left, int top, int right, int bottom);
-    QMargins margins() const;
-    void setDrawRect(const QRectF &rect) { m_drawRect = rect; }
-    QRectF drawRect() const { return m_drawRect; }
-    void setDepthRange(float first, float last);
-    void depthRange(float *first, float *last) const;
-    void setTimeRange(float t0, float t1);
-    void timeRange(float *t0, float *t1) const;
-
-    // Both store the level and repaint only when it changes.
-    void setWaveSpaceScale(float level);
-    float waveSpaceScale() const { return m_fWaveSpaceScale; }
-    void setWaveAmpScale(float level);
-    float waveAmpScale() const { return m_fWaveAmpScale; }
-
-    // Point spacing in mm from the header's spacing code; 20 without a header.
-    int pointSpacing() const;
-
-    void setMousePos(int x, int y);
-    QPoint mousePos() const { return QPoint(m_iMouseX, m_iMouseY); }
-
-    // Ignored when negative or while the list is empty; repaints on a change.
-    virtual void setFocusWaveIndex(qint64 dwWaveIndex);
-    qint64 focusWaveIndex() const { return m_dwFocusWaveIndex; }
-
 signals:
     // A click or key in the view chose another point.
     void focusWaveIndexChanged(qlonglong dwWaveIndex);
 
 protected:
-    // What the list, header and level setters and a move of the focus to
-    // another section changed; views that keep pictures drawn from it drop
-    // them in viewInputChanged.
-    enum class ViewInput { Records, Header, Levels, Section };
-    virtual void viewInputChanged(ViewInput input);
-
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-    virtual void calcDrawArea(QPainter *painter);
-    virtual void drawAxis(QPainter *painter);
-    virtual void drawData(QPainter *painter);
-    virtual void drawMouseCursor(QPainter *painter);
-
-    // The layout shared by the row views: stores the plot rectangle, the depth
-    // range and the focused section's time range, and returns the rows.
+    // The row layout with the depth tick step from the last depth; also
+    // stores the focused section's time range.
     RowGeometry calcRowGeometry(QPainter *painter);
-    // The depth axis shared by the row views, after calcRowGeometry.
-    void drawDepthAxis(QPainter *painter, const RowGeometry &geometry);
-
-    // For subclasses that keep the focus without the base's conditions.
-    void storeFocusWaveIndex(qint64 dwWaveIndex) { m_dwFocusWaveIndex = dwWaveIndex; }
-    // Stores the press position. A plain left click on a view with points
-    // focuses the point of the row under it, if any, and returns true; other
-    // clicks go on to the parent.
-    bool focusRowAtPress(QMouseEvent *event, const QVector<QRectF> &rows);
-
-private:
-    QList<WaveAnalyzeInfoPtr> m_waveDataList;
-    FileHeaderPtr m_pFileHeader;
-    int m_iMouseX = 0;
-    int m_iMouseY = 0;
-    int m_iLeftMargin = 20;
-    int m_iTopMargin = 20;
-    int m_iRightMargin = 20;
-    int m_iBottomMargin = 20;
-    QRectF m_drawRect;
-    float m_fFirstDepth = 0.0f;
-    float m_fLastDepth = 0.0f;
-    float m_fStartTime = 0.0f;
-    float m_fEndTime = 0.0f;
-    float m_fWaveSpaceScale = 1.0f;
-    float m_fWaveAmpScale = 1.0f;
-    qint64 m_dwFocusWaveIndex = 0;
+    void focusChosen(qint64 dwWaveIndex) override;
 };
 
 #endif // SHOWHVRWAVEWIDGETBASE_H

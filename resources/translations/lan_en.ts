@@ -2042,4 +2042,85 @@
         <translation>μs</translation>
     </message>
 </context>
+<context>
+    <name>DkWaveListRulertWidget</name>
+    <message>
+        <source>μs</source>
+        <translation>μs</translation>
+    </message>
+</context>
+<context>
+    <name>DkDataTableWidget</name>
+    <message>
+        <source>测点序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>深度(m)</source>
+        <translation>H(m)</translation>
+    </message>
+    <message>
+        <source>L1(mm)</source>
+        <translation>L1(mm)</translation>
+    </message>
+    <message>
+        <source>T1(μs)</source>
+        <translation>T1(μs)</translation>
+    </message>
+    <message>
+        <source>L2(mm)</source>
+        <translation>L2(mm)</translation>
+    </message>
+    <message>
+        <source>T2(μs)</source>
+        <translation>T2(μs)</translation>
+    </message>
+    <message>
+        <source>T(μs)</source>
+        <translation>T(μs)</translation>
+    </message>
+    <message>
+        <source>Vp(km/s)</source>
+        <translation>Vp(km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>DkSingleWaveAssistantWidget</name>
+    <message>
+        <source>显示频谱波形</source>
+        <translation>Spectral Waveform</translation>
+    </message>
+    <message>
+        <source>显示曲线波形</source>
+        <translation>Curve Waveform</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>V:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>T:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>Fmax:</source>
+        <translation>Fmax:</translation>
+    </message>
+    <message>
+        <source>F:</source>
+        <translation>F:</translation>
+    </message>
+</context>
 </TS>

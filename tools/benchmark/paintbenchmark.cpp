@@ -3,7 +3,9 @@
 #include "focusindex.h"
 #include "hvrgraydatawidget.h"
 #include "hvrwavelistwidget.h"
-#include "showhvrwavewidgetbase.h"
+#include "dkgraydatawidget.h"
+#include "dkwavelistwidget.h"
+#include "pointviewbase.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -25,6 +27,7 @@ constexpr int Samples = 1024;
 constexpr float NaturalAmpLevel = 5.0f;
 constexpr int FewPoints = 250;
 constexpr int ManyPoints = 4000;
+constexpr int SingleHolePoints = 2000;
 constexpr int FirstPaintRuns = 7;
 constexpr int RepaintRuns = 31;
 
@@ -74,12 +77,20 @@ void PaintBenchmark::run()
     print("gray image", FewPoints, fewGray);
     print("gray image", ManyPoints, manyGray);
     printRatios("gray image", fewGray, manyGray);
+
+    const Pile hole = generate(SingleHolePoints, GeneratorOptions::SingleHole);
+    const ViewFigures holeList = measure<DkWaveListWidget>(hole, 2);
+    const ViewFigures holeGray = measure<DkGrayDataWidget>(hole, 2);
+    print("single-hole wave list", SingleHolePoints, holeList);
+    printRepaintRatios("single-hole wave list", holeList);
+    print("single-hole gray image", SingleHolePoints, holeGray);
+    printRepaintRatios("single-hole gray image", holeGray);
 }
 
-PaintBenchmark::Pile PaintBenchmark::generate(int pointCount)
+PaintBenchmark::Pile PaintBenchmark::generate(int pointCount, GeneratorOptions::Kind kind)
 {
     GeneratorOptions options;
-    options.kind = GeneratorOptions::CrossHole;
+    options.kind = kind;
     options.analysed = true;
     options.points = pointCount;
     options.samples = Samples;
@@ -93,17 +104,17 @@ PaintBenchmark::Pile PaintBenchmark::generate(int pointCount)
 }
 
 template <class Page>
-PaintBenchmark::ViewFigures PaintBenchmark::measure(const Pile &pile)
+PaintBenchmark::ViewFigures PaintBenchmark::measure(const Pile &pile, int columns)
 {
     Page page;
-    page.resize(ViewWidth, ViewHeight + RulerHeight);
+    page.resize(columns * ViewWidth, ViewHeight + RulerHeight);
     page.show();
     processPendingEvents();
     page.setFileHeader(pile.header);
     page.setWaveData(pile.points);
     page.updateWaveWidget(true);
     page.setWaveAmpScale(NaturalAmpLevel);
-    QWidget *view = page.template findChild<ShowHvrWaveWidgetBase *>();
+    QWidget *view = page.template findChild<PointViewBase *>();
     processPendingEvents();
     if (view->size() != QSize(ViewWidth, ViewHeight))
         qFatal("the view is %d x %d", view->width(), view->height());
@@ -154,4 +165,12 @@ void PaintBenchmark::printRatios(const char *view, const ViewFigures &few, const
                 FewPoints, many.focusRepaint / few.focusRepaint);
     std::printf("%s: %d-point / %d-point repaint after a mouse move: %.2f (target <= 2)\n", view, ManyPoints,
                 FewPoints, many.mouseRepaint / few.mouseRepaint);
+}
+
+void PaintBenchmark::printRepaintRatios(const char *view, const ViewFigures &figures)
+{
+    std::printf("%s: repaint after a focus change / first paint: %.3f (target <= 0.1)\n", view,
+                figures.focusRepaint / figures.firstPaint);
+    std::printf("%s: repaint after a mouse move / first paint: %.3f (target <= 0.1)\n", view,
+                figures.mouseRepaint / figures.firstPaint);
 }

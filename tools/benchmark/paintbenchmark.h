@@ -2,14 +2,16 @@
 #define PAINTBENCHMARK_H
 
 #include "fileheader.h"
+#include "generatoroptions.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
 
 // Paint times of the wave list and of the gray image of a generated pile of
-// 250 and of 4000 points (1024 samples) in a 1600 x 1000 view at stretch
-// level 1 and amplitude level 5: the first paint, and the median repaint
-// after a focus change and after a mouse move. Needs a QApplication.
+// 250 and of 4000 points and of a generated single-hole file of 2000 points
+// (1024 samples) in a 1600 x 1000 view (each column of the single-hole page)
+// at stretch level 1 and amplitude level 5: the first paint, and the median
+// repaint after a focus change and after a mouse move. Needs a QApplication.
 class PaintBenchmark
 {
 public:
@@ -32,11 +34,13 @@ private:
         double mouseRepaint = 0.0; // s
     };
 
-    static Pile generate(int pointCount);
+    static Pile generate(int pointCount, GeneratorOptions::Kind kind = GeneratorOptions::CrossHole);
+    // columns: painted views side by side in the page, the first one measured.
     template <class Page>
-    static ViewFigures measure(const Pile &pile);
+    static ViewFigures measure(const Pile &pile, int columns = 1);
     static void print(const char *view, int pointCount, const ViewFigures &figures);
     static void printRatios(const char *view, const ViewFigures &few, const ViewFigures &many);
+    static void printRepaintRatios(const char *view, const ViewFigures &figures);
 };
 
 #endif // PAINTBENCHMARK_H

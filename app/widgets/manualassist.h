@@ -1,7 +1,11 @@
 #ifndef MANUALASSIST_H
 #define MANUALASSIST_H
 
+#include "waveanalyzeinfo.h"
+
+#include <QList>
 #include <QPoint>
+#include <QRectF>
 #include <QVector>
 
 // The free-hand assist line drawn down the wave list: its vertices stand in
@@ -18,5 +22,11 @@ int assistPointAt(int y, double plotTop, double plotHeight, int pointCount);
 // The sample under x on a trace of sampleCount samples over plotWidth pixels,
 // rounded half up and limited to the wave; 0 for an empty wave or plot.
 int assistSampleAt(int x, double plotLeft, int plotWidth, int sampleCount);
+
+// Writes, for every vertex of line, the sample under its x into the assist
+// position in section of the point under its y (rows as equal shares of the
+// plot, samples over rowWidth pixels) and marks that point modified.
+void writeAssistPositions(const QVector<QPoint> &line, const QList<WaveAnalyzeInfoPtr> &points, int section,
+                          const QRectF &plot, int rowWidth);
 
 #endif // MANUALASSIST_H

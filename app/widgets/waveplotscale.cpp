@@ -1,7 +1,14 @@
 #include "waveplotscale.h"
 
+#include "pickrules.h"
+#include "saturatedint.h"
+
 #include <cmath>
-#include <limits>
+
+int pickSampleOrFirst(qint32 pick)
+{
+    return isPickSet(pick) ? pick : 0;
+}
 
 double scaledByAmpLevel(double height, float ampLevel)
 {
@@ -15,11 +22,7 @@ double amplitudeFactor(float ampLevel)
 
 int truncatedToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    constexpr double lowest = double(std::numeric_limits<int>::min());
-    constexpr double highest = double(std::numeric_limits<int>::max());
-    return int(qBound(lowest, std::trunc(value), highest));
+    return saturatedInt(value);
 }
 
 int roundedToPixel(double value)
@@ -38,7 +41,7 @@ int thresholdForHeight(double heightAboveCentre, double plotHeight, double ampFa
 {
     if (plotHeight <= 0.0 || ampFactor <= 0.0)
         return 0;
-    return truncatedToInt(heightAboveCentre * 2000.0 / (plotHeight / 2.0) / ampFactor + 0.5);
+    return truncatedToInt(heightAboveCentre * WaveFullScale / (plotHeight / 2.0) / ampFactor + 0.5);
 }
 
 QVector<TimeTick> timeRulerTicks(double t0, double t1)

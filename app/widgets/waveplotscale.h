@@ -1,11 +1,20 @@
 #ifndef WAVEPLOTSCALE_H
 #define WAVEPLOTSCALE_H
 
+#include "tmuformat.h"
+
 #include <QVector>
 #include <QtGlobal>
 
 // Mappings between wave units, sample indices and times and the pixels of a
 // wave plot.
+
+// Positive full scale of a converted sample; a wave spans twice this.
+constexpr int WaveFullScale = WAVE_FULL_SCALE;
+
+// Sample index at which a pick is drawn: an unset pick (the no-value mark)
+// counts as the first sample.
+int pickSampleOrFirst(qint32 pick);
 
 // A height at the amplitude level: (level - 4) x height from 5 on (unchanged
 // at the natural level 5), height / (6 - level) below.

@@ -36,3 +36,15 @@ int assistSampleAt(int x, double plotLeft, int plotWidth, int sampleCount)
         return 0;
     return qBound(0, sampleUnderX(x, truncatedToInt(plotLeft), plotWidth, sampleCount), sampleCount - 1);
 }
+
+void writeAssistPositions(const QVector<QPoint> &line, const QList<WaveAnalyzeInfoPtr> &points, int section,
+                          const QRectF &plot, int rowWidth)
+{
+    if (points.isEmpty() || section < 0 || section >= MAX_SECTIONS)
+        return;
+    for (const QPoint &vertex : line) {
+        WaveAnalyzeInfo &point = *points.at(assistPointAt(vertex.y(), plot.top(), plot.height(), points.size()));
+        point.assistPos[section] = qint16(assistSampleAt(vertex.x(), plot.left(), rowWidth, point.usableSampleCount()));
+        point.modified = 1;
+    }
+}

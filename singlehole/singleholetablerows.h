@@ -1,0 +1,18 @@
+#ifndef SINGLEHOLETABLEROWS_H
+#define SINGLEHOLETABLEROWS_H
+
+#include "waveanalyzeinfo.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+// The seven cell texts of one single-hole point: depth (m), L1 (mm), T1
+// (us), L2 (mm), T2 (us), their time difference T (us) and the speed Vp
+// between the receivers (km/s). T is the no-value mark when either time is.
+QStringList singleHoleRow(const WaveAnalyzeInfo &point);
+
+// One row per point in list order.
+QVector<QStringList> singleHoleRows(const QList<WaveAnalyzeInfoPtr> &points);
+
+#endif // SINGLEHOLETABLEROWS_H
