@@ -41,7 +41,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void typedReadingsAreEvaluatedAndSaved();
-    void angleChangeRefreshesTheStrengths();
+    void conditionChangesRefreshTheStrengths_data();
+    void conditionChangesRefreshTheStrengths();
     void editsSurviveTheRebuildTheyCause();
 
 private:
@@ -187,18 +188,31 @@ void TestStrengthPage::typedReadingsAreEvaluatedAndSaved()
     QCOMPARE((*page()->fileHeader())->strengthGuess(), expectedHeader.strengthGuess());
 }
 
-// Changing the angle changes the corrected rebound and so the strength: the
-// region table and the member's results follow at once.
-void TestStrengthPage::angleChangeRefreshesTheStrengths()
+void TestStrengthPage::conditionChangesRefreshTheStrengths_data()
 {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("item");
+
+    QTest::newRow("angle +90") << 9 << 0;
+    QTest::newRow("method planar") << 10 << 1;
+    QTest::newRow("face top") << 11 << 0;
+}
+
+// A new test angle, method or face changes the corrected rebound or speed and
+// so the strength: the region table and the member's results follow at once.
+void TestStrengthPage::conditionChangesRefreshTheStrengths()
+{
+    QFETCH(int, column);
+    QFETCH(int, item);
+
     open(generate(QStringLiteral("column.tmu")));
     for (int reading = 0; reading < Readings2005; ++reading)
         typeReading(1, reading, typedReading(1, reading));
     const float before = page()->waveDataAt(1)->strength();
 
-    auto *angle = qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, 9));
-    QVERIFY(angle);
-    angle->setCurrentIndex(0);
+    auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column));
+    QVERIFY(combo);
+    combo->setCurrentIndex(item);
 
     const float after = page()->waveDataAt(1)->strength();
     QVERIFY(after != before);
@@ -206,6 +220,7 @@ void TestStrengthPage::angleChangeRefreshesTheStrengths()
              QString::number(double(after), 'f', 1));
     QCOMPARE(page()->infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditStrengthAvg"))->text(),
              QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1));
+    QCOMPARE(qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column))->currentIndex(), item);
 }
 
 // The slots rebuild the table whose cell or combo is still reporting the edit;
