@@ -1994,6 +1994,34 @@
         <source>删除数据</source>
         <translation>Delete Data</translation>
     </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>对测</source>
+        <translation>Direct Testing</translation>
+    </message>
+    <message>
+        <source>平测</source>
+        <translation>Plane Testing</translation>
+    </message>
+    <message>
+        <source>角测</source>
+        <translation>Inclined Testing</translation>
+    </message>
+    <message>
+        <source>顶面</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>底面</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>侧面</source>
+        <translation>Side</translation>
+    </message>
 </context>
 <context>
     <name>ShowAboutDialog</name>
