@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A plot rectangle of 512 x 400 pixels from (40, 30): a record of 1024
@@ -47,6 +49,8 @@ private slots:
     void ctrlClickSetsTheThreshold_data();
     void ctrlClickSetsTheThreshold();
     void timeBaseFollowsTheRecord();
+    void levelsScaleTheWaveButNotTheThreshold_data();
+    void levelsScaleTheWaveButNotTheThreshold();
     void unusableSampleCountsDrawAxesOnly_data();
     void unusableSampleCountsDrawAxesOnly();
     void focusSettersRefuseUnknownRegionsAndPoints();
@@ -135,6 +139,42 @@ void TestCqSingleWaveHelperWidget::timeBaseFollowsTheRecord()
     QSignalSpy spy(&plot.view, &CqSingleWaveHelperWidget::customFirstPoint);
     plot.press(40 + PlotWidth / 2, 40);
     QCOMPARE(spy.first(), (QVariantList{256, NO_VALUE}));
+}
+
+void TestCqSingleWaveHelperWidget::levelsScaleTheWaveButNotTheThreshold_data()
+{
+    QTest::addColumn<float>("level");
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<int>("y");
+
+    QTest::newRow("natural size, full scale") << 5.0f << 2000 << 30;
+    QTest::newRow("natural size, half scale") << 5.0f << 1000 << 130;
+    QTest::newRow("five times") << 9.0f << 400 << 30;
+    QTest::newRow("beyond the edge") << 9.0f << 1500 << 30;
+    QTest::newRow("a fifth") << 1.0f << 2000 << 190;
+}
+
+// A constant wave lies on one row of the plot, the full scale of 2000 at the
+// top edge at natural size; the threshold lines ignore the level.
+void TestCqSingleWaveHelperWidget::levelsScaleTheWaveButNotTheThreshold()
+{
+    QFETCH(float, level);
+    QFETCH(int, sample);
+    QFETCH(int, y);
+
+    Plot plot;
+    WaveAnalyzeInfo &region = *plot.fixture.regions.at(1);
+    std::fill(std::begin(region.wave[2]), std::end(region.wave[2]), qint16(sample));
+    region.timePos[2] = NO_VALUE;
+    region.ampPos[2] = NO_VALUE;
+    plot.fixture.header->setFirstArrivalThreshold(300);
+    plot.view.setWaveAmpScale(level);
+    const QImage image = plot.view.grab().toImage();
+
+    QCOMPARE(image.pixelColor(300, y), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(300, y + 1), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(41, MiddleY - 30), QColor(173, 216, 230));
+    QCOMPARE(image.pixelColor(41, MiddleY + 30), QColor(173, 216, 230));
 }
 
 void TestCqSingleWaveHelperWidget::unusableSampleCountsDrawAxesOnly_data()
