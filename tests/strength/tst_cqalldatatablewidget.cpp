@@ -2,7 +2,6 @@
 #include "datatablewidget.h"
 #include "strengthevaluation.h"
 #include "strengthfixture.h"
-#include "strengthtables.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -50,7 +49,6 @@ class TestCqAllDataTableWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void layoutFollowsTheStandard_data();
     void layoutFollowsTheStandard();
     void cellsShowReadingsAndDroppedColours_data();
@@ -62,14 +60,6 @@ private slots:
     void rebuildReportsNothing();
     void emptyListKeepsTheTable();
 };
-
-void TestCqAllDataTableWidget::initTestCase()
-{
-    initReboundAngleAmend();
-    initReboundAngleAmendList();
-    initReboundFaceAmend();
-    initReboundFaceAmendList();
-}
 
 void TestCqAllDataTableWidget::layoutFollowsTheStandard_data()
 {
