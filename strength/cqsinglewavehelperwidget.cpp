@@ -3,6 +3,7 @@
 #include "nametables.h"
 #include "pointquantities.h"
 #include "viewstate.h"
+#include "waveplotscale.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -20,30 +20,12 @@ constexpr int LeftMargin = 40;
 constexpr int TopMargin = 30;
 constexpr int RightMargin = 2;
 constexpr int BottomMargin = 30;
-constexpr double FullScale = 2000.0;
 // Spectrum values in dB: 145.5 lies on the middle line, the plot spans 200.
 constexpr double SpectrumMiddle = 145.5;
 constexpr double SpectrumSpan = 200.0;
-// Ticks are not drawn for time bases that no instrument records.
-constexpr double LargestTickTime = 1.0e6;
-
-// g of the amplitude level: 5 draws natural size, 9 five times, 1 a fifth.
-double amplitudeFactor(float level)
-{
-    return level >= 5.0f ? double(level) - 4.0 : 1.0 / (6.0 - double(level));
-}
-
 double limited(double y, const QRectF &plot)
 {
     return std::min(std::max(y, plot.top()), plot.bottom());
-}
-
-// The first multiple of step that is not below value.
-int firstMultipleFrom(int value, int step)
-{
-    const int quotient = value / step;
-    const int multiple = quotient * step;
-    return multiple < value ? multiple + step : multiple;
 }
 
 QString numberText(double value, int decimals)
@@ -153,8 +135,7 @@ bool CqSingleWaveHelperWidget::isMouseInPlot() const
 int CqSingleWaveHelperWidget::sampleAt(int x, int count) const
 {
     const QRectF plot = drawRect();
-    const int sample = int((x - plot.x()) * count / plot.width() + 0.5);
-    return std::min(std::max(sample, 0), count - 1);
+    return std::min(std::max(sampleUnderX(x, plot.x(), plot.width(), count), 0), count - 1);
 }
 
 void CqSingleWaveHelperWidget::paintEvent(QPaintEvent *)
@@ -221,24 +202,19 @@ void CqSingleWaveHelperWidget::drawTimeTicks(QPainter *painter, double axisY)
     float t0 = 0.0f;
     float t1 = 0.0f;
     timeRange(&t0, &t1);
-    const double span = double(t1) - double(t0);
-    if (!(span > 0.0) || !(std::fabs(t0) < LargestTickTime) || !(std::fabs(t1) < LargestTickTime))
-        return;
     const QRectF plot = drawRect();
-    const int q = int(span / 400.0) + 1;
-    const int minorStep = 10 * q;
+    const double span = double(t1) - double(t0);
     const int bottomMargin = margins().bottom();
-    for (int i = firstMultipleFrom(int(t0 + 1), minorStep); i <= int(t1); i += minorStep) {
-        const double x = (i - t0) * plot.width() / span + plot.x();
-        if (i % (50 * q) != 0) {
+    for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
+        const double x = (double(tick.time) - t0) * plot.width() / span + plot.x();
+        if (!tick.major) {
             painter->drawLine(QPointF(x, axisY + 5), QPointF(x, axisY));
             continue;
         }
         painter->drawLine(QPointF(x, axisY + 10), QPointF(x, axisY));
-        const QString label = QString::asprintf("%d", i);
-        const bool nearRightEdge = x + painter->fontMetrics().horizontalAdvance(label) + 20 >= plot.right();
-        const QRectF box(nearRightEdge ? x - 40 : x - 20, axisY + 10, 40, bottomMargin - 10);
-        painter->drawText(box, Qt::AlignCenter, label);
+        const QString label = QString::number(tick.time);
+        const int left = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), plot.right());
+        painter->drawText(QRectF(left, axisY + 10, 40, bottomMargin - 10), Qt::AlignCenter, label);
     }
     painter->drawText(QRectF(0, axisY, plot.x(), bottomMargin), Qt::AlignTop | Qt::AlignHCenter,
                       QString::asprintf("%.0f", double(t0)));
@@ -318,13 +294,13 @@ void CqSingleWaveHelperWidget::drawWaveLine(QPainter *painter, const WaveAnalyze
     const QRectF plot = drawRect();
     const double midY = plot.center().y();
     const double dx = plot.width() / count;
-    const double scale = plot.height() * amplitudeFactor(waveAmpScale()) / (2.0 * FullScale);
+    const double scale = plot.height() * amplitudeFactor(waveAmpScale()) / (2.0 * WaveFullScale);
     const int point = focusPoint();
     std::array<QPointF, MAX_WAVE_SAMPLES> points{};
     for (int i = 0; i < count; ++i)
         points[size_t(i)] = QPointF(plot.x() + i * dx, limited(midY - region.wave[point][i] * scale, plot));
     if (m_blThresholdLineVisible && fileHeader()) {
-        const double d = fileHeader()->firstArrivalThreshold() * plot.height() / (2.0 * FullScale);
+        const double d = fileHeader()->firstArrivalThreshold() * plot.height() / (2.0 * WaveFullScale);
         painter->setPen(QPen(m_thresholdColor, 1, Qt::DashLine));
         painter->drawLine(QPointF(plot.x(), midY - d), QPointF(plot.right(), midY - d));
         painter->drawLine(QPointF(plot.x(), midY + d), QPointF(plot.right(), midY + d));
@@ -421,7 +397,7 @@ void CqSingleWaveHelperWidget::setThresholdAt(int y)
     const double midY = plot.center().y();
     if (!fileHeader() || y >= int(midY))
         return;
-    const int threshold = int(0.5 + (midY - y) * FullScale / (plot.height() / 2));
+    const int threshold = thresholdForHeight(midY - y, plot.height(), 1.0);
     if (threshold == fileHeader()->firstArrivalThreshold())
         return;
     fileHeader()->setFirstArrivalThreshold(threshold);
