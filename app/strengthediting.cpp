@@ -106,8 +106,9 @@ void StrengthEditing::testAngleChanged(int region, int angle)
     m_header->setTestAngle(angle);
     markHeaderChanged();
     updateRegionRebound(region, false);
-    updateStrengthResults();
-    m_page->updateAllDataTable();
+    // The strengths changed too: the region table and the member's results
+    // are redrawn with the rebound table.
+    finishEdit();
 }
 
 void StrengthEditing::testSideChanged(int region, int side)

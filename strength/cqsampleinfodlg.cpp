@@ -1,61 +1,285 @@
 #include "cqsampleinfodlg.h"
 
-#include "dialogbuttons.h"
-#include "headerfieldform.h"
+#include "nametables.h"
+#include "strengthnames.h"
+#include "strengthtables.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int ChannelCount = 3;
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QLabel *addLabel(QGridLayout *grid, int row, int column, const QString &objectName, const QString &text)
+{
+    auto *label = new QLabel(text, grid->parentWidget());
+    label->setObjectName(objectName);
+    grid->addWidget(label, row, column);
+    return label;
+}
+
+QLineEdit *addEdit(QGridLayout *grid, int row, int column, const QString &objectName)
+{
+    auto *edit = new QLineEdit(grid->parentWidget());
+    edit->setObjectName(objectName);
+    edit->setReadOnly(true);
+    grid->addWidget(edit, row, column);
+    return edit;
+}
+
+QComboBox *addFixedCombo(QGridLayout *grid, int row, int column, const QString &objectName, const QString &item)
+{
+    auto *combo = new QComboBox(grid->parentWidget());
+    combo->setObjectName(objectName);
+    combo->addItem(item);
+    combo->setEnabled(false);
+    grid->addWidget(combo, row, column);
+    return combo;
+}
+
+} // namespace
 
 CqSampleInfoDlg::CqSampleInfoDlg(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("HvrStrengthMainWidget"));
-    m_pForm = new HeaderFieldForm(
-        staticMetaObject.className(),
-        {
-            textField(ProjectNameBit, QStringLiteral("lEditProjectName"), QT_TR_NOOP("工程名称："),
-                      &FileHeader::projectName, &FileHeader::setProjectName),
-            textField(ComponentNameBit, QStringLiteral("lEditComponentName"), QT_TR_NOOP("构件名称："),
-                      &FileHeader::workName, &FileHeader::setWorkName),
-            textField(DetectUnitBit, QStringLiteral("lEditDetectUnit"), QT_TR_NOOP("检测单位："), &FileHeader::detectUnit,
-                      &FileHeader::setDetectUnit),
-            textField(DetectNameBit, QStringLiteral("lEditDetectName"), QT_TR_NOOP("检测人员："), &FileHeader::detectName,
-                      &FileHeader::setDetectName),
-            textField(CheckTimeBit, QStringLiteral("datelEditCheckTime"), QT_TR_NOOP("检测时间："), &FileHeader::detectDate,
-                      &FileHeader::setDetectDate),
-        },
-        this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pForm);
-    layout->addLayout(createConfirmCancelRow(this));
-    retranslateUi();
+    resize(850, 450);
+    setWindowTitle(tr("测强检测参数信息"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 16, 6, 16);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(createProjectBox(), 0, 0);
+    grid->addWidget(createSystemBox(), 0, 1);
+    grid->addWidget(createMeasureBox(), 0, 2);
+    grid->addWidget(createChannelBox(), 1, 0, 1, 3);
+    grid->addLayout(createButtonRow(), 3, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 0);
+    QMetaObject::connectSlotsByName(this);
+}
+
+QWidget *CqSampleInfoDlg::createBox(const char *objectName, const QString &title, QGridLayout **grid)
+{
+    auto *holder = new QWidget(this);
+    auto *layout = new QVBoxLayout(holder);
+    auto *box = new QGroupBox(title, holder);
+    box->setObjectName(QLatin1String(objectName));
+    layout->addWidget(box);
+    *grid = new QGridLayout(box);
+    (*grid)->setContentsMargins(6, 12, 6, 6);
+    return holder;
+}
+
+QLineEdit *CqSampleInfoDlg::addRow(QGridLayout *grid, int row, const char *labelName, const QString &label,
+                                   const char *editName, bool readOnly)
+{
+    addLabel(grid, row, 0, QLatin1String(labelName), label);
+    QLineEdit *edit = addEdit(grid, row, 1, QLatin1String(editName));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QWidget *CqSampleInfoDlg::createProjectBox()
+{
+    QGridLayout *grid = nullptr;
+    QWidget *holder = createBox("groupBoxNewProject", tr("工程信息"), &grid);
+    QLineEdit *project = addRow(grid, 0, "labelProjectName", tr("项目名称："), "lEditProjectName", false);
+    project->setMinimumWidth(200);
+    QLineEdit *component = addRow(grid, 1, "labelComponentName", tr("构件名称："), "lEditComponentName", false);
+    QLineEdit *unit = addRow(grid, 2, "labelDetectUnit", tr("检测单位："), "lEditDetectUnit", false);
+    QLineEdit *person = addRow(grid, 3, "labelDetectName", tr("检测人员："), "lEditDetectName", false);
+    addLabel(grid, 4, 0, QStringLiteral("labelCheckStandard"), tr("规范："));
+    m_pBoxCheckStandard = new QComboBox(grid->parentWidget());
+    m_pBoxCheckStandard->setObjectName(QStringLiteral("cBoxCheckStandard"));
+    m_pBoxCheckStandard->addItems({QStringLiteral("CECS02-2005"), QStringLiteral("CECS02-2020")});
+    m_pBoxCheckStandard->setEnabled(false);
+    grid->addWidget(m_pBoxCheckStandard, 4, 1);
+    QLineEdit *date = addRow(grid, 5, "labelCheckTime", tr("检测时间："), "datelEditCheckTime", false);
+    m_textFields = {{ProjectNameBit, project, &FileHeader::projectName, &FileHeader::setProjectName},
+                    {ComponentNameBit, component, &FileHeader::workName, &FileHeader::setWorkName},
+                    {DetectUnitBit, unit, &FileHeader::detectUnit, &FileHeader::setDetectUnit},
+                    {DetectNameBit, person, &FileHeader::detectName, &FileHeader::setDetectName},
+                    {CheckTimeBit, date, &FileHeader::detectDate, &FileHeader::setDetectDate}};
+    return holder;
+}
+
+QWidget *CqSampleInfoDlg::createSystemBox()
+{
+    QGridLayout *grid = nullptr;
+    QWidget *holder = createBox("groupBoxSysConfig", tr("系统配置"), &grid);
+    m_pEditEncodeSpace = addRow(grid, 0, "labelEncodeSpace", tr("编码器间距(mm)："), "lEditEncodeSpace");
+    m_pEditSamplePeriod = addRow(grid, 1, "labelSamplePeriodName", tr("采样间隔(μs)："), "lEditSamplePeriod");
+    m_pEditEmitVoltage = addRow(grid, 2, "labelEmitVoltageName", tr("发射电压："), "lEditEmitVoltage");
+    m_pEditSamplePoints = addRow(grid, 3, "labelSamplePointsName", tr("采样点数:"), "lEditSamplePoints");
+    m_pEditEmitPulseWidth = addRow(grid, 4, "labelEmitPulseWidth", tr("发射脉宽(μs)："), "lEditEmitPulseWidth");
+    m_pCheckBoxFilter = new QCheckBox(tr("数字滤波"), grid->parentWidget());
+    m_pCheckBoxFilter->setObjectName(QStringLiteral("checkBoxFilter"));
+    m_pCheckBoxFilter->setEnabled(false);
+    grid->addWidget(m_pCheckBoxFilter, 5, 1);
+    return holder;
+}
+
+QWidget *CqSampleInfoDlg::createMeasureBox()
+{
+    QGridLayout *grid = nullptr;
+    QWidget *holder = createBox("groupBoxMeasureInfo", tr("测量信息"), &grid);
+    m_pEditMeasureDis = addRow(grid, 0, "labelMeasureDis", tr("测距(mm)："), "lEditMeasureDis");
+    m_pEditMeasureDis->hide();
+    grid->itemAtPosition(0, 0)->widget()->hide();
+    m_pEditTestMethod = addRow(grid, 1, "labelTestMethod", tr("测量方式："), "cBoxTestMethod");
+    m_pEditTestSite = addRow(grid, 2, "labelTestSite", tr("测试面："), "lEditTestSite");
+    m_pEditTestAngle = addRow(grid, 3, "labelTestAngle", tr("测试角度："), "lEditTestAngle");
+    m_pEditAngleL1 = addRow(grid, 4, "labelAngleL1", tr("角测L1(mm)："), "lEditAngleL1");
+    m_pEditAngleL2 = addRow(grid, 5, "labelAngleL2", tr("角测L2(mm)："), "lEditAngleL2");
+    m_pEditSiteCoeff = addRow(grid, 6, "labelSiteCoeff", tr("测面声速修正系数β："), "lEditSiteCoeff");
+    m_pEditSonicSpeedCoeff = addRow(grid, 7, "labelSonicSpeedCoeff", tr("平测声速修正系数λ："), "lEditSonicSpeedCoeff");
+    return holder;
+}
+
+QWidget *CqSampleInfoDlg::createChannelBox()
+{
+    QGridLayout *grid = nullptr;
+    QWidget *holder = createBox("groupBoxSectionInfo", tr("通道信息"), &grid);
+    grid->setContentsMargins(6, 15, 6, 6);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(10);
+    addLabel(grid, 0, 0, QStringLiteral("labelChannelName"), tr("通道"));
+    addLabel(grid, 0, 1, QStringLiteral("labelDistanceName"), tr("测距(mm)"));
+    addLabel(grid, 0, 2, QStringLiteral("labelGainName"), tr("增益"));
+    addLabel(grid, 0, 3, QStringLiteral("labelDelayName"), tr("延时(μs)"));
+    addLabel(grid, 0, 4, QStringLiteral("labelFilterHName"), tr("高通"));
+    addLabel(grid, 0, 5, QStringLiteral("labelFilterLName"), tr("低通"));
+    addLabel(grid, 0, 6, QStringLiteral("labelZeroName"), tr("校零(μs)"));
+    for (int channel = 1; channel <= ChannelCount; ++channel) {
+        addLabel(grid, channel, 0, QStringLiteral("labelCh%1").arg(channel), QStringLiteral("CH%1").arg(channel));
+        m_distanceEdits.append(addEdit(grid, channel, 1, QStringLiteral("lEditDistanceCh%1").arg(channel)));
+        m_gainEdits.append(addEdit(grid, channel, 2, QStringLiteral("lEditGainCh%1").arg(channel)));
+        m_delayEdits.append(addEdit(grid, channel, 3, QStringLiteral("lEditDelayCh%1").arg(channel)));
+        addFixedCombo(grid, channel, 4, QStringLiteral("cBoxFilterHCh%1").arg(channel), QStringLiteral("60KHz"));
+        addFixedCombo(grid, channel, 5, QStringLiteral("cBoxFilterLCh%1").arg(channel), QStringLiteral("10KHz"));
+        m_zeroEdits.append(addEdit(grid, channel, 6, QStringLiteral("lEditZeroCh%1").arg(channel)));
+    }
+    return holder;
+}
+
+QLayout *CqSampleInfoDlg::createButtonRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(6);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    for (const auto &button : {qMakePair(QStringLiteral("btnConfirm"), tr("确定")),
+                               qMakePair(QStringLiteral("btnCancel"), tr("取消"))}) {
+        auto *pushButton = new QPushButton(button.second, this);
+        pushButton->setObjectName(button.first);
+        pushButton->setMinimumSize(120, 40);
+        row->addWidget(pushButton);
+    }
+    return row;
 }
 
 void CqSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
-    if (m_pFileHeader)
-        m_pForm->fill(*m_pFileHeader);
+    fillFromHeader();
+}
+
+void CqSampleInfoDlg::fillFromHeader()
+{
+    if (!m_pFileHeader)
+        return;
+    for (const TextField &field : qAsConst(m_textFields))
+        field.edit->setText(((*m_pFileHeader).*field.read)());
+    m_pBoxCheckStandard->setCurrentIndex(usesCecs2020Rules(m_pFileHeader->checkStandard()) ? 1 : 0);
+    fillSystemBox();
+    fillMeasureBox();
+    fillChannelRows();
+}
+
+void CqSampleInfoDlg::fillSystemBox()
+{
+    const FileHeader &header = *m_pFileHeader;
+    m_pEditEncodeSpace->setText(fixed(double(header.encoderSpacing()), 3));
+    m_pEditSamplePeriod->setText(fixed(header.sampleInterval() * 0.1, 1));
+    m_pEditEmitVoltage->setText(header.emitVoltage() == 0 ? tr("低压") : tr("高压"));
+    static const int samplePoints[] = {512, 1024, 2048};
+    const int code = header.samplePointsCode();
+    if (code >= 0 && code < 3)
+        m_pEditSamplePoints->setText(QString::number(samplePoints[code]));
+    m_pEditEmitPulseWidth->setText(QString::number(header.emitPulseWidth()));
+    m_pCheckBoxFilter->setChecked(header.digitalFilter() != 0);
+}
+
+void CqSampleInfoDlg::fillMeasureBox()
+{
+    const FileHeader &header = *m_pFileHeader;
+    m_pEditMeasureDis->setText(fixed(double(header.measureDistance()), 1));
+    m_pEditTestMethod->setText(testMethodName(header.testMethod()));
+    m_pEditTestSite->setText(testSideName(header.testSide()));
+    m_pEditTestAngle->setText(testAngleName(header.testAngle()));
+    m_pEditAngleL1->setText(fixed(double(header.angleL1()), 1));
+    m_pEditAngleL2->setText(fixed(double(header.angleL2()), 1));
+    m_pEditSiteCoeff->setText(fixed(double(header.siteCoeff()), 3));
+    m_pEditSonicSpeedCoeff->setText(fixed(double(header.sonicSpeedCoeff()), 3));
+}
+
+void CqSampleInfoDlg::fillChannelRows()
+{
+    const FileHeader &header = *m_pFileHeader;
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        m_distanceEdits.at(channel)->setText(fixed(double(header.measureDistance()), 1));
+        m_gainEdits.at(channel)->setText(QString::number(gainFromCode(header.gain(channel))) + tr(" x"));
+        m_delayEdits.at(channel)->setText(fixed(header.delay(channel) * 0.1, 1));
+        m_zeroEdits.at(channel)->setText(QString::number(header.calibZero(channel)));
+    }
 }
 
 bool CqSampleInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
 {
-    return m_pForm->storeChanges(m_pFileHeader.data(), paramBits, ctrlBits);
+    *paramBits = 0;
+    *ctrlBits = 0;
+    if (!m_pFileHeader)
+        return false;
+    for (const TextField &field : qAsConst(m_textFields)) {
+        const QString text = field.edit->text();
+        if (((*m_pFileHeader).*field.read)() == text)
+            continue;
+        ((*m_pFileHeader).*field.write)(text);
+        *paramBits |= field.bit;
+    }
+    return *paramBits != 0 || *ctrlBits != 0;
+}
+
+void CqSampleInfoDlg::on_btnConfirm_clicked()
+{
+    accept();
+}
+
+void CqSampleInfoDlg::on_btnCancel_clicked()
+{
+    reject();
 }
 
 void CqSampleInfoDlg::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateUi();
-        update();
+    if (event->type() == QEvent::LanguageChange)
         return;
-    }
     QDialog::changeEvent(event);
-}
-
-void CqSampleInfoDlg::retranslateUi()
-{
-    setWindowTitle(tr("测强检测参数信息"));
-    m_pForm->retranslateUi();
-    retranslateConfirmCancelRow(this, staticMetaObject.className());
 }

@@ -4,10 +4,16 @@
 #include "fileheader.h"
 
 #include <QDialog>
+#include <QVector>
 
-class HeaderFieldForm;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
 
-// The test parameters of a strength header.
+// The test parameters of a strength header. Only the five project texts can
+// be edited; isContentChanged writes them back into the header.
 class CqSampleInfoDlg : public QDialog
 {
     Q_OBJECT
@@ -23,17 +29,63 @@ public:
     explicit CqSampleInfoDlg(QWidget *parent = nullptr);
 
     void setFileHeader(const FileHeaderPtr &header);
-    // Writes the edited texts into the header; ctrlBits stays 0.
+    void fillFromHeader();
+    // Writes the changed texts into the header and sets their bits; ctrlBits
+    // stays 0. True when a text changed.
     bool isContentChanged(int *paramBits, int *ctrlBits);
 
+public slots:
+    void on_btnConfirm_clicked();
+    void on_btnCancel_clicked();
+
 protected:
+    // The texts stay in the language they were built in.
     void changeEvent(QEvent *event) override;
 
 private:
-    void retranslateUi();
+    // An edit of the dialog and the header text it writes back.
+    struct TextField
+    {
+        int bit;
+        QLineEdit *edit;
+        QString (FileHeader::*read)() const;
+        void (FileHeader::*write)(const QString &);
+    };
+
+    QWidget *createProjectBox();
+    QWidget *createSystemBox();
+    QWidget *createMeasureBox();
+    QWidget *createChannelBox();
+    QLayout *createButtonRow();
+    // A box in a plain widget, with a grid inside.
+    QWidget *createBox(const char *objectName, const QString &title, QGridLayout **grid);
+    QLineEdit *addRow(QGridLayout *grid, int row, const char *labelName, const QString &label, const char *editName,
+                      bool readOnly = true);
+    void fillSystemBox();
+    void fillMeasureBox();
+    void fillChannelRows();
 
     FileHeaderPtr m_pFileHeader;
-    HeaderFieldForm *m_pForm;
+    QVector<TextField> m_textFields;
+    QComboBox *m_pBoxCheckStandard = nullptr;
+    QLineEdit *m_pEditEncodeSpace = nullptr;
+    QLineEdit *m_pEditSamplePeriod = nullptr;
+    QLineEdit *m_pEditEmitVoltage = nullptr;
+    QLineEdit *m_pEditSamplePoints = nullptr;
+    QLineEdit *m_pEditEmitPulseWidth = nullptr;
+    QCheckBox *m_pCheckBoxFilter = nullptr;
+    QLineEdit *m_pEditMeasureDis = nullptr;
+    QLineEdit *m_pEditTestMethod = nullptr;
+    QLineEdit *m_pEditTestSite = nullptr;
+    QLineEdit *m_pEditTestAngle = nullptr;
+    QLineEdit *m_pEditAngleL1 = nullptr;
+    QLineEdit *m_pEditAngleL2 = nullptr;
+    QLineEdit *m_pEditSiteCoeff = nullptr;
+    QLineEdit *m_pEditSonicSpeedCoeff = nullptr;
+    QVector<QLineEdit *> m_distanceEdits;
+    QVector<QLineEdit *> m_gainEdits;
+    QVector<QLineEdit *> m_delayEdits;
+    QVector<QLineEdit *> m_zeroEdits;
 };
 
 #endif // CQSAMPLEINFODLG_H

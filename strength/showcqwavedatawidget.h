@@ -6,10 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+class ShowCqInfoWidget;
+class ShowCqWaveWidget;
+
 // The strength page: shows one opened strength file. One record is one test
-// region with up to three measuring points. Its region lists keep file order;
-// it holds the focused region and measuring point. The strength part of the
-// shared header tells whether the header changed.
+// region with up to three measuring points. The parameter panel sits on the
+// left, the wave plot and the two tables on the right; every edit made in them
+// leaves the page as a signal, and the main window stores it, evaluates the
+// file again and asks the page to redraw. The page holds the focused region
+// and measuring point; the strength part of the shared header tells whether
+// the header changed.
 class ShowCqWaveDataWidget : public DataPageWidget
 {
     Q_OBJECT
@@ -20,13 +26,23 @@ public:
 
     explicit ShowCqWaveDataWidget(QWidget *parent = nullptr);
 
+    static bool isFileCorrect(const QString &strFileName);
+
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    using DataPageWidget::fileHeader;
+    void clearData() override;
     void appendWaveGroup(const WaveGroupPtr &waveGroup);
+    using DataPageWidget::waveGroupCount;
     void appendWaveData(const WaveAnalyzeInfoPtr &region);
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &regions) override;
 
     int currentRegionIndex() const;
     // 0..2.
     int currentPointIndex() const;
+    // A region outside the list is refused.
     void setCurrentRegionIndex(int regionIndex);
+    // A point outside 0..2 is refused.
+    void setCurrentPointIndex(int pointIndex);
 
     // reset is true right after a file was opened: the focus goes back to
     // region 0, point 0.
@@ -38,7 +54,14 @@ public:
 
     // 0 waveform, 1 spectrum.
     void setWaveDispType(int type) override;
-    int waveDispType() const { return m_iWaveDispType; }
+    int waveDispType() const;
+    void setWaveAmpScale(float level) override;
+    void setAmpLineVisible(bool visible) override;
+    void setThresholdLineVisible(bool visible) override;
+    void setManualAssistLineVisible(bool visible) override;
+
+    ShowCqInfoWidget *infoWidget() const { return m_pInfoWidget; }
+    ShowCqWaveWidget *waveWidget() const { return m_pWaveWidget; }
 
 signals:
     void selectedFile(const QString &strDir, const QString &strFileName);
@@ -61,12 +84,27 @@ signals:
     void holeDistanceChanged(int regionIndex, int pointIndex, float value);
     void sonicTimeChanged(int regionIndex, int pointIndex, float value);
 
-private:
-    bool isHeaderChanged(const FileHeader &header) const override;
+public slots:
+    void onSelectedFile(const QString &strDir, const QString &strFileName);
+    void onStrReboundthDataChanged(int regionIndex, int readingIndex, float value);
+    void onStrTestAngleChanged(int regionIndex, int angleIndex);
+    void onStrTestMethodChanged(int regionIndex, int methodIndex);
+    void onStrTestSideChanged(int regionIndex, int sideIndex);
 
+private slots:
+    void onFocusWaveIndexChanged(int regionIndex, int pointIndex);
+
+private:
+    ShowCqWaveDataWidget(ShowCqInfoWidget *infoWidget, ShowCqWaveWidget *waveWidget, QWidget *parent);
+    void connectPanels();
+    bool isHeaderChanged(const FileHeader &header) const override;
+    void moveFocusRegion(int regionIndex);
+    void moveFocusPoint(int pointIndex);
+
+    ShowCqInfoWidget *m_pInfoWidget;
+    ShowCqWaveWidget *m_pWaveWidget;
     int m_iCurrentRegionIndex = 0;
     int m_iCurrentPointIndex = 0;
-    int m_iWaveDispType = 0;
 };
 
 #endif // SHOWCQWAVEDATAWIDGET_H

@@ -9,13 +9,128 @@
     </message>
 </context>
 <context>
+    <name>CqAllDataTableWidget</name>
+    <message>
+        <source>测区</source>
+        <translation>Test Area</translation>
+    </message>
+    <message>
+        <source>测试角度</source>
+        <translation>Test angle</translation>
+    </message>
+    <message>
+        <source>测试方式</source>
+        <translation>Test Method</translation>
+    </message>
+    <message>
+        <source>测试面</source>
+        <translation>Test Profile</translation>
+    </message>
+    <message>
+        <source>回弹平均
+值</source>
+        <translation>Average Echo Value</translation>
+    </message>
+    <message>
+        <source>角度修正
+值</source>
+        <translation>Angle Correction Value</translation>
+    </message>
+    <message>
+        <source>测面修正
+值</source>
+        <translation>Test Area Correction Value</translation>
+    </message>
+    <message>
+        <source>修正后回
+弹值</source>
+        <translation>Corrected Echo Value</translation>
+    </message>
+</context>
+<context>
+    <name>CqPileInfoWidget</name>
+    <message>
+        <source>构件名称：</source>
+        <translation>Element Name:</translation>
+    </message>
+    <message>
+        <source>测区编号：</source>
+        <translation>Test Area Code:</translation>
+    </message>
+    <message>
+        <source>测强规程：</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>骨料类型：</source>
+        <translation>Aggregate Type:</translation>
+    </message>
+    <message>
+        <source>卵石</source>
+        <translation>River Stone</translation>
+    </message>
+    <message>
+        <source>碎石</source>
+        <translation>Crushed Stone</translation>
+    </message>
+    <message>
+        <source>系数a：</source>
+        <translation>Factor a:</translation>
+    </message>
+    <message>
+        <source>系数b：</source>
+        <translation>Factor b:</translation>
+    </message>
+    <message>
+        <source>系数c：</source>
+        <translation>Factor c:</translation>
+    </message>
+    <message>
+        <source>测面声速修正系数β：</source>
+        <translation>Test Area Speed Correction Factor β:</translation>
+    </message>
+    <message>
+        <source>平测声速修正系数λ：</source>
+        <translation>Plane Testing Speed Correction Factor γ:</translation>
+    </message>
+    <message>
+        <source>强度修正系数η：</source>
+        <translation>Strength Correction Factor η:</translation>
+    </message>
+    <message>
+        <source>强度修正量(MPa)：</source>
+        <translation>Strength Correction Value(MPa):</translation>
+    </message>
+</context>
+<context>
+    <name>CqRegionDataTableWidget</name>
+    <message>
+        <source>测区</source>
+        <translation>Test Area</translation>
+    </message>
+    <message>
+        <source>修正前强度
+(MPa)</source>
+        <translation>Strength Before Correction(MPa)</translation>
+    </message>
+    <message>
+        <source>修正后强度
+(MPa)</source>
+        <translation>Strength After Correction(MPa)</translation>
+    </message>
+</context>
+<context>
     <name>CqSampleInfoDlg</name>
     <message>
         <source>测强检测参数信息</source>
         <translation>Parameter Information</translation>
     </message>
     <message>
-        <source>工程名称：</source>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
         <translation>Project Name:</translation>
     </message>
     <message>
@@ -31,16 +146,167 @@
         <translation>Test Member:</translation>
     </message>
     <message>
+        <source>规范：</source>
+        <translation>Standard:</translation>
+    </message>
+    <message>
         <source>检测时间：</source>
         <translation>Test Date:</translation>
     </message>
     <message>
-        <source>确认</source>
+        <source>系统配置</source>
+        <translation>System Configuration</translation>
+    </message>
+    <message>
+        <source>编码器间距(mm)：</source>
+        <translation>Encoder Spacing(mm):</translation>
+    </message>
+    <message>
+        <source>采样间隔(μs)：</source>
+        <translation>Sample Interval(μs):</translation>
+    </message>
+    <message>
+        <source>发射电压：</source>
+        <translation>Emit Voltage:</translation>
+    </message>
+    <message>
+        <source>采样点数:</source>
+        <translation>Sample Points:</translation>
+    </message>
+    <message>
+        <source>发射脉宽(μs)：</source>
+        <translation>Emit Pulse Width(μs):</translation>
+    </message>
+    <message>
+        <source>数字滤波</source>
+        <translation>Digital Filtering</translation>
+    </message>
+    <message>
+        <source>测量信息</source>
+        <translation>Test Information</translation>
+    </message>
+    <message>
+        <source>测距(mm)：</source>
+        <translation>Distance(mm):</translation>
+    </message>
+    <message>
+        <source>测量方式：</source>
+        <translation>Test Method:</translation>
+    </message>
+    <message>
+        <source>测试面：</source>
+        <translation>Test Profile:</translation>
+    </message>
+    <message>
+        <source>测试角度：</source>
+        <translation>Test Angle:</translation>
+    </message>
+    <message>
+        <source>角测L1(mm)：</source>
+        <translation>Inclined L1(mm):</translation>
+    </message>
+    <message>
+        <source>角测L2(mm)：</source>
+        <translation>Inclined L2(mm):</translation>
+    </message>
+    <message>
+        <source>测面声速修正系数β：</source>
+        <translation>Test Area Speed Correction Factor β:</translation>
+    </message>
+    <message>
+        <source>平测声速修正系数λ：</source>
+        <translation>Plane Testing Speed Correction Factor γ:</translation>
+    </message>
+    <message>
+        <source>通道信息</source>
+        <translation>Channel Information</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>测距(mm)</source>
+        <translation>Distance(mm)</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>延时(μs)</source>
+        <translation>Delay(μs)</translation>
+    </message>
+    <message>
+        <source>高通</source>
+        <translation>High Pass</translation>
+    </message>
+    <message>
+        <source>低通</source>
+        <translation>Low Pass</translation>
+    </message>
+    <message>
+        <source>校零(μs)</source>
+        <translation>Zero(μs)</translation>
+    </message>
+    <message>
+        <source>低压</source>
+        <translation>LowPower</translation>
+    </message>
+    <message>
+        <source>高压</source>
+        <translation>HighPower</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CqSingleWaveHelperWidget</name>
+    <message>
+        <source>显示频谱波形</source>
+        <translation>Spectral Waveform</translation>
+    </message>
+    <message>
+        <source>显示曲线波形</source>
+        <translation>Curve Waveform</translation>
+    </message>
+    <message>
+        <source>当前测区/测点：</source>
+        <translation>Current Test Area:</translation>
+    </message>
+    <message>
+        <source>V:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>T:</source>
+        <translation>T:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>Fmax:</source>
+        <translation>Fmax:</translation>
+    </message>
+    <message>
+        <source>F:</source>
+        <translation>F:</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +1994,34 @@
         <source>删除数据</source>
         <translation>Delete Data</translation>
     </message>
+    <message>
+        <source>水平</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>对测</source>
+        <translation>Direct Testing</translation>
+    </message>
+    <message>
+        <source>平测</source>
+        <translation>Plane Testing</translation>
+    </message>
+    <message>
+        <source>角测</source>
+        <translation>Inclined Testing</translation>
+    </message>
+    <message>
+        <source>顶面</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>底面</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>侧面</source>
+        <translation>Side</translation>
+    </message>
 </context>
 <context>
     <name>ShowAboutDialog</name>
@@ -1749,18 +2043,108 @@
     </message>
 </context>
 <context>
-    <name>ShowCqWaveDataWidget</name>
+    <name>ShowCqFileInfoWidget</name>
+    <message>
+        <source>测量信息</source>
+        <translation>Test Information</translation>
+    </message>
+    <message>
+        <source>计算强度</source>
+        <translation>Calculate Strength</translation>
+    </message>
+    <message>
+        <source>强度平均值：</source>
+        <translation>Average Strength Value:</translation>
+    </message>
+    <message>
+        <source>强度标准差：</source>
+        <translation>Strength Standard Deviation:</translation>
+    </message>
+    <message>
+        <source>强度推定値：</source>
+        <translation>Evaluate Strength Value:</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCqInfoWidget</name>
     <message>
         <source>测强数据文件</source>
         <translation>Strength Test Data File</translation>
     </message>
+</context>
+<context>
+    <name>ShowCqWaveDataWidget</name>
     <message>
         <source>测区</source>
         <translation>Test Area</translation>
     </message>
     <message>
-        <source>声速(km/s)</source>
-        <translation>V(km/s)</translation>
+        <source>测距L1(mm)</source>
+        <translation>Distance L1(mm)</translation>
+    </message>
+    <message>
+        <source>测距L2(mm)</source>
+        <translation>Distance L2(mm)</translation>
+    </message>
+    <message>
+        <source>测距L3(mm)</source>
+        <translation>Distance L3(mm)</translation>
+    </message>
+    <message>
+        <source>T1(us)</source>
+        <translation>T1(us)</translation>
+    </message>
+    <message>
+        <source>T2(us)</source>
+        <translation>T2(us)</translation>
+    </message>
+    <message>
+        <source>T3(us)</source>
+        <translation>T3(us)</translation>
+    </message>
+    <message>
+        <source>声速代表值(km/s)</source>
+        <translation>Acoustic Speed(km/s)</translation>
+    </message>
+    <message>
+        <source>修正后声速(km/s)</source>
+        <translation>Speed After Corrected(km/s)</translation>
+    </message>
+    <message>
+        <source>修正前强度(MPa)</source>
+        <translation>Strength Before Correction(MPa)</translation>
+    </message>
+    <message>
+        <source>修正后强度(MPa)</source>
+        <translation>Correction Strength(MPa)</translation>
+    </message>
+    <message>
+        <source>测试角度</source>
+        <translation>Test Angle</translation>
+    </message>
+    <message>
+        <source>测试方式</source>
+        <translation>Test Method</translation>
+    </message>
+    <message>
+        <source>测试面</source>
+        <translation>Test Profile</translation>
+    </message>
+    <message>
+        <source>回弹平均值</source>
+        <translation>Average Echo Value</translation>
+    </message>
+    <message>
+        <source>角度修正值</source>
+        <translation>Angle Correction Value</translation>
+    </message>
+    <message>
+        <source>测面修正值</source>
+        <translation>Test Area Correction Value</translation>
+    </message>
+    <message>
+        <source>修正后回弹值</source>
+        <translation>Correction Echo Value</translation>
     </message>
 </context>
 <context>

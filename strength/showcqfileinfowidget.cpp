@@ -1,0 +1,103 @@
+#include "showcqfileinfowidget.h"
+
+#include "cqpileinfowidget.h"
+#include "strengthsignalforward.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+void showResult(QLineEdit *edit, float value, int decimals)
+{
+    edit->setText(value == NO_VALUE_F ? QString() : QString::number(double(value), 'f', decimals));
+}
+
+} // namespace
+
+ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_pGroupBoxPileInfo = new QGroupBox(tr("测量信息"), this);
+    m_pGroupBoxPileInfo->setObjectName(QStringLiteral("groupBoxPileInfo"));
+    auto *pileLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
+    pileLayout->setSpacing(2);
+    pileLayout->setContentsMargins(2, 2, 2, 2);
+    auto *scrollArea = new QScrollArea(m_pGroupBoxPileInfo);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setAlignment(Qt::AlignCenter);
+    m_pPileInfo = new CqPileInfoWidget;
+    scrollArea->setWidget(m_pPileInfo);
+    pileLayout->addWidget(scrollArea);
+    layout->addWidget(m_pGroupBoxPileInfo);
+    layout->addWidget(createResultBox());
+
+    forwardStrengthParams(m_pPileInfo, this);
+}
+
+QGroupBox *ShowCqFileInfoWidget::createResultBox()
+{
+    auto *box = new QGroupBox(tr("计算强度"), this);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(2, 2, 2, 2);
+    m_pEditStrengthAvg = addResult(grid, 0, tr("强度平均值："), "lEditStrengthAvg");
+    m_pEditStrengthStd = addResult(grid, 1, tr("强度标准差："), "lEditStrengthStd");
+    m_pEditStrengthGuess = addResult(grid, 2, tr("强度推定値："), "lEditStrengtGuessh");
+    return box;
+}
+
+QLineEdit *ShowCqFileInfoWidget::addResult(QGridLayout *grid, int row, const QString &caption,
+                                           const char *objectName)
+{
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    auto *edit = new QLineEdit(grid->parentWidget());
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+void ShowCqFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_pPileInfo->setFileHeader(fileHeader);
+}
+
+void ShowCqFileInfoWidget::updateAllParams(bool reset)
+{
+    m_pPileInfo->updateAllParams(reset);
+    const FileHeaderPtr header = m_pPileInfo->fileHeader();
+    if (!header)
+        return;
+    for (QLineEdit *edit : {m_pEditStrengthAvg, m_pEditStrengthStd, m_pEditStrengthGuess})
+        edit->setEnabled(true);
+    showResult(m_pEditStrengthAvg, header->strengthAvg(), 1);
+    showResult(m_pEditStrengthStd, header->strengthStd(), 2);
+    showResult(m_pEditStrengthGuess, header->strengthGuess(), 1);
+}
+
+void ShowCqFileInfoWidget::setCurrentRegionIndex(int region)
+{
+    m_pPileInfo->setCurrentRegionIndex(region);
+}
+
+void ShowCqFileInfoWidget::clearData()
+{
+}
+
+void ShowCqFileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pGroupBoxPileInfo->setTitle(tr("测量信息"));
+    QWidget::changeEvent(event);
+}

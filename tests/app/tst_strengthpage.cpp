@@ -1,0 +1,250 @@
+#include "cqalldatatablewidget.h"
+#include "cqregiondatatablewidget.h"
+#include "datatablewidget.h"
+#include "mainwindow.h"
+#include "scratchfolder.h"
+#include "showcqinfowidget.h"
+#include "showcqwavedatawidget.h"
+#include "showcqwavewidget.h"
+#include "strengthevaluation.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int RegionCount = 4;
+constexpr int Readings2005 = 16;
+
+// Reading i of region r as the engineer types it.
+float typedReading(int region, int reading)
+{
+    return 28.0f + float((region * 7 + reading * 5) % 17);
+}
+
+} // namespace
+
+// The strength page driven through the main window: what is typed into its
+// tables reaches the records at once and survives a save.
+class TestStrengthPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void typedReadingsAreEvaluatedAndSaved();
+    void conditionChangesRefreshTheStrengths_data();
+    void conditionChangesRefreshTheStrengths();
+    void editsSurviveTheRebuildTheyCause();
+
+private:
+    QString generate(const QString &name);
+    void open(const QString &fileName);
+    ShowCqWaveDataWidget *page() const;
+    DataTableWidget *reboundTable() const;
+    QComboBox *panelCombo(const char *name) const;
+    void typeReading(int region, int reading, float value);
+    static void commit(QLineEdit *editor);
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestStrengthPage::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+}
+
+void TestStrengthPage::cleanup()
+{
+    m_window.reset();
+}
+
+QString TestStrengthPage::generate(const QString &name)
+{
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Strength;
+    options.points = RegionCount;
+    options.samples = 512;
+    options.seed = 11;
+    const QString path = m_scratch.filePath(name);
+    if (!TmuGenerator(options).write(path))
+        qFatal("the generator could not write %s", qPrintable(path));
+    return path;
+}
+
+void TestStrengthPage::open(const QString &fileName)
+{
+    setSingleHoleMode(false);
+    setStrengthMode(false);
+    m_window = std::make_unique<MainWindow>(fileName);
+    QVERIFY(m_window->failedConnections().isEmpty());
+    QCOMPARE(page()->waveCount(), RegionCount);
+}
+
+ShowCqWaveDataWidget *TestStrengthPage::page() const
+{
+    return m_window->findChild<ShowCqWaveDataWidget *>();
+}
+
+DataTableWidget *TestStrengthPage::reboundTable() const
+{
+    return page()->waveWidget()->reboundTable()->table();
+}
+
+QComboBox *TestStrengthPage::panelCombo(const char *name) const
+{
+    return page()->infoWidget()->findChild<QComboBox *>(QLatin1String(name));
+}
+
+// As a user does: the cell's editor is opened, filled and committed. The
+// commit rebuilds the table, so nothing of it is kept across the call.
+void TestStrengthPage::typeReading(int region, int reading, float value)
+{
+    const int half = reboundTable()->columnCount() == 16 ? 8 : 5;
+    const int row = 2 * region + reading / half;
+    const int column = reading % half + 1;
+    DataTableWidget *table = reboundTable();
+    table->setCurrentCell(row, column);
+    table->editItem(table->item(row, column));
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QString::number(double(value), 'f', 1));
+    commit(editor);
+}
+
+// Return hands the editor's text to the table from the event loop.
+void TestStrengthPage::commit(QLineEdit *editor)
+{
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The closed editor goes, so that the next edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestStrengthPage::typedReadingsAreEvaluatedAndSaved()
+{
+    const QString fileName = generate(QStringLiteral("beam.tmu"));
+    open(fileName);
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading)
+            typeReading(region, reading, typedReading(region, reading));
+        // The region table shows the new strength at once.
+        const WaveAnalyzeInfo &record = *page()->waveDataAt(region);
+        QVERIFY(record.strength() > 0.0f);
+        QCOMPARE(page()->waveWidget()->regionTable()->table()->item(region, 8)->text(),
+                 QString::number(double(record.strength()), 'f', 1));
+    }
+    const float mean2005 = page()->fileHeader()->data()->strengthAvg();
+    QCOMPARE(page()->infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditStrengthAvg"))->text(),
+             QString::number(double(mean2005), 'f', 1));
+
+    panelCombo("cBoxCheckStandard")->setCurrentIndex(1);
+    QCOMPARE((*page()->fileHeader())->checkStandard(), 1);
+    QCOMPARE(reboundTable()->columnCount(), 13);
+    panelCombo("cBoxCheckStandard")->setCurrentIndex(0);
+    QCOMPARE((*page()->fileHeader())->checkStandard(), 0);
+    QCOMPARE(reboundTable()->columnCount(), 16);
+    QCOMPARE((*page()->fileHeader())->strengthAvg(), mean2005);
+
+    m_window->on_actionFileSave_triggered();
+    QCOMPARE(page()->isModified(), 0);
+    open(fileName);
+
+    FileHeader expectedHeader = **page()->fileHeader();
+    QList<WaveAnalyzeInfoPtr> expected;
+    for (int region = 0; region < RegionCount; ++region)
+        expected.append(WaveAnalyzeInfoPtr::create(*page()->waveDataAt(region)));
+    evaluateStrengthRegions(&expectedHeader, expected);
+    for (int region = 0; region < RegionCount; ++region) {
+        const WaveAnalyzeInfo &stored = *page()->waveDataAt(region);
+        const WaveAnalyzeInfo &computed = *expected.at(region);
+        for (int reading = 0; reading < Readings2005; ++reading) {
+            QCOMPARE(stored.rebound(reading), typedReading(region, reading));
+            QCOMPARE(stored.reboundValid(reading), 1);
+        }
+        QCOMPARE(stored.reboundCount(), Readings2005);
+        QCOMPARE(stored.reboundAvg(), computed.reboundAvg());
+        QCOMPARE(stored.reboundAmended(), computed.reboundAmended());
+        QCOMPARE(stored.speedAmended(), computed.speedAmended());
+        QCOMPARE(stored.strength(), computed.strength());
+        QCOMPARE(stored.strengthAmended(), computed.strengthAmended());
+        for (int slot = 0; slot < WaveAnalyzeInfo::DroppedSlots; ++slot) {
+            QCOMPARE(stored.lowDropped(slot), computed.lowDropped(slot));
+            QCOMPARE(stored.highDropped(slot), computed.highDropped(slot));
+        }
+    }
+    QCOMPARE((*page()->fileHeader())->strengthAvg(), expectedHeader.strengthAvg());
+    QCOMPARE((*page()->fileHeader())->strengthStd(), expectedHeader.strengthStd());
+    QCOMPARE((*page()->fileHeader())->strengthGuess(), expectedHeader.strengthGuess());
+}
+
+void TestStrengthPage::conditionChangesRefreshTheStrengths_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("item");
+
+    QTest::newRow("angle +90") << 9 << 0;
+    QTest::newRow("method planar") << 10 << 1;
+    QTest::newRow("face top") << 11 << 0;
+}
+
+// A new test angle, method or face changes the corrected rebound or speed and
+// so the strength: the region table and the member's results follow at once.
+void TestStrengthPage::conditionChangesRefreshTheStrengths()
+{
+    QFETCH(int, column);
+    QFETCH(int, item);
+
+    open(generate(QStringLiteral("column.tmu")));
+    for (int reading = 0; reading < Readings2005; ++reading)
+        typeReading(1, reading, typedReading(1, reading));
+    const float before = page()->waveDataAt(1)->strength();
+
+    auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column));
+    QVERIFY(combo);
+    combo->setCurrentIndex(item);
+
+    const float after = page()->waveDataAt(1)->strength();
+    QVERIFY(after != before);
+    QCOMPARE(page()->waveWidget()->regionTable()->table()->item(1, 8)->text(),
+             QString::number(double(after), 'f', 1));
+    QCOMPARE(page()->infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditStrengthAvg"))->text(),
+             QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1));
+    QCOMPARE(qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column))->currentIndex(), item);
+}
+
+// The slots rebuild the table whose cell or combo is still reporting the edit;
+// the address sanitizer watches this road.
+void TestStrengthPage::editsSurviveTheRebuildTheyCause()
+{
+    open(generate(QStringLiteral("slab.tmu")));
+    typeReading(0, 3, 41.0f);
+    QCOMPARE(page()->waveDataAt(0)->rebound(3), 41.0f);
+
+    auto *method = qobject_cast<QComboBox *>(reboundTable()->cellWidget(4, 10));
+    QVERIFY(method);
+    QTest::keyClick(method, Qt::Key_Down);
+    QCOMPARE(page()->waveDataAt(2)->testMethod(), 1);
+
+    DataTableWidget *regions = page()->waveWidget()->regionTable()->table();
+    regions->setCurrentCell(3, 2);
+    regions->editItem(regions->item(3, 2));
+    auto *editor = regions->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("280.0"));
+    commit(editor);
+    QCOMPARE(page()->waveDataAt(3)->measureDistance(1), 280.0f);
+}
+
+QTEST_MAIN(TestStrengthPage)
+#include "tst_strengthpage.moc"
