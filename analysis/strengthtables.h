@@ -7,10 +7,10 @@
 // and only read afterwards.
 
 // Strength files store the standard as 0 (CECS02-2005) or 1 (CECS02-2020).
-// The correction tables, the readings per region, the dropping of readings
-// and the strength correction by eta take every other value as CECS02-2020
-// too, while the readings per region of the reports, the strength
-// coefficients and the standard's title take only the value 1 as CECS02-2020.
+// The correction tables, the readings per region (on screen and in the Excel
+// rows), the dropping of readings and the strength correction by eta take
+// every other value as CECS02-2020 too, while the strength coefficients and
+// the standard's title take only the value 1 as CECS02-2020.
 constexpr bool usesCecs2020Rules(int standard) { return standard != 0; }
 constexpr bool isCecs2020(int standard) { return standard == 1; }
 

@@ -2,6 +2,7 @@
 
 #include "strengthevaluation.h"
 #include "strengthnames.h"
+#include "strengthtables.h"
 
 #include <QMutexLocker>
 
@@ -163,7 +164,7 @@ HvrExcelOperation::RowTable HvrExcelOperation::strengthRows(const FileHeader &he
 {
     // Any standard other than CECS02-2005 is read as CECS02-2020, as the
     // strength formulas do.
-    const int readings = getReboundCount(header.checkStandard() != 0 ? 1 : 0);
+    const int readings = getReboundCount(usesCecs2020Rules(header.checkStandard()) ? 1 : 0);
     RowTable rows;
     for (int i = 0; i < regions.size(); ++i) {
         const WaveAnalyzeInfo &r = *regions.at(i);
