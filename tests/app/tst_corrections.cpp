@@ -4,13 +4,11 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
 #include "tubeinclination.h"
-#include "viewstate.h"
 #include "wavecorrections.h"
 
 #include <QCheckBox>
@@ -271,11 +269,7 @@ void TestCorrections::openCrossHoleFile()
     options.sections = 3;
     const QString path = m_scratch.filePath(QStringLiteral("corrections.tmu"));
     QVERIFY(TmuGenerator(options).write(path));
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    m_window = std::make_unique<MainWindow>(path, std::make_unique<ScriptedPrompts>(), std::move(dialogs));
+    m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), 16);
 }

@@ -4,12 +4,10 @@
 #include "mainwindow.h"
 #include "nametables.h"
 #include "scratchfolder.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
-#include "viewstate.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,11 +121,7 @@ void TestDialogCommands::cleanup()
 
 void TestDialogCommands::openWindow(const QString &path)
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    m_window = std::make_unique<MainWindow>(path, std::make_unique<ScriptedPrompts>(), std::move(dialogs));
+    m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), Points);
 }
@@ -307,10 +301,7 @@ void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain()
     const QByteArray edited = headerBytes(header());
 
     m_window.reset();
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(path, std::make_unique<ScriptedPrompts>(),
-                                            std::make_unique<ScriptedDialogs>());
+    m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), count);
     QCOMPARE(headerBytes(header()), edited);

@@ -5,14 +5,12 @@
 #include "mainwindow.h"
 #include "printeroperation.h"
 #include "scratchfolder.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
-#include "viewstate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,11 +123,7 @@ QString TestForwardedCommands::generate(const QString &name, GeneratorOptions::K
 
 void TestForwardedCommands::openWindow(const QString &fileName)
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    m_dialogs = dialogs.get();
-    m_window = std::make_unique<MainWindow>(fileName, std::make_unique<ScriptedPrompts>(), std::move(dialogs));
+    m_window = openScriptedWindow(fileName, &m_dialogs);
     g_windowHandler = qInstallMessageHandler(recordMessage);
     g_logLines.clear();
 }
