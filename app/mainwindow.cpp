@@ -23,6 +23,7 @@
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
 #include "mainwindowwiring.h"
+#include "modaldialogrunner.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
 #include "settings.h"
@@ -66,8 +67,15 @@ MainWindow::MainWindow(const QString &filePath, QWidget *parent)
 }
 
 MainWindow::MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> prompts, QWidget *parent)
+    : MainWindow(filePath, std::move(prompts), std::make_unique<ModalDialogRunner>(), parent)
+{
+}
+
+MainWindow::MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> prompts,
+                       std::unique_ptr<DialogRunner> dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::move(prompts))
+    , m_dialogs(std::move(dialogs))
     , m_fileName(filePath)
 {
     openLogFile(logFilePath());

@@ -14,7 +14,7 @@
 // A new command goes into the file of its concern as a slot of one or two
 // lines; work that needs no window goes into that concern's controller,
 // which tests drive without the window. Questions to the user go through
-// UserPrompts.
+// UserPrompts, and its dialogs run through DialogRunner.
 
 #include "clipboardinfo.h"
 #include "fileheader.h"
@@ -30,8 +30,10 @@
 
 class CqSampleInfoDlg;
 class DataPageWidget;
+class DialogRunner;
 class UndocmdHelper;
 class QCloseEvent;
+class QDialog;
 class FileOperation;
 class DkSampleInfoDlg;
 class FirFilter;
@@ -74,6 +76,9 @@ public:
     explicit MainWindow(const QString &filePath, QWidget *parent = nullptr);
     // Asks the user through prompts instead of dialogs.
     MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> prompts, QWidget *parent = nullptr);
+    // Also runs its dialogs through dialogs instead of showing them modally.
+    MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> prompts, std::unique_ptr<DialogRunner> dialogs,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the page of the mode (0 cross-hole, 1 single-hole, 2 strength)
@@ -337,8 +342,12 @@ private:
     // Point spacings between the header's detected depth and the last point.
     int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
     void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
+    void runCrossHoleSampleInfo();
+    // QDialog::Accepted or QDialog::Rejected.
+    int runDialog(QDialog *dialog);
 
     std::unique_ptr<UserPrompts> m_prompts;
+    std::unique_ptr<DialogRunner> m_dialogs;
     std::unique_ptr<MainWindowActions> m_pActions;
     std::unique_ptr<MainToolBar> m_pToolBar;
     QStatusBar *m_pStatusBar = nullptr;

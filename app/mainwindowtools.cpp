@@ -2,6 +2,8 @@
 #include "mainwindow.h"
 
 #include "cqsampleinfodlg.h"
+#include "detectdepthsteps.h"
+#include "dialogrunner.h"
 #include "dksampleinfodlg.h"
 #include "firfilter.h"
 #include "focusindex.h"
@@ -20,7 +22,6 @@
 #include "mainwindowactions.h"
 #include "nametables.h"
 #include "pointresults.h"
-#include "saturatedint.h"
 #include "printeroperation.h"
 #include "sectionrules.h"
 #include "settings.h"
@@ -36,8 +37,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <array>
 
 namespace {
 
@@ -47,6 +47,16 @@ constexpr char manualAssistName[] = "activeToolManualAssist";
 constexpr double millimetresPerMetre = 1000.0;
 constexpr int singleHoleDepthBit = 0x20;
 constexpr int singleHoleDistanceBits = 0xC0;
+
+using ZeroCalibrations = std::array<qint32, MAX_SECTIONS>;
+
+ZeroCalibrations zeroCalibrations(const FileHeader &header)
+{
+    ZeroCalibrations values{};
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        values[size_t(s)] = header.calibZero(s);
+    return values;
+}
 
 QString strengthReportTemplate(int standard)
 {
@@ -91,7 +101,7 @@ void MainWindow::on_actionToolSpeedAmend_triggered()
         speeds[s] = m_fileHeader->quantityStats(s, QuantitySpeed).mean;
     const int sectionCount = m_fileHeader->sectionCount();
     m_pHvrSpeedAmendDlg->setData(sectionCount, speeds[0], speeds[1], speeds[2], speeds[3], speeds[4], speeds[5]);
-    if (m_pHvrSpeedAmendDlg->exec() != QDialog::Accepted)
+    if (runDialog(m_pHvrSpeedAmendDlg.get()) != QDialog::Accepted)
         return;
 
     float corrected[MAX_SECTIONS];
@@ -105,14 +115,14 @@ void MainWindow::on_actionToolSpeedAmend_triggered()
         m_pHvrWaveDataWidget->updateWaveWidget(false);
 }
 
-void MainWindow::on_actionToolDepthAmend_triggered() { m_pHvrDepthAmendDlg->exec(); }
+void MainWindow::on_actionToolDepthAmend_triggered() { runDialog(m_pHvrDepthAmendDlg.get()); }
 
 void MainWindow::on_activeToolRepair_triggered()
 {
     if (m_pHvrFileRepairDlg->isVisible())
         return;
     m_pHvrFileRepairDlg->setOpenFilePath(m_fileName);
-    m_pHvrFileRepairDlg->exec();
+    runDialog(m_pHvrFileRepairDlg.get());
 }
 
 void MainWindow::on_activeToolFileSplit_triggered()
@@ -121,10 +131,10 @@ void MainWindow::on_activeToolFileSplit_triggered()
         return;
     m_pHvrFileSplitDlg->reset();
     m_pHvrFileSplitDlg->setOpenFilePath(m_fileName);
-    m_pHvrFileSplitDlg->exec();
+    runDialog(m_pHvrFileSplitDlg.get());
 }
 
-void MainWindow::on_actionAbout_triggered() { m_pShowAboutDialog->exec(); }
+void MainWindow::on_actionAbout_triggered() { runDialog(m_pShowAboutDialog.get()); }
 
 void MainWindow::on_activeToolCurveAdjust_triggered()
 {
@@ -132,7 +142,7 @@ void MainWindow::on_activeToolCurveAdjust_triggered()
         return;
     m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
     m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
-    if (m_pHvrCurveAdjustDlg->exec() == QDialog::Accepted)
+    if (runDialog(m_pHvrCurveAdjustDlg.get()) == QDialog::Accepted)
         enableFileSave();
 }
 
@@ -144,7 +154,7 @@ void MainWindow::on_actionToolFilter_triggered()
 {
     m_pHvrDigitalFilterDlg->setData(m_fileHeader->filterHighPass(), m_fileHeader->filterLowPass(),
                                     m_fileHeader->filterOrder());
-    if (m_pHvrDigitalFilterDlg->exec() != QDialog::Accepted)
+    if (runDialog(m_pHvrDigitalFilterDlg.get()) != QDialog::Accepted)
         return;
     const WaveFilterChoice choice{m_pHvrDigitalFilterDlg->isHighPassChecked(),
                                   m_pHvrDigitalFilterDlg->isLowPassChecked(), m_pHvrDigitalFilterDlg->highPassFreq(),
@@ -187,7 +197,7 @@ void MainWindow::on_actionToolTimeAmend_triggered()
 {
     float corrections[MAX_SECTIONS];
     std::fill(std::begin(corrections), std::end(corrections), NO_VALUE_F);
-    if (m_pHvrTimeAmendDlg->exec() != QDialog::Accepted)
+    if (runDialog(m_pHvrTimeAmendDlg.get()) != QDialog::Accepted)
         return;
     int changedBits = 0;
     int ctrlBits = 0;
@@ -240,7 +250,7 @@ void MainWindow::on_actionToolPileAmend_triggered()
     m_pHvrPileLeanAmendDlg->setFileHeader(m_fileHeader);
     for (int i = m_pHvrWaveDataWidget->waveCount() - 1; i >= 0; --i)
         m_pHvrPileLeanAmendDlg->prependWaveData(m_pHvrWaveDataWidget->waveDataAt(i));
-    if (m_pHvrPileLeanAmendDlg->exec() != QDialog::Accepted)
+    if (runDialog(m_pHvrPileLeanAmendDlg.get()) != QDialog::Accepted)
         return;
 
     const int begin = m_fileHeader->pileLeanBegin(s);
@@ -271,12 +281,8 @@ int MainWindow::detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool round
 {
     if (!lastPoint)
         return 0;
-    const double spacing = sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre;
-    const double steps = (m_fileHeader->detectDepth() - lastPoint->depth / millimetresPerMetre) / spacing;
-    const double whole = roundHalfUp ? std::floor(steps + 0.5) : std::trunc(steps);
-    if (!std::isfinite(whole))
-        return 0;
-    return saturatedInt(whole);
+    return spacingsToDepth(lastPoint->depth, m_fileHeader->detectDepth(), sampleStepFromCode(m_fileHeader->sampleStep()),
+                           roundHalfUp ? SpacingRounding::HalfUp : SpacingRounding::TowardZero);
 }
 
 void MainWindow::on_actionInfoProject_triggered()
@@ -285,18 +291,18 @@ void MainWindow::on_actionInfoProject_triggered()
     int ctrlBits = 0;
     if (isSingleHoleMode()) {
         m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
-        if (m_pDkSampleInfoDlg->exec() != QDialog::Accepted)
+        if (runDialog(m_pDkSampleInfoDlg.get()) != QDialog::Accepted)
             return;
         if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
             applySingleHoleInfoChange(paramBits, ctrlBits, false);
         onHoleDistanceChanged();
     } else if (isStrengthMode()) {
         m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
-        if (m_pCqSampleInfoDlg->exec() == QDialog::Accepted)
+        if (runDialog(m_pCqSampleInfoDlg.get()) == QDialog::Accepted)
             qDebug("工程信息测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
     } else {
         m_pHvrProjectInfoDlg->setFileHeader(m_fileHeader);
-        if (m_pHvrProjectInfoDlg->exec() != QDialog::Accepted
+        if (runDialog(m_pHvrProjectInfoDlg.get()) != QDialog::Accepted
             || !m_pHvrProjectInfoDlg->isContentChanged(&paramBits, &ctrlBits))
             return;
         m_pHvrWaveDataWidget->updateInfoWidget();
@@ -331,7 +337,7 @@ void MainWindow::on_actionInfoPile_triggered()
     m_pHvrPileInfoDlg->setFileHeader(m_fileHeader);
     int paramBits = 0;
     int ctrlBits = 0;
-    if (m_pHvrPileInfoDlg->exec() != QDialog::Accepted || !m_pHvrPileInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+    if (runDialog(m_pHvrPileInfoDlg.get()) != QDialog::Accepted || !m_pHvrPileInfoDlg->isContentChanged(&paramBits, &ctrlBits))
         return;
     if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
         const WaveAnalyzeInfoPtr lastPoint = m_pHvrWaveDataWidget->waveDataAt(m_pHvrWaveDataWidget->waveCount() - 1);
@@ -349,13 +355,13 @@ void MainWindow::on_actionInfoSample_triggered()
     int ctrlBits = 0;
     if (isSingleHoleMode()) {
         m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
-        m_pDkSampleInfoDlg->exec();
+        runDialog(m_pDkSampleInfoDlg.get());
         if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
             applySingleHoleInfoChange(paramBits, ctrlBits, true);
         enableFileSave();
     } else if (isStrengthMode()) {
         m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
-        m_pCqSampleInfoDlg->exec();
+        runDialog(m_pCqSampleInfoDlg.get());
         if (!m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
             return;
         qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
@@ -363,7 +369,24 @@ void MainWindow::on_actionInfoSample_triggered()
         m_strFileHeader->setStrengthHeaderChanged(1);
         enableFileSave();
     } else {
-        m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
-        m_pHvrSampleInfoDlg->exec();
+        runCrossHoleSampleInfo();
     }
+}
+
+// The dialog writes the zero calibrations itself on confirm; one that really
+// changed must reach the file like any other header edit.
+void MainWindow::runCrossHoleSampleInfo()
+{
+    const ZeroCalibrations before = zeroCalibrations(*m_fileHeader);
+    m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
+    runDialog(m_pHvrSampleInfoDlg.get());
+    if (zeroCalibrations(*m_fileHeader) == before)
+        return;
+    markHeaderChanged();
+    repaintViewPage();
+}
+
+int MainWindow::runDialog(QDialog *dialog)
+{
+    return m_dialogs->run(dialog);
 }

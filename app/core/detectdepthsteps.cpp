@@ -1,9 +1,29 @@
 #include "detectdepthsteps.h"
 
-#include <QtGlobal>
+#include "saturatedint.h"
 
 #include <cmath>
 #include <limits>
+
+namespace {
+
+constexpr double millimetresPerMetre = 1000.0;
+
+double wholeMillimetres(double metres)
+{
+    return std::round(metres * millimetresPerMetre);
+}
+
+// Below 2^51 mm, 2 * distance + spacing is exact and the quotient cannot round
+// across a whole number; longer distances saturate the count anyway.
+double wholeSpacings(double distanceMm, int spacingMm, SpacingRounding rounding)
+{
+    if (rounding == SpacingRounding::HalfUp)
+        return std::floor((2.0 * distanceMm + spacingMm) / (2.0 * spacingMm));
+    return std::trunc(distanceMm / spacingMm);
+}
+
+} // namespace
 
 DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm)
 {
@@ -14,13 +34,21 @@ DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spaci
     double target = std::isnan(typedDepth) ? 0.0 : typedDepth;
     target = qMax(qMin(target, 2.0 * current), 0.0);
 
-    const double distanceMm = std::round(target * 1000.0) - std::round(current * 1000.0);
-    const double steps = std::trunc(distanceMm / spacingMm);
+    const double distanceMm = wholeMillimetres(target) - wholeMillimetres(current);
+    const double steps = wholeSpacings(distanceMm, spacingMm, SpacingRounding::TowardZero);
     if (steps == 0.0 || std::fabs(steps) > std::numeric_limits<int>::max())
         return {};
 
     DetectDepthStep step;
     step.stepCount = int(steps);
-    step.depth = float(current + steps * spacingMm / 1000.0);
+    step.depth = float(current + steps * spacingMm / millimetresPerMetre);
     return step;
+}
+
+int spacingsToDepth(qint32 pointDepthMm, float depth, int spacingMm, SpacingRounding rounding)
+{
+    if (!std::isfinite(depth) || spacingMm <= 0)
+        return 0;
+    const double distanceMm = wholeMillimetres(depth) - pointDepthMm;
+    return saturatedInt(wholeSpacings(distanceMm, spacingMm, rounding));
 }

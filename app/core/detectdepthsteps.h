@@ -1,6 +1,8 @@
 #ifndef DETECTDEPTHSTEPS_H
 #define DETECTDEPTHSTEPS_H
 
+#include <QtGlobal>
+
 // The detected depth of a cross-hole file moves by whole point spacings, so
 // that the number of points stays in step with it.
 struct DetectDepthStep
@@ -16,5 +18,13 @@ struct DetectDepthStep
 // is counted in whole millimetres so that a typed value on a spacing reaches
 // it exactly. A typed value that is not a number counts as 0.
 DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm);
+
+enum class SpacingRounding { TowardZero, HalfUp };
+
+// Whole spacings of spacingMm from a point at pointDepthMm to depth (metres),
+// counted in whole millimetres as above and truncated toward zero or rounded
+// half up (-2.5 spacings give -2). 0 when the depth is not finite or there is
+// no spacing; the count saturates at the int range.
+int spacingsToDepth(qint32 pointDepthMm, float depth, int spacingMm, SpacingRounding rounding);
 
 #endif // DETECTDEPTHSTEPS_H

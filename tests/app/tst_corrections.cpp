@@ -4,13 +4,12 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
 #include "tubeinclination.h"
-#include "viewstate.h"
 #include "wavecorrections.h"
-#include "widgets/modalanswer.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -137,6 +136,7 @@ private:
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
     ShowHvrWaveDataWidget *m_page = nullptr;
 };
 
@@ -269,26 +269,23 @@ void TestCorrections::openCrossHoleFile()
     options.sections = 3;
     const QString path = m_scratch.filePath(QStringLiteral("corrections.tmu"));
     QVERIFY(TmuGenerator(options).write(path));
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(path);
+    m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), 16);
 }
 
 void TestCorrections::runFilterCommand(bool highPass, bool lowPass)
 {
-    answerNextModal([highPass, lowPass](QWidget *modal) {
-        modal->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(highPass);
-        modal->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(lowPass);
-        qobject_cast<QDialog *>(modal)->accept();
+    m_dialogs->accept([highPass, lowPass](QDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(highPass);
+        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(lowPass);
     });
     m_window->on_actionToolFilter_triggered();
 }
 
 void TestCorrections::runPileLeanCommand()
 {
-    answerNextModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+    m_dialogs->accept();
     m_window->on_actionToolPileAmend_triggered();
 }
 
@@ -368,11 +365,11 @@ void TestCorrections::projectInfoMarksTheHeaderWhenAFieldChanged()
     FileHeader *header = m_page->fileHeader()->data();
     header->setHeaderChanged(0);
     const QString name = header->projectName();
-    answerNextModal([typed, accepted](QWidget *modal) {
+    const ScriptedDialogs::Answer fill = [typed](QDialog *dialog) {
         if (!typed.isEmpty())
-            modal->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->setText(typed);
-        accepted ? qobject_cast<QDialog *>(modal)->accept() : qobject_cast<QDialog *>(modal)->reject();
-    });
+            dialog->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->setText(typed);
+    };
+    accepted ? m_dialogs->accept(fill) : m_dialogs->reject(fill);
     m_window->on_actionInfoProject_triggered();
     QCOMPARE(header->headerChanged(), quint8(marked ? 1 : 0));
     QCOMPARE(header->projectName(), marked ? typed : name);

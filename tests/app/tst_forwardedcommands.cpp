@@ -5,19 +5,17 @@
 #include "mainwindow.h"
 #include "printeroperation.h"
 #include "scratchfolder.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
-#include "viewstate.h"
-#include "widgets/modalanswer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -58,28 +56,6 @@ private:
     int *m_redos;
 };
 
-// Rejects every modal window that opens while it lives and counts them.
-class ModalRejecter
-{
-public:
-    ModalRejecter()
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this]() {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ++m_rejected;
-                qobject_cast<QDialog *>(modal)->reject();
-            }
-        });
-        m_poll.start();
-    }
-    int rejected() const { return m_rejected; }
-
-private:
-    QTimer m_poll;
-    int m_rejected = 0;
-};
-
 } // namespace
 
 // The copy commands note rows of the open file; the other commands of this
@@ -95,8 +71,8 @@ private slots:
 
     void reportCommandsReachThePrinter_data();
     void reportCommandsReachThePrinter();
-    void dialogsAreShownModally_data();
-    void dialogsAreShownModally();
+    void dialogsAreRun_data();
+    void dialogsAreRun();
     void openToolDialogIsNotShownAgain_data();
     void openToolDialogIsNotShownAgain();
     void curveAdjustEnablesSaveWhenAccepted_data();
@@ -113,6 +89,7 @@ private:
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
 };
 
 void TestForwardedCommands::initTestCase()
@@ -146,9 +123,7 @@ QString TestForwardedCommands::generate(const QString &name, GeneratorOptions::K
 
 void TestForwardedCommands::openWindow(const QString &fileName)
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(fileName);
+    m_window = openScriptedWindow(fileName, &m_dialogs);
     g_windowHandler = qInstallMessageHandler(recordMessage);
     g_logLines.clear();
 }
@@ -227,7 +202,7 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
         QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowCqWaveDataWidget *>()->exportTableData());
 }
 
-void TestForwardedCommands::dialogsAreShownModally_data()
+void TestForwardedCommands::dialogsAreRun_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QByteArray>("dialogClass");
@@ -239,19 +214,14 @@ void TestForwardedCommands::dialogsAreShownModally_data()
     QTest::newRow("split") << QByteArray("on_activeToolFileSplit_triggered") << QByteArray("HvrFileSplitDlg");
 }
 
-void TestForwardedCommands::dialogsAreShownModally()
+void TestForwardedCommands::dialogsAreRun()
 {
     QFETCH(QByteArray, slot);
     QFETCH(QByteArray, dialogClass);
 
     openWindow(QString());
-    QByteArray shown;
-    answerNextModal([&shown](QWidget *modal) {
-        shown = modal->metaObject()->className();
-        qobject_cast<QDialog *>(modal)->reject();
-    });
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
-    QCOMPARE(shown, dialogClass);
+    QCOMPARE(m_dialogs->shown, QStringList{QString::fromLatin1(dialogClass)});
 }
 
 void TestForwardedCommands::openToolDialogIsNotShownAgain_data()
@@ -276,9 +246,8 @@ void TestForwardedCommands::openToolDialogIsNotShownAgain()
     }
     QVERIFY(open);
     open->show();
-    ModalRejecter rejecter;
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
-    QCOMPARE(rejecter.rejected(), 0);
+    QVERIFY(m_dialogs->shown.isEmpty());
     QVERIFY(open->isVisible());
     open->hide();
 }
@@ -306,21 +275,9 @@ void TestForwardedCommands::curveAdjustEnablesSaveWhenAccepted()
     QAction *save = m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly);
     QVERIFY(!save->isEnabled());
 
-    if (!shown) {
-        ModalRejecter rejecter;
-        m_window->on_activeToolCurveAdjust_triggered();
-        QCOMPARE(rejecter.rejected(), 0);
-        QVERIFY(!save->isEnabled());
-        return;
-    }
-    bool answered = false;
-    answerNextModal([&answered, accept](QWidget *modal) {
-        answered = true;
-        auto *dialog = qobject_cast<QDialog *>(modal);
-        accept ? dialog->accept() : dialog->reject();
-    });
+    accept ? m_dialogs->accept() : m_dialogs->reject();
     m_window->on_activeToolCurveAdjust_triggered();
-    QVERIFY(answered);
+    QCOMPARE(m_dialogs->shown.size(), shown ? 1 : 0);
     QCOMPARE(save->isEnabled(), saveEnabled);
 }
 

@@ -11,6 +11,8 @@ class TestDetectDepthSteps : public QObject
 private slots:
     void stepDetectDepth_data();
     void stepDetectDepth();
+    void spacingsToDepth_data();
+    void spacingsToDepth();
 };
 
 void TestDetectDepthSteps::stepDetectDepth_data()
@@ -46,6 +48,41 @@ void TestDetectDepthSteps::stepDetectDepth()
     QCOMPARE(step.stepCount, steps);
     if (steps != 0)
         QCOMPARE(step.depth, depth);
+}
+
+// Depth of the last point, the header's depth, spacing, and the counts
+// truncated and rounded half up.
+void TestDetectDepthSteps::spacingsToDepth_data()
+{
+    QTest::addColumn<int>("pointDepthMm");
+    QTest::addColumn<float>("depth");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("truncated");
+    QTest::addColumn<int>("halfUp");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const int most = std::numeric_limits<int>::max();
+    QTest::newRow("half a metre at 100 mm") << 10000 << 10.5f << 100 << 5 << 5;
+    QTest::newRow("10.2 m from 10 m keeps both spacings") << 10000 << 10.2f << 100 << 2 << 2;
+    QTest::newRow("5.1 m from 5.05 m is one spacing") << 5050 << 5.1f << 50 << 1 << 1;
+    QTest::newRow("two and a half spacings deeper") << 10000 << 10.25f << 100 << 2 << 3;
+    QTest::newRow("two and a half spacings shallower") << 10000 << 9.75f << 100 << -2 << -2;
+    QTest::newRow("on the last point") << 7300 << 7.3f << 100 << 0 << 0;
+    QTest::newRow("depth not a number") << 10000 << nan << 100 << 0 << 0;
+    QTest::newRow("no spacing") << 10000 << 12.0f << 0 << 0 << 0;
+    QTest::newRow("beyond the int range") << 0 << 3.0e38f << 1 << most << most;
+}
+
+void TestDetectDepthSteps::spacingsToDepth()
+{
+    QFETCH(int, pointDepthMm);
+    QFETCH(float, depth);
+    QFETCH(int, spacing);
+    QFETCH(int, truncated);
+    QFETCH(int, halfUp);
+
+    QCOMPARE(::spacingsToDepth(pointDepthMm, depth, spacing, SpacingRounding::TowardZero), truncated);
+    QCOMPARE(::spacingsToDepth(pointDepthMm, depth, spacing, SpacingRounding::HalfUp), halfUp);
 }
 
 QTEST_GUILESS_MAIN(TestDetectDepthSteps)

@@ -1,0 +1,311 @@
+#include "datafolder.h"
+#include "hvranalysiscurvewidget.h"
+#include "hvrpileleanamenddlg.h"
+#include "mainwindow.h"
+#include "nametables.h"
+#include "scratchfolder.h"
+#include "scriptedwindow.h"
+#include "settings.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Points = 16;
+constexpr int HeaderSize = 4096;
+constexpr int HeaderChangedByte = 3652;
+
+// What the test does in a dialog before it closes it.
+enum class Edit {
+    None,
+    ProjectName,
+    PileNumber,
+    DetectDepth,
+    ZeroCalibration,
+    TimeCorrection,
+    SpeedCorrection,
+    FilterBand,
+    TubeMarks,
+    CurveLimits,
+};
+
+QByteArray headerBytes(const FileHeader &header)
+{
+    QByteArray bytes(header.data(), HeaderSize);
+    bytes[HeaderChangedByte] = 0;
+    return bytes;
+}
+
+QByteArray pointBytes(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QByteArray bytes;
+    for (const WaveAnalyzeInfoPtr &point : points)
+        bytes.append(reinterpret_cast<const char *>(point.data()), int(sizeof(WaveAnalyzeInfo)));
+    return bytes;
+}
+
+void setText(QDialog *dialog, const char *name, const QString &text)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+    QVERIFY2(edit, name);
+    edit->setText(text);
+}
+
+void click(QDialog *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+// Every Information and Tools command that runs a cross-hole dialog, with the
+// dialog accepted and rejected: what reaches the header, the points, the
+// header's change mark and Save.
+class TestDialogCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void commandAppliesOnlyWhatWasAccepted_data();
+    void commandAppliesOnlyWhatWasAccepted();
+    void acceptedEditsAreSavedAndFoundAgain_data();
+    void acceptedEditsAreSavedAndFoundAgain();
+
+private:
+    void openWindow(const QString &path);
+    FileHeader &header() const { return *m_page->fileHeader()->data(); }
+    bool saveEnabled() const;
+    // Fills the dialog as the edit asks; Edit::None leaves it as it opened.
+    void fill(Edit edit, QDialog *dialog) const;
+
+    QTemporaryDir m_scratch;
+    QString m_path;
+    std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
+    ShowHvrWaveDataWidget *m_page = nullptr;
+};
+
+void TestDialogCommands::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = Points;
+    options.sections = 3;
+    m_path = m_scratch.filePath(QStringLiteral("pile.tmu"));
+    QVERIFY(TmuGenerator(options).write(m_path));
+}
+
+void TestDialogCommands::cleanup()
+{
+    m_window.reset();
+    m_page = nullptr;
+}
+
+void TestDialogCommands::openWindow(const QString &path)
+{
+    m_window = openScriptedWindow(path, &m_dialogs);
+    m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    QCOMPARE(m_page->waveCount(), Points);
+}
+
+bool TestDialogCommands::saveEnabled() const
+{
+    return m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly)->isEnabled();
+}
+
+void TestDialogCommands::fill(Edit edit, QDialog *dialog) const
+{
+    const FileHeader &stored = header();
+    switch (edit) {
+    case Edit::None:
+    case Edit::SpeedCorrection:
+        break;
+    case Edit::ProjectName:
+        setText(dialog, "lEditProjectName", QStringLiteral("新工程"));
+        break;
+    case Edit::PileNumber:
+        setText(dialog, "lEditPileNum", QStringLiteral("P-7"));
+        break;
+    case Edit::DetectDepth: {
+        const double spacing = sampleStepFromCode(stored.sampleStep()) / 1000.0;
+        setText(dialog, "lEditDetechDepth", QString::number(stored.detectDepth() + 2 * spacing, 'f', 3));
+        break;
+    }
+    case Edit::ZeroCalibration:
+        setText(dialog, "lEditCalibZeroCh12", QString::number(stored.calibZero(0) + 20));
+        break;
+    case Edit::TimeCorrection:
+        setText(dialog, "lEditTimeAmendCh12", QStringLiteral("2.0"));
+        break;
+    case Edit::FilterBand:
+        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(true);
+        setText(dialog, "lEditHighPass", QStringLiteral("80"));
+        break;
+    case Edit::TubeMarks: {
+        HvrAnalysisCurveWidget *curves = qobject_cast<HvrPileLeanAmendDlg *>(dialog)->curveWidget();
+        emit curves->pileLeanBeginTriggered(0, 3);
+        emit curves->pileLeanEndTriggered(0, 10);
+        break;
+    }
+    case Edit::CurveLimits:
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbShowSpeed"))->setChecked(true);
+        dialog->findChild<QCheckBox *>(QStringLiteral("cbCustomSpeed"))->setChecked(true);
+        setText(dialog, "edtMinSpeed", QStringLiteral("1.5"));
+        setText(dialog, "edtMaxSpeed", QStringLiteral("6.5"));
+        break;
+    }
+}
+
+// The command, the edit, whether the dialog is confirmed (with the button
+// that applies its form, where it has one) and what follows: the header
+// edited, the points changed, the change mark and Save.
+void TestDialogCommands::commandAppliesOnlyWhatWasAccepted_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QByteArray>("confirmButton");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("headerEdited");
+    QTest::addColumn<bool>("pointsChanged");
+    QTest::addColumn<bool>("marked");
+
+    const QByteArray project("on_actionInfoProject_triggered");
+    const QByteArray pile("on_actionInfoPile_triggered");
+    const QByteArray sample("on_actionInfoSample_triggered");
+    const QByteArray time("on_actionToolTimeAmend_triggered");
+    const QByteArray speed("on_actionToolSpeedAmend_triggered");
+    const QByteArray depth("on_actionToolDepthAmend_triggered");
+    const QByteArray filter("on_actionToolFilter_triggered");
+    const QByteArray lean("on_actionToolPileAmend_triggered");
+    const QByteArray curves("on_activeToolCurveAdjust_triggered");
+    const QByteArray none;
+    const QByteArray confirm("btnConfirm");
+
+    QTest::newRow("project, accepted") << project << Edit::ProjectName << none << true << true << false << true;
+    QTest::newRow("project, rejected") << project << Edit::ProjectName << none << false << false << false << false;
+    QTest::newRow("project, accepted unchanged") << project << Edit::None << none << true << false << false << false;
+    QTest::newRow("pile, accepted") << pile << Edit::PileNumber << none << true << true << false << true;
+    QTest::newRow("pile, rejected") << pile << Edit::PileNumber << none << false << false << false << false;
+    QTest::newRow("pile depth, accepted") << pile << Edit::DetectDepth << none << true << true << true << true;
+    QTest::newRow("pile depth, rejected") << pile << Edit::DetectDepth << none << false << false << false << false;
+    QTest::newRow("zero calibration, confirmed") << sample << Edit::ZeroCalibration << confirm << true << true
+                                                 << false << true;
+    QTest::newRow("zero calibration, rejected") << sample << Edit::ZeroCalibration << none << false << false << false
+                                                << false;
+    QTest::newRow("sampling, confirmed unchanged") << sample << Edit::None << confirm << true << false << false
+                                                   << false;
+    // The section's evaluation in the header follows the shifted times.
+    QTest::newRow("time, accepted") << time << Edit::TimeCorrection << none << true << true << true << true;
+    QTest::newRow("time, rejected") << time << Edit::TimeCorrection << none << false << false << false << false;
+    QTest::newRow("speed, accepted") << speed << Edit::SpeedCorrection << none << true << false << false << false;
+    QTest::newRow("depth, accepted") << depth << Edit::None << none << true << false << false << false;
+    QTest::newRow("depth, rejected") << depth << Edit::None << none << false << false << false << false;
+    QTest::newRow("filter, accepted") << filter << Edit::FilterBand << none << true << true << true << true;
+    QTest::newRow("filter, rejected") << filter << Edit::FilterBand << none << false << false << false << false;
+    // The marks reach the header while the dialog is open.
+    QTest::newRow("tube marks, accepted") << lean << Edit::TubeMarks << none << true << true << true << true;
+    QTest::newRow("tube marks, rejected") << lean << Edit::TubeMarks << none << false << true << false << true;
+    QTest::newRow("tube, rejected unmarked") << lean << Edit::None << none << false << false << false << false;
+    QTest::newRow("curve limits, confirmed") << curves << Edit::CurveLimits << confirm << true << true << false
+                                             << true;
+    QTest::newRow("curve limits, opened and rejected") << curves << Edit::None << none << false << false << false
+                                                       << false;
+}
+
+void TestDialogCommands::commandAppliesOnlyWhatWasAccepted()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(Edit, edit);
+    QFETCH(QByteArray, confirmButton);
+    QFETCH(bool, accept);
+    QFETCH(bool, headerEdited);
+    QFETCH(bool, pointsChanged);
+    QFETCH(bool, marked);
+
+    openWindow(m_path);
+    header().setHeaderChanged(0);
+    QVERIFY(!saveEnabled());
+    const QByteArray headerBefore = headerBytes(header());
+    const QByteArray pointsBefore = pointBytes(*m_page->waveData());
+
+    const ScriptedDialogs::Answer answer = [this, edit, confirmButton](QDialog *dialog) {
+        fill(edit, dialog);
+        if (!confirmButton.isEmpty())
+            click(dialog, confirmButton.constData());
+    };
+    accept ? m_dialogs->accept(answer) : m_dialogs->reject(answer);
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(m_dialogs->shown.size(), 1);
+
+    QCOMPARE(headerBytes(header()) != headerBefore, headerEdited);
+    QCOMPARE(pointBytes(*m_page->waveData()) != pointsBefore, pointsChanged);
+    QCOMPARE(header().headerChanged(), quint8(marked ? 1 : 0));
+    QCOMPARE(saveEnabled(), marked || pointsChanged);
+    if (edit == Edit::DetectDepth)
+        QCOMPARE(m_page->waveCount(), accept ? Points + 2 : Points);
+}
+
+void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QByteArray>("confirmButton");
+
+    QTest::newRow("project name") << QByteArray("on_actionInfoProject_triggered") << Edit::ProjectName << QByteArray();
+    QTest::newRow("zero calibration") << QByteArray("on_actionInfoSample_triggered") << Edit::ZeroCalibration
+                                      << QByteArray("btnConfirm");
+    QTest::newRow("detected depth") << QByteArray("on_actionInfoPile_triggered") << Edit::DetectDepth << QByteArray();
+}
+
+void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(Edit, edit);
+    QFETCH(QByteArray, confirmButton);
+
+    const QString path = m_scratch.filePath(QStringLiteral("saved.tmu"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_path, path));
+    openWindow(path);
+    const QByteArray opened = headerBytes(header());
+    m_dialogs->accept([this, edit, confirmButton](QDialog *dialog) {
+        fill(edit, dialog);
+        if (!confirmButton.isEmpty())
+            click(dialog, confirmButton.constData());
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QVERIFY(headerBytes(header()) != opened);
+    const int count = m_page->waveCount();
+    m_window->on_actionFileSave_triggered();
+    QVERIFY(!saveEnabled());
+    // The saved header, with the point count the save wrote into it.
+    const QByteArray edited = headerBytes(header());
+
+    m_window.reset();
+    m_window = openScriptedWindow(path, &m_dialogs);
+    m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    QCOMPARE(m_page->waveCount(), count);
+    QCOMPARE(headerBytes(header()), edited);
+}
+
+QTEST_MAIN(TestDialogCommands)
+#include "tst_dialogcommands.moc"
