@@ -2507,4 +2507,63 @@
         <translation>F:</translation>
     </message>
 </context>
+<context>
+    <name>DkWaveWidget</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴剖面1数据</source>
+        <translation>Paste P1</translation>
+    </message>
+    <message>
+        <source>粘贴剖面2数据</source>
+        <translation>Paste P2</translation>
+    </message>
+    <message>
+        <source>粘贴剖面12数据</source>
+        <translation>Paste P1&amp;P2</translation>
+    </message>
+    <message>
+        <source>插入后前测点上移</source>
+        <translation>Move Up After Inserted</translation>
+    </message>
+    <message>
+        <source>插入后后测点下移</source>
+        <translation>Move Down After Inserted</translation>
+    </message>
+    <message>
+        <source>清空测点波形</source>
+        <translation>Clear Waveform</translation>
+    </message>
+    <message>
+        <source>删除后后测点上移</source>
+        <translation>Move Up After Deleted</translation>
+    </message>
+    <message>
+        <source>删除后前测点下移</source>
+        <translation>Move Down After Deleted</translation>
+    </message>
+    <message>
+        <source>波形幅度增加</source>
+        <translation>Amp Up</translation>
+    </message>
+    <message>
+        <source>波形幅度缩小</source>
+        <translation>Amp Down</translation>
+    </message>
+    <message>
+        <source>波形间距增大</source>
+        <translation>Space Up</translation>
+    </message>
+    <message>
+        <source>波形间距缩小</source>
+        <translation>Space Down</translation>
+    </message>
+    <message>
+        <source>判读所有剖面</source>
+        <translation>Interpretate All Profiles</translation>
+    </message>
+</context>
 </TS>
