@@ -2566,4 +2566,31 @@
         <translation>Interpretate All Profiles</translation>
     </message>
 </context>
+<context>
+    <name>DkAnalysisInfoWidget</name>
+    <message>
+        <source>深度(m)</source>
+        <translation>H(m)</translation>
+    </message>
+    <message>
+        <source>跨距(mm)</source>
+        <translation>D(mm)</translation>
+    </message>
+    <message>
+        <source>声时(μs)</source>
+        <translation>T(us)</translation>
+    </message>
+    <message>
+        <source>声速(km/s)</source>
+        <translation>Vp(km/s)</translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>/CH2</source>
+        <translation>/CH2</translation>
+    </message>
+</context>
 </TS>
