@@ -2148,21 +2148,6 @@
     </message>
 </context>
 <context>
-    <name>ShowDkWaveDataWidget</name>
-    <message>
-        <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
-    </message>
-    <message>
-        <source>测点序号</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>深度(m)</source>
-        <translation>H(m)</translation>
-    </message>
-</context>
-<context>
     <name>ShowHvrFileInfoWidget</name>
     <message>
         <source>基桩信息</source>
@@ -2591,6 +2576,78 @@
     <message>
         <source>/CH2</source>
         <translation>/CH2</translation>
+    </message>
+</context>
+<context>
+    <name>DkPileInfoWidget</name>
+    <message>
+        <source>项目名称：</source>
+        <translation>ProjectName:</translation>
+    </message>
+    <message>
+        <source>工地名称：</source>
+        <translation>SiteName:</translation>
+    </message>
+    <message>
+        <source>孔号：</source>
+        <translation>HoleNo:</translation>
+    </message>
+    <message>
+        <source>孔深(m)：</source>
+        <translation>HoleDepth(m):</translation>
+    </message>
+    <message>
+        <source>孔径(mm)：</source>
+        <translation>HoleDiameter(mm):</translation>
+    </message>
+    <message>
+        <source>移距(mm)：</source>
+        <translation>Space(mm):</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>TestUnit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>Tester:</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>TestDate:</translation>
+    </message>
+</context>
+<context>
+    <name>DkSectionImage</name>
+    <message>
+        <source>发射</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>接收1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>接收2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDkFileInfoWidget</name>
+    <message>
+        <source>钻孔信息</source>
+        <translation>Hole Information</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDkInfoWidget</name>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
     </message>
 </context>
 </TS>
