@@ -370,6 +370,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>CH1 校零(μs)：</source>
+        <translation>CH1 T0(us):</translation>
+    </message>
+    <message>
+        <source>CH2 校零(μs)：</source>
+        <translation>CH2 T0(us):</translation>
+    </message>
 </context>
 <context>
     <name>FileListWidget</name>

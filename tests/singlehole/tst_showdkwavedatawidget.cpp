@@ -45,6 +45,7 @@ private slots:
     void selectedRangeAndFocusUseTheDataTable();
     void sampleDialogReportsChangedFields_data();
     void sampleDialogReportsChangedFields();
+    void sampleDialogCancelKeepsTheHeader();
     void viewFocusIsStoredWithItsChannelAndNotReported();
     void curveClickFocusesEveryView();
     void openingResetsThePageFocus();
@@ -134,6 +135,10 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields_data()
     QTest::newRow("depth") << "lEditDepth" << "12.5" << int(DkSampleInfoDlg::DetectDepthBit);
     QTest::newRow("channel 2 distance not a number") << "lEditDistanceCh2" << "abc"
                                                      << int(DkSampleInfoDlg::DistanceCh2Bit);
+    QTest::newRow("zero calibration") << "lEditZeroCh1" << "7" << int(DkSampleInfoDlg::ZeroCh1Bit);
+    QTest::newRow("zero calibration unchanged") << "lEditZeroCh2" << "4" << 0;
+    QTest::newRow("zero calibration not whole") << "lEditZeroCh1" << "12.5" << 0;
+    QTest::newRow("zero calibration empty") << "lEditZeroCh2" << "" << 0;
 }
 
 void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
@@ -146,6 +151,8 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     header->setPileNum(QStringLiteral("K1"));
     header->setDetectDepth(10.0f);
     header->setHoleDistance(1, 300);
+    header->setCalibZero(0, 3);
+    header->setCalibZero(1, 4);
     DkSampleInfoDlg dialog;
     dialog.setFileHeader(header);
     dialog.findChild<QLineEdit *>(editName)->setText(typed);
@@ -157,6 +164,31 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     QCOMPARE(ctrlBits, 0);
     if (expectedBits == DkSampleInfoDlg::DistanceCh2Bit)
         QCOMPARE(header->holeDistance(1), 0);
+    if (expectedBits == DkSampleInfoDlg::ZeroCh1Bit)
+        QCOMPARE(header->calibZero(0), 7);
+    QCOMPARE(header->calibZero(1), 4);
+}
+
+void TestShowDkWaveDataWidget::sampleDialogCancelKeepsTheHeader()
+{
+    auto header = FileHeaderPtr::create();
+    header->setPileNum(QStringLiteral("K1"));
+    header->setDetectDepth(10.0f);
+    header->setCalibZero(0, 3);
+    DkSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditDepth"))->setText(QStringLiteral("2"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditZeroCh1"))->setText(QStringLiteral("9"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditPilingNumber"))->setText(QStringLiteral("K9"));
+    dialog.reject();
+
+    int paramBits = -1;
+    int ctrlBits = -1;
+    QVERIFY(!dialog.isContentChanged(&paramBits, &ctrlBits));
+    QCOMPARE(paramBits, 0);
+    QCOMPARE(header->detectDepth(), 10.0f);
+    QCOMPARE(header->calibZero(0), 3);
+    QCOMPARE(header->pileNum(), QStringLiteral("K1"));
 }
 
 namespace {
