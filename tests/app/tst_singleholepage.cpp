@@ -1,3 +1,5 @@
+#include "datatablewidget.h"
+#include "dkdatatablewidget.h"
 #include "dkfocusedwavewidget.h"
 #include "dksinglewaveassistantwidget.h"
 #include "dkwavewidget.h"
@@ -10,6 +12,8 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
+#include <QMenu>
+#include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -25,12 +29,16 @@ class TestSingleHolePage : public QObject
 private slots:
     void initTestCase();
     void mousePickIsUndoneSavedAndReopened();
+    void menuPastesChannel1Rows();
 
 private:
     void open(const QString &path);
     ShowDkWaveDataWidget *page() const { return m_window->findChild<ShowDkWaveDataWidget *>(); }
     // A plain left click in the upper half of channel 2's focused wave.
     void clickChannel2(double fraction);
+    void selectRows(int top, int bottom);
+    void triggerMenuItem(int item);
+    QString generate();
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
@@ -64,7 +72,7 @@ void TestSingleHolePage::clickChannel2(double fraction)
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void TestSingleHolePage::mousePickIsUndoneSavedAndReopened()
+QString TestSingleHolePage::generate()
 {
     GeneratorOptions options;
     options.kind = GeneratorOptions::SingleHole;
@@ -72,7 +80,52 @@ void TestSingleHolePage::mousePickIsUndoneSavedAndReopened()
     options.points = 20;
     options.samples = 512;
     const QString path = m_scratch.filePath(QStringLiteral("hole.tmu"));
-    QVERIFY(TmuGenerator(options).write(path));
+    if (!TmuGenerator(options).write(path))
+        qFatal("the generator could not write %s", qPrintable(path));
+    return path;
+}
+
+void TestSingleHolePage::selectRows(int top, int bottom)
+{
+    DataTableWidget *table = page()->waveWidget()->waveWidget()->dataTableWidget()->table();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, 0), true);
+}
+
+// Runs an item of the views' right-click menu, whose signal travels up
+// through the page to the window.
+void TestSingleHolePage::triggerMenuItem(int item)
+{
+    QMenu menu;
+    page()->waveWidget()->waveWidget()->buildContextMenu(&menu);
+    menu.actions().at(item)->trigger();
+}
+
+void TestSingleHolePage::menuPastesChannel1Rows()
+{
+    open(generate());
+    page()->setViewType(2);
+    const WaveAnalyzeInfo source = *page()->waveDataAt(2);
+    const WaveAnalyzeInfo target = *page()->waveDataAt(6);
+    selectRows(2, 2);
+    triggerMenuItem(0);
+    selectRows(6, 6);
+    triggerMenuItem(1);
+
+    const WaveAnalyzeInfo &pasted = *page()->waveDataAt(6);
+    QCOMPARE(pasted.timePos[0], source.timePos[0]);
+    QCOMPARE(pasted.wave[0][100], source.wave[0][100]);
+    QCOMPARE(pasted.timePos[1], target.timePos[1]);
+    QCOMPARE(pasted.wave[1][100], target.wave[1][100]);
+    QCOMPARE(pasted.depth, target.depth);
+
+    m_window->on_actionEditUndo_triggered();
+    QCOMPARE(page()->waveDataAt(6)->wave[0][100], target.wave[0][100]);
+}
+
+void TestSingleHolePage::mousePickIsUndoneSavedAndReopened()
+{
+    const QString path = generate();
     open(path);
     QCOMPARE(page()->waveCount(), 20);
     QCOMPARE(page()->focusWaveIndex(), qint64(0));
