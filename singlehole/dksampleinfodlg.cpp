@@ -42,6 +42,12 @@ DkSampleInfoDlg::DkSampleInfoDlg(QWidget *parent)
             sectionIntField(DistanceCh2Bit, QStringLiteral("lEditDistanceCh2"),
                             QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH2 移距(mm)："), 1, &FileHeader::holeDistance,
                             &FileHeader::setHoleDistance),
+            sectionWholeNumberField(ZeroCh1Bit, QStringLiteral("lEditZeroCh1"),
+                                    QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH1 校零(μs)："), 0, &FileHeader::calibZero,
+                                    &FileHeader::setCalibZero),
+            sectionWholeNumberField(ZeroCh2Bit, QStringLiteral("lEditZeroCh2"),
+                                    QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH2 校零(μs)："), 1, &FileHeader::calibZero,
+                                    &FileHeader::setCalibZero),
         },
         this);
     auto *layout = new QVBoxLayout(this);
@@ -55,6 +61,13 @@ void DkSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
     m_pFileHeader = header;
     if (m_pFileHeader)
         m_pForm->fill(*m_pFileHeader);
+}
+
+void DkSampleInfoDlg::reject()
+{
+    if (m_pFileHeader)
+        m_pForm->fill(*m_pFileHeader);
+    QDialog::reject();
 }
 
 bool DkSampleInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)

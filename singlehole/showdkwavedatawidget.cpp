@@ -1,18 +1,63 @@
 #include "showdkwavedatawidget.h"
 
-#include "datatablewidget.h"
-#include "filelistwidget.h"
-#include "focusindex.h"
-#include "pointtable.h"
+#include "showdkinfowidget.h"
+#include "showdkwavewidget.h"
+#include "signalrelay.h"
 
 ShowDkWaveDataWidget::ShowDkWaveDataWidget(QWidget *parent)
-    : DataPageWidget(tr("声波仪数据文件"),
-                     {tr("测点序号"), tr("深度(m)"), tr("L1(mm)"), tr("T1(μs)"), tr("L2(mm)"), tr("T2(μs)"), tr("T(μs)"),
-                      tr("Vp(km/s)")},
-                     parent)
+    : ShowDkWaveDataWidget(new ShowDkInfoWidget, new ShowDkWaveWidget, parent)
 {
-    connect(fileListWidget(), &FileListWidget::selectedFile, this, &ShowDkWaveDataWidget::selectedFile);
-    connect(dataTableWidget(), SIGNAL(selectedChanged(int)), this, SLOT(onTableRowSelected(int)));
+}
+
+ShowDkWaveDataWidget::ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkWaveWidget *waveWidget,
+                                           QWidget *parent)
+    : DataPageWidget(infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    , m_pInfoWidget(infoWidget)
+    , m_pWaveWidget(waveWidget)
+{
+    m_pInfoWidget->setMinimumWidth(50);
+    m_pWaveWidget->setMinimumWidth(100);
+    connectPanels();
+}
+
+void ShowDkWaveDataWidget::connectPanels()
+{
+    relaySignals(m_pInfoWidget, this,
+                 {"selectedFile(QString,QString)", "projectNameChanged()", "workNameChanged()",
+                  "detectUnitChanged()", "detectNameChanged()", "detectDataChanged()", "detectDepthChanged(int)",
+                  "pileNumChanged()"});
+    connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this,
+            SLOT(onFocusWaveIndexChanged(qlonglong)));
+    relaySignals(m_pWaveWidget, this,
+                 {"stretchScaleReset(bool,bool)", "customFirstPoint(int,int,int)", "firstLimenChanged()",
+                  "menuCopyTriggered()", "menuPasteTriggered(int)", "menuSectionCopyTriggered()",
+                  "menuSectionPasteTriggered()", "menuInsertUpTriggered()", "menuInsertDnTriggered()",
+                  "menuClearTriggered()", "menuDeleteUpTriggered()", "menuDeleteDnTriggered()",
+                  "menuZoomInTriggered()", "menuZoomOutTriggered()", "menuSpacerAddTriggered()",
+                  "menuSpacerSubTriggered()", "menuCurInterpretationTriggered()",
+                  "menuAllInterpretationTriggered()", "menuSingleWaveTriggered()", "menuSingleFreqTriggered()",
+                  "waveAnaDataChanged()", "pileLeanPosChanged()", "pileLeanAmendStart()",
+                  "manualAssistChanged()"});
+}
+
+void ShowDkWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    DataPageWidget::setFileHeader(fileHeader);
+    m_pInfoWidget->setFileHeader(fileHeader);
+    m_pWaveWidget->setFileHeader(fileHeader);
+}
+
+void ShowDkWaveDataWidget::clearData()
+{
+    m_pWaveWidget->clearData();
+    m_pInfoWidget->clearData();
+    DataPageWidget::clearData();
+}
+
+void ShowDkWaveDataWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
+{
+    DataPageWidget::setWaveData(waveDataList);
+    m_pWaveWidget->setWaveData(waveDataList);
 }
 
 void ShowDkWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
@@ -23,6 +68,7 @@ void ShowDkWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
 void ShowDkWaveDataWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
 {
     waveData()->prepend(point);
+    m_pWaveWidget->prependWaveData(point);
 }
 
 qint64 ShowDkWaveDataWidget::focusWaveIndex() const
@@ -35,38 +81,77 @@ void ShowDkWaveDataWidget::setFocusWaveIndex(qint64 dwWaveIndex)
     if (dwWaveIndex == m_dwFocusWaveIndex)
         return;
     m_dwFocusWaveIndex = dwWaveIndex;
-    showFocusInTable();
+    m_pWaveWidget->setFocusWaveIndex(dwWaveIndex);
 }
 
 void ShowDkWaveDataWidget::selectedRange(int *top, int *bottom)
 {
-    dataTableWidget()->getSelectedRange(top, bottom);
+    m_pWaveWidget->selectedRange(top, bottom);
 }
 
 QStringList ShowDkWaveDataWidget::tableHeaderLabels() const
 {
-    return dataTableWidget()->headerLabels();
+    return m_pWaveWidget->tableHeaderLabels();
 }
 
 void ShowDkWaveDataWidget::setViewType(short type)
 {
-    if (type >= 0 && type <= 3)
-        m_sViewType = type;
+    m_pWaveWidget->setViewType(type);
+}
+
+short ShowDkWaveDataWidget::viewType() const
+{
+    return m_pWaveWidget->viewType();
 }
 
 void ShowDkWaveDataWidget::setWaveDispType(int type)
 {
-    m_iWaveDispType = type;
+    m_pWaveWidget->setWaveDispType(short(type));
+}
+
+int ShowDkWaveDataWidget::waveDispType() const
+{
+    return m_pWaveWidget->waveDispType();
+}
+
+void ShowDkWaveDataWidget::setWaveAmpScale(float level)
+{
+    DataPageWidget::setWaveAmpScale(level);
+    m_pWaveWidget->setWaveAmpScale(level);
 }
 
 void ShowDkWaveDataWidget::setWaveSpaceScale(float level)
 {
-    m_fWaveSpaceScale = level;
+    m_pWaveWidget->setWaveSpaceScale(level);
+}
+
+float ShowDkWaveDataWidget::waveSpaceScale() const
+{
+    return m_pWaveWidget->waveSpaceScale();
+}
+
+void ShowDkWaveDataWidget::setAmpLineVisible(bool visible)
+{
+    DataPageWidget::setAmpLineVisible(visible);
+    m_pWaveWidget->setAmpLineVisible(visible);
+}
+
+void ShowDkWaveDataWidget::setThresholdLineVisible(bool visible)
+{
+    DataPageWidget::setThresholdLineVisible(visible);
+    m_pWaveWidget->setThresholdLineVisible(visible);
+}
+
+void ShowDkWaveDataWidget::setManualAssistLineVisible(bool visible)
+{
+    DataPageWidget::setManualAssistLineVisible(visible);
+    m_pWaveWidget->setManualAssistLineVisible(visible);
 }
 
 void ShowDkWaveDataWidget::setHStretch(bool on)
 {
     m_blHStretch = on;
+    m_pWaveWidget->setHStretch(on);
 }
 
 void ShowDkWaveDataWidget::updateWaveWidget(bool reset)
@@ -76,18 +161,18 @@ void ShowDkWaveDataWidget::updateWaveWidget(bool reset)
     // opened file starts at channel 1, point 0 here as in the views.
     if (reset)
         m_dwFocusWaveIndex = 0;
-    refreshTable();
+    m_pWaveWidget->updateWaveWidget(reset);
+    m_pInfoWidget->updateAllParams(reset);
 }
 
 void ShowDkWaveDataWidget::updateInfoWidget()
 {
+    m_pInfoWidget->updateAllParams(false);
 }
 
-void ShowDkWaveDataWidget::onTableRowSelected(int row)
+void ShowDkWaveDataWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
 {
-    if (row < 0)
-        return;
-    m_dwFocusWaveIndex = withFocusPoint(m_dwFocusWaveIndex, row);
+    m_dwFocusWaveIndex = dwWaveIndex;
 }
 
 bool ShowDkWaveDataWidget::isHeaderChanged(const FileHeader &header) const
@@ -96,15 +181,4 @@ bool ShowDkWaveDataWidget::isHeaderChanged(const FileHeader &header) const
         return false;
     qDebug("文件头改变!");
     return true;
-}
-
-void ShowDkWaveDataWidget::refreshTable()
-{
-    fillTableRows(dataTableWidget(), depthRows(*waveData()));
-    showFocusInTable();
-}
-
-void ShowDkWaveDataWidget::showFocusInTable()
-{
-    selectExistingRow(dataTableWidget(), ::focusWaveIndex(m_dwFocusWaveIndex));
 }

@@ -5,11 +5,14 @@
 
 #include <QStringList>
 
-// The single-hole page: shows one opened single-hole file. Channels 1 and 2
-// are sections 0 and 1 of the records. Its point lists keep the order the
-// opening road hands them over; the focus holds the channel in bits 16..31
-// and the point in bits 0..15, -1 none. It computes nothing and never changes
-// a record.
+class ShowDkInfoWidget;
+class ShowDkWaveWidget;
+
+// The single-hole page: the file list and hole information on the left, the
+// views and the analysis column on the right. Channels 1 and 2 are sections
+// 0 and 1 of the records. Its point lists keep the order the opening road
+// hands them over; the focus holds the channel in bits 16..31 and the point
+// in bits 0..15. A focus the user moves in a view is only stored here.
 class ShowDkWaveDataWidget : public DataPageWidget
 {
     Q_OBJECT
@@ -17,6 +20,9 @@ class ShowDkWaveDataWidget : public DataPageWidget
 public:
     explicit ShowDkWaveDataWidget(QWidget *parent = nullptr);
 
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    void clearData() override;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     void prependWaveGroup(const WaveGroupPtr &waveGroup);
     void prependWaveData(const WaveAnalyzeInfoPtr &point);
 
@@ -27,35 +33,42 @@ public:
     // The data table's titles, corner label first.
     QStringList tableHeaderLabels() const;
 
-    // 0 wave list, 1 gray image, 2 data table with the curve panel, 3 curve
-    // panel only; other values are ignored.
+    // 0 wave list, 1 gray image, 2 data table, each beside the analysis
+    // column; 3 the analysis column alone; other values are ignored.
     void setViewType(short type) override;
-    short viewType() const { return m_sViewType; }
+    short viewType() const;
     // 0 waveform, 1 spectrum.
     void setWaveDispType(int type) override;
-    int waveDispType() const { return m_iWaveDispType; }
+    int waveDispType() const;
+    void setWaveAmpScale(float level) override;
     void setWaveSpaceScale(float level) override;
-    float waveSpaceScale() const { return m_fWaveSpaceScale; }
+    float waveSpaceScale() const;
+    void setAmpLineVisible(bool visible) override;
+    void setThresholdLineVisible(bool visible) override;
+    void setManualAssistLineVisible(bool visible) override;
     void setHStretch(bool on);
     bool isHStretch() const { return m_blHStretch; }
 
-    // reset is true right after a file was opened: the focus goes back to
-    // channel 1, point 0.
+    // reset is true right after a file was opened: the views and the page's
+    // own focus go back to channel 1, point 0, and the form is enabled.
     void updateWaveWidget(bool reset) override;
     void updateInfoWidget() override;
 
+    ShowDkInfoWidget *infoWidget() const { return m_pInfoWidget; }
+    ShowDkWaveWidget *waveWidget() const { return m_pWaveWidget; }
+
 signals:
     void selectedFile(const QString &strDir, const QString &strFileName);
+    void stretchScaleReset(bool blHStretch, bool blVStretch);
     void projectNameChanged();
     void workNameChanged();
     void detectUnitChanged();
     void detectNameChanged();
     void detectDataChanged();
-    void pileNumChanged();
     void detectDepthChanged(int pointCount);
+    void pileNumChanged();
     void customFirstPoint(int channel, int timePos, int ampPos);
     void firstLimenChanged();
-    void manualAssistChanged();
     void menuCopyTriggered();
     void menuPasteTriggered(int channel);
     void menuSectionCopyTriggered();
@@ -73,19 +86,22 @@ signals:
     void menuAllInterpretationTriggered();
     void menuSingleWaveTriggered();
     void menuSingleFreqTriggered();
+    void waveAnaDataChanged();
+    void pileLeanPosChanged();
+    void pileLeanAmendStart();
+    void manualAssistChanged();
 
 private slots:
-    void onTableRowSelected(int row);
+    void onFocusWaveIndexChanged(qlonglong dwWaveIndex);
 
 private:
+    ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkWaveWidget *waveWidget, QWidget *parent);
+    void connectPanels();
     bool isHeaderChanged(const FileHeader &header) const override;
-    void refreshTable();
-    void showFocusInTable();
 
+    ShowDkInfoWidget *m_pInfoWidget;
+    ShowDkWaveWidget *m_pWaveWidget;
     qint64 m_dwFocusWaveIndex = 0;
-    float m_fWaveSpaceScale = 1.0f;
-    short m_sViewType = 0;
-    int m_iWaveDispType = 0;
     bool m_blHStretch = false;
 };
 

@@ -13,17 +13,23 @@ QString fixed(double value, int decimals)
 
 } // namespace
 
-QStringList singleHoleRow(const WaveAnalyzeInfo &point)
+float singleHoleTimeDifference(const WaveAnalyzeInfo &point)
 {
     const float t1 = point.sectionResult[0][2];
     const float t2 = point.sectionResult[1][2];
-    const bool timesSet = t1 != NO_VALUE_F && t2 != NO_VALUE_F;
+    if (t1 == NO_VALUE_F || t2 == NO_VALUE_F)
+        return NO_VALUE_F;
+    return std::fabs(t1 - t2);
+}
+
+QStringList singleHoleRow(const WaveAnalyzeInfo &point)
+{
     return {fixed(point.depth / 1000.0, 2),
             QString::number(point.holeDistance[0] - point.holeDistanceAmend[0]),
-            fixed(t1, 1),
+            fixed(point.sectionResult[0][2], 1),
             QString::number(point.holeDistance[1] - point.holeDistanceAmend[1]),
-            fixed(t2, 1),
-            fixed(timesSet ? std::fabs(t1 - t2) : NO_VALUE_F, 1),
+            fixed(point.sectionResult[1][2], 1),
+            fixed(singleHoleTimeDifference(point), 1),
             fixed(point.sectionResult[0][6] / 1000.0, 3)};
 }
 

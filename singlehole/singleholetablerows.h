@@ -12,6 +12,9 @@
 // between the receivers (km/s). T is the no-value mark when either time is.
 QStringList singleHoleRow(const WaveAnalyzeInfo &point);
 
+// |T1 - T2| in us, or the no-value mark when either time holds it.
+float singleHoleTimeDifference(const WaveAnalyzeInfo &point);
+
 // One row per point in list order.
 QVector<QStringList> singleHoleRows(const QList<WaveAnalyzeInfoPtr> &points);
 

@@ -25,7 +25,7 @@ double wholeSpacings(double distanceMm, int spacingMm, SpacingRounding rounding)
 
 } // namespace
 
-DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm)
+DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm, SpacingRounding rounding)
 {
     if (!std::isfinite(currentDepth) || spacingMm <= 0)
         return {};
@@ -35,7 +35,9 @@ DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spaci
     target = qMax(qMin(target, 2.0 * current), 0.0);
 
     const double distanceMm = wholeMillimetres(target) - wholeMillimetres(current);
-    const double steps = wholeSpacings(distanceMm, spacingMm, SpacingRounding::TowardZero);
+    // Rounded half up, a distance under one spacing still leaves the depth.
+    const bool underOneSpacing = std::fabs(distanceMm) < spacingMm;
+    const double steps = underOneSpacing ? 0.0 : wholeSpacings(distanceMm, spacingMm, rounding);
     if (steps == 0.0 || std::fabs(steps) > std::numeric_limits<int>::max())
         return {};
 

@@ -13,13 +13,17 @@ struct DetectDepthStep
     float depth = 0.0f;
 };
 
+// How a distance between spacings becomes whole spacings: towards zero, or to
+// the nearest spacing with halves rounded towards +infinity.
+enum class SpacingRounding { TowardZero, HalfUp };
+
 // Moves currentDepth towards typedDepth (metres) by whole spacings of
 // spacingMm, never beyond twice the current depth nor below 0. The distance
 // is counted in whole millimetres so that a typed value on a spacing reaches
-// it exactly. A typed value that is not a number counts as 0.
-DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm);
-
-enum class SpacingRounding { TowardZero, HalfUp };
+// it exactly; with HalfUp a distance under one spacing leaves the depth. A
+// typed value that is not a number counts as 0.
+DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm,
+                                SpacingRounding rounding = SpacingRounding::TowardZero);
 
 // Whole spacings of spacingMm from a point at pointDepthMm to depth (metres),
 // counted in whole millimetres as above and truncated toward zero or rounded

@@ -56,3 +56,16 @@ HeaderField sectionIntField(int bit, const QString &objectName, const char *capt
     };
     return field;
 }
+
+HeaderField sectionWholeNumberField(int bit, const QString &objectName, const char *caption, int index,
+                                    qint32 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint32))
+{
+    HeaderField field = sectionIntField(bit, objectName, caption, index, get, set);
+    const auto storeAny = field.store;
+    field.store = [storeAny](FileHeader &header, const QString &text) {
+        bool ok = false;
+        text.toInt(&ok);
+        return ok && storeAny(header, text);
+    };
+    return field;
+}

@@ -28,4 +28,8 @@ HeaderField floatField(int bit, const QString &objectName, const char *caption, 
 HeaderField sectionIntField(int bit, const QString &objectName, const char *caption, int index,
                             qint32 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint32));
 
+// As sectionIntField, but a text that is not a whole number stores nothing.
+HeaderField sectionWholeNumberField(int bit, const QString &objectName, const char *caption, int index,
+                                    qint32 (FileHeader::*get)(int) const, void (FileHeader::*set)(int, qint32));
+
 #endif // HEADERFIELD_H

@@ -370,6 +370,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>CH1 校零(μs)：</source>
+        <translation>CH1 T0(us):</translation>
+    </message>
+    <message>
+        <source>CH2 校零(μs)：</source>
+        <translation>CH2 T0(us):</translation>
+    </message>
 </context>
 <context>
     <name>FileListWidget</name>
@@ -2148,21 +2156,6 @@
     </message>
 </context>
 <context>
-    <name>ShowDkWaveDataWidget</name>
-    <message>
-        <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
-    </message>
-    <message>
-        <source>测点序号</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>深度(m)</source>
-        <translation>H(m)</translation>
-    </message>
-</context>
-<context>
     <name>ShowHvrFileInfoWidget</name>
     <message>
         <source>基桩信息</source>
@@ -2505,6 +2498,164 @@
     <message>
         <source>F:</source>
         <translation>F:</translation>
+    </message>
+</context>
+<context>
+    <name>DkWaveWidget</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴剖面1数据</source>
+        <translation>Paste P1</translation>
+    </message>
+    <message>
+        <source>粘贴剖面2数据</source>
+        <translation>Paste P2</translation>
+    </message>
+    <message>
+        <source>粘贴剖面12数据</source>
+        <translation>Paste P1&amp;P2</translation>
+    </message>
+    <message>
+        <source>插入后前测点上移</source>
+        <translation>Move Up After Inserted</translation>
+    </message>
+    <message>
+        <source>插入后后测点下移</source>
+        <translation>Move Down After Inserted</translation>
+    </message>
+    <message>
+        <source>清空测点波形</source>
+        <translation>Clear Waveform</translation>
+    </message>
+    <message>
+        <source>删除后后测点上移</source>
+        <translation>Move Up After Deleted</translation>
+    </message>
+    <message>
+        <source>删除后前测点下移</source>
+        <translation>Move Down After Deleted</translation>
+    </message>
+    <message>
+        <source>波形幅度增加</source>
+        <translation>Amp Up</translation>
+    </message>
+    <message>
+        <source>波形幅度缩小</source>
+        <translation>Amp Down</translation>
+    </message>
+    <message>
+        <source>波形间距增大</source>
+        <translation>Space Up</translation>
+    </message>
+    <message>
+        <source>波形间距缩小</source>
+        <translation>Space Down</translation>
+    </message>
+    <message>
+        <source>判读所有剖面</source>
+        <translation>Interpretate All Profiles</translation>
+    </message>
+</context>
+<context>
+    <name>DkAnalysisInfoWidget</name>
+    <message>
+        <source>深度(m)</source>
+        <translation>H(m)</translation>
+    </message>
+    <message>
+        <source>跨距(mm)</source>
+        <translation>D(mm)</translation>
+    </message>
+    <message>
+        <source>声时(μs)</source>
+        <translation>T(us)</translation>
+    </message>
+    <message>
+        <source>声速(km/s)</source>
+        <translation>Vp(km/s)</translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>/CH2</source>
+        <translation>/CH2</translation>
+    </message>
+</context>
+<context>
+    <name>DkPileInfoWidget</name>
+    <message>
+        <source>项目名称：</source>
+        <translation>ProjectName:</translation>
+    </message>
+    <message>
+        <source>工地名称：</source>
+        <translation>SiteName:</translation>
+    </message>
+    <message>
+        <source>孔号：</source>
+        <translation>HoleNo:</translation>
+    </message>
+    <message>
+        <source>孔深(m)：</source>
+        <translation>HoleDepth(m):</translation>
+    </message>
+    <message>
+        <source>孔径(mm)：</source>
+        <translation>HoleDiameter(mm):</translation>
+    </message>
+    <message>
+        <source>移距(mm)：</source>
+        <translation>Space(mm):</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation>TestUnit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>Tester:</translation>
+    </message>
+    <message>
+        <source>检测时间：</source>
+        <translation>TestDate:</translation>
+    </message>
+</context>
+<context>
+    <name>DkSectionImage</name>
+    <message>
+        <source>发射</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>接收1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>接收2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDkFileInfoWidget</name>
+    <message>
+        <source>钻孔信息</source>
+        <translation>Hole Information</translation>
+    </message>
+</context>
+<context>
+    <name>ShowDkInfoWidget</name>
+    <message>
+        <source>声波仪数据文件</source>
+        <translation>HX-R30 DataFile</translation>
     </message>
 </context>
 </TS>

@@ -713,12 +713,18 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
     }
     QCOMPARE(senders.size(), 6);
 
+    // The single-hole page announces these, but the window has nothing to do
+    // with them.
+    const QStringList unconnected{"stretchScaleReset(bool,bool)", "waveAnaDataChanged()", "pileLeanPosChanged()",
+                                  "pileLeanAmendStart()"};
     int signalCount = 0;
     for (QObject *sender : senders) {
         const QMetaObject *meta = sender->metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QMetaMethod signal = meta->method(i);
             if (signal.methodType() != QMetaMethod::Signal)
+                continue;
+            if (sender == m_dkPage && unconnected.contains(QString::fromLatin1(signal.methodSignature())))
                 continue;
             ++signalCount;
             QVERIFY2(QObject::disconnect(sender, signal, m_window.get(), QMetaMethod()),

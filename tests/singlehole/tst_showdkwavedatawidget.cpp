@@ -2,9 +2,23 @@
 #include "datatablewidget.h"
 #include "dksampleinfodlg.h"
 #include "focusindex.h"
+#include "dkanalysiscurvewidget.h"
+#include "dkanalysisinfowidget.h"
+#include "dkcurvewidget.h"
+#include "dkdatatablewidget.h"
+#include "dkfocusedwavewidget.h"
+#include "dkgraydatahelperwidget.h"
+#include "dkgraydatawidget.h"
+#include "dksinglewaveassistantwidget.h"
+#include "dkwavelistassistantwidget.h"
+#include "dkwavelistwidget.h"
+#include "dkwavewidget.h"
 #include "showdkwavedatawidget.h"
+#include "showdkwavewidget.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -31,6 +45,12 @@ private slots:
     void selectedRangeAndFocusUseTheDataTable();
     void sampleDialogReportsChangedFields_data();
     void sampleDialogReportsChangedFields();
+    void sampleDialogCancelKeepsTheHeader();
+    void viewFocusIsStoredWithItsChannelAndNotReported();
+    void curveClickFocusesEveryView();
+    void openingResetsThePageFocus();
+    void viewTypesSwitchStackAndColumn();
+    void pageOperationsReachTheViews();
 };
 
 void TestShowDkWaveDataWidget::openFileEmitsSelectedFileThroughTheFileList()
@@ -98,8 +118,9 @@ void TestShowDkWaveDataWidget::selectedRangeAndFocusUseTheDataTable()
     page.selectedRange(&top, &bottom);
     QCOMPARE(top, 2);
     QCOMPARE(bottom, 4);
-    // The table's new current row moves the focus within channel 2.
-    QCOMPARE(page.focusWaveIndex(), focusIndexOf(1, 4));
+    // The table's new current row becomes the focus; the table reports
+    // channel 1.
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(0, 4));
 }
 
 void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields_data()
@@ -114,6 +135,10 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields_data()
     QTest::newRow("depth") << "lEditDepth" << "12.5" << int(DkSampleInfoDlg::DetectDepthBit);
     QTest::newRow("channel 2 distance not a number") << "lEditDistanceCh2" << "abc"
                                                      << int(DkSampleInfoDlg::DistanceCh2Bit);
+    QTest::newRow("zero calibration") << "lEditZeroCh1" << "7" << int(DkSampleInfoDlg::ZeroCh1Bit);
+    QTest::newRow("zero calibration unchanged") << "lEditZeroCh2" << "4" << 0;
+    QTest::newRow("zero calibration not whole") << "lEditZeroCh1" << "12.5" << 0;
+    QTest::newRow("zero calibration empty") << "lEditZeroCh2" << "" << 0;
 }
 
 void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
@@ -126,6 +151,8 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     header->setPileNum(QStringLiteral("K1"));
     header->setDetectDepth(10.0f);
     header->setHoleDistance(1, 300);
+    header->setCalibZero(0, 3);
+    header->setCalibZero(1, 4);
     DkSampleInfoDlg dialog;
     dialog.setFileHeader(header);
     dialog.findChild<QLineEdit *>(editName)->setText(typed);
@@ -137,6 +164,130 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     QCOMPARE(ctrlBits, 0);
     if (expectedBits == DkSampleInfoDlg::DistanceCh2Bit)
         QCOMPARE(header->holeDistance(1), 0);
+    if (expectedBits == DkSampleInfoDlg::ZeroCh1Bit)
+        QCOMPARE(header->calibZero(0), 7);
+    QCOMPARE(header->calibZero(1), 4);
+}
+
+void TestShowDkWaveDataWidget::sampleDialogCancelKeepsTheHeader()
+{
+    auto header = FileHeaderPtr::create();
+    header->setPileNum(QStringLiteral("K1"));
+    header->setDetectDepth(10.0f);
+    header->setCalibZero(0, 3);
+    DkSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditDepth"))->setText(QStringLiteral("2"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditZeroCh1"))->setText(QStringLiteral("9"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEditPilingNumber"))->setText(QStringLiteral("K9"));
+    dialog.reject();
+
+    int paramBits = -1;
+    int ctrlBits = -1;
+    QVERIFY(!dialog.isContentChanged(&paramBits, &ctrlBits));
+    QCOMPARE(paramBits, 0);
+    QCOMPARE(header->detectDepth(), 10.0f);
+    QCOMPARE(header->calibZero(0), 3);
+    QCOMPARE(header->pileNum(), QStringLiteral("K1"));
+}
+
+namespace {
+
+// A page with a header and count points, as after opening a file.
+void openPage(ShowDkWaveDataWidget &page, int count)
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(2);
+    page.setFileHeader(header);
+    loadPoints(page, count);
+    page.updateWaveWidget(true);
+}
+
+} // namespace
+
+void TestShowDkWaveDataWidget::viewFocusIsStoredWithItsChannelAndNotReported()
+{
+    ShowDkWaveDataWidget page;
+    openPage(page, 8);
+    QSignalSpy anySignal(&page, SIGNAL(customFirstPoint(int,int,int)));
+    DkWaveListWidget *list = page.waveWidget()->waveWidget()->waveListWidget();
+    emit list->focusWaveIndexChanged(1, 5);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(1, 5));
+    QCOMPARE(page.waveWidget()->waveWidget()->grayDataWidget()->grayView(1)->focusWaveIndex(), qint64(5));
+    QCOMPARE(page.waveWidget()->curveWidget()->focusWaveIndex(), qint64(5));
+    emit list->focusWaveIndexChanged(0, 3);
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(0, 3));
+    QCOMPARE(anySignal.count(), 0);
+}
+
+void TestShowDkWaveDataWidget::curveClickFocusesEveryView()
+{
+    ShowDkWaveDataWidget page;
+    openPage(page, 8);
+    emit page.waveWidget()->curveWidget()->curveWidget()->focusWaveIndexChanged(short(6));
+    QCOMPARE(page.focusWaveIndex(), qint64(6));
+    QCOMPARE(page.waveWidget()->waveWidget()->dataTableWidget()->focusWaveIndex(), qint64(6));
+    QCOMPARE(page.waveWidget()->curveWidget()->infoWidget()->focusWaveIndex(), qint16(6));
+}
+
+void TestShowDkWaveDataWidget::openingResetsThePageFocus()
+{
+    ShowDkWaveDataWidget page;
+    openPage(page, 8);
+    page.setFocusWaveIndex(focusIndexOf(1, 7));
+    page.clearData();
+    // Clearing keeps the focus; the next opening starts at channel 1, point 0.
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(1, 7));
+    loadPoints(page, 3);
+    page.updateWaveWidget(true);
+    QCOMPARE(page.focusWaveIndex(), qint64(0));
+    QCOMPARE(page.waveWidget()->waveWidget()->waveListWidget()->listView(0)->focusWaveIndex(), qint64(0));
+}
+
+void TestShowDkWaveDataWidget::viewTypesSwitchStackAndColumn()
+{
+    ShowDkWaveDataWidget page;
+    openPage(page, 4);
+    DkWaveWidget *stack = page.waveWidget()->waveWidget();
+    DkCurveWidget *column = page.waveWidget()->curveWidget();
+    page.setFocusWaveIndex(focusIndexOf(1, 2));
+    page.setViewType(3);
+    QVERIFY(stack->isHidden());
+    QVERIFY(!column->column()->isHidden());
+    page.setViewType(1);
+    QVERIFY(!stack->isHidden());
+    QCOMPARE(stack->stackedWidget()->currentIndex(), 1);
+    QVERIFY(column->column()->isHidden());
+    page.setViewType(4);
+    QCOMPARE(page.viewType(), short(1));
+    QCOMPARE(stack->stackedWidget()->currentIndex(), 1);
+}
+
+void TestShowDkWaveDataWidget::pageOperationsReachTheViews()
+{
+    ShowDkWaveDataWidget page;
+    openPage(page, 6);
+    DkWaveWidget *stack = page.waveWidget()->waveWidget();
+    page.setWaveAmpScale(7.0f);
+    QCOMPARE(stack->waveListWidget()->waveAmpScale(), 7.0f);
+    QCOMPARE(stack->grayDataWidget()->waveAmpScale(), 7.0f);
+    QCOMPARE(stack->focusedWaveWidget()->waveAmpScale(), 7.0f);
+    page.setWaveSpaceScale(2.0f);
+    QCOMPARE(stack->waveListWidget()->waveSpaceScale(), 2.0f);
+    QCOMPARE(stack->grayDataWidget()->waveSpaceScale(), 2.0f);
+
+    const QList<WaveAnalyzeInfoPtr> edited = page.waveData()->mid(1);
+    page.setWaveData(edited);
+    QCOMPARE(stack->grayDataWidget()->waveCount(), 5);
+    QCOMPARE(stack->dataTableWidget()->waveCount(), 5);
+    QCOMPARE(stack->focusedWaveWidget()->waveView(1)->waveCount(), 5);
+    QCOMPARE(page.waveWidget()->curveWidget()->curveWidget()->waveCount(), 5);
+    QCOMPARE(page.waveCount(), 5);
+
+    page.setFocusWaveIndex(focusIndexOf(1, 3));
+    QCOMPARE(stack->waveListWidget()->listView(0)->focusWaveIndex(), focusIndexOf(1, 3));
+    QCOMPARE(stack->focusedWaveWidget()->waveView(0)->focusWaveIndex(), focusIndexOf(1, 3));
+    QCOMPARE(page.waveWidget()->curveWidget()->focusWaveIndex(), focusIndexOf(1, 3));
 }
 
 QTEST_MAIN(TestShowDkWaveDataWidget)

@@ -22,18 +22,27 @@ void TestDetectDepthSteps::stepDetectDepth_data()
     QTest::addColumn<int>("spacing");
     QTest::addColumn<int>("steps");
     QTest::addColumn<float>("depth");
+    QTest::addColumn<bool>("halfUp");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
-    QTest::newRow("deeper on a spacing") << 12.0 << 10.0f << 200 << 10 << 12.0f;
-    QTest::newRow("between spacings rounds toward the current depth") << 10.15 << 10.0f << 100 << 1 << 10.1f;
-    QTest::newRow("shallower by less than a spacing") << 9.95 << 10.0f << 100 << 0 << 0.0f;
-    QTest::newRow("beyond twice the current depth") << 25.0 << 10.0f << 100 << 100 << 20.0f;
-    QTest::newRow("below zero") << -3.0 << 10.0f << 100 << -100 << 0.0f;
-    QTest::newRow("not a number counts as zero") << nan << 10.0f << 100 << -100 << 0.0f;
-    QTest::newRow("unchanged") << 10.0 << 10.0f << 100 << 0 << 0.0f;
-    QTest::newRow("no spacing") << 12.0 << 10.0f << 0 << 0 << 0.0f;
-    QTest::newRow("current depth not finite") << 12.0 << infinity << 100 << 0 << 0.0f;
+    QTest::newRow("deeper on a spacing") << 12.0 << 10.0f << 200 << 10 << 12.0f << false;
+    QTest::newRow("between spacings rounds toward the current depth") << 10.15 << 10.0f << 100 << 1 << 10.1f << false;
+    QTest::newRow("shallower by less than a spacing") << 9.95 << 10.0f << 100 << 0 << 0.0f << false;
+    QTest::newRow("beyond twice the current depth") << 25.0 << 10.0f << 100 << 100 << 20.0f << false;
+    QTest::newRow("below zero") << -3.0 << 10.0f << 100 << -100 << 0.0f << false;
+    QTest::newRow("not a number counts as zero") << nan << 10.0f << 100 << -100 << 0.0f << false;
+    QTest::newRow("unchanged") << 10.0 << 10.0f << 100 << 0 << 0.0f << false;
+    QTest::newRow("no spacing") << 12.0 << 10.0f << 0 << 0 << 0.0f << false;
+    QTest::newRow("current depth not finite") << 12.0 << infinity << 100 << 0 << 0.0f << false;
+    QTest::newRow("half up: nearest spacing") << 10.26 << 10.0f << 100 << 3 << 10.3f << true;
+    QTest::newRow("half up: under one spacing") << 10.04 << 10.0f << 100 << 0 << 0.0f << true;
+    QTest::newRow("half up: clamped") << 25.0 << 10.0f << 100 << 100 << 20.0f << true;
+    QTest::newRow("half up: 2.5 spacings deeper") << 11.25 << 10.0f << 500 << 3 << 11.5f << true;
+    QTest::newRow("half up: 2.5 spacings shallower") << 8.75 << 10.0f << 500 << -2 << 9.0f << true;
+    QTest::newRow("half up: 0.4 of a spacing") << 10.4 << 10.0f << 500 << 0 << 0.0f << true;
+    QTest::newRow("half up: on a spacing in float") << 5.1 << 5.05f << 50 << 1 << 5.1f << true;
+    QTest::newRow("half up: zero depth stays") << 3.0 << 0.0f << 100 << 0 << 0.0f << true;
 }
 
 void TestDetectDepthSteps::stepDetectDepth()
@@ -43,8 +52,10 @@ void TestDetectDepthSteps::stepDetectDepth()
     QFETCH(int, spacing);
     QFETCH(int, steps);
     QFETCH(float, depth);
+    QFETCH(bool, halfUp);
 
-    const DetectDepthStep step = ::stepDetectDepth(typed, current, spacing);
+    const DetectDepthStep step =
+        ::stepDetectDepth(typed, current, spacing, halfUp ? SpacingRounding::HalfUp : SpacingRounding::TowardZero);
     QCOMPARE(step.stepCount, steps);
     if (steps != 0)
         QCOMPARE(step.depth, depth);

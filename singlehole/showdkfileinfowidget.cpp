@@ -1,0 +1,54 @@
+#include "showdkfileinfowidget.h"
+
+#include "dkpileinfowidget.h"
+#include "signalrelay.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ShowDkFileInfoWidget::ShowDkFileInfoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->setContentsMargins(2, 2, 2, 2);
+    m_pGroupBoxPileInfo = new QGroupBox(tr("钻孔信息"), this);
+    m_pGroupBoxPileInfo->setObjectName(QStringLiteral("groupBoxPileInfo"));
+    m_pLayout->addWidget(m_pGroupBoxPileInfo);
+
+    m_pGroupLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
+    m_pGroupLayout->setSpacing(2);
+    m_pGroupLayout->setContentsMargins(2, 2, 2, 2);
+    m_pScrollArea = new QScrollArea(m_pGroupBoxPileInfo);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setAlignment(Qt::AlignCenter);
+    m_pPileInfoWidget = new DkPileInfoWidget(m_pGroupBoxPileInfo);
+    m_pScrollArea->setWidget(m_pPileInfoWidget);
+    m_pGroupLayout->addWidget(m_pScrollArea);
+
+    relaySignals(m_pPileInfoWidget, this,
+                 {"projectNameChanged()", "workNameChanged()", "detectUnitChanged()", "detectNameChanged()",
+                  "pileNumChanged()", "detectDataChanged()", "detectDepthChanged(int)"});
+}
+
+void ShowDkFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_pPileInfoWidget->setFileHeader(fileHeader);
+}
+
+void ShowDkFileInfoWidget::updateAllParams(bool enable)
+{
+    m_pPileInfoWidget->updateAllParams(enable);
+}
+
+void ShowDkFileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_pGroupBoxPileInfo->setTitle(tr("钻孔信息"));
+        return;
+    }
+    QWidget::changeEvent(event);
+}

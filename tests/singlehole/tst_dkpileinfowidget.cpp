@@ -1,0 +1,138 @@
+#include "dkpileinfowidget.h"
+#include "dksectionimage.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The hole information panel writes its edits into the shared header.
+class TestDkPileInfoWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void textsAreCutAtWholeCharacters();
+    void unchangedTextWritesNothing();
+    void depthMovesByWholeSpacings_data();
+    void depthMovesByWholeSpacings();
+    void lockBytesSwitchTheirFields();
+    void probeFollowsTheLowerProbeRole();
+
+private:
+    QLineEdit *edit(const char *name) const;
+    void finish(const char *name, const QString &text);
+
+    std::unique_ptr<DkPileInfoWidget> m_panel;
+    FileHeaderPtr m_header;
+};
+
+void TestDkPileInfoWidget::init()
+{
+    m_panel = std::make_unique<DkPileInfoWidget>();
+    m_header = FileHeaderPtr::create();
+    m_header->setProjectName(QStringLiteral("旧项目"));
+    m_header->setDetectDepth(10.0f);
+    m_header->setSampleStep(2);
+    m_panel->setFileHeader(m_header);
+    m_panel->updateAllParams(true);
+}
+
+QLineEdit *TestDkPileInfoWidget::edit(const char *name) const
+{
+    return m_panel->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+void TestDkPileInfoWidget::finish(const char *name, const QString &text)
+{
+    edit(name)->setText(text);
+    emit edit(name)->editingFinished();
+}
+
+void TestDkPileInfoWidget::textsAreCutAtWholeCharacters()
+{
+    QSignalSpy spy(m_panel.get(), SIGNAL(projectNameChanged()));
+    finish("lEditProjectName", QString(40, QChar(0x6D4B)));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(m_header->projectName(), QString(32, QChar(0x6D4B)));
+    // An odd width never keeps half a character.
+    QSignalSpy name(m_panel.get(), SIGNAL(detectNameChanged()));
+    finish("lEditDetectName", QLatin1String("a") + QString(20, QChar(0x6D4B)));
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(m_header->detectName(), QLatin1String("a") + QString(15, QChar(0x6D4B)));
+}
+
+void TestDkPileInfoWidget::unchangedTextWritesNothing()
+{
+    QSignalSpy spy(m_panel.get(), SIGNAL(projectNameChanged()));
+    emit edit("lEditProjectName")->editingFinished();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(m_header->headerChanged(), quint8(0));
+}
+
+void TestDkPileInfoWidget::depthMovesByWholeSpacings_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<float>("depth");
+    QTest::newRow("nearest spacing") << 2 << "10.26" << 3 << 10.3f;
+    QTest::newRow("under one spacing") << 2 << "10.04" << 0 << 10.0f;
+    QTest::newRow("twice at most") << 2 << "25" << 100 << 20.0f;
+    QTest::newRow("below zero") << 2 << "-5" << -100 << 0.0f;
+    QTest::newRow("not a number") << 2 << "abc" << 0 << 10.0f;
+    QTest::newRow("empty") << 2 << "" << 0 << 10.0f;
+    QTest::newRow("half a spacing deeper") << 6 << "11.25" << 3 << 11.5f;
+    QTest::newRow("half a spacing shallower") << 6 << "8.75" << -2 << 9.0f;
+}
+
+void TestDkPileInfoWidget::depthMovesByWholeSpacings()
+{
+    QFETCH(int, code);
+    QFETCH(QString, typed);
+    QFETCH(int, steps);
+    QFETCH(float, depth);
+    m_header->setSampleStep(code);
+    QSignalSpy spy(m_panel.get(), SIGNAL(detectDepthChanged(int)));
+    finish("lEditDepth", typed);
+    QCOMPARE(spy.count(), steps != 0 ? 1 : 0);
+    if (steps != 0)
+        QCOMPARE(spy.at(0).at(0).toInt(), steps);
+    QCOMPARE(m_header->detectDepth(), depth);
+    if (typed.isEmpty() || typed == QLatin1String("abc"))
+        QCOMPARE(edit("lEditDepth")->text(), QStringLiteral("10.00"));
+}
+
+void TestDkPileInfoWidget::lockBytesSwitchTheirFields()
+{
+    QVERIFY(edit("lEditWorkName")->isEnabled());
+    m_header->setLockFlags(1, 1);
+    m_panel->updateAllParams(false);
+    QVERIFY(!edit("lEditWorkName")->isEnabled());
+    QVERIFY(edit("lEditProjectName")->isEnabled());
+    m_header->setLockFlags(1, 0);
+    m_panel->updateAllParams(false);
+    QVERIFY(edit("lEditWorkName")->isEnabled());
+    QVERIFY(edit("lEditPilingNumber")->isReadOnly());
+}
+
+void TestDkPileInfoWidget::probeFollowsTheLowerProbeRole()
+{
+    m_header->setLowerProbeRole(0);
+    m_panel->updateAllParams(false);
+    QCOMPARE(m_panel->sectionImage()->probeType(), 1);
+    m_header->setLowerProbeRole(2);
+    m_panel->updateAllParams(false);
+    QCOMPARE(m_panel->sectionImage()->probeType(), 0);
+
+    DkSectionImage image;
+    image.resize(200, 300);
+    image.grab();
+    QCOMPARE(image.drawRect(), QRectF());
+    image.setProbeType(1);
+    image.grab();
+    QCOMPARE(image.drawRect(), QRectF(57, 7, 86, 286));
+}
+
+QTEST_MAIN(TestDkPileInfoWidget)
+#include "tst_dkpileinfowidget.moc"
