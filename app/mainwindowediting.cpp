@@ -438,7 +438,8 @@ void MainWindow::interpretCurrentSection()
 // before it.
 InterpretationStatePtr MainWindow::beginInterpretation()
 {
-    const InterpretationStatePtr before(new InterpretationState{m_fileHeader, *activePage()->waveData(), SectionStatistics::of(*m_fileHeader)});
+    const InterpretationStatePtr before(
+        new InterpretationState{m_fileHeader, *activePage()->waveData(), SectionStatistics::of(*m_fileHeader)});
     const InterpretationStatePtr working = captureInterpretationState(m_fileHeader, before->points);
     activePage()->setWaveData(working->points);
     return before;
