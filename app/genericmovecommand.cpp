@@ -17,20 +17,40 @@ GenericMoveCommand::~GenericMoveCommand() = default;
 
 void GenericMoveCommand::undo()
 {
+    restore(m_record->valuesBefore, m_record->statisticsBefore);
     setPosition(m_record->oldPosition);
 }
 
 void GenericMoveCommand::redo()
 {
+    restore(m_record->valuesAfter, m_record->statisticsAfter);
     setPosition(m_record->newPosition);
+}
+
+WaveAnalyzeInfoPtr GenericMoveCommand::movedPoint() const
+{
+    const MovePositionRecord &record = *m_record;
+    if (!record.page || record.section < 0 || record.section >= MAX_SECTIONS)
+        return {};
+    return record.page->waveDataAt(record.pointIndex);
+}
+
+void GenericMoveCommand::restore(const PickedValues &values, const SectionStatistics &statistics) const
+{
+    const WaveAnalyzeInfoPtr point = movedPoint();
+    if (!point)
+        return;
+    values.applyTo(point.data(), m_record->section);
+    if (m_record->header)
+        statistics.applyTo(m_record->header.data());
 }
 
 // A point that is no longer in the list is left alone.
 void GenericMoveCommand::setPosition(int position)
 {
     const MovePositionRecord &record = *m_record;
-    const WaveAnalyzeInfoPtr point = record.page ? record.page->waveDataAt(record.pointIndex) : WaveAnalyzeInfoPtr();
-    if (!point || record.section < 0 || record.section >= MAX_SECTIONS) {
+    const WaveAnalyzeInfoPtr point = movedPoint();
+    if (!point) {
         qDebug("撤销位置超出范围 index, section ... %d, %d", record.pointIndex, record.section);
         return;
     }

@@ -6,11 +6,13 @@
 
 #include <QUndoCommand>
 
-class UndocmdHelper;
-struct WaveAnalyzeInfo;
+#include "waveanalyzeinfo.h"
 
-// Undo and redo of a marker moved by hand: writes the old or the new position
-// back into the point, focuses that point and reports the change code, so
+class UndocmdHelper;
+
+// Undo and redo of a marker moved by hand: puts the point's section and the
+// header's statistics back as they were before or after the pick, writes the
+// old or the new position, focuses that point and reports the change code, so
 // that the main window recomputes that point and its section.
 class GenericMoveCommand : public QUndoCommand
 {
@@ -25,6 +27,9 @@ protected:
                        UndocmdHelper *helper);
 
 private:
+    // The moved point in the page's current list; null when it is gone.
+    WaveAnalyzeInfoPtr movedPoint() const;
+    void restore(const PickedValues &values, const SectionStatistics &statistics) const;
     // The marker of the point this command moves.
     virtual qint32 &marker(WaveAnalyzeInfo *point, int section) const = 0;
 

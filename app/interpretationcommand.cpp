@@ -26,6 +26,7 @@ void InterpretationCommand::redo()
 
 void InterpretationCommand::applyState(const InterpretationState &state)
 {
+    state.statistics.applyTo(state.header.data());
     if (DataPageWidget *page = m_record->page) {
         page->setFileHeader(state.header);
         page->setWaveData(state.points);

@@ -143,6 +143,8 @@ void MainWindow::initMembers()
 
     m_undoStack = new QUndoStack(this);
     m_undoStack->setUndoLimit(undoLimit);
+    m_pUndoHelper = new UndocmdHelper(this);
+    connect(m_pUndoHelper, &UndocmdHelper::sigUpdateWiget, this, &MainWindow::onUpdateWidget, Qt::DirectConnection);
 
     initReboundAngleAmend();
     initReboundAngleAmendList();
@@ -155,7 +157,7 @@ void MainWindow::initControllers()
 {
     m_fileRoad = std::make_unique<FileRoad>(m_prompts.get());
     m_pointListEditing = new PointListEditing(
-        m_fileHeader, [this] { return activePage(); }, m_undoStack, [this] { return createUndocmdHelper(); },
+        m_fileHeader, [this] { return activePage(); }, m_undoStack, m_pUndoHelper,
         m_prompts.get(), this);
     connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
     connect(m_pointListEditing, &PointListEditing::pointsReplaced, this,
@@ -276,13 +278,6 @@ void MainWindow::connectChecked(QObject *sender, const char *signal, const char 
                                          QLatin1String(signal + 1), QLatin1String(slot + 1));
     qWarning("连接失败 ... %s", qPrintable(failure));
     m_failedConnections.append(failure);
-}
-
-UndocmdHelper *MainWindow::createUndocmdHelper()
-{
-    auto *helper = new UndocmdHelper(this);
-    connect(helper, &UndocmdHelper::sigUpdateWiget, this, &MainWindow::onUpdateWidget, Qt::DirectConnection);
-    return helper;
 }
 
 void MainWindow::openStartupFile()

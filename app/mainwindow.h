@@ -330,7 +330,6 @@ private:
     // Time, speed and amplitude of the point, then PSD and critical values of the section.
     void recomputePickedPoint(WaveAnalyzeInfo *point, int section);
     void setHoleDistances(int firstSection, int lastSection);
-    UndocmdHelper *createUndocmdHelper();
     void interpretCurrentSection();
     InterpretationStatePtr beginInterpretation();
     void pushInterpretation(const InterpretationStatePtr &before);
@@ -390,6 +389,8 @@ private:
     QString m_fileName;
     bool isHvrStorage = false;
     QUndoStack *m_undoStack = nullptr;
+    // Reports every undo step of every command to onUpdateWidget.
+    UndocmdHelper *m_pUndoHelper = nullptr;
 
     std::unique_ptr<FileRoad> m_fileRoad;
     PointListEditing *m_pointListEditing = nullptr;

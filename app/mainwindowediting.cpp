@@ -269,7 +269,9 @@ void MainWindow::applyManualPick(DataPageWidget *page, const ManualPick &pick)
     const int s = pick.section;
     const bool ampMoved = !isPickSet(pick.timePoint) && isPickSet(pick.ampPoint);
     const bool timeMoved = !isPickSet(pick.ampPoint) && isPickSet(pick.timePoint);
-    const MovePositionRecordPtr record(new MovePositionRecord{pick.index, s, 0, 0, page});
+    const MovePositionRecordPtr record(new MovePositionRecord{pick.index, s, 0, 0, page, m_fileHeader,
+                                                              PickedValues::of(*point, s), {},
+                                                              SectionStatistics::of(*m_fileHeader), {}});
     if (ampMoved) {
         record->oldPosition = point->ampPos[s];
         record->newPosition = pick.ampPoint;
@@ -286,11 +288,13 @@ void MainWindow::applyManualPick(DataPageWidget *page, const ManualPick &pick)
             qDebug("onCustomFirstPoint: 无法找到对应的首波幅值位置!");
     }
     recomputePickedPoint(point, s);
+    record->valuesAfter = PickedValues::of(*point, s);
+    record->statisticsAfter = SectionStatistics::of(*m_fileHeader);
     // Pushing runs the command at once, whose notification repaints the page.
     if (ampMoved)
-        m_undoStack->push(new AmpPosMoveCommand(record, createUndocmdHelper()));
+        m_undoStack->push(new AmpPosMoveCommand(record, m_pUndoHelper));
     else if (timeMoved)
-        m_undoStack->push(new TimePosMoveCommand(record, createUndocmdHelper()));
+        m_undoStack->push(new TimePosMoveCommand(record, m_pUndoHelper));
     else
         page->updateWaveWidget(false);
 }
@@ -434,7 +438,8 @@ void MainWindow::interpretCurrentSection()
 // before it.
 InterpretationStatePtr MainWindow::beginInterpretation()
 {
-    const InterpretationStatePtr before(new InterpretationState{m_fileHeader, *activePage()->waveData()});
+    const InterpretationStatePtr before(
+        new InterpretationState{m_fileHeader, *activePage()->waveData(), SectionStatistics::of(*m_fileHeader)});
     const InterpretationStatePtr working = captureInterpretationState(m_fileHeader, before->points);
     activePage()->setWaveData(working->points);
     return before;
@@ -445,7 +450,7 @@ void MainWindow::pushInterpretation(const InterpretationStatePtr &before)
     DataPageWidget *page = activePage();
     const InterpretationRecordPtr record(
         new InterpretationRecord{page, captureInterpretationState(m_fileHeader, *page->waveData()), before});
-    m_undoStack->push(new InterpretationCommand(record, createUndocmdHelper()));
+    m_undoStack->push(new InterpretationCommand(record, m_pUndoHelper));
 }
 
 void MainWindow::on_actionEditAllInterpretation_triggered()

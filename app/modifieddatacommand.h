@@ -10,7 +10,7 @@ class UndocmdHelper;
 
 // Undo of an edit of a page's point lists: redo hands the page the lists
 // after the edit, undo the lists before it; both then report the change code
-// through the helper, which the command does not own.
+// through the helper.
 class ModifiedDataCommand : public QUndoCommand
 {
 public:

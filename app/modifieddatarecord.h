@@ -3,6 +3,7 @@
 
 #include "datapagewidget.h"
 #include "pointlistedit.h"
+#include "sectionstatistics.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -20,15 +21,23 @@ public:
     void setAfter(const PointLists &lists) { m_after = lists; }
     const PointLists &after() const { return m_after; }
 
-    void applyBefore() const { apply(m_before); }
-    void applyAfter() const { apply(m_after); }
+    // The section statistics of the header that go with each state.
+    void setHeader(const FileHeaderPtr &header) { m_header = header; }
+    void setStatisticsBefore(const SectionStatistics &statistics) { m_statisticsBefore = statistics; }
+    void setStatisticsAfter(const SectionStatistics &statistics) { m_statisticsAfter = statistics; }
+
+    void applyBefore() const { apply(m_before, m_statisticsBefore); }
+    void applyAfter() const { apply(m_after, m_statisticsAfter); }
 
 private:
-    void apply(const PointLists &lists) const;
+    void apply(const PointLists &lists, const SectionStatistics &statistics) const;
 
     QPointer<DataPageWidget> m_pPage;
+    FileHeaderPtr m_header;
     PointLists m_after;
     PointLists m_before;
+    SectionStatistics m_statisticsAfter;
+    SectionStatistics m_statisticsBefore;
 };
 
 using ModifiedDataRecordPtr = QSharedPointer<ModifiedDataRecord>;

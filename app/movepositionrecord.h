@@ -1,14 +1,18 @@
 #ifndef MOVEPOSITIONRECORD_H
 #define MOVEPOSITIONRECORD_H
 
+#include "pickedvalues.h"
+#include "sectionstatistics.h"
+
 #include <QSharedPointer>
 
 class DataPageWidget;
 
 // One marker moved by hand: the point by its index in the page's list and its
-// section, the sample index it was moved to and the one it had. The point is
-// looked up in the page's list whenever the move is applied, since a later
-// list edit or its undo hands the page other record objects.
+// section, the sample index it was moved to and the one it had, and what the
+// pick changed in that section of the point and in the header's statistics.
+// The point is looked up in the page's list whenever the move is applied,
+// since a later list edit or its undo hands the page other record objects.
 struct MovePositionRecord
 {
     qint32 pointIndex;
@@ -16,6 +20,11 @@ struct MovePositionRecord
     qint32 newPosition;
     qint32 oldPosition;
     DataPageWidget *page;
+    FileHeaderPtr header;
+    PickedValues valuesBefore;
+    PickedValues valuesAfter;
+    SectionStatistics statisticsBefore;
+    SectionStatistics statisticsAfter;
 };
 
 using MovePositionRecordPtr = QSharedPointer<MovePositionRecord>;

@@ -25,12 +25,12 @@ constexpr double millimetresPerMetre = 1000.0;
 } // namespace
 
 PointListEditing::PointListEditing(const FileHeaderPtr &header, PageSource activePage, QUndoStack *undoStack,
-                                   HelperSource makeHelper, UserPrompts *prompts, QObject *parent)
+                                   UndocmdHelper *undoHelper, UserPrompts *prompts, QObject *parent)
     : QObject(parent)
     , m_header(header)
     , m_activePage(std::move(activePage))
     , m_undoStack(undoStack)
-    , m_makeHelper(std::move(makeHelper))
+    , m_undoHelper(undoHelper)
     , m_prompts(prompts)
 {
 }
@@ -127,6 +127,8 @@ void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit 
     const PointLists current = activePointLists();
     const auto record = ModifiedDataRecordPtr::create();
     record->setBefore(deepCopy(current));
+    record->setHeader(m_header);
+    record->setStatisticsBefore(SectionStatistics::of(*m_header));
     // The current records may belong to the state of an earlier command,
     // which has to stay as it was.
     PointLists working = deepCopy(current);
@@ -140,8 +142,9 @@ void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit 
         page->setFocusWaveIndex(focusAfterEdit);
     page->updateWaveWidget(false);
     record->setAfter(working);
+    record->setStatisticsAfter(SectionStatistics::of(*m_header));
     record->setPage(page);
-    m_undoStack->push(makeCommand(record, m_makeHelper()));
+    m_undoStack->push(makeCommand(record, m_undoHelper));
 }
 
 // A copy notes rows of the focused section; without a selected or current

@@ -30,10 +30,9 @@ class PointListEditing : public QObject
 
 public:
     using PageSource = std::function<DataPageWidget *()>;
-    using HelperSource = std::function<UndocmdHelper *()>;
 
     PointListEditing(const FileHeaderPtr &header, PageSource activePage, QUndoStack *undoStack,
-                     HelperSource makeHelper, UserPrompts *prompts, QObject *parent = nullptr);
+                     UndocmdHelper *undoHelper, UserPrompts *prompts, QObject *parent = nullptr);
 
     // Rows noted by the last copy command.
     ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
@@ -91,7 +90,7 @@ private:
     FileHeaderPtr m_header;
     PageSource m_activePage;
     QUndoStack *m_undoStack;
-    HelperSource m_makeHelper;
+    UndocmdHelper *m_undoHelper;
     UserPrompts *m_prompts;
     ClipboardInfo m_clipboardInfo;
     qint32 m_deleteDirection = MoveDown;

@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-// Carries an undo command's change code to the main window. One helper per
-// command, owned by the main window; the command only points to it.
+// Carries the change code of an undo step to the main window. The window
+// owns the one helper that every command reports through.
 class UndocmdHelper : public QObject
 {
     Q_OBJECT

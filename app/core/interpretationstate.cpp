@@ -2,7 +2,7 @@
 
 InterpretationStatePtr captureInterpretationState(const FileHeaderPtr &header, const QList<WaveAnalyzeInfoPtr> &points)
 {
-    InterpretationStatePtr state(new InterpretationState{header, {}});
+    InterpretationStatePtr state(new InterpretationState{header, {}, SectionStatistics::of(*header)});
     state->points.reserve(points.size());
     for (const WaveAnalyzeInfoPtr &point : points)
         state->points.append(WaveAnalyzeInfoPtr(new WaveAnalyzeInfo(*point)));

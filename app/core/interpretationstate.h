@@ -2,17 +2,19 @@
 #define INTERPRETATIONSTATE_H
 
 #include "fileheader.h"
+#include "sectionstatistics.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
 #include <QSharedPointer>
 
-// The page's header object (shared, not copied) and a copy of its point list,
-// before or after an interpretation.
+// The page's header object (shared, not copied) with the section statistics
+// it held and a copy of its point list, before or after an interpretation.
 struct InterpretationState
 {
     FileHeaderPtr header;
     QList<WaveAnalyzeInfoPtr> points;
+    SectionStatistics statistics;
 };
 
 using InterpretationStatePtr = QSharedPointer<InterpretationState>;

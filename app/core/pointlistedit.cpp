@@ -54,18 +54,20 @@ void insertCopies(PointLists *lists, int at, const PointLists &copies)
     }
 }
 
-void copySection(const WaveAnalyzeInfo &from, const WaveGroup &fromGroup, int s, WaveAnalyzeInfo *to,
-                 WaveGroup *toGroup)
+// Waves, picks and results of section from of one point onto section to of
+// another point, or of the same point.
+void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, int from, WaveAnalyzeInfo *toPoint,
+                 WaveGroup *toGroup, int to)
 {
-    std::memcpy(to->wave[s], from.wave[s], sizeof(from.wave[s]));
-    std::memcpy(to->spectrum[s], from.spectrum[s], sizeof(from.spectrum[s]));
-    std::memcpy(to->sectionResult[s], from.sectionResult[s], sizeof(from.sectionResult[s]));
-    to->timePos[s] = from.timePos[s];
-    to->ampPos[s] = from.ampPos[s];
-    to->flawType[s] = from.flawType[s];
-    std::memcpy(toGroup->wave[s], fromGroup.wave[s], sizeof(fromGroup.wave[s]));
-    toGroup->timePos[s] = fromGroup.timePos[s];
-    toGroup->ampPos[s] = fromGroup.ampPos[s];
+    std::memcpy(toPoint->wave[to], fromPoint.wave[from], sizeof(fromPoint.wave[from]));
+    std::memcpy(toPoint->spectrum[to], fromPoint.spectrum[from], sizeof(fromPoint.spectrum[from]));
+    std::memcpy(toPoint->sectionResult[to], fromPoint.sectionResult[from], sizeof(fromPoint.sectionResult[from]));
+    toPoint->timePos[to] = fromPoint.timePos[from];
+    toPoint->ampPos[to] = fromPoint.ampPos[from];
+    toPoint->flawType[to] = fromPoint.flawType[from];
+    std::memcpy(toGroup->wave[to], fromGroup.wave[from], sizeof(fromGroup.wave[from]));
+    toGroup->timePos[to] = fromGroup.timePos[from];
+    toGroup->ampPos[to] = fromGroup.ampPos[from];
 }
 
 } // namespace
@@ -103,7 +105,8 @@ void replacePoints(PointLists *lists, int section, int source, int destination, 
     for (int k = 0; k < count; ++k) {
         WaveAnalyzeInfo *point = lists->points.at(destination + k).data();
         for (int s = firstSection; s <= lastSection; ++s)
-            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, lists->groups.at(destination + k).data());
+            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, lists->groups.at(destination + k).data(),
+                        s);
         point->modified = 1;
     }
     qDebug("替换完毕!");
@@ -129,7 +132,8 @@ void pasteSection(PointLists *lists, FileHeader *header, int source, int destina
         return;
     for (int i = 0; i < lists->count(); ++i) {
         WaveAnalyzeInfo *point = lists->points.at(i).data();
-        copySection(*point, *lists->groups.at(i), source, point, lists->groups.at(i).data());
+        WaveGroup *group = lists->groups.at(i).data();
+        copySection(*point, *group, source, point, group, destination);
         point->timeAmend[destination] = point->timeAmend[source];
         point->calibZero[destination] = point->calibZero[source];
         point->sectionExtra3[destination] = point->sectionExtra3[source];

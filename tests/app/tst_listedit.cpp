@@ -13,6 +13,7 @@
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
+#include "undocmdhelper.h"
 #include "viewstate.h"
 
 #include <QHash>
@@ -84,6 +85,10 @@ private slots:
     void depthRules_data();
     void depthRules();
     void redoAfterLaterEditGivesItsOwnState();
+    void undoStepsRestoreEverySection_data();
+    void undoStepsRestoreEverySection();
+    void sectionPasteReplacesTheDestinationWaves();
+    void helperCountStaysConstant();
 
 private:
     QString generate(GeneratorOptions::Kind kind, int points = PointCount);
@@ -95,6 +100,8 @@ private:
     void focusSection(int section);
     int undoCount() const;
     void run(const char *slot);
+    // A first-arrival (time) or amplitude marker of one point moved by hand.
+    void pick(int section, int point, bool time, int shift);
 
     // A window on the file with the print controller it made, which holds its header.
     std::unique_ptr<MainWindow> open(const QString &fileName);
@@ -456,6 +463,145 @@ void TestListEdit::redoAfterLaterEditGivesItsOwnState()
     m_window->on_actionEditUndo_triggered();
     m_window->on_actionEditRedo_triggered();
     compareStates(state(m_window.get()), firstEdit);
+}
+
+void TestListEdit::pick(int section, int point, bool time, int shift)
+{
+    DataPageWidget *dataPage = page(m_window.get());
+    dataPage->setFocusWaveIndex(focusIndexOf(section, point));
+    const WaveAnalyzeInfo &record = *dataPage->waveDataAt(point);
+    if (time)
+        m_window->onCustomFirstPoint(record.timePos[section] + shift, NO_VALUE);
+    else
+        m_window->onCustomFirstPoint(NO_VALUE, record.ampPos[section] + shift);
+}
+
+void TestListEdit::undoStepsRestoreEverySection_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("slot"); // "time" or "amplitude": a pick by hand
+    QTest::addColumn<int>("copyTop"); // -1: whole-section copy of section 0, -2: no copy
+    QTest::addColumn<int>("copyBottom");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<bool>("picksFirst"); // picks by hand in section 0 before the edit
+
+    QTest::newRow("0 time pick") << int(UNDO_TIME_POS_MOVE) << QByteArray("time") << -2 << -2 << 1 << 5 << 5 << false;
+    QTest::newRow("1 amplitude pick") << int(UNDO_AMP_POS_MOVE) << QByteArray("amplitude") << -2 << -2 << 1 << 5 << 5 << false;
+    QTest::newRow("3 all sections") << int(UNDO_INTERPRETATION)
+                                    << QByteArray("on_actionEditAllInterpretation_triggered") << -2 << -2 << 1 << 0
+                                    << 0 << true;
+    QTest::newRow("3 current section") << int(UNDO_INTERPRETATION)
+                                       << QByteArray("on_actionEditCurInterpretation_triggered") << -2 << -2 << 0
+                                       << 0 << 0 << true;
+    QTest::newRow("4 paste") << int(UNDO_PASTE) << QByteArray("on_actionEditPaste_triggered") << 2 << 4 << 1 << 7
+                             << 9 << false;
+    QTest::newRow("5 section paste") << int(UNDO_SECTION_PASTE) << QByteArray("on_actionEditSectionPaste_triggered")
+                                     << -1 << -1 << 2 << 0 << 0 << false;
+    QTest::newRow("6 clear") << int(UNDO_EMPTY) << QByteArray("on_actionEditClear_triggered") << -2 << -2 << 2 << 2
+                             << 3 << false;
+    QTest::newRow("7 insert up") << int(UNDO_INSERT_UP) << QByteArray("on_actionEditInsertUp_triggered") << 3 << 4
+                                 << 1 << 8 << 8 << false;
+    QTest::newRow("8 insert down") << int(UNDO_INSERT_DOWN) << QByteArray("on_actionEditInsertDn_triggered") << 3
+                                   << 5 << 1 << 0 << 0 << false;
+    QTest::newRow("9 delete up") << int(UNDO_DELETE_UP) << QByteArray("on_actionEditDeleteUp_triggered") << -2 << -2
+                                 << 1 << 4 << 6 << false;
+    QTest::newRow("10 delete down") << int(UNDO_DELETE_DOWN) << QByteArray("on_actionEditDeleteDn_triggered") << -2
+                                    << -2 << 1 << 9 << 11 << false;
+}
+
+// An edit, then undo and redo with the focus on section 0, which most edits do
+// not touch and whose statistics are not evaluated again: the points and the statistics of every section are those of the
+// state returned to, and the command reports its code. Before an
+// interpretation, picks by hand in section 0 give its statistics values that
+// the interpretation replaces.
+void TestListEdit::undoStepsRestoreEverySection()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, slot);
+    QFETCH(int, copyTop);
+    QFETCH(int, copyBottom);
+    QFETCH(int, section);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(bool, picksFirst);
+    m_window = open(generate(GeneratorOptions::CrossHole));
+    if (picksFirst) {
+        pick(0, 3, true, 6);
+        pick(0, 4, false, 5);
+    }
+    focusSection(section);
+    const ListState before = state(m_window.get());
+    QSignalSpy reports(m_window->findChild<UndocmdHelper *>(), &UndocmdHelper::sigUpdateWiget);
+
+    if (copyTop == -1) {
+        focusSection(0);
+        run("on_actionEditSectionCopy_triggered");
+    } else if (copyTop >= 0) {
+        select(copyTop, copyBottom);
+        run("on_actionEditCopy_triggered");
+    }
+    focusSection(section);
+    select(top, bottom);
+    if (slot == "time" || slot == "amplitude")
+        pick(section, top, slot == "time", 4);
+    else
+        run(slot.constData());
+    const ListState after = state(m_window.get());
+    QVERIFY(!(after == before));
+    QCOMPARE(undoCount(), picksFirst ? 3 : 1);
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(int(reports.last().at(0).value<UndoCommandType>()), code);
+
+    // Clear, insert and delete change every section, and the edit evaluates
+    // only the focused one again; their undo steps run with it focused. The
+    // undo of an interpretation runs away from the picked section.
+    const int undoFocus = code >= UNDO_EMPTY ? section : code == UNDO_INTERPRETATION ? 2 : 0;
+    focusSection(undoFocus);
+    m_window->on_actionEditUndo_triggered();
+    compareStates(state(m_window.get()), before);
+    focusSection(undoFocus);
+    m_window->on_actionEditRedo_triggered();
+    compareStates(state(m_window.get()), after);
+}
+
+// The waves of the copied section arrive in every point of the destination.
+void TestListEdit::sectionPasteReplacesTheDestinationWaves()
+{
+    m_window = open(generate(GeneratorOptions::CrossHole));
+    DataPageWidget *dataPage = page(m_window.get());
+    auto wavesOf = [dataPage](int section) {
+        QVector<QByteArray> waves;
+        for (int i = 0; i < dataPage->waveCount(); ++i)
+            waves << bytesOf(dataPage->waveDataAt(i)->wave[section]) + bytesOf(dataPage->waveGroupAt(i)->wave[section]);
+        return waves;
+    };
+    const QVector<QByteArray> source = wavesOf(0);
+    const QVector<QByteArray> destination = wavesOf(2);
+    QVERIFY(source != destination);
+    focusSection(0);
+    run("on_actionEditSectionCopy_triggered");
+    focusSection(2);
+    run("on_actionEditSectionPaste_triggered");
+    QCOMPARE(wavesOf(2), source);
+    m_window->on_actionEditUndo_triggered();
+    QCOMPARE(wavesOf(2), destination);
+    m_window->on_actionEditRedo_triggered();
+    QCOMPARE(wavesOf(2), source);
+    QCOMPARE(wavesOf(0), source);
+}
+
+// Every command reports through the one helper of the window.
+void TestListEdit::helperCountStaysConstant()
+{
+    m_window = open(generate(GeneratorOptions::CrossHole));
+    const int helpers = m_window->findChildren<UndocmdHelper *>().size();
+    QCOMPARE(helpers, 1);
+    for (int i = 0; i < 40; ++i)
+        pick(0, i % PointCount, i % 2 == 0, i % 2 == 0 ? 3 : 2);
+    QCOMPARE(undoCount(), 10);
+    QCOMPARE(m_window->findChildren<UndocmdHelper *>().size(), helpers);
 }
 
 QTEST_MAIN(TestListEdit)

@@ -148,11 +148,13 @@ void TestPicks::amplitudePickIsUndoneAndRedone()
 }
 
 // The marker moves to the nearer extremum after the typed first arrival;
-// undoing restores the first arrival only.
+// undoing puts both markers and the results back.
 void TestPicks::timePickMovesTheAmplitudeToTheNearerExtremum()
 {
     WaveAnalyzeInfo &point = picked();
     const int oldTime = point.timePos[PickedSection];
+    const int oldAmp = point.ampPos[PickedSection];
+    const float oldAmplitude = point.sectionResult[PickedSection][QuantityAmplitude];
     const int newTime = oldTime + 6;
     const AmplitudeSearch search = searchAmplitudeAfter(point.wave[PickedSection], point.usableSampleCount(), newTime,
                                                         (*m_hvrPage->fileHeader())->firstArrivalThreshold());
@@ -164,7 +166,8 @@ void TestPicks::timePickMovesTheAmplitudeToTheNearerExtremum()
 
     m_window->on_actionEditUndo_triggered();
     QCOMPARE(point.timePos[PickedSection], oldTime);
-    QCOMPARE(point.ampPos[PickedSection], newTime + search.offset());
+    QCOMPARE(point.ampPos[PickedSection], oldAmp);
+    QCOMPARE(point.sectionResult[PickedSection][QuantityAmplitude], oldAmplitude);
 }
 
 void TestPicks::pickResultsEqualAFullRecomputation()

@@ -73,7 +73,7 @@ private:
     std::unique_ptr<QUndoStack> m_undoStack;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<PointListEditing> m_editing;
-    QList<UndocmdHelper *> m_helpers;
+    std::unique_ptr<UndocmdHelper> m_helper;
 };
 
 void TestPointListEditing::init()
@@ -95,22 +95,16 @@ void TestPointListEditing::init()
     m_page->setFileHeader(m_header);
     m_undoStack = std::make_unique<QUndoStack>();
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_editing = std::make_unique<PointListEditing>(
-        m_header, [this] { return m_page.get(); }, m_undoStack.get(),
-        [this] {
-            auto *helper = new UndocmdHelper;
-            connect(helper, &UndocmdHelper::sigUpdateWiget, m_editing.get(), &PointListEditing::afterUndoStep);
-            m_helpers << helper;
-            return helper;
-        },
-        m_prompts.get());
+    m_helper = std::make_unique<UndocmdHelper>();
+    m_editing = std::make_unique<PointListEditing>(m_header, [this] { return m_page.get(); }, m_undoStack.get(),
+                                                   m_helper.get(), m_prompts.get());
+    connect(m_helper.get(), &UndocmdHelper::sigUpdateWiget, m_editing.get(), &PointListEditing::afterUndoStep);
 }
 
 void TestPointListEditing::cleanup()
 {
     m_undoStack.reset();
-    qDeleteAll(m_helpers);
-    m_helpers.clear();
+    m_helper.reset();
     m_editing.reset();
     m_page.reset();
 }

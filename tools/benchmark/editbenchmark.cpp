@@ -144,6 +144,19 @@ void EditBenchmark::run()
     }
     malloc_trim(0);
     const double residentAfterPastes = residentMegabytes();
+    for (int edit = 0; edit < Edits; ++edit) {
+        selectRows(PasteTop + edit * PastedRows, PasteTop + edit * PastedRows + PastedRows - 1);
+        m_window->on_actionEditClear_triggered();
+    }
+    malloc_trim(0);
+    const double residentAfterClears = residentMegabytes();
+    m_window->on_actionEditAllInterpretation_triggered();
+    malloc_trim(0);
+    const double residentAfterInterpretation = residentMegabytes();
+    while (undoStack->canUndo())
+        undoStack->undo();
+    malloc_trim(0);
+    const double residentAfterUndo = residentMegabytes();
     undoStack->clear();
     malloc_trim(0);
     for (int edit = 0; edit < Edits; ++edit)
@@ -161,6 +174,9 @@ void EditBenchmark::run()
     std::printf("edits: resident after opening: %.0f MB\n", residentOpen);
     std::printf("edits: resident after %d pastes: %.0f MB (%.0f MB more)\n", Edits, residentAfterPastes,
                 residentAfterPastes - residentBeforeEdits);
+    std::printf("edits: resident after %d clears: %.0f MB\n", Edits, residentAfterClears);
+    std::printf("edits: resident after the interpretation of all sections: %.0f MB\n", residentAfterInterpretation);
+    std::printf("edits: resident after undoing all of them: %.0f MB\n", residentAfterUndo);
     std::printf("edits: resident after %d picks: %.0f MB\n", Edits, residentAfterPicks);
     m_window.reset();
     qInstallMessageHandler(benchmarkHandler);

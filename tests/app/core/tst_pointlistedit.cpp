@@ -58,6 +58,7 @@ private slots:
     void deletePoints();
     void replacePointsReadsSourcesAsBefore();
     void clearPointWavesDropsPointsFromEverySection();
+    void pasteSectionReplacesTheDestinationWaves();
 };
 
 void TestPointListEdit::insertPoints_data()
@@ -152,6 +153,35 @@ void TestPointListEdit::clearPointWavesDropsPointsFromEverySection()
         QCOMPARE(lists.points.at(3)->sectionSkip[s], quint8(1));
         QCOMPARE(lists.points.at(2)->sectionSkip[s], quint8(0));
     }
+}
+
+// The destination section takes the source section's waves, picks and
+// settings; the source section stays as it was.
+void TestPointListEdit::pasteSectionReplacesTheDestinationWaves()
+{
+    PointLists lists = fourPoints();
+    FileHeader header;
+    header.setGain(1, 33);
+    for (int i = 0; i < lists.count(); ++i) {
+        lists.points[i]->wave[1][5] = lists.groups[i]->wave[1][5] = qint16(100 + i);
+        lists.points[i]->timePos[1] = lists.groups[i]->timePos[1] = 5;
+        lists.points[i]->holeDistance[1] = 700;
+        lists.points[i]->wave[2][5] = lists.groups[i]->wave[2][5] = -1;
+    }
+
+    pasteSection(&lists, &header, 1, 2);
+
+    for (int i = 0; i < lists.count(); ++i) {
+        const WaveAnalyzeInfo &point = *lists.points.at(i);
+        const WaveGroup &group = *lists.groups.at(i);
+        QCOMPARE(point.wave[2][5], qint16(100 + i));
+        QCOMPARE(group.wave[2][5], qint16(100 + i));
+        QCOMPARE(point.wave[1][5], qint16(100 + i));
+        QCOMPARE(point.timePos[2], 5);
+        QCOMPARE(group.timePos[2], 5);
+        QCOMPARE(point.holeDistance[2], 700);
+    }
+    QCOMPARE(header.gain(2), 33);
 }
 
 QTEST_GUILESS_MAIN(TestPointListEdit)

@@ -1,0 +1,19 @@
+#ifndef PICKEDVALUES_H
+#define PICKEDVALUES_H
+
+#include "waveanalyzeinfo.h"
+
+// What a pick by hand changes in one section of a point: both markers, since
+// a first arrival set by hand also moves the amplitude marker, and the
+// results computed from them.
+struct PickedValues
+{
+    qint32 timePos = 0;
+    qint32 ampPos = 0;
+    float results[QuantityCount] = {};
+
+    static PickedValues of(const WaveAnalyzeInfo &point, int section);
+    void applyTo(WaveAnalyzeInfo *point, int section) const;
+};
+
+#endif // PICKEDVALUES_H
