@@ -2658,4 +2658,21 @@
         <translation>HX-R30 DataFile</translation>
     </message>
 </context>
+<context>
+    <name>HvrWordOperation</name>
+    <message>
+        <source>宋体</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>声速
+km/s</source>
+        <translation>V(km/s)</translation>
+    </message>
+    <message>
+        <source>波幅
+dB</source>
+        <translation>A(dB)</translation>
+    </message>
+</context>
 </TS>
