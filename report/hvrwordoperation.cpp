@@ -1,11 +1,19 @@
 #include "hvrwordoperation.h"
 
 #include "grayrowimage.h"
+#include "nametables.h"
+#include "rowgeometry.h"
 #include "tmuformat.h"
+#include "viewstate.h"
+#include "waveplotscale.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtDebug>
+
+#include <cstring>
 
 namespace {
 
@@ -20,6 +28,10 @@ constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
 constexpr int AstmStandard = 17;
 constexpr int BytesPerPixel = 3;
+
+constexpr int MajorTickLength = 25; // device pixels
+constexpr int MinorTickLength = 15;
+constexpr double TraceScaleDivisor = 4000.0;
 
 int fontPixelSize(float points, float pxPerPt)
 {
@@ -250,4 +262,244 @@ void HvrWordOperation::fillGrayRow(int row, const qint16 *samples, int count)
         for (int c = 0; c < BytesPerPixel; ++c)
             *pixel++ = gray;
     }
+}
+
+void HvrWordOperation::growGrayImage(int rows)
+{
+    if (rows > m_grayImage.height())
+        m_grayImage = QImage(MAX_WAVE_SAMPLES, rows, QImage::Format_RGB888);
+}
+
+void HvrWordOperation::computePageRects(double x, double y, double w, double h)
+{
+    m_layout.rowRects.clear();
+    if (!m_header || m_pointList.isEmpty())
+        return;
+    m_layout.depthStart = m_pointList.first()->depth / 1000.0f;
+    m_layout.depthEnd = m_pointList.last()->depth / 1000.0f;
+    m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
+
+    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
+    const QRectF plot(x, y + fontPixels + 15 * m_pxPerMm, w, h - fontPixels - 25 * m_pxPerMm);
+    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
+                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    m_layout.rowRects = rows.rowRects;
+    m_layout.waveAmpFactor = float(rows.waveHeight);
+    for (int i = 0; i < m_header->usableSectionCount(); ++i)
+        sectionTimeRange(m_header.data(), i, getWaveSampleCount(), &m_layout.timeStart[i], &m_layout.timeEnd[i]);
+}
+
+void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    const DepthTicks ticks =
+        depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
+    painter->save();
+    painter->setPen(Qt::black);
+    for (int i = 0; i <= ticks.count; ++i) {
+        const double tickY = plotTop + i * ticks.distance;
+        const bool labelled = i % ticks.labelEvery == 0;
+        const int length = labelled ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
+        if (!labelled)
+            continue;
+        const QString label = QString::asprintf("%.0fm", m_layout.depthStart + i * ticks.minorStep);
+        const int top = truncatedToInt(tickY);
+        painter->drawText(QRect(QPoint(0, top), QPoint(truncatedToInt(plotX - 16), top + 79)),
+                          Qt::AlignRight | Qt::AlignTop, label);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const
+{
+    const double t0 = m_layout.timeStart[section];
+    const double t1 = m_layout.timeEnd[section];
+    const int labelTop = truncatedToInt(plot.top() - 10 * m_pxPerMm);
+    const int labelHeight = truncatedToInt(10 * m_pxPerMm);
+    for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
+        const double tickX = plot.left() + (double(tick.time) - t0) * plot.width() / (t1 - t0);
+        const int length = tick.major ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
+        if (!tick.major)
+            continue;
+        const QString label = QString::asprintf("%d", int(tick.time));
+        const int width = painter->fontMetrics().horizontalAdvance(label);
+        painter->drawText(QRect(truncatedToInt(tickX - width / 2.0), labelTop, width, labelHeight), Qt::AlignCenter,
+                          label);
+    }
+}
+
+QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double x, double y, double w,
+                                          double h) const
+{
+    painter->setFont(m_bodyFont);
+    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    painter->drawText(QRectF(x, y, w, titleHeight), Qt::AlignCenter,
+                      sectionName(m_header->pipeNameStyle(), section));
+    const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
+    painter->drawRect(plot);
+    drawTimeRuler(painter, section, plot);
+    if (isSplitSection() || section == 0) {
+        const QString unit = QStringLiteral("μs");
+        const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
+                            painter->fontMetrics().horizontalAdvance(unit), truncatedToInt(10 * m_pxPerMm));
+        painter->drawText(unitBox, Qt::AlignCenter, unit);
+        drawDepthAxis(painter, plot.left(), plot.top(), plot.height());
+    }
+    return plot;
+}
+
+void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, double y, double w, double h) const
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    const int samplesPerWave = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+    const double dx = plot.width() / samplesPerWave;
+    QPen pen = painter->pen();
+    pen.setWidthF(1.0);
+    painter->setPen(pen);
+    QVector<QPointF> vertices;
+    vertices.reserve(samplesPerWave);
+    const int rows = qMin(m_pointList.size(), m_layout.rowRects.size());
+    for (int p = 0; p < rows; ++p) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(p);
+        if (point.sampleCount == 0) {
+            qDebug("没有数据");
+            continue;
+        }
+        const QRectF &row = m_layout.rowRects.at(p);
+        const double centre = row.y() + row.height() / 2;
+        const int count = qMin(point.usableSampleCount(), samplesPerWave);
+        vertices.resize(count);
+        for (int k = 0; k < count; ++k) {
+            const double offset = point.wave[section][k] * double(m_layout.waveAmpFactor) / TraceScaleDivisor;
+            vertices[k] = QPointF(plot.left() + k * dx, qBound(plot.top(), centre - offset, plot.bottom()));
+        }
+        painter->drawPolyline(vertices.constData(), count);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h)
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    const int count = m_pointList.size();
+    growGrayImage(count);
+    for (int j = 0; j < count; ++j) {
+        // A row is whitened first so that nothing of an earlier page shows.
+        std::memset(m_grayImage.scanLine(j), 0xff, size_t(m_grayImage.width()) * BytesPerPixel);
+        const WaveAnalyzeInfo &point = *m_pointList.at(j);
+        if (point.sampleCount == 0)
+            qDebug("没有数据");
+        else
+            fillGrayRow(j, point.wave[section], point.usableSampleCount());
+    }
+    if (count > 0) {
+        const int columns = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+        painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
+                           QRectF(0, 0, columns, count));
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount)
+{
+    m_cells.clear();
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    const SectionAnalysisInfo stats = m_header->sectionAnalysis(section);
+    const QuantityStats &speed = stats.quantity[QuantitySpeed];
+    const QuantityStats &amp = stats.quantity[QuantityAmplitude];
+    const QuantityStats &time = stats.quantity[QuantityTime];
+    const QuantityStats &psd = stats.quantity[QuantityPsd];
+    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
+    m_cells.statMax = QStringList{number(speed.max, 3), number(amp.max, 1), number(time.max, 1), number(psd.max, 0)};
+    m_cells.statMin = QStringList{number(speed.min, 3), number(amp.min, 1), number(time.min, 1), number(psd.min, 0)};
+    m_cells.statMean =
+        QStringList{number(speed.mean, 3), number(amp.mean, 1), number(time.mean, 1), number(psd.mean, 0)};
+    m_cells.statSd = QStringList{number(speed.sd, 3), number(amp.sd, 1), number(time.sd, 1), QStringLiteral(" ")};
+    m_cells.statCv = QStringList{number(speed.cv, 3) + '%', number(amp.cv, 1) + '%', number(time.cv, 1) + '%',
+                      QStringLiteral(" ")};
+
+    const qint64 perPage = qMax(1, rowsPerPage);
+    const int count = m_pointList.size();
+    const int begin = int(qBound<qint64>(0, perPage * pageIndex, count));
+    const int end = pageIndex == pageCount - 1 ? count : int(qMin<qint64>(begin + perPage, count));
+    for (int i = begin; i < end; ++i) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(i);
+        const float *result = point.sectionResult[section];
+        m_cells.depth << number(point.depth / 1000.0f, 2);
+        m_cells.speed << number(result[QuantitySpeed] / 1000.0f, 3);
+        m_cells.amp << number(result[QuantityAmplitude], 1);
+        m_cells.time << number(result[QuantityTime], 1);
+        m_cells.psd << number(result[QuantityPsd], 0);
+    }
+}
+
+QStringList HvrWordOperation::presentColumns(const QStringList &all) const
+{
+    const bool present[] = {m_header->dataSpeed() != 0, m_header->dataAmp() != 0, m_header->dataTime() != 0,
+                            m_header->dataPSD() != 0};
+    QStringList columns;
+    for (int i = 0; i < all.size() && i < 4; ++i) {
+        if (present[i])
+            columns << all.at(i);
+    }
+    return columns;
+}
+
+void HvrWordOperation::drawTableRow(QPainter *painter, const QStringList &texts, double x, double y,
+                                    double columnWidth, double height) const
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF cell(x + i * columnWidth, y, columnWidth, height);
+        painter->drawRects(&cell, 1);
+        painter->drawText(cell, Qt::AlignCenter, texts.at(i));
+    }
+}
+
+void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, double y, double w, double) const
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    painter->setFont(m_bodyFont);
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    const int r = int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+
+    const QRectF title(x, y, w, r);
+    painter->drawRects(&title, 1);
+    painter->drawText(title, Qt::AlignCenter,
+                      sectionName(m_header->pipeNameStyle(), section) + tr("剖面：")
+                          + QString::number(m_header->holeDistance(section)) + tr("mm"));
+
+    const QStringList titles =
+        presentColumns({tr("声速\n(km/s)"), tr("声幅\n(dB)"), tr("声时\n(μs)"), tr("PSD\n(μs²/m)")});
+    const double columnWidth = w / (titles.size() + 1);
+    double dataHeadY = y + r;
+    if (m_header->dataCollect()) {
+        drawTableRow(painter, QStringList(QString()) + titles, x, y + r, columnWidth, 2 * r);
+        const QStringList labels = {tr("最大值"), tr("最小值"), tr("平均值"), tr("标准差")};
+        const QStringList *rows[] = {&m_cells.statMax, &m_cells.statMin, &m_cells.statMean, &m_cells.statSd};
+        for (int i = 0; i < 4; ++i)
+            drawTableRow(painter, QStringList(labels.at(i)) + presentColumns(*rows[i]), x, y + (3 + i) * r,
+                         columnWidth, r);
+        drawTableRow(painter, QStringList(tr("变异\n系数")) + presentColumns(m_cells.statCv), x, y + 7 * r,
+                     columnWidth, 2 * r);
+        dataHeadY = y + 9 * r;
+    }
+    drawTableRow(painter, QStringList(tr("深度\n(m)")) + titles, x, dataHeadY, columnWidth, 2 * r);
+    for (int k = 0; k < m_cells.depth.size(); ++k) {
+        const QStringList values = {m_cells.speed.value(k), m_cells.amp.value(k), m_cells.time.value(k),
+                                    m_cells.psd.value(k)};
+        drawTableRow(painter, QStringList(m_cells.depth.at(k)) + presentColumns(values), x, dataHeadY + (2 + k) * r,
+                     columnWidth, r);
+    }
+    painter->restore();
 }

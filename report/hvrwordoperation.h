@@ -2,6 +2,7 @@
 #define HVRWORDOPERATION_H
 
 #include "fileheader.h"
+#include "reportlayout.h"
 #include "waveanalyzeinfo.h"
 #include "wordenginenew.h"
 
@@ -104,6 +105,24 @@ public:
     void fillGrayRow(int row, const qint16 *samples, int count);
     const QImage &grayImage() const { return m_grayImage; }
 
+    // Layout step of the cross-hole wave lists and gray images drawn into
+    // (x, y, w, h): depth range and tick, the row of every point, the trace
+    // scale and the time window of every section.
+    void computePageRects(double x, double y, double w, double h);
+    const ReportLayout &layout() const { return m_layout; }
+    // The depth ruler left of a plot; ticks are device pixels long.
+    void drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
+    // The wave list and the gray image of one cross-hole section: its name,
+    // the plot frame, the time ruler and, on the first section or a page of
+    // its own, the depth ruler. Run computePageRects first.
+    void drawWaveList(QPainter *painter, int section, double x, double y, double w, double h) const;
+    void drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h);
+    // The cell texts of page pageIndex of pageCount of a section's table.
+    void drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount);
+    const ReportTableCells &tableCells() const { return m_cells; }
+    // The table of the cells last built, rows running down from y.
+    void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
+
 signals:
     void progressPrompt(int progress);
 
@@ -111,6 +130,12 @@ private:
     void initLayout();
     void prepareFonts(const QFont &painterFont);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
+    QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
+    void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
+    void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,
+                      double height) const;
+    QStringList presentColumns(const QStringList &all) const;
+    void growGrayImage(int rows);
 
     FileHeaderPtr m_header;
     FileHeaderPtr m_strHeader;
@@ -136,6 +161,8 @@ private:
     QFont m_headFont;
     QFont m_bodyFont;
     QImage m_grayImage;
+    ReportLayout m_layout;
+    ReportTableCells m_cells;
 };
 
 #endif // HVRWORDOPERATION_H
