@@ -2674,5 +2674,64 @@ km/s</source>
 dB</source>
         <translation>A(dB)</translation>
     </message>
+    <message>
+        <source>剖面：</source>
+        <translation> Section: </translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>声速
+(km/s)</source>
+        <translation>V
+(km/s)</translation>
+    </message>
+    <message>
+        <source>声幅
+(dB)</source>
+        <translation>A
+(dB)</translation>
+    </message>
+    <message>
+        <source>声时
+(μs)</source>
+        <translation>T
+(μs)</translation>
+    </message>
+    <message>
+        <source>PSD
+(μs²/m)</source>
+        <translation>PSD
+(μs²/m)</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>标准差</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>变异
+系数</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>深度
+(m)</source>
+        <translation>H
+(m)</translation>
+    </message>
 </context>
 </TS>
