@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtDebug>
 
@@ -32,6 +33,10 @@ constexpr int BytesPerPixel = 3;
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
 constexpr double TraceScaleDivisor = 4000.0;
+// The curve limits of a section: speed, amplitude and PSD.
+constexpr int CurveSpeedAxis = 0;
+constexpr int CurveAmpAxis = 1;
+constexpr int CurvePsdAxis = 2;
 
 int fontPixelSize(float points, float pxPerPt)
 {
@@ -270,15 +275,21 @@ void HvrWordOperation::growGrayImage(int rows)
         m_grayImage = QImage(MAX_WAVE_SAMPLES, rows, QImage::Format_RGB888);
 }
 
+void HvrWordOperation::computeDepthRange()
+{
+    if (m_pointList.isEmpty())
+        return;
+    m_layout.depthStart = m_pointList.first()->depth / 1000.0f;
+    m_layout.depthEnd = m_pointList.last()->depth / 1000.0f;
+    m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
+}
+
 void HvrWordOperation::computePageRects(double x, double y, double w, double h)
 {
     m_layout.rowRects.clear();
     if (!m_header || m_pointList.isEmpty())
         return;
-    m_layout.depthStart = m_pointList.first()->depth / 1000.0f;
-    m_layout.depthEnd = m_pointList.last()->depth / 1000.0f;
-    m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
-
+    computeDepthRange();
     const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
     const QRectF plot(x, y + fontPixels + 15 * m_pxPerMm, w, h - fontPixels - 25 * m_pxPerMm);
     const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
@@ -290,6 +301,17 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
 }
 
 void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, false);
+}
+
+void HvrWordOperation::drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, true);
+}
+
+void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
+                                      bool fittedLabels) const
 {
     const DepthTicks ticks =
         depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
@@ -303,6 +325,12 @@ void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plo
         if (!labelled)
             continue;
         const QString label = QString::asprintf("%.0fm", m_layout.depthStart + i * ticks.minorStep);
+        if (fittedLabels) {
+            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+            painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
+                              label);
+            continue;
+        }
         const int top = truncatedToInt(tickY);
         painter->drawText(QRect(QPoint(0, top), QPoint(truncatedToInt(plotX - 16), top + 79)),
                           Qt::AlignRight | Qt::AlignTop, label);
@@ -502,4 +530,48 @@ void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, d
                      columnWidth, r);
     }
     painter->restore();
+}
+
+void HvrWordOperation::computeCurveRects()
+{
+    m_layout.curveTimeValues.clear();
+    m_layout.curveSpeedValues.clear();
+    m_layout.curveAmpValues.clear();
+    m_layout.curvePsdValues.clear();
+    if (!m_header)
+        return;
+    const int sections = m_header->usableSectionCount();
+    for (const WaveAnalyzeInfoPtr &point : qAsConst(m_pointList)) {
+        QVector<float> time(sections);
+        QVector<float> speed(sections);
+        QVector<float> amp(sections);
+        QVector<float> psd(sections);
+        for (int i = 0; i < sections; ++i) {
+            const float *result = point->sectionResult[i];
+            if (point->sectionSkip[i]) {
+                const SectionAnalysisInfo stats = m_header->sectionAnalysis(i);
+                time[i] = stats.quantity[QuantityTime].mean;
+                speed[i] = stats.quantity[QuantitySpeed].mean;
+                amp[i] = stats.quantity[QuantityAmplitude].mean;
+            } else {
+                time[i] = result[QuantityTime];
+                speed[i] = result[QuantitySpeed] / 1000.0f;
+                amp[i] = result[QuantityAmplitude];
+            }
+            psd[i] = result[QuantityPsd];
+        }
+        m_layout.curveTimeValues << time;
+        m_layout.curveSpeedValues << speed;
+        m_layout.curveAmpValues << amp;
+        m_layout.curvePsdValues << psd;
+    }
+    m_layout.speedAxisMin = m_header->curveMin(0, CurveSpeedAxis);
+    m_layout.speedAxisMax = m_header->curveMax(0, CurveSpeedAxis);
+    m_layout.ampAxisMin = m_header->curveMin(0, CurveAmpAxis);
+    m_layout.ampAxisMax = m_header->curveMax(0, CurveAmpAxis);
+    for (int i = 0; i < sections; ++i) {
+        m_layout.psdAxisMin[i] = m_header->curveMin(i, CurvePsdAxis);
+        m_layout.psdAxisMax[i] = m_header->curveMax(i, CurvePsdAxis);
+    }
+    computeDepthRange();
 }

@@ -109,9 +109,14 @@ public:
     // (x, y, w, h): depth range and tick, the row of every point, the trace
     // scale and the time window of every section.
     void computePageRects(double x, double y, double w, double h);
+    // Layout step of the cross-hole curve pages: the plotted values of
+    // every point and section, the axis limits and the depth range.
+    void computeCurveRects();
     const ReportLayout &layout() const { return m_layout; }
-    // The depth ruler left of a plot; ticks are device pixels long.
+    // The depth ruler left of a plot; ticks are device pixels long. The
+    // wave lists label in a wide box, the curve pages in one of the label's size.
     void drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
+    void drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
     // The wave list and the gray image of one cross-hole section: its name,
     // the plot frame, the time ruler and, on the first section or a page of
     // its own, the depth ruler. Run computePageRects first.
@@ -130,6 +135,8 @@ private:
     void initLayout();
     void prepareFonts(const QFont &painterFont);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
+    void computeDepthRange();
+    void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, bool fittedLabels) const;
     QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
     void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
     void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,

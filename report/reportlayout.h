@@ -20,6 +20,19 @@ struct ReportLayout
     // A sample s is drawn s * waveAmpFactor / 4000 above its row centre.
     float waveAmpFactor = 0.0f;
     QVector<QRectF> rowRects; // one per point, in list order
+
+    // The values of the curve pages, per point (list order) and section:
+    // time in us, speed in km/s, amplitude in dB and PSD.
+    QVector<QVector<float>> curveTimeValues;
+    QVector<QVector<float>> curveSpeedValues;
+    QVector<QVector<float>> curveAmpValues;
+    QVector<QVector<float>> curvePsdValues;
+    float speedAxisMin = 0.0f; // km/s
+    float speedAxisMax = 0.0f;
+    float ampAxisMin = 0.0f; // dB
+    float ampAxisMax = 0.0f;
+    float psdAxisMin[MAX_SECTIONS] = {};
+    float psdAxisMax[MAX_SECTIONS] = {};
 };
 
 // The cell texts of the printed tables of one page.

@@ -84,6 +84,8 @@ private slots:
     void tableCellsAreCLocaleNumbers();
     void tableWithoutStatisticsStartsItsRowsBelowTheHead();
     void generatedPileRendersTheSameTwice();
+    void curveValuesTakeTheMeansOfSkippedSections();
+    void curveDepthLabelsEndBesideTheTicks();
 };
 
 void TestReportElementPainters::init()
@@ -352,6 +354,62 @@ void TestReportElementPainters::generatedPileRendersTheSameTwice()
     const QImage first = render();
     QCOMPARE(render(), first);
     first.save(QStringLiteral("/tmp/issue22/pile6.png"));
+}
+
+void TestReportElementPainters::curveValuesTakeTheMeansOfSkippedSections()
+{
+    HvrWordOperation engine;
+    auto header = plainHeader(3);
+    QuantityStats mean;
+    mean.mean = 3.5f;
+    header->setQuantityStats(2, QuantitySpeed, mean);
+    header->setCurveMin(0, 0, 1.0f);
+    header->setCurveMax(0, 0, 6.0f);
+    header->setCurveMax(0, 1, 120.0f);
+    header->setCurveMax(2, 2, 900.0f);
+    header->setCurveMax(1, 0, 99.0f); // other sections' speed axes are not used
+    engine.setFileHeader(header);
+    auto point = pointAt(2000);
+    for (int s = 0; s < 3; ++s) {
+        point->sectionResult[s][QuantitySpeed] = 4200.0f;
+        point->sectionResult[s][QuantityPsd] = 12.0f;
+    }
+    point->sectionSkip[2] = 1;
+    engine.setWaveData({pointAt(1000), point});
+    engine.computeCurveRects();
+    const ReportLayout &layout = engine.layout();
+    QCOMPARE(layout.curveSpeedValues.size(), 2);
+    QCOMPARE(layout.curveSpeedValues.at(1), (QVector<float>{4.2f, 4.2f, 3.5f}));
+    QCOMPARE(layout.curvePsdValues.at(1), (QVector<float>{12.0f, 12.0f, 12.0f}));
+    QCOMPARE(layout.speedAxisMin, 1.0f);
+    QCOMPARE(layout.speedAxisMax, 6.0f);
+    QCOMPARE(layout.ampAxisMax, 120.0f);
+    QCOMPARE(layout.psdAxisMax[2], 900.0f);
+    QCOMPARE(layout.depthStart, 1.0f);
+    QCOMPARE(layout.depthEnd, 2.0f);
+}
+
+void TestReportElementPainters::curveDepthLabelsEndBesideTheTicks()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setWaveData({pointAt(0), pointAt(5000)});
+    engine.computeCurveRects();
+    Page page(&engine);
+    page.painter.setFont(engine.bodyFont());
+    const double plotX = 400, plotTop = 300, plotHeight = 1000;
+    engine.drawCurveDepthAxis(&page.painter, plotX, plotTop, plotHeight);
+    const QRectF label = QFontMetricsF(engine.bodyFont()).boundingRect(QStringLiteral("2m"));
+    page.painter.end();
+
+    const double labelY = plotTop + 2 * plotHeight / 5 + label.height() / 2; // the "2m" label
+    int dark = 0;
+    for (int x = int(plotX - 15 - label.width()); x < int(plotX - 15); ++x)
+        dark += isBlack(page.image, x, labelY) ? 1 : 0;
+    QVERIFY(dark > 0);
+    for (int x = int(plotX - 14); x < int(plotX - 1); ++x)
+        QVERIFY(!isBlack(page.image, x, labelY));
+    QVERIFY(blackNear(page.image, plotX - 24, plotTop + 2 * plotHeight / 5));
 }
 
 QTEST_MAIN(TestReportElementPainters)
