@@ -454,10 +454,9 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     m_cells.statCv = QStringList{number(speed.cv, 3) + '%', number(amp.cv, 1) + '%', number(time.cv, 1) + '%',
                       QStringLiteral(" ")};
 
-    const qint64 perPage = qMax(1, rowsPerPage);
-    const int count = m_pointList.size();
-    const int begin = int(qBound<qint64>(0, perPage * pageIndex, count));
-    const int end = pageIndex == pageCount - 1 ? count : int(qMin<qint64>(begin + perPage, count));
+    int begin = 0;
+    int end = 0;
+    pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
     for (int i = begin; i < end; ++i) {
         const WaveAnalyzeInfo &point = *m_pointList.at(i);
         const float *result = point.sectionResult[section];
@@ -467,6 +466,63 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
         m_cells.time << number(result[QuantityTime], 1);
         m_cells.psd << number(result[QuantityPsd], 0);
     }
+}
+
+void HvrWordOperation::pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const
+{
+    const qint64 perPage = qMax(1, rowsPerPage);
+    const int count = m_pointList.size();
+    *begin = int(qBound<qint64>(0, perPage * pageIndex, count));
+    *end = pageIndex == pageCount - 1 ? count : int(qMin<qint64>(*begin + perPage, count));
+}
+
+void HvrWordOperation::drawDkDataTableCells(int rowsPerPage, int pageIndex, int pageCount)
+{
+    m_cells.clear();
+    int begin = 0;
+    int end = 0;
+    pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
+    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
+    for (int i = begin; i < end; ++i) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(i);
+        const float *first = point.sectionResult[0];
+        const float *second = point.sectionResult[1];
+        m_cells.depth << number(point.depth / 1000.0f, 2);
+        m_cells.speed << number(first[QuantitySpeed] / 1000.0f, 3);
+        m_cells.speed2 << number(second[QuantitySpeed] / 1000.0f, 3);
+        m_cells.time << number(first[QuantityTime], 1);
+        m_cells.time2 << number(second[QuantityTime], 1);
+        m_cells.l1 << QString::number(qint64(point.holeDistance[0]) - point.holeDistanceAmend[0]);
+        m_cells.l2 << QString::number(qint64(point.holeDistance[1]) - point.holeDistanceAmend[1]);
+        m_cells.td << number(qAbs(first[QuantityTime] - second[QuantityTime]), 1);
+        m_cells.vp << number(first[QuantityReceiverSpeed] / 1000.0f, 3);
+    }
+}
+
+void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, double w) const
+{
+    if (!m_header)
+        return;
+    painter->save();
+    painter->setFont(m_bodyFont);
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    const int rowHeight = int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+    const double columnWidth = w / 7;
+
+    const QString channels = tr("CH1: ") + sectionName(0, m_header->channelSection(0)) + tr(" / CH2: ")
+        + sectionName(0, m_header->channelSection(1));
+    drawTableRow(painter, QStringList(channels), x, y, w, rowHeight);
+    const QStringList titles = {tr("深度\n(m)"), tr("L1\n(mm)"), tr("T1\n(μs)"), tr("L2\n(mm)"),
+                                tr("T2\n(μs)"), tr("Td\n(μs)"), tr("Vp\n(km/s)")};
+    drawTableRow(painter, titles, x, y + rowHeight, columnWidth, 2 * rowHeight);
+    for (int k = 0; k < m_cells.depth.size(); ++k) {
+        const QStringList row = {m_cells.depth.at(k), m_cells.l1.value(k), m_cells.time.value(k),
+                                 m_cells.l2.value(k), m_cells.time2.value(k), m_cells.td.value(k),
+                                 m_cells.vp.value(k)};
+        drawTableRow(painter, row, x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
+    }
+    painter->restore();
 }
 
 QStringList HvrWordOperation::presentColumns(const QStringList &all) const

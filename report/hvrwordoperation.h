@@ -103,6 +103,9 @@ public:
     // Writes image row `row` of the gray work image from count samples;
     // rows and samples outside the image are not written.
     void fillGrayRow(int row, const qint16 *samples, int count);
+    // The single-hole table of the cells last built: the channel row, the
+    // column titles and one row per depth, from (x, y) over width w.
+    void drawDkDataTable(QPainter *painter, double x, double y, double w) const;
     const QImage &grayImage() const { return m_grayImage; }
 
     // Layout step of the cross-hole wave lists and gray images drawn into
@@ -124,6 +127,8 @@ public:
     void drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h);
     // The cell texts of page pageIndex of pageCount of a section's table.
     void drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount);
+    // The same for the single-hole table of both channels.
+    void drawDkDataTableCells(int rowsPerPage, int pageIndex, int pageCount);
     const ReportTableCells &tableCells() const { return m_cells; }
     // The table of the cells last built, rows running down from y.
     void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
@@ -141,6 +146,8 @@ private:
     void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
     void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,
                       double height) const;
+    // The list indices [begin, end) of page pageIndex of pageCount.
+    void pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const;
     QStringList presentColumns(const QStringList &all) const;
     void growGrayImage(int rows);
 

@@ -50,6 +50,13 @@ struct ReportTableCells
     QStringList amp;
     QStringList time;
     QStringList psd;
+    // Further columns of the single-hole table.
+    QStringList speed2;
+    QStringList l1;
+    QStringList l2;
+    QStringList vp;
+    QStringList td;
+    QStringList time2;
 
     void clear() { *this = ReportTableCells(); }
 };

@@ -2733,5 +2733,49 @@ dB</source>
         <translation>H
 (m)</translation>
     </message>
+    <message>
+        <source>CH1: </source>
+        <translation>CH1: </translation>
+    </message>
+    <message>
+        <source> / CH2: </source>
+        <translation> / CH2: </translation>
+    </message>
+    <message>
+        <source>L1
+(mm)</source>
+        <translation>L1
+(mm)</translation>
+    </message>
+    <message>
+        <source>T1
+(μs)</source>
+        <translation>T1
+(μs)</translation>
+    </message>
+    <message>
+        <source>L2
+(mm)</source>
+        <translation>L2
+(mm)</translation>
+    </message>
+    <message>
+        <source>T2
+(μs)</source>
+        <translation>T2
+(μs)</translation>
+    </message>
+    <message>
+        <source>Td
+(μs)</source>
+        <translation>Td
+(μs)</translation>
+    </message>
+    <message>
+        <source>Vp
+(km/s)</source>
+        <translation>Vp
+(km/s)</translation>
+    </message>
 </context>
 </TS>

@@ -243,7 +243,8 @@ void TestReportElementPainters::tableRowsOfAPage_data()
     QTest::addColumn<QStringList>("depths");
     QTest::newRow("first page") << 4 << 0 << 3 << QStringList{"0.00", "1.00", "2.00", "3.00"};
     QTest::newRow("last page is shorter") << 4 << 2 << 3 << QStringList{"8.00", "9.00"};
-    QTest::newRow("last page runs to the end") << 4 << 1 << 2 << QStringList{"4.00", "5.00", "6.00", "7.00", "8.00", "9.00"};
+    QTest::newRow("last page runs to the end")
+        << 4 << 1 << 2 << QStringList{"4.00", "5.00", "6.00", "7.00", "8.00", "9.00"};
     QTest::newRow("no rows per page counts as one") << 0 << 3 << 20 << QStringList{"3.00"};
     QTest::newRow("beyond the list") << 4 << 5 << 8 << QStringList{};
 }

@@ -45,6 +45,9 @@ private slots:
     void framesHaveTheirPenWidths();
     void axisTitlesStandBesideThePlotBottom_data();
     void axisTitlesStandBesideThePlotBottom();
+    void singleHoleCellsOfAPage();
+    void singleHoleTableGrowsByItsDepthRows_data();
+    void singleHoleTableGrowsByItsDepthRows();
 };
 
 void TestReportSmallPainters::grayRow_data()
@@ -148,6 +151,75 @@ void TestReportSmallPainters::axisTitlesStandBesideThePlotBottom()
     const QRect speedRow(int(area.left()) + 30, int(bottom - 2 * rowHeight) + 3, int(margins.left()) - 60,
                          int(rowHeight) - 6);
     QCOMPARE(darkPixels(page, speedRow) > 0, titles);
+}
+
+void TestReportSmallPainters::singleHoleCellsOfAPage()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(FileHeaderPtr::create());
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < 3; ++i) {
+        auto point = WaveAnalyzeInfoPtr::create();
+        point->depth = 1000 * (i + 1) + 250;
+        point->holeDistance[0] = 300;
+        point->holeDistanceAmend[0] = 20;
+        point->holeDistance[1] = 500;
+        point->sectionResult[0][QuantitySpeed] = 4123.4f;
+        point->sectionResult[1][QuantitySpeed] = 3987.6f;
+        point->sectionResult[0][QuantityTime] = 72.34f;
+        point->sectionResult[1][QuantityTime] = 125.56f;
+        point->sectionResult[0][QuantityReceiverSpeed] = 4321.2f;
+        points << point;
+    }
+    engine.setWaveData(points);
+    engine.drawDkDataTableCells(2, 1, 2);
+    const ReportTableCells &cells = engine.tableCells();
+    QCOMPARE(cells.depth, QStringList{"3.25"});
+    QCOMPARE(cells.l1, QStringList{"280"});
+    QCOMPARE(cells.l2, QStringList{"500"});
+    QCOMPARE(cells.speed, QStringList{"4.123"});
+    QCOMPARE(cells.speed2, QStringList{"3.988"});
+    QCOMPARE(cells.time, QStringList{"72.3"});
+    QCOMPARE(cells.time2, QStringList{"125.6"});
+    QCOMPARE(cells.td, QStringList{"53.2"});
+    QCOMPARE(cells.vp, QStringList{"4.321"});
+    QVERIFY(cells.statMax.isEmpty());
+}
+
+void TestReportSmallPainters::singleHoleTableGrowsByItsDepthRows_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::newRow("no rows") << 0;
+    QTest::newRow("two rows") << 2;
+}
+
+void TestReportSmallPainters::singleHoleTableGrowsByItsDepthRows()
+{
+    QFETCH(int, points);
+    HvrWordOperation engine;
+    engine.setFileHeader(FileHeaderPtr::create());
+    QList<WaveAnalyzeInfoPtr> list;
+    for (int i = 0; i < points; ++i)
+        list << WaveAnalyzeInfoPtr::create();
+    engine.setWaveData(list);
+    engine.setPageImageGeometry();
+    QImage page(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    engine.preparePage(&painter);
+    engine.drawDkDataTableCells(10, 0, 1);
+    const double x = 100, y = 200, w = 1400;
+    engine.drawDkDataTable(&painter, x, y, w);
+    painter.end();
+
+    const int r = int(QFontInfo(engine.bodyFont()).pixelSize() + 2 * engine.pxPerMm());
+    const int bottom = y + (3 + points) * r;
+    const int column = int(x + w / 14); // middle of the depth column
+    QVERIFY(blackNear(page, column, bottom));
+    QCOMPARE(darkPixels(page, QRect(column - 5, bottom + 5, 10, 3 * r)), 0);
+    // The channel row is one cell; the title row has seven.
+    QCOMPARE(darkPixels(page, QRect(int(x + w / 7) - 2, int(y) + 6, 4, r - 12)), 0);
+    QVERIFY(isBlack(page, int(x + w / 7), int(y + 2 * r)));
 }
 
 QTEST_MAIN(TestReportSmallPainters)
