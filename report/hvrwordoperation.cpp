@@ -499,15 +499,20 @@ void HvrWordOperation::drawDkDataTableCells(int rowsPerPage, int pageIndex, int 
     }
 }
 
+int HvrWordOperation::setUpTablePainter(QPainter *painter) const
+{
+    painter->setFont(m_bodyFont);
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    return int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+}
+
 void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, double w) const
 {
     if (!m_header)
         return;
     painter->save();
-    painter->setFont(m_bodyFont);
-    painter->setPen(QPen(Qt::black, m_pxPerPt));
-    painter->setBrush(Qt::NoBrush);
-    const int rowHeight = int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+    const int rowHeight = setUpTablePainter(painter);
     const double columnWidth = w / 7;
 
     const QString channels = tr("CH1: ") + sectionName(0, m_header->channelSection(0)) + tr(" / CH2: ")
@@ -552,10 +557,7 @@ void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, d
     if (!m_header || section < 0 || section >= MAX_SECTIONS)
         return;
     painter->save();
-    painter->setFont(m_bodyFont);
-    painter->setPen(QPen(Qt::black, m_pxPerPt));
-    painter->setBrush(Qt::NoBrush);
-    const int r = int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+    const int r = setUpTablePainter(painter);
 
     const QRectF title(x, y, w, r);
     painter->drawRects(&title, 1);

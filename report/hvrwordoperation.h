@@ -144,6 +144,8 @@ private:
     void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, bool fittedLabels) const;
     QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
     void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
+    // Body font and a black pen of one layout point; returns the row height.
+    int setUpTablePainter(QPainter *painter) const;
     void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,
                       double height) const;
     // The list indices [begin, end) of page pageIndex of pageCount.
