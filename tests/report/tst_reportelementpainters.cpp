@@ -333,6 +333,11 @@ void TestReportElementPainters::generatedPileRendersTheSameTwice()
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> infos;
     generator.build(&header, &groups, &infos);
+    header.setDataCollect(1);
+    header.setDataSpeed(1);
+    header.setDataAmp(1);
+    header.setDataTime(1);
+    header.setDataPSD(1);
     setWaveSampleCount(generator.sampleCount());
 
     HvrWordOperation engine;
@@ -345,16 +350,18 @@ void TestReportElementPainters::generatedPileRendersTheSameTwice()
         const double width = content.width() / 6;
         engine.computePageRects(content.x(), content.y(), width, content.height());
         for (int s = 0; s < 6; ++s) {
-            engine.drawWaveList(&page.painter, s, content.x() + s * width, content.y(), width, content.height() / 2);
-            engine.drawGrayImage(&page.painter, s, content.x() + s * width, content.center().y(), width,
-                                 content.height() / 2);
+            engine.drawWaveList(&page.painter, s, content.x() + s * width, content.y(), width, content.height() / 3);
+            engine.drawGrayImage(&page.painter, s, content.x() + s * width, content.y() + content.height() / 3, width,
+                                 content.height() / 3);
         }
+        engine.drawDataTableCells(2, 12, 1, 5);
+        engine.drawDataTable(&page.painter, 2, content.x(), content.y() + 2 * content.height() / 3,
+                             content.width() / 2, 0);
         page.painter.end();
         return page.image;
     };
     const QImage first = render();
     QCOMPARE(render(), first);
-    first.save(QStringLiteral("/tmp/issue22/pile6.png"));
 }
 
 void TestReportElementPainters::curveValuesTakeTheMeansOfSkippedSections()
