@@ -2658,4 +2658,124 @@
         <translation>HX-R30 DataFile</translation>
     </message>
 </context>
+<context>
+    <name>HvrWordOperation</name>
+    <message>
+        <source>宋体</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>声速
+km/s</source>
+        <translation>V(km/s)</translation>
+    </message>
+    <message>
+        <source>波幅
+dB</source>
+        <translation>A(dB)</translation>
+    </message>
+    <message>
+        <source>剖面：</source>
+        <translation> Section: </translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>声速
+(km/s)</source>
+        <translation>V
+(km/s)</translation>
+    </message>
+    <message>
+        <source>声幅
+(dB)</source>
+        <translation>A
+(dB)</translation>
+    </message>
+    <message>
+        <source>声时
+(μs)</source>
+        <translation>T
+(μs)</translation>
+    </message>
+    <message>
+        <source>PSD
+(μs²/m)</source>
+        <translation>PSD
+(μs²/m)</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>标准差</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>变异
+系数</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>深度
+(m)</source>
+        <translation>H
+(m)</translation>
+    </message>
+    <message>
+        <source>CH1: </source>
+        <translation>CH1: </translation>
+    </message>
+    <message>
+        <source> / CH2: </source>
+        <translation> / CH2: </translation>
+    </message>
+    <message>
+        <source>L1
+(mm)</source>
+        <translation>L1
+(mm)</translation>
+    </message>
+    <message>
+        <source>T1
+(μs)</source>
+        <translation>T1
+(μs)</translation>
+    </message>
+    <message>
+        <source>L2
+(mm)</source>
+        <translation>L2
+(mm)</translation>
+    </message>
+    <message>
+        <source>T2
+(μs)</source>
+        <translation>T2
+(μs)</translation>
+    </message>
+    <message>
+        <source>Td
+(μs)</source>
+        <translation>Td
+(μs)</translation>
+    </message>
+    <message>
+        <source>Vp
+(km/s)</source>
+        <translation>Vp
+(km/s)</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,635 @@
+#include "hvrwordoperation.h"
+
+#include "grayrowimage.h"
+#include "nametables.h"
+#include "rowgeometry.h"
+#include "tmuformat.h"
+#include "viewstate.h"
+#include "waveplotscale.h"
+
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtDebug>
+
+#include <cstring>
+
+namespace {
+
+constexpr int DefaultPageWidth = 2480;  // A4 at 300 dpi
+constexpr int DefaultPageHeight = 3508;
+constexpr int ImagePageWidth = 2008;    // 17 x 21 cm at 300 dpi
+constexpr int ImagePageHeight = 2480;
+constexpr float PageWidthMm = 210.0f;
+constexpr float PageWidthPt = 595.33f;
+constexpr int GrayImageRows = 4000;
+constexpr int HeadItems = 15;
+constexpr int PileStyleItem = 8;
+constexpr int AstmStandard = 17;
+constexpr int BytesPerPixel = 3;
+
+constexpr int MajorTickLength = 25; // device pixels
+constexpr int MinorTickLength = 15;
+constexpr double TraceScaleDivisor = 4000.0;
+// The curve limits of a section: speed, amplitude and PSD.
+constexpr int CurveSpeedAxis = 0;
+constexpr int CurveAmpAxis = 1;
+constexpr int CurvePsdAxis = 2;
+
+int fontPixelSize(float points, float pxPerPt)
+{
+    return qMax(1, int(points * pxPerPt));
+}
+
+} // namespace
+
+HvrWordOperation::HvrWordOperation(QObject *parent)
+    : WordEngineNew(parent)
+{
+    initLayout();
+    QMetaObject::connectSlotsByName(this);
+}
+
+HvrWordOperation::~HvrWordOperation() = default;
+
+void HvrWordOperation::initLayout()
+{
+    m_imageOnly = true;
+    m_headRows = 0;
+    m_viewZoom = 5.0f;
+    m_viewSpacer = 1.0f;
+    m_titleFont = QFont(QStringLiteral("宋体"), 15);
+    m_headFont = QFont(QStringLiteral("宋体"), 10);
+    m_pageWidth = DefaultPageWidth;
+    m_pageHeight = DefaultPageHeight;
+    m_pxPerMm = float(DefaultPageWidth) / PageWidthMm;
+    m_pxPerPt = float(DefaultPageWidth) / PageWidthPt;
+    m_grayImage = QImage(MAX_WAVE_SAMPLES, GrayImageRows, QImage::Format_RGB888);
+    m_pageMargins = QMarginsF();
+    m_plotMargins = QMarginsF(int(10 * m_pxPerMm), int(2 * m_pxPerMm), int(5 * m_pxPerMm), int(5 * m_pxPerMm));
+}
+
+void HvrWordOperation::setFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_header = fileHeader;
+}
+
+void HvrWordOperation::setStrFileHeader(const FileHeaderPtr &fileHeader)
+{
+    m_strHeader = fileHeader;
+}
+
+void HvrWordOperation::addWaveData(const WaveAnalyzeInfoPtr &waveData)
+{
+    m_pointList.prepend(waveData);
+}
+
+void HvrWordOperation::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
+{
+    m_pointList = waveDataList;
+}
+
+void HvrWordOperation::addStrWaveData(const WaveAnalyzeInfoPtr &waveData)
+{
+    m_strengthList.append(waveData);
+}
+
+void HvrWordOperation::clearWaveData()
+{
+    m_pointList.clear();
+    m_strengthList.clear();
+}
+
+void HvrWordOperation::setOutputFile(const QString &path, bool isWord)
+{
+    const QFileInfo info(path);
+    m_outputDir = info.absolutePath();
+    m_baseName = info.baseName();
+    if (isWord)
+        setFileName(path);
+}
+
+void HvrWordOperation::setResolution(int dpi)
+{
+    m_pageWidth = int(dpi * 17 / 2.54 + 0.5);
+    m_pageHeight = int(dpi * 21 / 2.54 + 0.5);
+    m_pxPerMm = float(m_pageWidth) / PageWidthMm;
+    m_pxPerPt = float(m_pageWidth) / PageWidthPt;
+}
+
+void HvrWordOperation::setPageSize(int width, int height)
+{
+    m_pageWidth = width;
+    m_pageHeight = height;
+}
+
+void HvrWordOperation::setPageImageGeometry()
+{
+    m_pageWidth = ImagePageWidth;
+    m_pageHeight = ImagePageHeight;
+    m_pxPerMm = float(ImagePageWidth) / PageWidthMm;
+    m_pxPerPt = float(ImagePageWidth) / PageWidthPt;
+}
+
+int HvrWordOperation::headerItemCount() const
+{
+    if (!m_header)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < HeadItems; ++i) {
+        if (i != PileStyleItem && m_header->headerItems(i) != 0)
+            ++count;
+    }
+    return count;
+}
+
+void HvrWordOperation::prepareFonts(const QFont &painterFont)
+{
+    const int titleIndex = m_header ? m_header->titleFontSize() : 0;
+    const int headIndex = m_header ? m_header->headFontSize() : 0;
+    const QString family = tr("宋体");
+
+    m_titleFont = painterFont;
+    m_titleFont.setFamily(family);
+    m_titleFont.setWeight(QFont::Bold);
+    m_titleFont.setPixelSize(fontPixelSize(titleIndex + 12, m_pxPerPt));
+
+    m_headFont = painterFont;
+    m_headFont.setFamily(family);
+    m_headFont.setWeight(QFont::Normal);
+    m_headFont.setPixelSize(fontPixelSize(headIndex + 8, m_pxPerPt));
+
+    m_bodyFont = painterFont;
+    m_bodyFont.setFamily(family);
+    m_bodyFont.setWeight(QFont::Normal);
+    m_bodyFont.setPixelSize(fontPixelSize(9, m_pxPerPt));
+}
+
+void HvrWordOperation::preparePage(QPainter *painter)
+{
+    const QRect window = painter->window();
+    const float mm = float(window.width()) / PageWidthMm;
+    prepareFonts(painter->font());
+
+    painter->save();
+    m_pageMargins = QMarginsF(5 * mm, 5 * mm, 5 * mm, 5 * mm);
+    m_plotMargins = QMarginsF(10 * mm, 10 * mm, 5 * mm, 5 * mm);
+    painter->setFont(m_titleFont);
+    const int titleHeight = painter->fontMetrics().height();
+
+    int band = 0;
+    m_headRows = 0;
+    if (m_imageOnly) {
+        painter->setFont(m_headFont);
+        const int textHeight = painter->fontMetrics().height();
+        m_headRows = (headerItemCount() + 1) / 2;
+        band = int(int(titleHeight + 5 * m_pxPerMm) + m_headRows * (textHeight + 2 * m_pxPerMm));
+    }
+    const qreal width = window.width() - m_pageMargins.left() - m_pageMargins.right();
+    m_headRect = QRectF(m_pageMargins.left(), m_pageMargins.top(), width, band);
+    m_contentRect = QRectF(m_pageMargins.left(), m_pageMargins.top() + band, width,
+                           window.height() - m_pageMargins.top() - m_pageMargins.bottom() - band);
+    painter->restore();
+}
+
+void HvrWordOperation::preparePrintPage(QPainter *painter)
+{
+    m_imageOnly = true;
+    preparePage(painter);
+}
+
+void HvrWordOperation::setupWordPage()
+{
+    setPageOrientation(0);
+    setWordViewType(3);
+    if (m_header) {
+        setPageMargins(1, m_header->marginLeft(), m_header->marginTop(), m_header->marginRight(),
+                       m_header->marginBottom());
+    }
+    m_wordPageCount = 1;
+}
+
+void HvrWordOperation::drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const
+{
+    painter->save();
+    QPen pen = painter->pen();
+    pen.setColor(Qt::black);
+    pen.setWidthF(penWidth);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(area);
+    painter->restore();
+}
+
+void HvrWordOperation::drawFrameRect(QPainter *painter, const QRectF &area, const QMarginsF &) const
+{
+    drawFrame(painter, area, m_pxPerPt);
+}
+
+void HvrWordOperation::drawThinFrameRect(QPainter *painter, const QRectF &area, const QMarginsF &) const
+{
+    drawFrame(painter, area, 1.0);
+}
+
+void HvrWordOperation::drawCurveAxisTitles(QPainter *painter, const QRectF &area, const QMarginsF &margins) const
+{
+    drawFrame(painter, area, m_pxPerPt);
+    if (m_header && m_header->checkStandard() == AstmStandard)
+        return;
+
+    painter->save();
+    painter->setFont(m_bodyFont);
+    const qreal rowHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    const qreal left = area.x() + 2 * m_pxPerMm;
+    const qreal width = margins.left() - 2 * m_pxPerMm;
+    const qreal top = area.y() + area.height() - margins.bottom() - 3 * rowHeight;
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QString titles[] = {QString(), tr("声速\nkm/s"), tr("波幅\ndB")};
+    for (int row = 0; row < 3; ++row) {
+        const QRectF cell(left, top + row * rowHeight, width, rowHeight);
+        painter->drawRect(cell);
+        painter->drawText(cell, Qt::AlignCenter, titles[row]);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::fillGrayRow(int row, const qint16 *samples, int count)
+{
+    if (row < 0 || row >= m_grayImage.height())
+        return;
+    uchar *pixel = m_grayImage.scanLine(row);
+    const int columns = qBound(0, count, m_grayImage.width());
+    for (int k = 0; k < columns; ++k) {
+        const uchar gray = GrayRowImage::grayOfSample(samples[k]);
+        for (int c = 0; c < BytesPerPixel; ++c)
+            *pixel++ = gray;
+    }
+}
+
+void HvrWordOperation::growGrayImage(int rows)
+{
+    if (rows > m_grayImage.height())
+        m_grayImage = QImage(MAX_WAVE_SAMPLES, rows, QImage::Format_RGB888);
+}
+
+void HvrWordOperation::computeDepthRange()
+{
+    if (m_pointList.isEmpty())
+        return;
+    m_layout.depthStart = m_pointList.first()->depth / 1000.0f;
+    m_layout.depthEnd = m_pointList.last()->depth / 1000.0f;
+    m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
+}
+
+void HvrWordOperation::computePageRects(double x, double y, double w, double h)
+{
+    m_layout.rowRects.clear();
+    if (!m_header || m_pointList.isEmpty())
+        return;
+    computeDepthRange();
+    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
+    const QRectF plot(x, y + fontPixels + 15 * m_pxPerMm, w, h - fontPixels - 25 * m_pxPerMm);
+    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
+                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    m_layout.rowRects = rows.rowRects;
+    m_layout.waveAmpFactor = float(rows.waveHeight);
+    for (int i = 0; i < m_header->usableSectionCount(); ++i)
+        sectionTimeRange(m_header.data(), i, getWaveSampleCount(), &m_layout.timeStart[i], &m_layout.timeEnd[i]);
+}
+
+void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, false);
+}
+
+void HvrWordOperation::drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, true);
+}
+
+void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
+                                      bool fittedLabels) const
+{
+    const DepthTicks ticks =
+        depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
+    painter->save();
+    painter->setPen(Qt::black);
+    for (int i = 0; i <= ticks.count; ++i) {
+        const double tickY = plotTop + i * ticks.distance;
+        const bool labelled = i % ticks.labelEvery == 0;
+        const int length = labelled ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
+        if (!labelled)
+            continue;
+        const QString label = QString::asprintf("%.0fm", m_layout.depthStart + i * ticks.minorStep);
+        if (fittedLabels) {
+            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+            painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
+                              label);
+            continue;
+        }
+        const int top = truncatedToInt(tickY);
+        painter->drawText(QRect(QPoint(0, top), QPoint(truncatedToInt(plotX - 16), top + 79)),
+                          Qt::AlignRight | Qt::AlignTop, label);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const
+{
+    const double t0 = m_layout.timeStart[section];
+    const double t1 = m_layout.timeEnd[section];
+    const int labelTop = truncatedToInt(plot.top() - 10 * m_pxPerMm);
+    const int labelHeight = truncatedToInt(10 * m_pxPerMm);
+    for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
+        const double tickX = plot.left() + (double(tick.time) - t0) * plot.width() / (t1 - t0);
+        const int length = tick.major ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
+        if (!tick.major)
+            continue;
+        const QString label = QString::asprintf("%d", int(tick.time));
+        const int width = painter->fontMetrics().horizontalAdvance(label);
+        painter->drawText(QRect(truncatedToInt(tickX - width / 2.0), labelTop, width, labelHeight), Qt::AlignCenter,
+                          label);
+    }
+}
+
+QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double x, double y, double w,
+                                          double h) const
+{
+    painter->setFont(m_bodyFont);
+    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    painter->drawText(QRectF(x, y, w, titleHeight), Qt::AlignCenter,
+                      sectionName(m_header->pipeNameStyle(), section));
+    const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
+    painter->drawRect(plot);
+    drawTimeRuler(painter, section, plot);
+    if (isSplitSection() || section == 0) {
+        const QString unit = QStringLiteral("μs");
+        const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
+                            painter->fontMetrics().horizontalAdvance(unit), truncatedToInt(10 * m_pxPerMm));
+        painter->drawText(unitBox, Qt::AlignCenter, unit);
+        drawDepthAxis(painter, plot.left(), plot.top(), plot.height());
+    }
+    return plot;
+}
+
+void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, double y, double w, double h) const
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    const int samplesPerWave = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+    const double dx = plot.width() / samplesPerWave;
+    QPen pen = painter->pen();
+    pen.setWidthF(1.0);
+    painter->setPen(pen);
+    QVector<QPointF> vertices;
+    vertices.reserve(samplesPerWave);
+    const int rows = qMin(m_pointList.size(), m_layout.rowRects.size());
+    for (int p = 0; p < rows; ++p) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(p);
+        if (point.sampleCount == 0) {
+            qDebug("没有数据");
+            continue;
+        }
+        const QRectF &row = m_layout.rowRects.at(p);
+        const double centre = row.y() + row.height() / 2;
+        const int count = qMin(point.usableSampleCount(), samplesPerWave);
+        vertices.resize(count);
+        for (int k = 0; k < count; ++k) {
+            const double offset = point.wave[section][k] * double(m_layout.waveAmpFactor) / TraceScaleDivisor;
+            vertices[k] = QPointF(plot.left() + k * dx, qBound(plot.top(), centre - offset, plot.bottom()));
+        }
+        painter->drawPolyline(vertices.constData(), count);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h)
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    const int count = m_pointList.size();
+    growGrayImage(count);
+    for (int j = 0; j < count; ++j) {
+        // A row is whitened first so that nothing of an earlier page shows.
+        std::memset(m_grayImage.scanLine(j), 0xff, size_t(m_grayImage.width()) * BytesPerPixel);
+        const WaveAnalyzeInfo &point = *m_pointList.at(j);
+        if (point.sampleCount == 0)
+            qDebug("没有数据");
+        else
+            fillGrayRow(j, point.wave[section], point.usableSampleCount());
+    }
+    if (count > 0) {
+        const int columns = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+        painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
+                           QRectF(0, 0, columns, count));
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount)
+{
+    m_cells.clear();
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    const SectionAnalysisInfo stats = m_header->sectionAnalysis(section);
+    const QuantityStats &speed = stats.quantity[QuantitySpeed];
+    const QuantityStats &amp = stats.quantity[QuantityAmplitude];
+    const QuantityStats &time = stats.quantity[QuantityTime];
+    const QuantityStats &psd = stats.quantity[QuantityPsd];
+    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
+    m_cells.statMax = QStringList{number(speed.max, 3), number(amp.max, 1), number(time.max, 1), number(psd.max, 0)};
+    m_cells.statMin = QStringList{number(speed.min, 3), number(amp.min, 1), number(time.min, 1), number(psd.min, 0)};
+    m_cells.statMean =
+        QStringList{number(speed.mean, 3), number(amp.mean, 1), number(time.mean, 1), number(psd.mean, 0)};
+    m_cells.statSd = QStringList{number(speed.sd, 3), number(amp.sd, 1), number(time.sd, 1), QStringLiteral(" ")};
+    m_cells.statCv = QStringList{number(speed.cv, 3) + '%', number(amp.cv, 1) + '%', number(time.cv, 1) + '%',
+                      QStringLiteral(" ")};
+
+    int begin = 0;
+    int end = 0;
+    pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
+    for (int i = begin; i < end; ++i) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(i);
+        const float *result = point.sectionResult[section];
+        m_cells.depth << number(point.depth / 1000.0f, 2);
+        m_cells.speed << number(result[QuantitySpeed] / 1000.0f, 3);
+        m_cells.amp << number(result[QuantityAmplitude], 1);
+        m_cells.time << number(result[QuantityTime], 1);
+        m_cells.psd << number(result[QuantityPsd], 0);
+    }
+}
+
+void HvrWordOperation::pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const
+{
+    const qint64 perPage = qMax(1, rowsPerPage);
+    const int count = m_pointList.size();
+    *begin = int(qBound<qint64>(0, perPage * pageIndex, count));
+    *end = pageIndex == pageCount - 1 ? count : int(qMin<qint64>(*begin + perPage, count));
+}
+
+void HvrWordOperation::drawDkDataTableCells(int rowsPerPage, int pageIndex, int pageCount)
+{
+    m_cells.clear();
+    int begin = 0;
+    int end = 0;
+    pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
+    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
+    for (int i = begin; i < end; ++i) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(i);
+        const float *first = point.sectionResult[0];
+        const float *second = point.sectionResult[1];
+        m_cells.depth << number(point.depth / 1000.0f, 2);
+        m_cells.speed << number(first[QuantitySpeed] / 1000.0f, 3);
+        m_cells.speed2 << number(second[QuantitySpeed] / 1000.0f, 3);
+        m_cells.time << number(first[QuantityTime], 1);
+        m_cells.time2 << number(second[QuantityTime], 1);
+        m_cells.l1 << QString::number(qint64(point.holeDistance[0]) - point.holeDistanceAmend[0]);
+        m_cells.l2 << QString::number(qint64(point.holeDistance[1]) - point.holeDistanceAmend[1]);
+        m_cells.td << number(qAbs(first[QuantityTime] - second[QuantityTime]), 1);
+        m_cells.vp << number(first[QuantityReceiverSpeed] / 1000.0f, 3);
+    }
+}
+
+int HvrWordOperation::setUpTablePainter(QPainter *painter) const
+{
+    painter->setFont(m_bodyFont);
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    return int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+}
+
+void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, double w) const
+{
+    if (!m_header)
+        return;
+    painter->save();
+    const int rowHeight = setUpTablePainter(painter);
+    const double columnWidth = w / 7;
+
+    const QString channels = tr("CH1: ") + sectionName(0, m_header->channelSection(0)) + tr(" / CH2: ")
+        + sectionName(0, m_header->channelSection(1));
+    drawTableRow(painter, QStringList(channels), x, y, w, rowHeight);
+    const QStringList titles = {tr("深度\n(m)"), tr("L1\n(mm)"), tr("T1\n(μs)"), tr("L2\n(mm)"),
+                                tr("T2\n(μs)"), tr("Td\n(μs)"), tr("Vp\n(km/s)")};
+    drawTableRow(painter, titles, x, y + rowHeight, columnWidth, 2 * rowHeight);
+    for (int k = 0; k < m_cells.depth.size(); ++k) {
+        const QStringList row = {m_cells.depth.at(k), m_cells.l1.value(k), m_cells.time.value(k),
+                                 m_cells.l2.value(k), m_cells.time2.value(k), m_cells.td.value(k),
+                                 m_cells.vp.value(k)};
+        drawTableRow(painter, row, x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
+    }
+    painter->restore();
+}
+
+QStringList HvrWordOperation::presentColumns(const QStringList &all) const
+{
+    const bool present[] = {m_header->dataSpeed() != 0, m_header->dataAmp() != 0, m_header->dataTime() != 0,
+                            m_header->dataPSD() != 0};
+    QStringList columns;
+    for (int i = 0; i < all.size() && i < 4; ++i) {
+        if (present[i])
+            columns << all.at(i);
+    }
+    return columns;
+}
+
+void HvrWordOperation::drawTableRow(QPainter *painter, const QStringList &texts, double x, double y,
+                                    double columnWidth, double height) const
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF cell(x + i * columnWidth, y, columnWidth, height);
+        painter->drawRects(&cell, 1);
+        painter->drawText(cell, Qt::AlignCenter, texts.at(i));
+    }
+}
+
+void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, double y, double w, double) const
+{
+    if (!m_header || section < 0 || section >= MAX_SECTIONS)
+        return;
+    painter->save();
+    const int r = setUpTablePainter(painter);
+
+    const QRectF title(x, y, w, r);
+    painter->drawRects(&title, 1);
+    painter->drawText(title, Qt::AlignCenter,
+                      sectionName(m_header->pipeNameStyle(), section) + tr("剖面：")
+                          + QString::number(m_header->holeDistance(section)) + tr("mm"));
+
+    const QStringList titles =
+        presentColumns({tr("声速\n(km/s)"), tr("声幅\n(dB)"), tr("声时\n(μs)"), tr("PSD\n(μs²/m)")});
+    const double columnWidth = w / (titles.size() + 1);
+    double dataHeadY = y + r;
+    if (m_header->dataCollect()) {
+        drawTableRow(painter, QStringList(QString()) + titles, x, y + r, columnWidth, 2 * r);
+        const QStringList labels = {tr("最大值"), tr("最小值"), tr("平均值"), tr("标准差")};
+        const QStringList *rows[] = {&m_cells.statMax, &m_cells.statMin, &m_cells.statMean, &m_cells.statSd};
+        for (int i = 0; i < 4; ++i)
+            drawTableRow(painter, QStringList(labels.at(i)) + presentColumns(*rows[i]), x, y + (3 + i) * r,
+                         columnWidth, r);
+        drawTableRow(painter, QStringList(tr("变异\n系数")) + presentColumns(m_cells.statCv), x, y + 7 * r,
+                     columnWidth, 2 * r);
+        dataHeadY = y + 9 * r;
+    }
+    drawTableRow(painter, QStringList(tr("深度\n(m)")) + titles, x, dataHeadY, columnWidth, 2 * r);
+    for (int k = 0; k < m_cells.depth.size(); ++k) {
+        const QStringList values = {m_cells.speed.value(k), m_cells.amp.value(k), m_cells.time.value(k),
+                                    m_cells.psd.value(k)};
+        drawTableRow(painter, QStringList(m_cells.depth.at(k)) + presentColumns(values), x, dataHeadY + (2 + k) * r,
+                     columnWidth, r);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::computeCurveRects()
+{
+    m_layout.curveTimeValues.clear();
+    m_layout.curveSpeedValues.clear();
+    m_layout.curveAmpValues.clear();
+    m_layout.curvePsdValues.clear();
+    if (!m_header)
+        return;
+    const int sections = m_header->usableSectionCount();
+    for (const WaveAnalyzeInfoPtr &point : qAsConst(m_pointList)) {
+        QVector<float> time(sections);
+        QVector<float> speed(sections);
+        QVector<float> amp(sections);
+        QVector<float> psd(sections);
+        for (int i = 0; i < sections; ++i) {
+            const float *result = point->sectionResult[i];
+            if (point->sectionSkip[i]) {
+                const SectionAnalysisInfo stats = m_header->sectionAnalysis(i);
+                time[i] = stats.quantity[QuantityTime].mean;
+                speed[i] = stats.quantity[QuantitySpeed].mean;
+                amp[i] = stats.quantity[QuantityAmplitude].mean;
+            } else {
+                time[i] = result[QuantityTime];
+                speed[i] = result[QuantitySpeed] / 1000.0f;
+                amp[i] = result[QuantityAmplitude];
+            }
+            psd[i] = result[QuantityPsd];
+        }
+        m_layout.curveTimeValues << time;
+        m_layout.curveSpeedValues << speed;
+        m_layout.curveAmpValues << amp;
+        m_layout.curvePsdValues << psd;
+    }
+    m_layout.speedAxisMin = m_header->curveMin(0, CurveSpeedAxis);
+    m_layout.speedAxisMax = m_header->curveMax(0, CurveSpeedAxis);
+    m_layout.ampAxisMin = m_header->curveMin(0, CurveAmpAxis);
+    m_layout.ampAxisMax = m_header->curveMax(0, CurveAmpAxis);
+    for (int i = 0; i < sections; ++i) {
+        m_layout.psdAxisMin[i] = m_header->curveMin(i, CurvePsdAxis);
+        m_layout.psdAxisMax[i] = m_header->curveMax(i, CurvePsdAxis);
+    }
+    computeDepthRange();
+}

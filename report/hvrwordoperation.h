@@ -1,0 +1,184 @@
+#ifndef HVRWORDOPERATION_H
+#define HVRWORDOPERATION_H
+
+#include "fileheader.h"
+#include "reportlayout.h"
+#include "waveanalyzeinfo.h"
+#include "wordenginenew.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QString>
+
+class QPainter;
+
+// The report engine: the open file's data as the reports see it, the page
+// geometry and fonts of the page being painted, and the painters of the
+// report pages. Pages are laid out in layout millimetres and points tied to
+// the page width (a page is 210 mm = 595.33 pt wide, whatever the paper).
+// The painters touch no widget, so a page can be painted in any thread; one
+// engine paints one page at a time.
+class HvrWordOperation : public WordEngineNew
+{
+    Q_OBJECT
+
+public:
+    explicit HvrWordOperation(QObject *parent = nullptr);
+    ~HvrWordOperation() override;
+
+    // Data feed.
+    void setFileHeader(const FileHeaderPtr &fileHeader);
+    FileHeaderPtr fileHeader() const { return m_header; }
+    void setStrFileHeader(const FileHeaderPtr &fileHeader);
+    FileHeaderPtr strFileHeader() const { return m_strHeader; }
+    // Cross-hole and single-hole points are put in front (the page's order).
+    void addWaveData(const WaveAnalyzeInfoPtr &waveData);
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    // Strength regions are appended.
+    void addStrWaveData(const WaveAnalyzeInfoPtr &waveData);
+    void clearWaveData();
+    bool isWaveDataEmpty() const { return m_pointList.isEmpty(); }
+    int waveDataCount() const { return m_pointList.size(); }
+    // Null for an index outside the list.
+    WaveAnalyzeInfoPtr waveData(int index) const { return m_pointList.value(index); }
+    WaveAnalyzeInfoPtr strWaveData(int index) const { return m_strengthList.value(index); }
+    bool isStrWaveDataEmpty() const { return m_strengthList.isEmpty(); }
+    int strWaveDataCount() const { return m_strengthList.size(); }
+    void setViewZoom(float level) { m_viewZoom = level; }
+    float viewZoom() const { return m_viewZoom; }
+    void setViewSpacer(float level) { m_viewSpacer = level; }
+    float viewSpacer() const { return m_viewSpacer; }
+    void setOutputFile(const QString &path, bool isWord);
+    QString outputDir() const { return m_outputDir; }
+    QString baseName() const { return m_baseName; }
+    void setTemplateFile(const QString &path) { m_templateFile = path; }
+    QString templateFile() const { return m_templateFile; }
+
+    // Page geometry.
+    // A printer page of 17 x 21 cm at dpi; the scale follows the width.
+    void setResolution(int dpi);
+    // Only the size; the scale factors stay.
+    void setPageSize(int width, int height);
+    // The page image: 17 x 21 cm at 300 dpi.
+    void setPageImageGeometry();
+    int pageWidth() const { return m_pageWidth; }
+    int pageHeight() const { return m_pageHeight; }
+    float pxPerMm() const { return m_pxPerMm; }
+    float pxPerPt() const { return m_pxPerPt; }
+    // Whether a painted page carries its own head band (false while the
+    // pages of a Word report are rendered: the Word table carries the head).
+    void setImageOnly(bool imageOnly) { m_imageOnly = imageOnly; }
+    bool imageOnly() const { return m_imageOnly; }
+    // Fonts, margins, head band and content rectangle of the page the
+    // painter is on; the painter's own state is left as it was.
+    void preparePage(QPainter *painter);
+    // Print and preview pages always carry their head band.
+    void preparePrintPage(QPainter *painter);
+    // Head items switched on in the header, the pile style not counted.
+    int headerItemCount() const;
+    // Page setup of a newly created Word report; its first page is 1.
+    void setupWordPage();
+    int wordPageCount() const { return m_wordPageCount; }
+
+    int headRows() const { return m_headRows; }
+    QRectF headRect() const { return m_headRect; }
+    QRectF contentRect() const { return m_contentRect; }
+    QMarginsF pageMargins() const { return m_pageMargins; }
+    QMarginsF plotMargins() const { return m_plotMargins; }
+    QFont titleFont() const { return m_titleFont; }
+    QFont headFont() const { return m_headFont; }
+    QFont bodyFont() const { return m_bodyFont; }
+
+    // Small painters; each leaves the painter's state as it found it.
+    // The margins are accepted and not used.
+    void drawFrameRect(QPainter *painter, const QRectF &area, const QMarginsF &margins) const;
+    void drawThinFrameRect(QPainter *painter, const QRectF &area, const QMarginsF &margins) const;
+    // The content frame and, beside the plot's bottom left, the block of
+    // the speed and amplitude axis titles (none under ASTM D6760).
+    void drawCurveAxisTitles(QPainter *painter, const QRectF &area, const QMarginsF &margins) const;
+    // Writes image row `row` of the gray work image from count samples;
+    // rows and samples outside the image are not written.
+    void fillGrayRow(int row, const qint16 *samples, int count);
+    // The single-hole table of the cells last built: the channel row, the
+    // column titles and one row per depth, from (x, y) over width w.
+    void drawDkDataTable(QPainter *painter, double x, double y, double w) const;
+    const QImage &grayImage() const { return m_grayImage; }
+
+    // Layout step of the cross-hole wave lists and gray images drawn into
+    // (x, y, w, h): depth range and tick, the row of every point, the trace
+    // scale and the time window of every section.
+    void computePageRects(double x, double y, double w, double h);
+    // Layout step of the cross-hole curve pages: the plotted values of
+    // every point and section, the axis limits and the depth range.
+    void computeCurveRects();
+    const ReportLayout &layout() const { return m_layout; }
+    // The depth ruler left of a plot; ticks are device pixels long. The
+    // wave lists label in a wide box, the curve pages in one of the label's size.
+    void drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
+    void drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
+    // The wave list and the gray image of one cross-hole section: its name,
+    // the plot frame, the time ruler and, on the first section or a page of
+    // its own, the depth ruler. Run computePageRects first.
+    void drawWaveList(QPainter *painter, int section, double x, double y, double w, double h) const;
+    void drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h);
+    // The cell texts of page pageIndex of pageCount of a section's table.
+    void drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount);
+    // The same for the single-hole table of both channels.
+    void drawDkDataTableCells(int rowsPerPage, int pageIndex, int pageCount);
+    const ReportTableCells &tableCells() const { return m_cells; }
+    // The table of the cells last built, rows running down from y.
+    void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
+
+signals:
+    void progressPrompt(int progress);
+
+private:
+    void initLayout();
+    void prepareFonts(const QFont &painterFont);
+    void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
+    void computeDepthRange();
+    void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, bool fittedLabels) const;
+    QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
+    void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
+    // Body font and a black pen of one layout point; returns the row height.
+    int setUpTablePainter(QPainter *painter) const;
+    void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,
+                      double height) const;
+    // The list indices [begin, end) of page pageIndex of pageCount.
+    void pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const;
+    QStringList presentColumns(const QStringList &all) const;
+    void growGrayImage(int rows);
+
+    FileHeaderPtr m_header;
+    FileHeaderPtr m_strHeader;
+    QList<WaveAnalyzeInfoPtr> m_pointList;
+    QList<WaveAnalyzeInfoPtr> m_strengthList;
+    int m_wordPageCount = 0;
+    bool m_imageOnly = true;
+    int m_headRows = 0;
+    QString m_outputDir;
+    QString m_baseName;
+    QString m_templateFile;
+    QMarginsF m_pageMargins;
+    QMarginsF m_plotMargins;
+    QRectF m_headRect;
+    QRectF m_contentRect;
+    float m_viewZoom = 5.0f;
+    float m_viewSpacer = 1.0f;
+    int m_pageWidth = 0;
+    int m_pageHeight = 0;
+    float m_pxPerPt = 0.0f;
+    float m_pxPerMm = 0.0f;
+    QFont m_titleFont;
+    QFont m_headFont;
+    QFont m_bodyFont;
+    QImage m_grayImage;
+    ReportLayout m_layout;
+    ReportTableCells m_cells;
+};
+
+#endif // HVRWORDOPERATION_H

@@ -1,0 +1,424 @@
+#include "hvrwordoperation.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+WaveAnalyzeInfoPtr pointAt(int depthMm, qint16 sample = 0, int samples = 2048)
+{
+    auto point = WaveAnalyzeInfoPtr::create();
+    point->depth = depthMm;
+    point->sampleCount = samples;
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        std::fill(point->wave[s], point->wave[s] + MAX_WAVE_SAMPLES, sample);
+    return point;
+}
+
+// A header of a time window 0 .. 409.6 us over 2048 samples and 1 m points.
+FileHeaderPtr plainHeader(int sections = 3)
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(sections);
+    header->setSampleInterval(2);
+    header->setSampleStep(7);
+    return header;
+}
+
+bool isBlack(const QImage &image, double x, double y)
+{
+    return image.pixelColor(int(x), int(y)) == QColor(Qt::black);
+}
+
+// A thin line at a fractional height lands on one of the neighbouring rows.
+bool blackNear(const QImage &image, double x, double y)
+{
+    return isBlack(image, x, y - 1) || isBlack(image, x, y) || isBlack(image, x, y + 1);
+}
+
+struct Page
+{
+    QImage image;
+    QPainter painter;
+    explicit Page(HvrWordOperation *engine)
+        : image(engine->pageWidth(), engine->pageHeight(), QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        engine->preparePage(&painter);
+    }
+};
+
+// The plot of a wave list or gray image drawn into (x, y, w, h).
+QRectF plotOf(const HvrWordOperation &engine, QPainter *painter, const QRectF &area)
+{
+    painter->save();
+    painter->setFont(engine.bodyFont());
+    const double title = painter->fontMetrics().height() + 5 * engine.pxPerMm();
+    painter->restore();
+    return QRectF(area.x(), area.y() + title + 10 * engine.pxPerMm(), area.width(),
+                  area.height() - title - 20 * engine.pxPerMm());
+}
+
+} // namespace
+
+class TestReportElementPainters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void depthTickFollowsTheRange_data();
+    void depthTickFollowsTheRange();
+    void oneDepthGivesOneRowFillingThePlot();
+    void traceScaleFollowsTheZoom_data();
+    void traceScaleFollowsTheZoom();
+    void rulersHaveTheirTicks();
+    void fullScaleTraceStandsHalfAPitchAboveItsRow();
+    void grayImageShowsNothingOfAnEarlierPage();
+    void tableRowsOfAPage_data();
+    void tableRowsOfAPage();
+    void tableCellsAreCLocaleNumbers();
+    void tableWithoutStatisticsStartsItsRowsBelowTheHead();
+    void generatedPileRendersTheSameTwice();
+    void curveValuesTakeTheMeansOfSkippedSections();
+    void curveDepthLabelsEndBesideTheTicks();
+};
+
+void TestReportElementPainters::init()
+{
+    setWaveSampleCount(2048);
+    setSplitSection(false);
+}
+
+void TestReportElementPainters::depthTickFollowsTheRange_data()
+{
+    QTest::addColumn<int>("lastDepthMm");
+    QTest::addColumn<float>("tick");
+    QTest::newRow("9.99 m") << 9990 << 1.0f;
+    QTest::newRow("10 m") << 10000 << 2.0f;
+    QTest::newRow("20 m") << 20000 << 4.0f;
+    QTest::newRow("50 m") << 50000 << 10.0f;
+    QTest::newRow("100 m") << 100000 << 20.0f;
+    QTest::newRow("200 m") << 200000 << 40.0f;
+}
+
+void TestReportElementPainters::depthTickFollowsTheRange()
+{
+    QFETCH(int, lastDepthMm);
+    QFETCH(float, tick);
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setWaveData({pointAt(0), pointAt(lastDepthMm)});
+    engine.computePageRects(100, 100, 800, 2000);
+    QCOMPARE(engine.layout().depthTick, tick);
+    QCOMPARE(engine.layout().rowRects.size(), 2);
+}
+
+void TestReportElementPainters::oneDepthGivesOneRowFillingThePlot()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setWaveData({pointAt(3000), pointAt(3000)});
+    engine.computePageRects(100, 100, 800, 2000);
+    const double plotHeight = 2000 - QFontInfo(engine.bodyFont()).pixelSize() - 25 * engine.pxPerMm();
+    QVERIFY(qAbs(engine.layout().rowRects.at(1).height() - plotHeight) < 1e-3);
+    QVERIFY(qIsFinite(engine.layout().waveAmpFactor));
+
+    // The ruler carries one label and nothing is divided by zero.
+    Page page(&engine);
+    engine.drawWaveList(&page.painter, 0, 100, 100, 800, 2000);
+}
+
+void TestReportElementPainters::traceScaleFollowsTheZoom_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<float>("spacer");
+    QTest::addColumn<double>("factor"); // times the row pitch
+    QTest::newRow("natural") << 5.0f << 1.0f << 16.0;
+    QTest::newRow("zoom 9") << 9.0f << 1.0f << 80.0;
+    QTest::newRow("zoom 1") << 1.0f << 1.0f << 16.0 / 5;
+    QTest::newRow("spacer 3") << 5.0f << 3.0f << 4.0;
+}
+
+void TestReportElementPainters::traceScaleFollowsTheZoom()
+{
+    QFETCH(float, zoom);
+    QFETCH(float, spacer);
+    QFETCH(double, factor);
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setViewZoom(zoom);
+    engine.setViewSpacer(spacer);
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i <= 10; ++i)
+        points << pointAt(1000 * i);
+    engine.setWaveData(points);
+    engine.computePageRects(0, 0, 800, 2000);
+    const QRectF row = engine.layout().rowRects.at(5); // an unclipped row
+    QVERIFY(qAbs(engine.layout().waveAmpFactor - factor * row.height()) < 1e-3);
+}
+
+void TestReportElementPainters::rulersHaveTheirTicks()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setWaveData({pointAt(0), pointAt(5000)});
+    Page page(&engine);
+    const QRectF area(300, 300, 1200, 1600);
+    engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+    engine.drawWaveList(&page.painter, 0, area.x(), area.y(), area.width(), area.height());
+    const QRectF plot = plotOf(engine, &page.painter, area);
+    page.painter.end();
+
+    // Depth ticks every 0.1 m, labelled every metre: 25 and 15 px long.
+    const double tick = plot.height() / 50;
+    QVERIFY(blackNear(page.image, plot.left() - 24, plot.top()));
+    QVERIFY(blackNear(page.image, plot.left() - 14, plot.top() + 6 * tick));
+    QVERIFY(!blackNear(page.image, plot.left() - 20, plot.top() + 6 * tick));
+    QVERIFY(blackNear(page.image, plot.left() - 24, plot.top() + 10 * tick));
+
+    // Time ticks: 0 .. 409.6 us gives labels every 100 us and ticks every 20 us.
+    const double perUs = plot.width() / 409.6;
+    QVERIFY(isBlack(page.image, plot.left() + 100 * perUs, plot.top() - 20));
+    QVERIFY(isBlack(page.image, plot.left() + 20 * perUs, plot.top() - 10));
+    QVERIFY(!isBlack(page.image, plot.left() + 20 * perUs, plot.top() - 20));
+    QVERIFY(!isBlack(page.image, plot.left() + 10 * perUs, plot.top() - 10));
+}
+
+void TestReportElementPainters::fullScaleTraceStandsHalfAPitchAboveItsRow()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i <= 10; ++i)
+        points << pointAt(1000 * i, i == 5 ? 2000 : 0);
+    engine.setWaveData(points);
+    engine.setViewSpacer(5); // the scaled pitch is the row pitch
+    Page page(&engine);
+    const QRectF area(300, 300, 1200, 1600);
+    engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+    engine.drawWaveList(&page.painter, 1, area.x(), area.y(), area.width(), area.height());
+    const QRectF plot = plotOf(engine, &page.painter, area);
+    page.painter.end();
+
+    const QRectF row = engine.layout().rowRects.at(5);
+    const double traceY = row.center().y() - engine.layout().waveAmpFactor / 2;
+    QVERIFY(blackNear(page.image, area.center().x(), traceY));
+    QVERIFY(!blackNear(page.image, area.center().x(), row.center().y()));
+    // Only the first section carries the depth ruler.
+    QVERIFY(!blackNear(page.image, plot.left() - 24, plot.top()));
+}
+
+void TestReportElementPainters::grayImageShowsNothingOfAnEarlierPage()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    const QRectF area(300, 300, 1200, 1600);
+    engine.setWaveData({pointAt(0, 2000), pointAt(5000, 2000)});
+    {
+        Page page(&engine);
+        engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+        engine.drawGrayImage(&page.painter, 0, area.x(), area.y(), area.width(), area.height());
+        page.painter.end();
+        QVERIFY(isBlack(page.image, area.center().x(), area.center().y()));
+    }
+    // Points without samples leave their rows white.
+    engine.setWaveData({pointAt(0, 2000, 0), pointAt(5000, 2000, 0)});
+    Page page(&engine);
+    engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+    engine.drawGrayImage(&page.painter, 0, area.x(), area.y(), area.width(), area.height());
+    page.painter.end();
+    QCOMPARE(page.image.pixelColor(area.center().toPoint()), QColor(Qt::white));
+}
+
+void TestReportElementPainters::tableRowsOfAPage_data()
+{
+    QTest::addColumn<int>("rowsPerPage");
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QStringList>("depths");
+    QTest::newRow("first page") << 4 << 0 << 3 << QStringList{"0.00", "1.00", "2.00", "3.00"};
+    QTest::newRow("last page is shorter") << 4 << 2 << 3 << QStringList{"8.00", "9.00"};
+    QTest::newRow("last page runs to the end")
+        << 4 << 1 << 2 << QStringList{"4.00", "5.00", "6.00", "7.00", "8.00", "9.00"};
+    QTest::newRow("no rows per page counts as one") << 0 << 3 << 20 << QStringList{"3.00"};
+    QTest::newRow("beyond the list") << 4 << 5 << 8 << QStringList{};
+}
+
+void TestReportElementPainters::tableRowsOfAPage()
+{
+    QFETCH(int, rowsPerPage);
+    QFETCH(int, pageIndex);
+    QFETCH(int, pageCount);
+    QFETCH(QStringList, depths);
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < 10; ++i)
+        points << pointAt(1000 * i);
+    engine.setWaveData(points);
+    engine.drawDataTableCells(0, rowsPerPage, pageIndex, pageCount);
+    QCOMPARE(engine.tableCells().depth, depths);
+    QCOMPARE(engine.tableCells().speed.size(), depths.size());
+}
+
+void TestReportElementPainters::tableCellsAreCLocaleNumbers()
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    HvrWordOperation engine;
+    auto header = plainHeader();
+    QuantityStats speed;
+    speed.max = 4.5678f;
+    speed.cv = 3.21f;
+    header->setQuantityStats(1, QuantitySpeed, speed);
+    QuantityStats psd;
+    psd.max = 1234.4f;
+    header->setQuantityStats(1, QuantityPsd, psd);
+    engine.setFileHeader(header);
+    auto point = pointAt(12340);
+    point->sectionResult[1][QuantitySpeed] = 4123.4f;
+    point->sectionResult[1][QuantityAmplitude] = 101.23f;
+    point->sectionResult[1][QuantityTime] = -100.0f;
+    point->sectionResult[1][QuantityPsd] = 56.7f;
+    engine.setWaveData({point});
+    engine.drawDataTableCells(1, 10, 0, 1);
+    QLocale::setDefault(QLocale::c());
+    const ReportTableCells &cells = engine.tableCells();
+    QCOMPARE(cells.statMax, (QStringList{"4.568", "0.0", "0.0", "1234"}));
+    QCOMPARE(cells.statCv, (QStringList{"3.210%", "0.0%", "0.0%", " "}));
+    QCOMPARE(cells.statSd.last(), QStringLiteral(" "));
+    QCOMPARE(cells.depth, QStringList{"12.34"});
+    QCOMPARE(cells.speed, QStringList{"4.123"});
+    QCOMPARE(cells.amp, QStringList{"101.2"});
+    QCOMPARE(cells.time, QStringList{"-100.0"});
+    QCOMPARE(cells.psd, QStringList{"57"});
+}
+
+void TestReportElementPainters::tableWithoutStatisticsStartsItsRowsBelowTheHead()
+{
+    HvrWordOperation engine;
+    auto header = plainHeader();
+    header->setDataSpeed(1);
+    engine.setFileHeader(header);
+    engine.setWaveData({pointAt(1000), pointAt(2000)});
+    Page page(&engine);
+    engine.drawDataTableCells(0, 10, 0, 1);
+    const double x = 200, y = 300, w = 1000;
+    engine.drawDataTable(&page.painter, 0, x, y, w, 0);
+    page.painter.end();
+
+    const int r = int(QFontInfo(engine.bodyFont()).pixelSize() + 2 * engine.pxPerMm());
+    // Two columns: the line between them runs through the head and the rows, not the title.
+    QVERIFY(isBlack(page.image, x + w / 2, y + 2 * r));
+    QVERIFY(isBlack(page.image, x + w / 2, y + 3.5 * r));
+    QVERIFY(!isBlack(page.image, x + w / 2, y + r / 2.0));
+    // The data rows end after two rows.
+    QVERIFY(isBlack(page.image, x + w / 4, y + 5 * r));
+    QVERIFY(!isBlack(page.image, x + w / 4, y + 5 * r + 10));
+}
+
+void TestReportElementPainters::generatedPileRendersTheSameTwice()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 60;
+    options.sections = 6;
+    options.flaws = {{3.0, 4.0}};
+    TmuGenerator generator(options);
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    generator.build(&header, &groups, &infos);
+    header.setDataCollect(1);
+    header.setDataSpeed(1);
+    header.setDataAmp(1);
+    header.setDataTime(1);
+    header.setDataPSD(1);
+    setWaveSampleCount(generator.sampleCount());
+
+    HvrWordOperation engine;
+    engine.setFileHeader(FileHeaderPtr::create(header));
+    engine.setWaveData(infos);
+    engine.setPageImageGeometry();
+    const auto render = [&engine]() {
+        Page page(&engine);
+        const QRectF content = engine.contentRect();
+        const double width = content.width() / 6;
+        engine.computePageRects(content.x(), content.y(), width, content.height());
+        for (int s = 0; s < 6; ++s) {
+            engine.drawWaveList(&page.painter, s, content.x() + s * width, content.y(), width, content.height() / 3);
+            engine.drawGrayImage(&page.painter, s, content.x() + s * width, content.y() + content.height() / 3, width,
+                                 content.height() / 3);
+        }
+        engine.drawDataTableCells(2, 12, 1, 5);
+        engine.drawDataTable(&page.painter, 2, content.x(), content.y() + 2 * content.height() / 3,
+                             content.width() / 2, 0);
+        page.painter.end();
+        return page.image;
+    };
+    const QImage first = render();
+    QCOMPARE(render(), first);
+}
+
+void TestReportElementPainters::curveValuesTakeTheMeansOfSkippedSections()
+{
+    HvrWordOperation engine;
+    auto header = plainHeader(3);
+    QuantityStats mean;
+    mean.mean = 3.5f;
+    header->setQuantityStats(2, QuantitySpeed, mean);
+    header->setCurveMin(0, 0, 1.0f);
+    header->setCurveMax(0, 0, 6.0f);
+    header->setCurveMax(0, 1, 120.0f);
+    header->setCurveMax(2, 2, 900.0f);
+    header->setCurveMax(1, 0, 99.0f); // other sections' speed axes are not used
+    engine.setFileHeader(header);
+    auto point = pointAt(2000);
+    for (int s = 0; s < 3; ++s) {
+        point->sectionResult[s][QuantitySpeed] = 4200.0f;
+        point->sectionResult[s][QuantityPsd] = 12.0f;
+    }
+    point->sectionSkip[2] = 1;
+    engine.setWaveData({pointAt(1000), point});
+    engine.computeCurveRects();
+    const ReportLayout &layout = engine.layout();
+    QCOMPARE(layout.curveSpeedValues.size(), 2);
+    QCOMPARE(layout.curveSpeedValues.at(1), (QVector<float>{4.2f, 4.2f, 3.5f}));
+    QCOMPARE(layout.curvePsdValues.at(1), (QVector<float>{12.0f, 12.0f, 12.0f}));
+    QCOMPARE(layout.speedAxisMin, 1.0f);
+    QCOMPARE(layout.speedAxisMax, 6.0f);
+    QCOMPARE(layout.ampAxisMax, 120.0f);
+    QCOMPARE(layout.psdAxisMax[2], 900.0f);
+    QCOMPARE(layout.depthStart, 1.0f);
+    QCOMPARE(layout.depthEnd, 2.0f);
+}
+
+void TestReportElementPainters::curveDepthLabelsEndBesideTheTicks()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(plainHeader());
+    engine.setWaveData({pointAt(0), pointAt(5000)});
+    engine.computeCurveRects();
+    Page page(&engine);
+    page.painter.setFont(engine.bodyFont());
+    const double plotX = 400, plotTop = 300, plotHeight = 1000;
+    engine.drawCurveDepthAxis(&page.painter, plotX, plotTop, plotHeight);
+    const QRectF label = QFontMetricsF(engine.bodyFont()).boundingRect(QStringLiteral("2m"));
+    page.painter.end();
+
+    const double labelY = plotTop + 2 * plotHeight / 5 + label.height() / 2; // the "2m" label
+    int dark = 0;
+    for (int x = int(plotX - 15 - label.width()); x < int(plotX - 15); ++x)
+        dark += isBlack(page.image, x, labelY) ? 1 : 0;
+    QVERIFY(dark > 0);
+    for (int x = int(plotX - 14); x < int(plotX - 1); ++x)
+        QVERIFY(!isBlack(page.image, x, labelY));
+    QVERIFY(blackNear(page.image, plotX - 24, plotTop + 2 * plotHeight / 5));
+}
+
+QTEST_MAIN(TestReportElementPainters)
+#include "tst_reportelementpainters.moc"
