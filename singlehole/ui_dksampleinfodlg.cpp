@@ -106,6 +106,10 @@ void Ui_dkSampleInfoDlg::setupProjectGroup(QDialog *dialog)
            edit(group, "lEditPilingNumber", false));
     addRow(gridLayout_2, 3, labelDetectUnit, "labelDetectUnit", lEditDetectUnit, edit(group, "lEditDetectUnit", false));
     addRow(gridLayout_2, 4, labelDetectName, "labelDetectName", lEditDetectName, edit(group, "lEditDetectName", false));
+    // The texts are the longest fields of the form: keep them readable when
+    // the channel table widens the dialog.
+    for (QLineEdit *text : {lEditProjectName, lEditWorkName, lEditPilingNumber, lEditDetectUnit, lEditDetectName})
+        text->setMinimumWidth(160);
     gridLayout->addWidget(widgetNewProject, 0, 0);
 }
 
