@@ -1,92 +1,194 @@
 #include "dksampleinfodlg.h"
 
-#include "dialogbuttons.h"
-#include "headerfieldform.h"
+#include "detectdepthsteps.h"
+#include "nametables.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
 #include <QEvent>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <array>
 
 namespace {
 
-// The form's texts keep the context of the designer form they came from.
-constexpr char formContext[] = "dkSampleInfoDlg";
+struct TextRow
+{
+    QLineEdit *edit;
+    int bit;
+    QString (FileHeader::*get)() const;
+    void (FileHeader::*set)(const QString &);
+};
+
+// Point spacing in mm of the codes 0..7; -1 for any other code.
+int knownSampleStep(qint32 code)
+{
+    return code >= 0 && code <= 7 ? sampleStepFromCode(code) : -1;
+}
+
+QString tenths(qint32 value)
+{
+    return QString::number(value * 0.1, 'f', 1);
+}
 
 } // namespace
 
 DkSampleInfoDlg::DkSampleInfoDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("dkSampleInfoDlg"));
-    m_pForm = new HeaderFieldForm(
-        formContext,
-        {
-            textField(ProjectNameBit, QStringLiteral("lEditProjectName"),
-                      QT_TRANSLATE_NOOP("dkSampleInfoDlg", "项目名称："), &FileHeader::projectName,
-                      &FileHeader::setProjectName),
-            textField(WorkNameBit, QStringLiteral("lEditWorkName"), QT_TRANSLATE_NOOP("dkSampleInfoDlg", "工地名称："),
-                      &FileHeader::workName, &FileHeader::setWorkName),
-            textField(HoleNumberBit, QStringLiteral("lEditPilingNumber"), QT_TRANSLATE_NOOP("dkSampleInfoDlg", "孔号："),
-                      &FileHeader::pileNum, &FileHeader::setPileNum),
-            textField(DetectUnitBit, QStringLiteral("lEditDetectUnit"),
-                      QT_TRANSLATE_NOOP("dkSampleInfoDlg", "检测单位："), &FileHeader::detectUnit,
-                      &FileHeader::setDetectUnit),
-            textField(DetectNameBit, QStringLiteral("lEditDetectName"),
-                      QT_TRANSLATE_NOOP("dkSampleInfoDlg", "检测人员："), &FileHeader::detectName,
-                      &FileHeader::setDetectName),
-            floatField(DetectDepthBit, QStringLiteral("lEditDepth"), QT_TRANSLATE_NOOP("dkSampleInfoDlg", "孔深(m)："),
-                       2, &FileHeader::detectDepth, &FileHeader::setDetectDepth),
-            sectionIntField(DistanceCh1Bit, QStringLiteral("lEditDistanceCh1"),
-                            QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH1 移距(mm)："), 0, &FileHeader::holeDistance,
-                            &FileHeader::setHoleDistance),
-            sectionIntField(DistanceCh2Bit, QStringLiteral("lEditDistanceCh2"),
-                            QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH2 移距(mm)："), 1, &FileHeader::holeDistance,
-                            &FileHeader::setHoleDistance),
-            sectionWholeNumberField(ZeroCh1Bit, QStringLiteral("lEditZeroCh1"),
-                                    QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH1 校零(μs)："), 0, &FileHeader::calibZero,
-                                    &FileHeader::setCalibZero),
-            sectionWholeNumberField(ZeroCh2Bit, QStringLiteral("lEditZeroCh2"),
-                                    QT_TRANSLATE_NOOP("dkSampleInfoDlg", "CH2 校零(μs)："), 1, &FileHeader::calibZero,
-                                    &FileHeader::setCalibZero),
-        },
-        this);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pForm);
-    layout->addLayout(createConfirmCancelRow(this));
-    retranslateUi();
+    setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
 void DkSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
-    if (m_pFileHeader)
-        m_pForm->fill(*m_pFileHeader);
+    fillFromHeader();
 }
 
-void DkSampleInfoDlg::reject()
+void DkSampleInfoDlg::fillFromHeader()
 {
-    if (m_pFileHeader)
-        m_pForm->fill(*m_pFileHeader);
-    QDialog::reject();
+    if (!m_pFileHeader)
+        return;
+    const FileHeader &header = *m_pFileHeader;
+    lEditProjectName->setText(header.projectName());
+    lEditWorkName->setText(header.workName());
+    lEditPilingNumber->setText(header.pileNum());
+    lEditDetectUnit->setText(header.detectUnit());
+    lEditDetectName->setText(header.detectName());
+    fillSampling(header);
+    lEditDepth->setText(QString::number(double(header.detectDepth()), 'g', 6));
+    lEditPilingDiameter->setText(QString::number(quint32(header.pileSize())));
+    fillChannels(header);
+    const bool lowerTransmits = header.lowerProbeRole() == 0;
+    radioBtnEmitted->setChecked(lowerTransmits);
+    radioBtnReceive->setChecked(!lowerTransmits);
+}
+
+// Codes outside their tables leave the text shown before.
+void DkSampleInfoDlg::fillSampling(const FileHeader &header)
+{
+    lEditEncodeSpace->setText(QString::number(double(header.encoderSpacing()), 'f', 3));
+    lEditSamplePeriod->setText(tenths(header.sampleInterval()));
+    lEditEmitVoltage->setText(header.emitVoltage() == 0 ? tr("低压") : tr("高压"));
+    const qint32 pointsCode = header.samplePointsCode();
+    if (pointsCode >= 0 && pointsCode <= 2)
+        lEditSamplePoints->setText(QString::number(512 << pointsCode));
+    editEmitPulseWidth->setText(QString::number(header.emitPulseWidth()));
+    checkBoxIsFilter->setChecked(header.digitalFilter() != 0);
+    const int step = knownSampleStep(header.sampleStep());
+    if (step >= 0)
+        lEditSampleStep->setText(QString::number(step));
+}
+
+void DkSampleInfoDlg::fillChannels(const FileHeader &header)
+{
+    const std::array<std::array<QLineEdit *, 5>, 2> rows{{
+        {{lEditSection1, lEditDistanceCh1, lEditGainCh1, lEditDelayCh1, lEditZeroCh1}},
+        {{lEditSection2, lEditDistanceCh2, lEditGainCh2, lEditDelayCh2, lEditZeroCh2}},
+    }};
+    for (int channel = 0; channel < 2; ++channel) {
+        const auto &row = rows[size_t(channel)];
+        row[0]->setText(header.channelSection(channel) == 0 ? tr("1-2") : tr("1-3"));
+        row[1]->setText(QString::number(header.holeDistance(channel)));
+        row[2]->setText(QString::number(gainFromCode(header.gain(channel))) + tr(" x"));
+        row[3]->setText(tenths(header.delay(channel)));
+        row[4]->setText(QString::number(header.calibZero(channel)));
+    }
 }
 
 bool DkSampleInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
 {
-    return m_pForm->storeChanges(m_pFileHeader.data(), paramBits, ctrlBits);
+    *paramBits = 0;
+    *ctrlBits = 0;
+    if (m_pFileHeader) {
+        FileHeader &header = *m_pFileHeader;
+        *paramBits = storeTexts(header) | storeDepth(header) | storeChannels(header);
+    }
+    qDebug("isContentChanged: paramBits, ctrlBits ... 0x%x, 0x%x", *paramBits, *ctrlBits);
+    return *paramBits != 0 || *ctrlBits != 0;
+}
+
+int DkSampleInfoDlg::storeTexts(FileHeader &header) const
+{
+    const TextRow rows[] = {
+        {lEditProjectName, ProjectNameBit, &FileHeader::projectName, &FileHeader::setProjectName},
+        {lEditWorkName, WorkNameBit, &FileHeader::workName, &FileHeader::setWorkName},
+        {lEditPilingNumber, HoleNumberBit, &FileHeader::pileNum, &FileHeader::setPileNum},
+        {lEditDetectUnit, DetectUnitBit, &FileHeader::detectUnit, &FileHeader::setDetectUnit},
+        {lEditDetectName, DetectNameBit, &FileHeader::detectName, &FileHeader::setDetectName},
+    };
+    int bits = 0;
+    for (const TextRow &row : rows) {
+        const QString typed = row.edit->text();
+        if (typed != (header.*row.get)()) {
+            (header.*row.set)(typed);
+            bits |= row.bit;
+        }
+    }
+    return bits;
+}
+
+// The depth moves by whole point spacings, rounded to the nearest; a text
+// that is not a number changes nothing, so that no points are lost to a typo.
+int DkSampleInfoDlg::storeDepth(FileHeader &header) const
+{
+    bool ok = false;
+    const float typed = lEditDepth->text().toFloat(&ok);
+    const float old = header.detectDepth();
+    if (!ok || qFuzzyCompare(double(typed) + 1.0, double(old) + 1.0))
+        return 0;
+    const DetectDepthStep step
+        = stepDetectDepth(double(typed), old, sampleStepFromCode(header.sampleStep()), SpacingRounding::HalfUp);
+    if (step.stepCount != 0)
+        header.setDetectDepth(step.depth);
+    return DetectDepthBit;
+}
+
+// A spacing that is not a whole number stores 0; a zero calibration that is
+// not one stores nothing, so that a typo never replaces a calibration.
+int DkSampleInfoDlg::storeChannels(FileHeader &header) const
+{
+    int bits = 0;
+    const QLineEdit *distances[] = {lEditDistanceCh1, lEditDistanceCh2};
+    const QLineEdit *zeros[] = {lEditZeroCh1, lEditZeroCh2};
+    for (int channel = 0; channel < 2; ++channel) {
+        const qint32 distance = distances[channel]->text().toInt(nullptr, 10);
+        if (distance != header.holeDistance(channel)) {
+            header.setHoleDistance(channel, distance);
+            bits |= DistanceCh1Bit << channel;
+        }
+        bool ok = false;
+        const qint32 zero = zeros[channel]->text().toInt(&ok, 10);
+        if (ok && zero != header.calibZero(channel)) {
+            header.setCalibZero(channel, zero);
+            bits |= ZeroCh1Bit << channel;
+        }
+    }
+    return bits;
+}
+
+void DkSampleInfoDlg::on_btnConfirm_clicked()
+{
+    accept();
+}
+
+void DkSampleInfoDlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void DkSampleInfoDlg::reject()
+{
+    fillFromHeader();
+    QDialog::reject();
 }
 
 void DkSampleInfoDlg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateUi();
+        retranslateUi(this);
         return;
     }
     QDialog::changeEvent(event);
-}
-
-void DkSampleInfoDlg::retranslateUi()
-{
-    setWindowTitle(QCoreApplication::translate(formContext, "检测参数信息"));
-    m_pForm->retranslateUi();
-    retranslateConfirmCancelRow(this, formContext);
 }

@@ -2,13 +2,13 @@
 #define DKSAMPLEINFODLG_H
 
 #include "fileheader.h"
+#include "ui_dksampleinfodlg.h"
 
 #include <QDialog>
 
-class HeaderFieldForm;
-
-// The test parameters of a single-hole header.
-class DkSampleInfoDlg : public QDialog
+// The test parameters of a single-hole header: project texts, hole depth,
+// channel spacings and zero calibrations can be edited, the rest is shown.
+class DkSampleInfoDlg : public QDialog, public Ui::dkSampleInfoDlg
 {
     Q_OBJECT
 
@@ -28,8 +28,11 @@ public:
 
     explicit DkSampleInfoDlg(QWidget *parent = nullptr);
 
+    // Keeps the header and shows it; call before each exec.
     void setFileHeader(const FileHeaderPtr &header);
-    // Writes the edited fields into the header; ctrlBits stays 0.
+    void fillFromHeader();
+    // Writes the edited fields that differ into the header and reports them
+    // in paramBits; ctrlBits stays 0. Sets no changed flag.
     bool isContentChanged(int *paramBits, int *ctrlBits);
 
 public slots:
@@ -40,11 +43,18 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
 
+private slots:
+    void on_btnConfirm_clicked();
+    void on_btnCancel_clicked();
+
 private:
-    void retranslateUi();
+    void fillSampling(const FileHeader &header);
+    void fillChannels(const FileHeader &header);
+    int storeTexts(FileHeader &header) const;
+    int storeDepth(FileHeader &header) const;
+    int storeChannels(FileHeader &header) const;
 
     FileHeaderPtr m_pFileHeader;
-    HeaderFieldForm *m_pForm;
 };
 
 #endif // DKSAMPLEINFODLG_H

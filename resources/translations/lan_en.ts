@@ -331,6 +331,10 @@
         <translation>Testing Params Information</translation>
     </message>
     <message>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
         <source>项目名称：</source>
         <translation>ProjectName:</translation>
     </message>
@@ -351,32 +355,143 @@
         <translation>TestMember:</translation>
     </message>
     <message>
+        <source>采样信息</source>
+        <translation>Sample Information</translation>
+    </message>
+    <message>
+        <source>编码器间距(mm)：</source>
+        <translation>EncodeSpace(mm):</translation>
+    </message>
+    <message>
+        <source>系统间隔(μs)：</source>
+        <translation>SampleInterval(us):</translation>
+    </message>
+    <message>
+        <source>发射电压：</source>
+        <translation>ExcitationVoltag:</translation>
+    </message>
+    <message>
+        <source>采样点数:</source>
+        <translation>SampleLength:</translation>
+    </message>
+    <message>
+        <source>发射脉宽(μs)：</source>
+        <translation>PulseWidth(us):</translation>
+    </message>
+    <message>
+        <source>数字滤波</source>
+        <translation>Digital Filter</translation>
+    </message>
+    <message>
+        <source>桩基信息</source>
+        <translation>Pile Information</translation>
+    </message>
+    <message>
+        <source>移距(mm)：</source>
+        <translation>MPSpace(mm):</translation>
+    </message>
+    <message>
         <source>孔深(m)：</source>
         <translation>HoleDepth(m):</translation>
     </message>
     <message>
-        <source>CH1 移距(mm)：</source>
-        <translation>CH1 MPSpace(mm):</translation>
+        <source>孔径(mm)：</source>
+        <translation>HoleDiameter(mm):</translation>
     </message>
     <message>
-        <source>CH2 移距(mm)：</source>
-        <translation>CH2 MPSpace(mm):</translation>
+        <source>通道信息</source>
+        <translation>Channel Information</translation>
     </message>
     <message>
-        <source>确认</source>
+        <source>通道</source>
+        <translation>CH:</translation>
+    </message>
+    <message>
+        <source>剖面名称</source>
+        <translation>ProfileNo</translation>
+    </message>
+    <message>
+        <source>间距(mm)</source>
+        <translation>MPSpace(mm)</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>延时(μs)</source>
+        <translation>Delay(us)</translation>
+    </message>
+    <message>
+        <source>高通</source>
+        <translation>HighPass</translation>
+    </message>
+    <message>
+        <source>低通</source>
+        <translation>LowPass</translation>
+    </message>
+    <message>
+        <source>校零(μs)</source>
+        <translation>T0(us)</translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>60KHz</source>
+        <translation>60KHz</translation>
+    </message>
+    <message>
+        <source>10KHz</source>
+        <translation>10KHz</translation>
+    </message>
+    <message>
+        <source>下端探头为：</source>
+        <translation>LowerProbe:</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>DkSampleInfoDlg</name>
     <message>
-        <source>CH1 校零(μs)：</source>
-        <translation>CH1 T0(us):</translation>
+        <source>低压</source>
+        <translation>LowPower</translation>
     </message>
     <message>
-        <source>CH2 校零(μs)：</source>
-        <translation>CH2 T0(us):</translation>
+        <source>高压</source>
+        <translation>HighPower</translation>
+    </message>
+    <message>
+        <source>1-2</source>
+        <translation>1-2</translation>
+    </message>
+    <message>
+        <source>1-3</source>
+        <translation>1-3</translation>
+    </message>
+    <message>
+        <source> x</source>
+        <translation> x</translation>
     </message>
 </context>
 <context>
