@@ -29,6 +29,7 @@ constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
 constexpr int AstmStandard = 17;
 constexpr int BytesPerPixel = 3;
+constexpr int SingleHoleChannels = 2;
 
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
@@ -300,18 +301,88 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
         sectionTimeRange(m_header.data(), i, getWaveSampleCount(), &m_layout.timeStart[i], &m_layout.timeEnd[i]);
 }
 
+void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, double h)
+{
+    m_layout.rowRects.clear();
+    if (!m_header || m_pointList.isEmpty())
+        return;
+    computeDepthRange();
+    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
+    const QRectF plot(x, y + fontPixels + 7 * m_pxPerMm, w, h - fontPixels - 12 * m_pxPerMm);
+    qDebug("pre waveListRect: x, y, w, h, font ... %f, %f, %f, %f, %d", plot.x(), plot.y(), plot.width(),
+           plot.height(), fontPixels);
+    qDebug("最大深度，最小深度为 ... %f, %f", double(m_layout.depthEnd), double(m_layout.depthStart));
+    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
+                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    m_layout.rowRects = rows.rowRects;
+    // The single-hole traces are drawn at half the cross-hole scale.
+    m_layout.waveAmpFactor = float(rows.waveHeight / 2);
+    qDebug("移距对应高度为 ... %f", rows.rowPitch);
+    qDebug("单个波形占有区域为 ... %f, %f", double(m_viewZoom), double(m_layout.waveAmpFactor));
+    logClippedRows(rows.rowPitch, plot);
+    for (int ch = 0; ch < SingleHoleChannels; ++ch)
+        channelTimeRange(ch, &m_layout.timeStart[ch], &m_layout.timeEnd[ch]);
+}
+
+void HvrWordOperation::logClippedRows(double pitch, const QRectF &plot) const
+{
+    for (int p = 0; p < m_layout.rowRects.size(); ++p) {
+        const QRectF &row = m_layout.rowRects.at(p);
+        if (row.top() <= plot.top() && row.bottom() - pitch < plot.top())
+            qDebug("修正top ... %d, %f", p, row.bottom() - pitch);
+        if (row.bottom() >= plot.bottom() && row.top() + pitch > plot.bottom())
+            qDebug("修正bottom ... %d, %f", p, row.top() + pitch);
+    }
+}
+
+void HvrWordOperation::channelTimeRange(int channel, float *t0, float *t1) const
+{
+    // Single-hole files keep the channel's pair code where cross-hole files
+    // keep the time correction, so nothing is subtracted here.
+    const double start = double(float(m_header->delay(channel) * 0.1)) - m_header->calibZero(channel);
+    *t0 = float(start);
+    *t1 = float(start + double(getWaveSampleCount()) * m_header->sampleInterval() * 0.1);
+}
+
+void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double x, double y, double w,
+                                          double h) const
+{
+    if (!m_header || channel < 0 || channel >= SingleHoleChannels)
+        return;
+    painter->save();
+    painter->setFont(m_bodyFont);
+    const double titleHeight = painter->fontMetrics().height() + 2 * m_pxPerMm;
+    const QString title = tr("CH") + QString::number(channel + 1) + tr("(")
+        + sectionName(0, m_header->channelSection(channel)) + tr(")");
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm, w, titleHeight + 10 * m_pxPerMm), Qt::AlignCenter, title);
+    const QRectF plot(x, y + titleHeight + 5 * m_pxPerMm, w, h - titleHeight - 10 * m_pxPerMm);
+    qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
+           plot.height());
+    painter->drawRect(plot);
+    drawTimeRuler(painter, channel, plot);
+    if (isSplitSection() || channel == 0)
+        drawDkDepthAxis(painter, plot.left(), plot.top(), plot.height());
+    drawTraces(painter, channel, plot);
+    painter->restore();
+}
+
 void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, false);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBox);
 }
 
 void HvrWordOperation::drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, true);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::Fitted);
+}
+
+void HvrWordOperation::drawDkDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBoxNoUnit);
 }
 
 void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
-                                      bool fittedLabels) const
+                                      DepthLabels labels) const
 {
     const DepthTicks ticks =
         depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
@@ -324,8 +395,9 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!labelled)
             continue;
-        const QString label = QString::asprintf("%.0fm", m_layout.depthStart + i * ticks.minorStep);
-        if (fittedLabels) {
+        const QString label = QString::asprintf(labels == DepthLabels::WideBoxNoUnit ? "%.0f" : "%.0fm",
+                                                m_layout.depthStart + i * ticks.minorStep);
+        if (labels == DepthLabels::Fitted) {
             const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
             painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
                               label);
@@ -383,6 +455,12 @@ void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, do
         return;
     painter->save();
     const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    drawTraces(painter, section, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawTraces(QPainter *painter, int section, const QRectF &plot) const
+{
     const int samplesPerWave = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
     const double dx = plot.width() / samplesPerWave;
     QPen pen = painter->pen();
@@ -407,7 +485,6 @@ void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, do
         }
         painter->drawPolyline(vertices.constData(), count);
     }
-    painter->restore();
 }
 
 void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h)

@@ -1,0 +1,224 @@
+#include "hvrwordoperation.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+WaveAnalyzeInfoPtr pointAt(int depthMm, qint16 sample = 0)
+{
+    auto point = WaveAnalyzeInfoPtr::create();
+    point->depth = depthMm;
+    point->sampleCount = 2048;
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        std::fill(point->wave[s], point->wave[s] + MAX_WAVE_SAMPLES, sample);
+    return point;
+}
+
+// Two channels with a time window of 409.6 us over 2048 samples and 1 m points.
+FileHeaderPtr channelHeader()
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(2);
+    header->setSampleInterval(2);
+    header->setSampleStep(7);
+    return header;
+}
+
+bool isBlack(const QImage &image, double x, double y)
+{
+    return image.pixelColor(int(x), int(y)) == QColor(Qt::black);
+}
+
+// A thin line at a fractional place lands on one of the neighbouring pixels.
+bool blackNear(const QImage &image, double x, double y)
+{
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (isBlack(image, x + dx, y + dy))
+                return true;
+        }
+    }
+    return false;
+}
+
+struct Page
+{
+    QImage image;
+    QPainter painter;
+    explicit Page(HvrWordOperation *engine)
+        : image(engine->pageWidth(), engine->pageHeight(), QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        engine->preparePage(&painter);
+    }
+};
+
+// The plot of a single-hole wave list drawn into (x, y, w, h).
+QRectF waveListPlot(const HvrWordOperation &engine, const QRectF &area)
+{
+    const double title = QFontMetrics(engine.bodyFont()).height() + 2 * engine.pxPerMm();
+    return QRectF(area.x(), area.y() + title + 5 * engine.pxPerMm(), area.width(),
+                  area.height() - title - 10 * engine.pxPerMm());
+}
+
+} // namespace
+
+class TestReportSingleHolePainters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void channelTimeWindowsTakeNoTimeCorrection();
+    void rowsFollowTheDepthsInsideTheWaveListPlot();
+    void depthRulerOnTheFirstChannelOrInSplitMode_data();
+    void depthRulerOnTheFirstChannelOrInSplitMode();
+    void oneDepthDrawsWithoutDividingByZero();
+    void generatedSingleHoleFileRendersTheSameTwice();
+};
+
+void TestReportSingleHolePainters::init()
+{
+    setWaveSampleCount(2048);
+    setSplitSection(false);
+}
+
+void TestReportSingleHolePainters::channelTimeWindowsTakeNoTimeCorrection()
+{
+    auto header = channelHeader();
+    header->setDelay(0, 500);
+    header->setCalibZero(0, 7);
+    header->setDelay(1, 100);
+    header->setChannelSection(0, 0);
+    header->setChannelSection(1, 2); // the pair code, never a time
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    engine.setWaveData({pointAt(0), pointAt(10000)});
+    engine.computeDkWaveListRects(100, 100, 800, 2000);
+    QCOMPARE(engine.layout().timeStart[0], 43.0f);
+    QCOMPARE(engine.layout().timeEnd[0], 43.0f + 409.6f);
+    QCOMPARE(engine.layout().timeStart[1], 10.0f);
+    QCOMPARE(engine.layout().timeEnd[1], 10.0f + 409.6f);
+}
+
+void TestReportSingleHolePainters::rowsFollowTheDepthsInsideTheWaveListPlot()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(channelHeader());
+    engine.setWaveData({pointAt(0), pointAt(5000), pointAt(10000)});
+    engine.computeDkWaveListRects(100, 100, 800, 2000);
+    const int font = QFontInfo(engine.bodyFont()).pixelSize();
+    const double top = 100 + font + 7 * engine.pxPerMm();
+    const double height = 2000 - font - 12 * engine.pxPerMm();
+    const double pitch = height / 10; // 1 m points over 10 m
+    const QVector<QRectF> &rows = engine.layout().rowRects;
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(qAbs(rows.at(0).top() - top) < 1e-3); // clipped at the plot's top
+    QVERIFY(qAbs(rows.at(0).height() - pitch / 2) < 1e-3);
+    QVERIFY(qAbs(rows.at(1).center().y() - (top + height / 2)) < 1e-3);
+    QVERIFY(qAbs(rows.at(2).bottom() - (top + height)) < 1e-3);
+    // Zoom 5 and spacer 1: a full-scale sample stands a quarter pitch off its row centre.
+    QVERIFY(qAbs(engine.layout().waveAmpFactor * 2000 / 4000 - pitch * 4) < 1e-2);
+}
+
+void TestReportSingleHolePainters::depthRulerOnTheFirstChannelOrInSplitMode_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("ruler");
+    QTest::newRow("CH1") << false << 0 << true;
+    QTest::newRow("CH2") << false << 1 << false;
+    QTest::newRow("CH2 split") << true << 1 << true;
+}
+
+void TestReportSingleHolePainters::depthRulerOnTheFirstChannelOrInSplitMode()
+{
+    QFETCH(bool, split);
+    QFETCH(int, channel);
+    QFETCH(bool, ruler);
+    setSplitSection(split);
+    HvrWordOperation engine;
+    engine.setFileHeader(channelHeader());
+    engine.setWaveData({pointAt(0), pointAt(10000)});
+    const QRectF area(300, 300, 800, 2000);
+    Page page(&engine);
+    engine.computeDkWaveListRects(area.x(), area.y(), area.width(), area.height());
+    engine.dkDrawWaveListData(&page.painter, channel, area.x(), area.y(), area.width(), area.height());
+    page.painter.end();
+    const QRectF plot = waveListPlot(engine, area);
+    QVERIFY(blackNear(page.image, plot.left(), plot.top() + 20)); // plot frame
+    // Labelled tick 25 px long, unlabelled 15 px, 0.1 m apart.
+    QCOMPARE(blackNear(page.image, plot.left() - 20, plot.top()), ruler);
+    const double tenth = plot.height() / 25; // 0.4 m ticks over 10 m
+    QCOMPARE(blackNear(page.image, plot.left() - 10, plot.top() + tenth), ruler);
+    QVERIFY(!blackNear(page.image, plot.left() - 20, plot.top() + tenth));
+    // A time tick every 20 us over 409.6 us stands above the plot.
+    const double x100 = plot.left() + 100 * plot.width() / 409.6;
+    QVERIFY(blackNear(page.image, x100, plot.top() - 20));
+}
+
+void TestReportSingleHolePainters::oneDepthDrawsWithoutDividingByZero()
+{
+    auto header = channelHeader();
+    header->setSampleInterval(0); // and a time window of 0
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    engine.setWaveData({pointAt(4000, 2000)});
+    const QRectF area(300, 300, 800, 2000);
+    Page page(&engine);
+    engine.computeDkWaveListRects(area.x(), area.y(), area.width(), area.height());
+    QVERIFY(qIsFinite(engine.layout().waveAmpFactor));
+    const QRectF plot = waveListPlot(engine, area);
+    const QRectF row = engine.layout().rowRects.value(0);
+    QVERIFY(row.height() > plot.height() - 20 * engine.pxPerMm());
+    engine.dkDrawWaveListData(&page.painter, 0, area.x(), area.y(), area.width(), area.height());
+    page.painter.end();
+    QVERIFY(blackNear(page.image, plot.left() - 20, plot.top())); // the one label's tick
+}
+
+void TestReportSingleHolePainters::generatedSingleHoleFileRendersTheSameTwice()
+{
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::SingleHole;
+    options.analysed = true;
+    options.points = 40;
+    TmuGenerator generator(options);
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    generator.build(&header, &groups, &infos);
+    setWaveSampleCount(generator.sampleCount());
+
+    HvrWordOperation engine;
+    engine.setFileHeader(FileHeaderPtr::create(header));
+    engine.setWaveData(infos);
+    engine.setPageImageGeometry();
+    const auto render = [&engine]() {
+        Page page(&engine);
+        const QRectF content = engine.contentRect();
+        const double width = content.width() / 2;
+        engine.computeDkWaveListRects(content.x(), content.y(), content.width(), content.height());
+        for (int ch = 0; ch < 2; ++ch)
+            engine.dkDrawWaveListData(&page.painter, ch, content.x() + ch * width, content.y(), width - 20,
+                                      content.height());
+        page.painter.end();
+        return page.image;
+    };
+    const QImage first = render();
+    QCOMPARE(render(), first);
+    // Traces were drawn inside the first channel's plot.
+    const QRectF plot = waveListPlot(engine, QRectF(engine.contentRect().topLeft(), QSizeF(100, engine.contentRect().height())));
+    int dark = 0;
+    for (int y = int(plot.top()) + 5; y < int(plot.bottom()) - 5; y += 3)
+        dark += first.pixelColor(int(plot.left()) + 40, y) != QColor(Qt::white);
+    QVERIFY(dark > 0);
+}
+
+QTEST_MAIN(TestReportSingleHolePainters)
+#include "tst_reportsingleholepainters.moc"
