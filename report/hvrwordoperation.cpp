@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "grayrowimage.h"
+#include "curvetools.h"
 #include "nametables.h"
 #include "rowgeometry.h"
 #include "tmuformat.h"
@@ -359,7 +360,7 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
     qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
            plot.height());
     painter->drawRect(plot);
-    drawTimeRuler(painter, channel, plot);
+    drawTimeRuler(painter, channel, plot, TimeLabels::Centred);
     if (isSplitSection() || channel == 0)
         drawDkDepthAxis(painter, plot.left(), plot.top(), plot.height());
     drawTraces(painter, channel, plot);
@@ -395,9 +396,9 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!labelled)
             continue;
-        const QString label = QString::asprintf(labels == DepthLabels::WideBoxNoUnit ? "%.0f" : "%.0fm",
-                                                m_layout.depthStart + i * ticks.minorStep);
-        if (labels == DepthLabels::Fitted) {
+        const bool unit = labels == DepthLabels::WideBox || labels == DepthLabels::Fitted;
+        const QString label = QString::asprintf(unit ? "%.0fm" : "%.0f", m_layout.depthStart + i * ticks.minorStep);
+        if (labels == DepthLabels::Fitted || labels == DepthLabels::FittedNoUnit) {
             const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
             painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
                               label);
@@ -410,7 +411,7 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
     painter->restore();
 }
 
-void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const
+void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot, TimeLabels labels) const
 {
     const double t0 = m_layout.timeStart[section];
     const double t1 = m_layout.timeEnd[section];
@@ -423,6 +424,12 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
         if (!tick.major)
             continue;
         const QString label = QString::asprintf("%d", int(tick.time));
+        if (labels == TimeLabels::Fitted) {
+            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+            const int top = truncatedToInt(plot.top() - size.height() - 2 * m_pxPerMm);
+            painter->drawText(QRectF(QPointF(tickX - size.width() / 2, top), size), Qt::AlignTop, label);
+            continue;
+        }
         const int width = painter->fontMetrics().horizontalAdvance(label);
         painter->drawText(QRect(truncatedToInt(tickX - width / 2.0), labelTop, width, labelHeight), Qt::AlignCenter,
                           label);
@@ -438,7 +445,7 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
                       sectionName(m_header->pipeNameStyle(), section));
     const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
     painter->drawRect(plot);
-    drawTimeRuler(painter, section, plot);
+    drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (isSplitSection() || section == 0) {
         const QString unit = QStringLiteral("μs");
         const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
@@ -493,6 +500,31 @@ void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, d
         return;
     painter->save();
     const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    drawGrayRows(painter, section, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawDkGrayImage(QPainter *painter, int channel, double x, double y, double w, double h)
+{
+    if (!m_header || channel < 0 || channel >= SingleHoleChannels)
+        return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QRectF plot(x, y, w, h);
+    painter->drawRect(plot);
+    painter->setFont(m_bodyFont);
+    const QString caption = QStringLiteral("CH%1").arg(channel + 1)
+        + (m_header->channelSection(channel) != 0 ? tr("(1-3)") : tr("(1-2)"));
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm + 1 * m_pxPerMm, w, 10 * m_pxPerMm),
+                      Qt::AlignHCenter | Qt::AlignTop, caption);
+    drawTimeRuler(painter, channel, plot, TimeLabels::Fitted);
+    drawGrayRows(painter, channel, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawGrayRows(QPainter *painter, int section, const QRectF &plot)
+{
     const int count = m_pointList.size();
     growGrayImage(count);
     for (int j = 0; j < count; ++j) {
@@ -509,7 +541,6 @@ void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, d
         painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
                            QRectF(0, 0, columns, count));
     }
-    painter->restore();
 }
 
 void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount)
@@ -709,4 +740,79 @@ void HvrWordOperation::computeCurveRects()
         m_layout.psdAxisMax[i] = m_header->curveMax(i, CurvePsdAxis);
     }
     computeDepthRange();
+}
+
+void HvrWordOperation::computeDkCurveRects()
+{
+    m_layout.curveSpeedValues.clear();
+    m_layout.curveAmpValues.clear();
+    m_layout.curvePsdValues.clear();
+    for (const WaveAnalyzeInfoPtr &point : qAsConst(m_pointList))
+        m_layout.curveSpeedValues << QVector<float>{point->sectionResult[0][QuantityReceiverSpeed] / 1000.0f};
+    m_layout.speedAxisMin = 0.0f;
+    m_layout.speedAxisMax = 10.0f;
+    computeDepthRange();
+}
+
+void HvrWordOperation::drawDvpCurve(QPainter *painter, double x, double y, double w, double h) const
+{
+    painter->save();
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(m_bodyFont);
+    painter->drawRect(m_contentRect);
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm + 1 * m_pxPerMm, w, 10 * m_pxPerMm), Qt::AlignHCenter | Qt::AlignTop,
+                      tr("DVP曲线"));
+    painter->setPen(QPen(Qt::black, 1));
+    const QRectF plot(x, y, w, h);
+    painter->drawRect(plot);
+    drawDepthTicks(painter, x, y, h, DepthLabels::FittedNoUnit);
+    const double min = m_layout.speedAxisMin;
+    const double span = double(m_layout.speedAxisMax) - min;
+    // An empty or undefined speed axis has no scale and no curve.
+    if (span > 0.0 && qIsFinite(span)) {
+        drawSpeedRuler(painter, plot, min, span);
+        drawSpeedCurve(painter, plot, span);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, double min, double span) const
+{
+    constexpr double Step = 0.2; // km/s
+    const int count = truncatedToInt(span / Step);
+    for (int i = 0; i <= count; ++i) {
+        const double tickX = plot.left() + i * plot.width() * Step / span;
+        const bool labelled = i % 5 == 0;
+        const int length = labelled ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
+        if (!labelled)
+            continue;
+        const QString label = QString::asprintf("%.0f", min + i * Step);
+        const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+        const double bottom = plot.top() - 2 * m_pxPerMm;
+        painter->drawText(QRectF(QPointF(tickX, bottom - size.height()), size), Qt::AlignTop, label);
+    }
+}
+
+void HvrWordOperation::drawSpeedCurve(QPainter *painter, const QRectF &plot, double span) const
+{
+    const int n = m_layout.curveSpeedValues.size();
+    if (n == 0)
+        return;
+    QVector<QPointF> vertices;
+    vertices.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const float speed = m_layout.curveSpeedValues.at(i).value(0);
+        // A single point stands at the top.
+        const double pointY = n > 1 ? plot.top() + i * plot.height() / (n - 1) : plot.top();
+        vertices << QPointF(plot.left() + plot.width() * double(speed) / span, pointY);
+    }
+    if (isCurveSmooth())
+        vertices = smoothCurve(vertices);
+    painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::SolidLine));
+    if (n == 1)
+        painter->drawPoint(vertices.first());
+    else
+        painter->drawPolyline(vertices);
 }

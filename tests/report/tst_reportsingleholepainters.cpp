@@ -1,3 +1,4 @@
+#include "grayrowimage.h"
 #include "hvrwordoperation.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
@@ -80,6 +81,10 @@ private slots:
     void depthRulerOnTheFirstChannelOrInSplitMode_data();
     void depthRulerOnTheFirstChannelOrInSplitMode();
     void oneDepthDrawsWithoutDividingByZero();
+    void grayImageHasTimeTicksAndNoDepthRuler();
+    void dvpCurveTakesVpInKmPerSecond();
+    void dvpCurvePlotsVpByIndexDownThePlot();
+    void dvpCurveOfOnePointStandsAtTheTop();
     void generatedSingleHoleFileRendersTheSameTwice();
 };
 
@@ -182,6 +187,94 @@ void TestReportSingleHolePainters::oneDepthDrawsWithoutDividingByZero()
     QVERIFY(blackNear(page.image, plot.left() - 20, plot.top())); // the one label's tick
 }
 
+void TestReportSingleHolePainters::grayImageHasTimeTicksAndNoDepthRuler()
+{
+    auto header = channelHeader();
+    header->setChannelSection(1, 2);
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    engine.setWaveData({pointAt(0, 2000), pointAt(10000, -2000)});
+    Page page(&engine);
+    const QRectF plot(300, 400, 600, 1500);
+    engine.computeDkWaveListRects(300, 300, 600, 1600);
+    engine.drawDkGrayImage(&page.painter, 1, plot.x(), plot.y(), plot.width(), plot.height());
+    page.painter.end();
+    QVERIFY(blackNear(page.image, plot.left(), plot.center().y())); // outline
+    // Time ticks every 20 us over 409.6 us, the labelled ones 25 px long.
+    const double x100 = plot.left() + 100 * plot.width() / 409.6;
+    const double x120 = plot.left() + 120 * plot.width() / 409.6;
+    QVERIFY(blackNear(page.image, x100, plot.top() - 20));
+    QVERIFY(blackNear(page.image, x120, plot.top() - 10));
+    QVERIFY(!blackNear(page.image, x120, plot.top() - 20));
+    // No depth ruler left of the plot.
+    QVERIFY(!blackNear(page.image, plot.left() - 20, plot.top()));
+    // The first point fills the upper half, the second the lower half.
+    const auto grayOf = [](qint16 sample) {
+        const int gray = GrayRowImage::grayOfSample(sample);
+        return QColor(gray, gray, gray);
+    };
+    QCOMPARE(page.image.pixelColor(int(plot.center().x()), int(plot.top() + plot.height() / 4)), grayOf(2000));
+    QCOMPARE(page.image.pixelColor(int(plot.center().x()), int(plot.bottom() - plot.height() / 4)), grayOf(-2000));
+}
+
+void TestReportSingleHolePainters::dvpCurveTakesVpInKmPerSecond()
+{
+    auto point = pointAt(2000);
+    point->sectionResult[0][6] = 4250.0f;
+    HvrWordOperation engine;
+    engine.setFileHeader(channelHeader());
+    engine.setWaveData({pointAt(0), point});
+    engine.computeDkCurveRects();
+    QCOMPARE(engine.layout().curveSpeedValues.size(), 2);
+    QCOMPARE(engine.layout().curveSpeedValues.at(1), QVector<float>{4.25f});
+    QCOMPARE(engine.layout().speedAxisMin, 0.0f);
+    QCOMPARE(engine.layout().speedAxisMax, 10.0f);
+    QCOMPARE(engine.layout().depthEnd, 2.0f);
+}
+
+void TestReportSingleHolePainters::dvpCurvePlotsVpByIndexDownThePlot()
+{
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < 5; ++i) {
+        points << pointAt(i * 1000);
+        points.last()->sectionResult[0][6] = 5000.0f; // half the axis
+    }
+    HvrWordOperation engine;
+    engine.setFileHeader(channelHeader());
+    engine.setWaveData(points);
+    Page page(&engine);
+    const QRectF plot(400, 400, 1000, 1600);
+    engine.computeDkCurveRects();
+    engine.drawDvpCurve(&page.painter, plot.x(), plot.y(), plot.width(), plot.height());
+    page.painter.end();
+    QVERIFY(isBlack(page.image, plot.center().x(), plot.top() + plot.height() * 3 / 8));
+    QVERIFY(!blackNear(page.image, plot.left() + plot.width() / 4, plot.center().y()));
+    // Speed ticks every 0.2 km/s, every fifth 25 px long.
+    const double oneKm = plot.left() + plot.width() / 10;
+    const double fifth = plot.left() + plot.width() / 50;
+    QVERIFY(blackNear(page.image, oneKm, plot.top() - 20));
+    QVERIFY(blackNear(page.image, fifth, plot.top() - 10));
+    QVERIFY(!blackNear(page.image, fifth, plot.top() - 20));
+    // The depth ruler down the left edge.
+    QVERIFY(blackNear(page.image, plot.left() - 20, plot.top()));
+}
+
+void TestReportSingleHolePainters::dvpCurveOfOnePointStandsAtTheTop()
+{
+    auto point = pointAt(3000);
+    point->sectionResult[0][6] = 5000.0f;
+    HvrWordOperation engine;
+    engine.setFileHeader(channelHeader());
+    engine.setWaveData({point});
+    Page page(&engine);
+    const QRectF plot(400, 400, 1000, 1600);
+    engine.computeDkCurveRects();
+    engine.drawDvpCurve(&page.painter, plot.x(), plot.y(), plot.width(), plot.height());
+    page.painter.end();
+    QVERIFY(blackNear(page.image, plot.center().x(), plot.top() + 2));
+    QVERIFY(!blackNear(page.image, plot.center().x(), plot.center().y()));
+}
+
 void TestReportSingleHolePainters::generatedSingleHoleFileRendersTheSameTwice()
 {
     GeneratorOptions options;
@@ -206,7 +299,14 @@ void TestReportSingleHolePainters::generatedSingleHoleFileRendersTheSameTwice()
         engine.computeDkWaveListRects(content.x(), content.y(), content.width(), content.height());
         for (int ch = 0; ch < 2; ++ch)
             engine.dkDrawWaveListData(&page.painter, ch, content.x() + ch * width, content.y(), width - 20,
-                                      content.height());
+                                      content.height() / 2);
+        const double third = content.width() / 3;
+        const double lower = content.y() + content.height() / 2 + 100;
+        engine.computeDkCurveRects();
+        engine.drawDvpCurve(&page.painter, content.x() + 100, lower, third - 100, content.height() / 2 - 120);
+        for (int ch = 0; ch < 2; ++ch)
+            engine.drawDkGrayImage(&page.painter, ch, content.x() + (ch + 1) * third, lower, third - 20,
+                                   content.height() / 2 - 120);
         page.painter.end();
         return page.image;
     };
