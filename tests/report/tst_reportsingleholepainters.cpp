@@ -1,5 +1,6 @@
 #include "grayrowimage.h"
 #include "hvrwordoperation.h"
+#include "reportpagefixture.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -10,16 +11,6 @@
 
 namespace {
 
-WaveAnalyzeInfoPtr pointAt(int depthMm, qint16 sample = 0)
-{
-    auto point = WaveAnalyzeInfoPtr::create();
-    point->depth = depthMm;
-    point->sampleCount = 2048;
-    for (int s = 0; s < MAX_SECTIONS; ++s)
-        std::fill(point->wave[s], point->wave[s] + MAX_WAVE_SAMPLES, sample);
-    return point;
-}
-
 // Two channels with a time window of 409.6 us over 2048 samples and 1 m points.
 FileHeaderPtr channelHeader()
 {
@@ -28,11 +19,6 @@ FileHeaderPtr channelHeader()
     header->setSampleInterval(2);
     header->setSampleStep(7);
     return header;
-}
-
-bool isBlack(const QImage &image, double x, double y)
-{
-    return image.pixelColor(int(x), int(y)) == QColor(Qt::black);
 }
 
 // A thin line at a fractional place lands on one of the neighbouring pixels.
@@ -46,19 +32,6 @@ bool blackNear(const QImage &image, double x, double y)
     }
     return false;
 }
-
-struct Page
-{
-    QImage image;
-    QPainter painter;
-    explicit Page(HvrWordOperation *engine)
-        : image(engine->pageWidth(), engine->pageHeight(), QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        engine->preparePage(&painter);
-    }
-};
 
 // The plot of a single-hole wave list drawn into (x, y, w, h).
 QRectF waveListPlot(const HvrWordOperation &engine, const QRectF &area)
