@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "grayrowimage.h"
+#include "curvetools.h"
 #include "nametables.h"
 #include "rowgeometry.h"
 #include "tmuformat.h"
@@ -29,6 +30,7 @@ constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
 constexpr int AstmStandard = 17;
 constexpr int BytesPerPixel = 3;
+constexpr int SingleHoleChannels = 2;
 
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
@@ -300,18 +302,88 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
         sectionTimeRange(m_header.data(), i, getWaveSampleCount(), &m_layout.timeStart[i], &m_layout.timeEnd[i]);
 }
 
+void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, double h)
+{
+    m_layout.rowRects.clear();
+    if (!m_header || m_pointList.isEmpty())
+        return;
+    computeDepthRange();
+    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
+    const QRectF plot(x, y + fontPixels + 7 * m_pxPerMm, w, h - fontPixels - 12 * m_pxPerMm);
+    qDebug("pre waveListRect: x, y, w, h, font ... %f, %f, %f, %f, %d", plot.x(), plot.y(), plot.width(),
+           plot.height(), fontPixels);
+    qDebug("最大深度，最小深度为 ... %f, %f", double(m_layout.depthEnd), double(m_layout.depthStart));
+    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
+                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    m_layout.rowRects = rows.rowRects;
+    // The single-hole traces are drawn at half the cross-hole scale.
+    m_layout.waveAmpFactor = float(rows.waveHeight / 2);
+    qDebug("移距对应高度为 ... %f", rows.rowPitch);
+    qDebug("单个波形占有区域为 ... %f, %f", double(m_viewZoom), double(m_layout.waveAmpFactor));
+    logClippedRows(rows.rowPitch, plot);
+    for (int ch = 0; ch < SingleHoleChannels; ++ch)
+        channelTimeRange(ch, &m_layout.timeStart[ch], &m_layout.timeEnd[ch]);
+}
+
+void HvrWordOperation::logClippedRows(double pitch, const QRectF &plot) const
+{
+    for (int p = 0; p < m_layout.rowRects.size(); ++p) {
+        const QRectF &row = m_layout.rowRects.at(p);
+        if (row.top() <= plot.top() && row.bottom() - pitch < plot.top())
+            qDebug("修正top ... %d, %f", p, row.bottom() - pitch);
+        if (row.bottom() >= plot.bottom() && row.top() + pitch > plot.bottom())
+            qDebug("修正bottom ... %d, %f", p, row.top() + pitch);
+    }
+}
+
+void HvrWordOperation::channelTimeRange(int channel, float *t0, float *t1) const
+{
+    // Single-hole files keep the channel's pair code where cross-hole files
+    // keep the time correction, so nothing is subtracted here.
+    const double start = double(float(m_header->delay(channel) * 0.1)) - m_header->calibZero(channel);
+    *t0 = float(start);
+    *t1 = float(start + double(getWaveSampleCount()) * m_header->sampleInterval() * 0.1);
+}
+
+void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double x, double y, double w,
+                                          double h) const
+{
+    if (!m_header || channel < 0 || channel >= SingleHoleChannels)
+        return;
+    painter->save();
+    painter->setFont(m_bodyFont);
+    const double titleHeight = painter->fontMetrics().height() + 2 * m_pxPerMm;
+    const QString title = tr("CH") + QString::number(channel + 1) + tr("(")
+        + sectionName(0, m_header->channelSection(channel)) + tr(")");
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm, w, titleHeight + 10 * m_pxPerMm), Qt::AlignCenter, title);
+    const QRectF plot(x, y + titleHeight + 5 * m_pxPerMm, w, h - titleHeight - 10 * m_pxPerMm);
+    qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
+           plot.height());
+    painter->drawRect(plot);
+    drawTimeRuler(painter, channel, plot, TimeLabels::Centred);
+    if (isSplitSection() || channel == 0)
+        drawDkDepthAxis(painter, plot.left(), plot.top(), plot.height());
+    drawTraces(painter, channel, plot);
+    painter->restore();
+}
+
 void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, false);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBox);
 }
 
 void HvrWordOperation::drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, true);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::Fitted);
+}
+
+void HvrWordOperation::drawDkDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
+{
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBoxNoUnit);
 }
 
 void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
-                                      bool fittedLabels) const
+                                      DepthLabels labels) const
 {
     const DepthTicks ticks =
         depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
@@ -324,8 +396,9 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!labelled)
             continue;
-        const QString label = QString::asprintf("%.0fm", m_layout.depthStart + i * ticks.minorStep);
-        if (fittedLabels) {
+        const bool unit = labels == DepthLabels::WideBox || labels == DepthLabels::Fitted;
+        const QString label = QString::asprintf(unit ? "%.0fm" : "%.0f", m_layout.depthStart + i * ticks.minorStep);
+        if (labels == DepthLabels::Fitted || labels == DepthLabels::FittedNoUnit) {
             const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
             painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
                               label);
@@ -338,7 +411,7 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
     painter->restore();
 }
 
-void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const
+void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot, TimeLabels labels) const
 {
     const double t0 = m_layout.timeStart[section];
     const double t1 = m_layout.timeEnd[section];
@@ -351,6 +424,12 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
         if (!tick.major)
             continue;
         const QString label = QString::asprintf("%d", int(tick.time));
+        if (labels == TimeLabels::Fitted) {
+            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+            const int top = truncatedToInt(plot.top() - size.height() - 2 * m_pxPerMm);
+            painter->drawText(QRectF(QPointF(tickX - size.width() / 2, top), size), Qt::AlignTop, label);
+            continue;
+        }
         const int width = painter->fontMetrics().horizontalAdvance(label);
         painter->drawText(QRect(truncatedToInt(tickX - width / 2.0), labelTop, width, labelHeight), Qt::AlignCenter,
                           label);
@@ -366,7 +445,7 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
                       sectionName(m_header->pipeNameStyle(), section));
     const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
     painter->drawRect(plot);
-    drawTimeRuler(painter, section, plot);
+    drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (isSplitSection() || section == 0) {
         const QString unit = QStringLiteral("μs");
         const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
@@ -383,6 +462,12 @@ void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, do
         return;
     painter->save();
     const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    drawTraces(painter, section, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawTraces(QPainter *painter, int section, const QRectF &plot) const
+{
     const int samplesPerWave = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
     const double dx = plot.width() / samplesPerWave;
     QPen pen = painter->pen();
@@ -407,7 +492,6 @@ void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, do
         }
         painter->drawPolyline(vertices.constData(), count);
     }
-    painter->restore();
 }
 
 void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h)
@@ -416,6 +500,31 @@ void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, d
         return;
     painter->save();
     const QRectF plot = drawSectionFrame(painter, section, x, y, w, h);
+    drawGrayRows(painter, section, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawDkGrayImage(QPainter *painter, int channel, double x, double y, double w, double h)
+{
+    if (!m_header || channel < 0 || channel >= SingleHoleChannels)
+        return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QRectF plot(x, y, w, h);
+    painter->drawRect(plot);
+    painter->setFont(m_bodyFont);
+    const QString caption = QStringLiteral("CH%1").arg(channel + 1)
+        + (m_header->channelSection(channel) != 0 ? tr("(1-3)") : tr("(1-2)"));
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm + 1 * m_pxPerMm, w, 10 * m_pxPerMm),
+                      Qt::AlignHCenter | Qt::AlignTop, caption);
+    drawTimeRuler(painter, channel, plot, TimeLabels::Fitted);
+    drawGrayRows(painter, channel, plot);
+    painter->restore();
+}
+
+void HvrWordOperation::drawGrayRows(QPainter *painter, int section, const QRectF &plot)
+{
     const int count = m_pointList.size();
     growGrayImage(count);
     for (int j = 0; j < count; ++j) {
@@ -432,7 +541,6 @@ void HvrWordOperation::drawGrayImage(QPainter *painter, int section, double x, d
         painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
                            QRectF(0, 0, columns, count));
     }
-    painter->restore();
 }
 
 void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount)
@@ -632,4 +740,79 @@ void HvrWordOperation::computeCurveRects()
         m_layout.psdAxisMax[i] = m_header->curveMax(i, CurvePsdAxis);
     }
     computeDepthRange();
+}
+
+void HvrWordOperation::computeDkCurveRects()
+{
+    m_layout.curveSpeedValues.clear();
+    m_layout.curveAmpValues.clear();
+    m_layout.curvePsdValues.clear();
+    for (const WaveAnalyzeInfoPtr &point : qAsConst(m_pointList))
+        m_layout.curveSpeedValues << QVector<float>{point->sectionResult[0][QuantityReceiverSpeed] / 1000.0f};
+    m_layout.speedAxisMin = 0.0f;
+    m_layout.speedAxisMax = 10.0f;
+    computeDepthRange();
+}
+
+void HvrWordOperation::drawDvpCurve(QPainter *painter, double x, double y, double w, double h) const
+{
+    painter->save();
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    painter->setFont(m_bodyFont);
+    painter->drawRect(m_contentRect);
+    painter->drawText(QRectF(x, y - 10 * m_pxPerMm + 1 * m_pxPerMm, w, 10 * m_pxPerMm), Qt::AlignHCenter | Qt::AlignTop,
+                      tr("DVP曲线"));
+    painter->setPen(QPen(Qt::black, 1));
+    const QRectF plot(x, y, w, h);
+    painter->drawRect(plot);
+    drawDepthTicks(painter, x, y, h, DepthLabels::FittedNoUnit);
+    const double min = m_layout.speedAxisMin;
+    const double span = double(m_layout.speedAxisMax) - min;
+    // An empty or undefined speed axis has no scale and no curve.
+    if (span > 0.0 && qIsFinite(span)) {
+        drawSpeedRuler(painter, plot, min, span);
+        drawSpeedCurve(painter, plot, span);
+    }
+    painter->restore();
+}
+
+void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, double min, double span) const
+{
+    constexpr double Step = 0.2; // km/s
+    const int count = truncatedToInt(span / Step);
+    for (int i = 0; i <= count; ++i) {
+        const double tickX = plot.left() + i * plot.width() * Step / span;
+        const bool labelled = i % 5 == 0;
+        const int length = labelled ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
+        if (!labelled)
+            continue;
+        const QString label = QString::asprintf("%.0f", min + i * Step);
+        const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
+        const double bottom = plot.top() - 2 * m_pxPerMm;
+        painter->drawText(QRectF(QPointF(tickX, bottom - size.height()), size), Qt::AlignTop, label);
+    }
+}
+
+void HvrWordOperation::drawSpeedCurve(QPainter *painter, const QRectF &plot, double span) const
+{
+    const int n = m_layout.curveSpeedValues.size();
+    if (n == 0)
+        return;
+    QVector<QPointF> vertices;
+    vertices.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const float speed = m_layout.curveSpeedValues.at(i).value(0);
+        // A single point stands at the top.
+        const double pointY = n > 1 ? plot.top() + i * plot.height() / (n - 1) : plot.top();
+        vertices << QPointF(plot.left() + plot.width() * double(speed) / span, pointY);
+    }
+    if (isCurveSmooth())
+        vertices = smoothCurve(vertices);
+    painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::SolidLine));
+    if (n == 1)
+        painter->drawPoint(vertices.first());
+    else
+        painter->drawPolyline(vertices);
 }

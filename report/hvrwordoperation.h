@@ -115,16 +115,34 @@ public:
     // Layout step of the cross-hole curve pages: the plotted values of
     // every point and section, the axis limits and the depth range.
     void computeCurveRects();
+    // Layout step of the single-hole wave lists of both channels drawn into
+    // (x, y, w, h); the channel time windows take no time correction.
+    void computeDkWaveListRects(double x, double y, double w, double h);
+    // Layout step of the single-hole curve page: the Vp of every point on a
+    // speed axis of 0 to 10 km/s, and the depth range.
+    void computeDkCurveRects();
     const ReportLayout &layout() const { return m_layout; }
     // The depth ruler left of a plot; ticks are device pixels long. The
     // wave lists label in a wide box, the curve pages in one of the label's size.
     void drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
     void drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
+    // The single-hole ruler: labels without a unit.
+    void drawDkDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
     // The wave list and the gray image of one cross-hole section: its name,
     // the plot frame, the time ruler and, on the first section or a page of
     // its own, the depth ruler. Run computePageRects first.
     void drawWaveList(QPainter *painter, int section, double x, double y, double w, double h) const;
     void drawGrayImage(QPainter *painter, int section, double x, double y, double w, double h);
+    // The wave list of single-hole channel 0 (CH1) or 1 (CH2). Run
+    // computeDkWaveListRects first.
+    void dkDrawWaveListData(QPainter *painter, int channel, double x, double y, double w, double h) const;
+    // The gray image of a single-hole channel into the plot (x, y, w, h), with
+    // its caption and time ruler and no depth ruler.
+    void drawDkGrayImage(QPainter *painter, int channel, double x, double y, double w, double h);
+    // The single-hole speed curve in the plot (x, y, w, h): the content frame,
+    // the caption, the speed ruler along the top and the depth ruler. Run
+    // computeDkCurveRects first.
+    void drawDvpCurve(QPainter *painter, double x, double y, double w, double h) const;
     // The cell texts of page pageIndex of pageCount of a section's table.
     void drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount);
     // The same for the single-hole table of both channels.
@@ -141,9 +159,18 @@ private:
     void prepareFonts(const QFont &painterFont);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
     void computeDepthRange();
-    void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, bool fittedLabels) const;
+    enum class DepthLabels { WideBox, WideBoxNoUnit, Fitted, FittedNoUnit };
+    // Time labels centred in a band 10 mm high, or in boxes of their own size.
+    enum class TimeLabels { Centred, Fitted };
+    void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, DepthLabels labels) const;
+    void logClippedRows(double pitch, const QRectF &plot) const;
+    void channelTimeRange(int channel, float *t0, float *t1) const;
+    void drawTraces(QPainter *painter, int section, const QRectF &plot) const;
     QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
-    void drawTimeRuler(QPainter *painter, int section, const QRectF &plot) const;
+    void drawTimeRuler(QPainter *painter, int section, const QRectF &plot, TimeLabels labels) const;
+    void drawGrayRows(QPainter *painter, int section, const QRectF &plot);
+    void drawSpeedRuler(QPainter *painter, const QRectF &plot, double min, double span) const;
+    void drawSpeedCurve(QPainter *painter, const QRectF &plot, double span) const;
     // Body font and a black pen of one layout point; returns the row height.
     int setUpTablePainter(QPainter *painter) const;
     void drawTableRow(QPainter *painter, const QStringList &texts, double x, double y, double columnWidth,

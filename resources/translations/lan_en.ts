@@ -2892,5 +2892,29 @@ dB</source>
         <translation>Vp
 (km/s)</translation>
     </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>(1-3)</source>
+        <translation>(1-3)</translation>
+    </message>
+    <message>
+        <source>(1-2)</source>
+        <translation>(1-2)</translation>
+    </message>
+    <message>
+        <source>DVP曲线</source>
+        <translation>DVP curve</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "hvrwordoperation.h"
+#include "reportpagefixture.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -7,16 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-WaveAnalyzeInfoPtr pointAt(int depthMm, qint16 sample = 0, int samples = 2048)
-{
-    auto point = WaveAnalyzeInfoPtr::create();
-    point->depth = depthMm;
-    point->sampleCount = samples;
-    for (int s = 0; s < MAX_SECTIONS; ++s)
-        std::fill(point->wave[s], point->wave[s] + MAX_WAVE_SAMPLES, sample);
-    return point;
-}
 
 // A header of a time window 0 .. 409.6 us over 2048 samples and 1 m points.
 FileHeaderPtr plainHeader(int sections = 3)
@@ -28,29 +19,11 @@ FileHeaderPtr plainHeader(int sections = 3)
     return header;
 }
 
-bool isBlack(const QImage &image, double x, double y)
-{
-    return image.pixelColor(int(x), int(y)) == QColor(Qt::black);
-}
-
 // A thin line at a fractional height lands on one of the neighbouring rows.
 bool blackNear(const QImage &image, double x, double y)
 {
     return isBlack(image, x, y - 1) || isBlack(image, x, y) || isBlack(image, x, y + 1);
 }
-
-struct Page
-{
-    QImage image;
-    QPainter painter;
-    explicit Page(HvrWordOperation *engine)
-        : image(engine->pageWidth(), engine->pageHeight(), QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-        painter.begin(&image);
-        engine->preparePage(&painter);
-    }
-};
 
 // The plot of a wave list or gray image drawn into (x, y, w, h).
 QRectF plotOf(const HvrWordOperation &engine, QPainter *painter, const QRectF &area)
