@@ -5,7 +5,6 @@
 #include "nametables.h"
 #include "rowgeometry.h"
 #include "tmuformat.h"
-#include "viewstate.h"
 #include "waveplotscale.h"
 
 #include <QFileInfo>
@@ -49,6 +48,7 @@ int fontPixelSize(float points, float pxPerPt)
 
 HvrWordOperation::HvrWordOperation(QObject *parent)
     : WordEngineNew(parent)
+    , m_flags(ReportFlags::current())
 {
     initLayout();
     QMetaObject::connectSlotsByName(this);
@@ -299,7 +299,7 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
     m_layout.rowRects = rows.rowRects;
     m_layout.waveAmpFactor = float(rows.waveHeight);
     for (int i = 0; i < m_header->usableSectionCount(); ++i)
-        sectionTimeRange(m_header.data(), i, getWaveSampleCount(), &m_layout.timeStart[i], &m_layout.timeEnd[i]);
+        sectionTimeRange(m_header.data(), i, m_flags.waveSampleCount, &m_layout.timeStart[i], &m_layout.timeEnd[i]);
 }
 
 void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, double h)
@@ -342,7 +342,7 @@ void HvrWordOperation::channelTimeRange(int channel, float *t0, float *t1) const
     // keep the time correction, so nothing is subtracted here.
     const double start = double(float(m_header->delay(channel) * 0.1)) - m_header->calibZero(channel);
     *t0 = float(start);
-    *t1 = float(start + double(getWaveSampleCount()) * m_header->sampleInterval() * 0.1);
+    *t1 = float(start + double(m_flags.waveSampleCount) * m_header->sampleInterval() * 0.1);
 }
 
 void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double x, double y, double w,
@@ -361,7 +361,7 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
            plot.height());
     painter->drawRect(plot);
     drawTimeRuler(painter, channel, plot, TimeLabels::Centred);
-    if (isSplitSection() || channel == 0)
+    if (m_flags.splitSection || channel == 0)
         drawDkDepthAxis(painter, plot.left(), plot.top(), plot.height());
     drawTraces(painter, channel, plot);
     painter->restore();
@@ -446,7 +446,7 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
     const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
     painter->drawRect(plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
-    if (isSplitSection() || section == 0) {
+    if (m_flags.splitSection || section == 0) {
         const QString unit = QStringLiteral("μs");
         const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
                             painter->fontMetrics().horizontalAdvance(unit), truncatedToInt(10 * m_pxPerMm));
@@ -468,7 +468,7 @@ void HvrWordOperation::drawWaveList(QPainter *painter, int section, double x, do
 
 void HvrWordOperation::drawTraces(QPainter *painter, int section, const QRectF &plot) const
 {
-    const int samplesPerWave = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+    const int samplesPerWave = qBound(1, m_flags.waveSampleCount, MAX_WAVE_SAMPLES);
     const double dx = plot.width() / samplesPerWave;
     QPen pen = painter->pen();
     pen.setWidthF(1.0);
@@ -537,7 +537,7 @@ void HvrWordOperation::drawGrayRows(QPainter *painter, int section, const QRectF
             fillGrayRow(j, point.wave[section], point.usableSampleCount());
     }
     if (count > 0) {
-        const int columns = qBound(1, getWaveSampleCount(), MAX_WAVE_SAMPLES);
+        const int columns = qBound(1, m_flags.waveSampleCount, MAX_WAVE_SAMPLES);
         painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
                            QRectF(0, 0, columns, count));
     }
@@ -808,7 +808,7 @@ void HvrWordOperation::drawSpeedCurve(QPainter *painter, const QRectF &plot, dou
         const double pointY = n > 1 ? plot.top() + i * plot.height() / (n - 1) : plot.top();
         vertices << QPointF(plot.left() + plot.width() * double(speed) / span, pointY);
     }
-    if (isCurveSmooth())
+    if (m_flags.curveSmooth)
         vertices = smoothCurve(vertices);
     painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::SolidLine));
     if (n == 1)

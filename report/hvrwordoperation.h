@@ -2,6 +2,7 @@
 #define HVRWORDOPERATION_H
 
 #include "fileheader.h"
+#include "reportflags.h"
 #include "reportlayout.h"
 #include "waveanalyzeinfo.h"
 #include "wordenginenew.h"
@@ -57,6 +58,10 @@ public:
     QString baseName() const { return m_baseName; }
     void setTemplateFile(const QString &path) { m_templateFile = path; }
     QString templateFile() const { return m_templateFile; }
+    // Taken from the live values at construction; whoever hands the engine to
+    // a worker thread sets them there and changes them no more.
+    void setReportFlags(const ReportFlags &flags) { m_flags = flags; }
+    const ReportFlags &reportFlags() const { return m_flags; }
 
     // Page geometry.
     // A printer page of 17 x 21 cm at dpi; the scale follows the width.
@@ -190,6 +195,7 @@ private:
     QString m_outputDir;
     QString m_baseName;
     QString m_templateFile;
+    ReportFlags m_flags;
     QMarginsF m_pageMargins;
     QMarginsF m_plotMargins;
     QRectF m_headRect;

@@ -1,5 +1,7 @@
 #include "hvrwordoperation.h"
 
+#include "viewstate.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -38,6 +40,7 @@ private slots:
     void wordPagesHaveNoHeadBand();
     void outputFileKeepsTheNameUpToTheFirstDot();
     void wordPageSetupStartsAtPageOne();
+    void flagsAreTheLiveValuesOfItsConstruction();
 };
 
 void TestHvrWordOperation::startsWithTheA4Geometry()
@@ -193,6 +196,17 @@ void TestHvrWordOperation::wordPageSetupStartsAtPageOne()
     QCOMPARE(engine.wordPageCount(), 1);
     QVERIFY(!engine.pageSize(1).isEmpty());
     engine.close(false);
+}
+
+void TestHvrWordOperation::flagsAreTheLiveValuesOfItsConstruction()
+{
+    setSplitSection(true);
+    setWaveSampleCount(1024);
+    HvrWordOperation engine;
+    setSplitSection(false);
+    setWaveSampleCount(2048);
+    QVERIFY(engine.reportFlags().splitSection);
+    QCOMPARE(engine.reportFlags().waveSampleCount, 1024);
 }
 
 QTEST_MAIN(TestHvrWordOperation)

@@ -120,8 +120,10 @@ void TestReportSingleHolePainters::depthRulerOnTheFirstChannelOrInSplitMode()
     QFETCH(bool, split);
     QFETCH(int, channel);
     QFETCH(bool, ruler);
-    setSplitSection(split);
     HvrWordOperation engine;
+    ReportFlags flags = engine.reportFlags();
+    flags.splitSection = split;
+    engine.setReportFlags(flags);
     engine.setFileHeader(channelHeader());
     engine.setWaveData({pointAt(0), pointAt(10000)});
     const QRectF area(300, 300, 800, 2000);
