@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -156,6 +157,48 @@ public:
     // The table of the cells last built, rows running down from y.
     void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
 
+    // Word report pages: page images of the last export and the pages made of them.
+    enum class PageImageKind { Curve, WaveList, DataTable, Gray, SectionShape };
+    // The page images of the last export in page order; an export empties
+    // them all first and adds each page it saved.
+    const QStringList &pageImages(PageImageKind kind) const;
+    void addPageImage(PageImageKind kind, const QString &path);
+    void clearPageImages();
+    const QStringList &curvePngList() const { return pageImages(PageImageKind::Curve); }
+    const QStringList &waveListPngList() const { return pageImages(PageImageKind::WaveList); }
+    const QStringList &dataTablePngList() const { return pageImages(PageImageKind::DataTable); }
+    const QStringList &grayPngList() const { return pageImages(PageImageKind::Gray); }
+    // The section shape (cross-hole) or the probe sketch (single-hole).
+    const QStringList &sectionShapePngList() const { return pageImages(PageImageKind::SectionShape); }
+    // One Word page per page image of the list, titled with the print title
+    // and the page word; the 3D page shows the picture the 3D view saved
+    // beside the data file. Page n of the document holds table n.
+    void insertCurvePages();
+    void insertWaveListPages();
+    void insertDataTablePages();
+    void insertGrayImagePages();
+    void insert3DPage();
+    // A complete page: title, head table with the project data and the
+    // section picture, and the image below.
+    void insertWordPage(const QString &title, const QString &imagePath);
+    // The head table (5 x 3) and the single-pile report table (17 x 3) at the
+    // insertion point; tableIndex 1 is the table just inserted. False when a
+    // step could not be done.
+    bool insertPageTable(int tableIndex);
+    bool insertReportTable(int tableIndex);
+
+    // Single-pile integrity report, as the first Word page and as a painted page.
+    void insertPileReport();
+    // Paints the whole page; the page layout must be prepared on the painter.
+    void drawPileReportPage(QPainter *painter);
+    // The eighteen field texts, label and value, in report order.
+    QStringList pileReportFields() const;
+    // The column titles, then one row of five texts per section reported.
+    QList<QStringList> pileReportSectionRows() const;
+    // The verdict of the pile's integrity class, empty for an unknown class;
+    // the painted copy breaks one line more to fit the page.
+    QString pileReportVerdict(bool painted) const;
+
 signals:
     void progressPrompt(int progress);
 
@@ -184,6 +227,26 @@ private:
     void pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const;
     QStringList presentColumns(const QStringList &all) const;
     void growGrayImage(int rows);
+
+    // Word report pages and the single-pile report.
+    void insertImagePages(PageImageKind kind, const QString &pageWord);
+    QStringList headTableTexts() const;
+    // Inserts a rows x 3 table at the insertion point in the head font and
+    // gives it the grid style, single borders and no paddings; returns the
+    // number of the table at tableIndex, 0 when there is none.
+    int addReportGridTable(int rows, int tableIndex);
+    // Width of the text column between the header's margins, in points.
+    double wordTextWidth() const;
+    void setReportColumnWidths(int table);
+    // The header of the open file, or an empty one while there is none.
+    const FileHeader &reportHeader() const;
+    // Break (except on the first page) and the title line of a Word page; an
+    // English title is the one fixed title in Arial.
+    void beginWordPage(const QString &title, bool englishTitle);
+    void drawPileReportGrid(QPainter *painter, const QRectF &frame) const;
+    void drawPileReportTexts(QPainter *painter, const QRectF &frame) const;
+    void drawPileReportPicture(QPainter *painter, const QRectF &frame) const;
+    QStringList m_pageImages[5];
 
     FileHeaderPtr m_header;
     FileHeaderPtr m_strHeader;

@@ -2916,5 +2916,205 @@ dB</source>
         <source>DVP曲线</source>
         <translation>DVP curve</translation>
     </message>
+    <message>
+        <source>工程名称：</source>
+        <translation> Project Name:</translation>
+    </message>
+    <message>
+        <source>施工日期：</source>
+        <translation>BuildingDate:</translation>
+    </message>
+    <message>
+        <source>施工单位：</source>
+        <translation>BuildingUnit:</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <translation> Test Date   :</translation>
+    </message>
+    <message>
+        <source>监理单位：</source>
+        <translation>SupervisionUnit:</translation>
+    </message>
+    <message>
+        <source>检测人员：</source>
+        <translation>TestMember:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <translation> Test Unit   :</translation>
+    </message>
+    <message>
+        <source>检测规范：</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>审核人员：</source>
+        <translation>Reviewer:</translation>
+    </message>
+    <message>
+        <source>桩号：</source>
+        <translation> Pile No      :</translation>
+    </message>
+    <message>
+        <source>检测设备：</source>
+        <translation>TestDevice:</translation>
+    </message>
+    <message>
+        <source>桩形：</source>
+        <translation>PileType:</translation>
+    </message>
+    <message>
+        <source>砼强度：</source>
+        <translation>ConcreteStrength:</translation>
+    </message>
+    <message>
+        <source>桩径：</source>
+        <translation> Pile Diameter:</translation>
+    </message>
+    <message>
+        <source>设计桩顶标高：</source>
+        <translation>Design PTE:</translation>
+    </message>
+    <message>
+        <source>设计桩底标高：</source>
+        <translation>Design PEE:</translation>
+    </message>
+    <message>
+        <source>实测桩顶标高：</source>
+        <translation>Test PTE:</translation>
+    </message>
+    <message>
+        <source>完整性类别：</source>
+        <translation>IntegrityLevel:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>设备型号：</source>
+        <translation> Device Model:</translation>
+    </message>
+    <message>
+        <source>桩长：</source>
+        <translation> Pile Length  :</translation>
+    </message>
+    <message>
+        <source>孔号：</source>
+        <translation>HoleNo:</translation>
+    </message>
+    <message>
+        <source>孔径：</source>
+        <translation>HoleDiamter:</translation>
+    </message>
+    <message>
+        <source>孔深：</source>
+        <translation>HoleDepth:</translation>
+    </message>
+    <message>
+        <source>基桩完整性检测单桩检测报告</source>
+        <translation>Pile Integrity Test-- Single Pile Test Report</translation>
+    </message>
+    <message>
+        <source>剖面</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>声速平均值
+(km/s)</source>
+        <translation>Vm(km/s)</translation>
+    </message>
+    <message>
+        <source>幅度平均值
+(dB)</source>
+        <translation>Am(dB)</translation>
+    </message>
+    <message>
+        <source>声速临界值
+(km/s)</source>
+        <translation>Vc(km/s)</translation>
+    </message>
+    <message>
+        <source>幅度临界值
+(dB)</source>
+        <translation>Ac(dB)</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>曲线影像图</source>
+        <translation>Curve-Image</translation>
+    </message>
+    <message>
+        <source>波列图</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>数据表</source>
+        <translation>DataSheet</translation>
+    </message>
+    <message>
+        <source>影像图</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>三维图</source>
+        <translation>3D Image</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，根据结果判定桩体完整性良好，根据规程可判定为 I 类桩。</source>
+        <translation>Test results:
+    After testing, no abnormality is found in the sound velocity and sound amplitude of each profile of the pile, and no sound velocity is lower than the critical value for abnormal judgment. According to the results, it is determined that the integrity of the pile is good, and it can be determined as class I pile according to the regulations.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，根据规程可判定为 II 类桩。</source>
+        <translation>Test results:
+After testing, the sound velocity and amplitude of each profile of the pile are basically complete. According to the results, the integrity of the pile is qualified, and it can be determined as class II pile according to the regulations.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，根据结果判定桩体局部严重缺陷，根据规程可判定为 III 类桩。</source>
+        <translation>Test results:
+  After testing, the sound velocity and amplitude of each profile of the pile are partially incomplete and unqualified, which can be used after engineering treatment. According to the results, it can be judged as class III pile.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
+        <translation>Test results:
+   After testing, the sound velocity and amplitude of each profile of the pile are seriously incomplete and unqualified. It is scrapped or verified to determine whether it is reinforced. According to the results, it is determined that the pile is broken and other serious defects, and it can be determined as class IV pile according to the regulations.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，根据结果判定桩体
+完整性良好，根据规程可判定为 I 类桩。</source>
+        <translation>Test results:
+Through testing, no abnormality is found in the sound velocity and sound amplitude of each profile of the pile, and no sound velocity is lower than the critical value for abnormal judgment. According to the results, it is determined that the integrity of the pile is good, and it can be determined as class I pile according to the regulations.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，根据规程可判定为 II 
+类桩。</source>
+        <translation>Test results:
+    After testing, the sound velocity and amplitude of each profile of the pile are basically complete. According to the results, the integrity of the pile is qualified, and it can be determined as class II pile according to the regulations.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，根据结果判定桩体局部
+严重缺陷，根据规程可判定为 III 类桩。</source>
+        <translation>Test results:
+  After testing, the sound velocity and amplitude of each profile of the pile are partially incomplete and unqualified, which can be used after engineering treatment. According to the results, it can be judged as class III pile.</translation>
+    </message>
+    <message>
+        <source>检测结果:  
+  	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判
+定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
+        <translation>Test results:
+   After testing, the sound velocity and amplitude of each profile of the pile are seriously incomplete and unqualified. It is scrapped or verified to determine whether it is reinforced. According to the results, it is determined that the pile is broken and other serious defects, and it can be determined as class IV pile according to the regulations.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,235 @@
+#include "hvrwordoperation.h"
+
+#include "hvrsectionimage.h"
+#include "nametables.h"
+#include "strengthnames.h"
+
+#include <QPainter>
+
+namespace {
+
+// The painted page: 22 equal rows, 6 column units.
+constexpr int PageRows = 22;
+constexpr int ColumnUnits = 6;
+constexpr int FieldRows = 9;
+constexpr int HeadingRow = 9;
+constexpr int VerdictRow = 16;
+constexpr int PictureRows = 3;
+constexpr int ReportedSectionsOfThreeTubes = 3;
+constexpr int PicturePenWidth = 4;
+constexpr int PictureFontPixelSize = 28;
+constexpr int NoCurrentSection = 6;
+
+// Word rows of the section heading and the verdict.
+constexpr int WordHeadingRow = 10;
+constexpr int WordVerdictRow = 17;
+
+const char *const WordVerdicts[] = {
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，"
+                      "根据结果判定桩体完整性良好，根据规程可判定为 I 类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，"
+                      "根据规程可判定为 II 类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，"
+                      "根据结果判定桩体局部严重缺陷，根据规程可判定为 III 类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，"
+                      "根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。"),
+};
+
+const char *const PaintedVerdicts[] = {
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，"
+                      "根据结果判定桩体\n完整性良好，根据规程可判定为 I 类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，"
+                      "根据规程可判定为 II \n类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，"
+                      "根据结果判定桩体局部\n严重缺陷，根据规程可判定为 III 类桩。"),
+    QT_TRANSLATE_NOOP("HvrWordOperation",
+                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，"
+                      "根据结果判\n定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。"),
+};
+
+constexpr int VerdictCount = int(sizeof(WordVerdicts) / sizeof(WordVerdicts[0]));
+
+QString fixed(float value, int decimals)
+{
+    return QString::number(double(value), 'f', decimals);
+}
+
+int truncated(double value)
+{
+    return int(value);
+}
+
+} // namespace
+
+QStringList HvrWordOperation::pileReportFields() const
+{
+    const FileHeader &h = reportHeader();
+    return {
+        tr("工程名称：") + h.projectName(),
+        tr("施工日期：") + h.pourDate(),
+        tr("施工单位：") + h.workUnit(),
+        tr("检测日期：") + h.detectDate(),
+        tr("监理单位：") + h.supervisoryUnit(),
+        tr("检测人员：") + h.detectName(),
+        tr("检测单位：") + h.detectUnit(),
+        tr("检测规范：") + checkStandardName(h.checkStandard()),
+        tr("审核人员：") + h.auditName(),
+        tr("桩号：") + h.pileNum(),
+        tr("检测设备：") + h.machineName(),
+        tr("桩形：") + sectionShapeName(h.sectionShape()),
+        tr("砼强度：") + strengthGradeName(h.strengthGrade()),
+        tr("桩径：") + QString::number(quint32(h.pileSize())) + tr("mm"),
+        tr("设计桩顶标高：") + fixed(h.pileTopElevation(), 2) + tr("m"),
+        tr("设计桩底标高：") + fixed(h.pileEndElevation(), 2) + tr("m"),
+        tr("实测桩顶标高：") + fixed(h.pileTopMeasured(), 2) + tr("m"),
+        tr("完整性类别：") + integrityClassName(h.integrity()),
+    };
+}
+
+QList<QStringList> HvrWordOperation::pileReportSectionRows() const
+{
+    const FileHeader &h = reportHeader();
+    QList<QStringList> rows;
+    rows.append({tr("剖面"), tr("声速平均值\n(km/s)"), tr("幅度平均值\n(dB)"), tr("声速临界值\n(km/s)"),
+                 tr("幅度临界值\n(dB)")});
+    const int sections = quint32(h.sectionCount()) > quint32(ReportedSectionsOfThreeTubes)
+                             ? MAX_SECTIONS
+                             : ReportedSectionsOfThreeTubes;
+    for (int s = 0; s < sections; ++s) {
+        const QuantityStats speed = h.quantityStats(s, QuantitySpeed);
+        const QuantityStats amplitude = h.quantityStats(s, QuantityAmplitude);
+        rows.append({sectionName(h.pipeNameStyle(), s), fixed(speed.mean, 3), fixed(amplitude.mean, 1),
+                     fixed(speed.critical, 3), fixed(amplitude.critical, 1)});
+    }
+    return rows;
+}
+
+QString HvrWordOperation::pileReportVerdict(bool painted) const
+{
+    const int integrity = reportHeader().integrity();
+    if (integrity < 0 || integrity >= VerdictCount)
+        return QString();
+    return tr(painted ? PaintedVerdicts[integrity] : WordVerdicts[integrity]);
+}
+
+void HvrWordOperation::insertPileReport()
+{
+    beginWordPage(tr("基桩完整性检测单桩检测报告"), false);
+    insertReportTable(1);
+    const int table = m_wordPageCount;
+    const QStringList fields = pileReportFields();
+    for (int i = 0; i < fields.size(); ++i)
+        setCellText(table, i / 2 + 1, i % 2 + 1, fields.at(i));
+    const QList<QStringList> rows = pileReportSectionRows();
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            setCellText(table, WordHeadingRow + r, c + 1, rows.at(r).at(c));
+    }
+    setCellText(table, WordVerdictRow, 1, pileReportVerdict(false));
+    if (!sectionShapePngList().isEmpty())
+        insertCellPicture(table, 1, 3, sectionShapePngList().first());
+    ++m_wordPageCount;
+}
+
+void HvrWordOperation::drawPileReportPage(QPainter *painter)
+{
+    const QRect window = painter->window();
+    painter->fillRect(window, Qt::white);
+    painter->save();
+    const double contentWidth = window.width() - m_pageMargins.left() - m_pageMargins.right();
+    const double contentHeight = window.height() - m_pageMargins.top() - m_pageMargins.bottom();
+
+    painter->setFont(m_titleFont);
+    const double titleBand = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    painter->drawText(QRectF(m_pageMargins.left(), m_pageMargins.top(), contentWidth, titleBand), Qt::AlignCenter,
+                      tr("基桩完整性检测单桩检测报告"));
+
+    QPen pen = painter->pen();
+    pen.setColor(Qt::black);
+    pen.setWidthF(m_pxPerPt);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const QRectF frame(m_pageMargins.left(), m_pageMargins.top() + titleBand, contentWidth,
+                       contentHeight - titleBand);
+    painter->drawRect(QRect(truncated(frame.x()), truncated(frame.y()), truncated(frame.width()),
+                            truncated(frame.height())));
+    drawPileReportGrid(painter, frame);
+    drawPileReportTexts(painter, frame);
+    drawPileReportPicture(painter, frame);
+    painter->restore();
+}
+
+void HvrWordOperation::drawPileReportGrid(QPainter *painter, const QRectF &frame) const
+{
+    const double x0 = frame.x();
+    const double y0 = frame.y();
+    const double u = frame.width() / ColumnUnits;
+    const double r = frame.height() / PageRows;
+    const double sectionBottom = y0 + VerdictRow * r;
+    auto line = [painter](double x1, double y1, double x2, double y2) {
+        painter->drawLine(truncated(x1), truncated(y1), truncated(x2), truncated(y2));
+    };
+    line(x0 + 2.5 * u, y0, x0 + 2.5 * u, sectionBottom);
+    line(x0 + 5 * u, y0, x0 + 5 * u, sectionBottom);
+    for (int i = 0; i <= VerdictRow; ++i) {
+        const double y = y0 + i * r;
+        // The picture column of the first rows is one cell.
+        line(x0, y, i < PictureRows ? x0 + frame.width() - u : x0 + frame.width(), y);
+    }
+    line(x0 + 1.25 * u, y0 + HeadingRow * r, x0 + 1.25 * u, sectionBottom);
+    line(x0 + 3.75 * u, y0 + HeadingRow * r, x0 + 3.75 * u, sectionBottom);
+}
+
+void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &frame) const
+{
+    const double x0 = frame.x();
+    const double y0 = frame.y();
+    const double u = frame.width() / ColumnUnits;
+    const double r = frame.height() / PageRows;
+    painter->setFont(m_headFont);
+
+    const QStringList fields = pileReportFields();
+    const int fieldFlags = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int i = 0; i < FieldRows; ++i) {
+        const double y = y0 + i * r;
+        painter->drawText(QRectF(x0 + 2 * m_pxPerMm, y, 2.5 * u, r), fieldFlags, fields.value(2 * i));
+        painter->drawText(QRectF(x0 + 2 * m_pxPerMm + 2.5 * u, y, 2.5 * u, r), fieldFlags, fields.value(2 * i + 1));
+    }
+
+    const QList<QStringList> rows = pileReportSectionRows();
+    for (int row = 0; row < rows.size(); ++row) {
+        const double y = y0 + (HeadingRow + row) * r;
+        for (int column = 0; column < rows.at(row).size(); ++column)
+            painter->drawText(QRectF(x0 + 1.25 * u * column, y, 1.25 * u, r), Qt::AlignCenter, rows.at(row).at(column));
+    }
+
+    // The verdict's own breaks fit the Chinese lines to the box; a longer
+    // line, as the English ones are, wraps instead of running off the page.
+    painter->drawText(QRectF(x0, y0 + VerdictRow * r, frame.width(), (PageRows - VerdictRow) * r),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextWordWrap,
+                      pileReportVerdict(true));
+}
+
+void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &frame) const
+{
+    const FileHeader &h = reportHeader();
+    const double u = frame.width() / ColumnUnits;
+    const double r = frame.height() / PageRows;
+    HvrSectionImage sketch;
+    sketch.setSectionShape(h.sectionShape());
+    sketch.setSectionCount(h.sectionCount());
+    sketch.setCurrentSection(NoCurrentSection);
+    sketch.setNorthAngle(h.imageAngle());
+    sketch.setPipeNameStyle(h.pipeNameStyle());
+    sketch.setPenWidth(PicturePenWidth);
+    sketch.setFontPixelSize(PictureFontPixelSize);
+    sketch.drawSection(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
+                                       truncated(PictureRows * r)));
+}

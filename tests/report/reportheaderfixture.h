@@ -1,0 +1,48 @@
+#ifndef REPORTHEADERFIXTURE_H
+#define REPORTHEADERFIXTURE_H
+
+#include "fileheader.h"
+
+// A cross-hole header with every project text, pile value and section
+// statistic that the report's project pages show, each one of its own.
+inline FileHeaderPtr projectHeader(int sections = 3, int integrity = 2)
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(sections);
+    header->setProjectName(QStringLiteral("滨江大桥"));
+    header->setPourDate(QStringLiteral("2026-10-02"));
+    header->setWorkUnit(QStringLiteral("路桥三公司"));
+    header->setDetectDate(QStringLiteral("2026-12-01"));
+    header->setSupervisoryUnit(QStringLiteral("华建监理"));
+    header->setDetectName(QStringLiteral("李工"));
+    header->setDetectUnit(QStringLiteral("质检中心"));
+    header->setCheckStandard(1);
+    header->setAuditName(QStringLiteral("王工"));
+    header->setPileNum(QStringLiteral("ZK-7"));
+    header->setMachineName(QStringLiteral("HX-3"));
+    header->setSectionShape(3);
+    header->setStrengthGrade(6);
+    header->setPileSize(800);
+    header->setPileTopElevation(12.5f);
+    header->setPileEndElevation(-20.25f);
+    header->setPileTopMeasured(12.75f);
+    header->setIntegrity(integrity);
+    header->setPileLength(25.5f);
+    header->setDetectDepth(30.25f);
+    header->setPrintTitle(QStringLiteral("桩基报告"));
+    header->setMarginLeft(25);
+    header->setMarginRight(20);
+    for (int s = 0; s < sections; ++s) {
+        QuantityStats speed;
+        speed.mean = 4.125f + s;
+        speed.critical = 3.625f + s;
+        header->setQuantityStats(s, QuantitySpeed, speed);
+        QuantityStats amplitude;
+        amplitude.mean = 101.3f + s;
+        amplitude.critical = 95.6f + s;
+        header->setQuantityStats(s, QuantityAmplitude, amplitude);
+    }
+    return header;
+}
+
+#endif // REPORTHEADERFIXTURE_H

@@ -1,0 +1,279 @@
+#include "appresources.h"
+#include "hvrwordoperation.h"
+#include "reportheaderfixture.h"
+#include "reportpagefixture.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The painted page's table: its frame, column unit and row height.
+struct PileGrid
+{
+    double x0, y0, w, h, u, r;
+};
+
+PileGrid gridOf(HvrWordOperation &engine, QPainter &painter)
+{
+    painter.save();
+    painter.setFont(engine.titleFont());
+    const double titleBand = painter.fontMetrics().height() + 5 * engine.pxPerMm();
+    painter.restore();
+    const QRect window = painter.window();
+    const QMarginsF m = engine.pageMargins();
+    const double w = window.width() - m.left() - m.right();
+    const double h = window.height() - m.top() - m.bottom() - titleBand;
+    return {m.left(), m.top() + titleBand, w, h, w / 6, h / 22};
+}
+
+bool inkedIn(const QImage &image, const QRectF &box)
+{
+    for (int y = int(box.top()) + 4; y < int(box.bottom()) - 4; ++y) {
+        for (int x = int(box.left()) + 4; x < int(box.right()) - 4; ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression("\\s"));
+}
+
+} // namespace
+
+class TestReportPileReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fieldsJoinLabelAndValue();
+    void sectionRowsFollowTheSectionCount_data();
+    void sectionRowsFollowTheSectionCount();
+    void statisticsArePrintedAsStored();
+    void verdictFollowsTheIntegrityClass_data();
+    void verdictFollowsTheIntegrityClass();
+    void paintedGridAndRowsOfTheSections_data();
+    void paintedGridAndRowsOfTheSections();
+    void paintedPageWithEmptyHeaderStillHasItsTable();
+    void paintedPageReadsBack_data();
+    void paintedPageReadsBack();
+};
+
+void TestReportPileReport::initTestCase()
+{
+    initAppResources();
+}
+
+void TestReportPileReport::fieldsJoinLabelAndValue()
+{
+    HvrWordOperation engine;
+    engine.setFileHeader(projectHeader());
+    const QStringList expected = {
+        "工程名称：滨江大桥", "施工日期：2026-10-02", "施工单位：路桥三公司", "检测日期：2026-12-01",
+        "监理单位：华建监理", "检测人员：李工",       "检测单位：质检中心",   "检测规范：JTG/T F81-01-2004",
+        "审核人员：王工",     "桩号：ZK-7",           "检测设备：HX-3",       "桩形：矩形",
+        "砼强度：C40",        "桩径：800mm",          "设计桩顶标高：12.50m", "设计桩底标高：-20.25m",
+        "实测桩顶标高：12.75m", "完整性类别：III",
+    };
+    QCOMPARE(engine.pileReportFields(), expected);
+}
+
+void TestReportPileReport::sectionRowsFollowTheSectionCount_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("nameStyle");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("lastName");
+    QTest::newRow("three tubes") << 3 << 0 << 4 << "2-3";
+    QTest::newRow("four tubes, letters") << 6 << 1 << 7 << "C-D";
+    QTest::newRow("count read unsigned") << -1 << 2 << 7 << "c-d";
+    QTest::newRow("unknown naming style") << 3 << 5 << 4 << "";
+}
+
+void TestReportPileReport::sectionRowsFollowTheSectionCount()
+{
+    QFETCH(int, sections);
+    QFETCH(int, nameStyle);
+    QFETCH(int, rows);
+    QFETCH(QString, lastName);
+    auto header = projectHeader();
+    header->setSectionCount(sections);
+    header->setPipeNameStyle(quint8(nameStyle));
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    const QList<QStringList> table = engine.pileReportSectionRows();
+    QCOMPARE(table.size(), rows);
+    QCOMPARE(table.first(), QStringList({"剖面", "声速平均值\n(km/s)", "幅度平均值\n(dB)", "声速临界值\n(km/s)",
+                                         "幅度临界值\n(dB)"}));
+    QCOMPARE(table.last().first(), lastName);
+}
+
+void TestReportPileReport::statisticsArePrintedAsStored()
+{
+    auto header = projectHeader(6);
+    QuantityStats unset;
+    unset.mean = NO_VALUE;
+    unset.critical = NO_VALUE;
+    header->setQuantityStats(4, QuantitySpeed, unset);
+    header->setQuantityStats(4, QuantityAmplitude, unset);
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    const QList<QStringList> table = engine.pileReportSectionRows();
+    QCOMPARE(table.at(1), QStringList({"1-2", "4.125", "101.3", "3.625", "95.6"}));
+    QCOMPARE(table.at(5), QStringList({"2-4", "-100.000", "-100.0", "-100.000", "-100.0"}));
+}
+
+void TestReportPileReport::verdictFollowsTheIntegrityClass_data()
+{
+    QTest::addColumn<int>("integrity");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("I") << 0 << "根据结果判定桩体完整性良好，根据规程可判定为 I 类桩。";
+    QTest::newRow("II") << 1 << "根据结果判定桩体完整性合格，根据规程可判定为 II 类桩。";
+    QTest::newRow("III") << 2 << "根据结果判定桩体局部严重缺陷，根据规程可判定为 III 类桩。";
+    QTest::newRow("IV") << 3 << "根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。";
+    QTest::newRow("beyond the classes") << 4 << "";
+    QTest::newRow("negative") << -1 << "";
+}
+
+// The painted copy breaks one line more; otherwise both read the same.
+void TestReportPileReport::verdictFollowsTheIntegrityClass()
+{
+    QFETCH(int, integrity);
+    QFETCH(QString, ending);
+    HvrWordOperation engine;
+    engine.setFileHeader(projectHeader(3, integrity));
+    const QString word = engine.pileReportVerdict(false);
+    const QString painted = engine.pileReportVerdict(true);
+    if (ending.isEmpty()) {
+        QVERIFY(word.isEmpty());
+        QVERIFY(painted.isEmpty());
+        return;
+    }
+    QVERIFY(word.endsWith(ending));
+    QVERIFY(word.startsWith("检测结果:  \n  \t经检测，桩体各剖面的声速和声幅"));
+    QCOMPARE(word.count('\n'), 1);
+    QCOMPARE(painted.count('\n'), 2);
+    QCOMPARE(QString(painted).remove(painted.lastIndexOf('\n'), 1), word);
+}
+
+void TestReportPileReport::paintedGridAndRowsOfTheSections_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::newRow("three tubes") << 3;
+    QTest::newRow("four tubes") << 6;
+}
+
+void TestReportPileReport::paintedGridAndRowsOfTheSections()
+{
+    QFETCH(int, sections);
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    engine.setFileHeader(projectHeader(sections));
+    Page page(&engine);
+    page.image.fill(Qt::red); // the page paints its whole window
+    engine.drawPileReportPage(&page.painter);
+    const PileGrid g = gridOf(engine, page.painter);
+    page.painter.end();
+    const QImage &image = page.image;
+
+    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+    QVERIFY(isBlack(image, g.x0, g.y0 + 5.5 * g.r));         // frame, left
+    QVERIFY(isBlack(image, g.x0 + g.w - 1, g.y0 + 18 * g.r)); // frame, right
+    QVERIFY(isBlack(image, g.x0 + 2.5 * g.u, g.y0 + 5.5 * g.r));
+    QVERIFY(isBlack(image, g.x0 + 5 * g.u, g.y0 + 12.5 * g.r));
+    // The middle section columns start at the heading row and end above the verdict.
+    QVERIFY(isBlack(image, g.x0 + 1.25 * g.u, g.y0 + 12.5 * g.r));
+    QVERIFY(!isBlack(image, g.x0 + 1.25 * g.u, g.y0 + 5.5 * g.r));
+    QVERIFY(!isBlack(image, g.x0 + 2.5 * g.u, g.y0 + 18 * g.r));
+    QVERIFY(isBlack(image, g.x0 + g.w - 8, g.y0 + 16 * g.r));
+    QVERIFY(!isBlack(image, g.x0 + g.w - 8, g.y0 + 17 * g.r));
+
+    // Rows of the fourth to sixth section stay empty for three tubes.
+    const QRectF fifthSectionName(g.x0, g.y0 + 14 * g.r, 1.25 * g.u, g.r);
+    QCOMPARE(inkedIn(image, fifthSectionName), sections == 6);
+    QVERIFY(inkedIn(image, QRectF(g.x0, g.y0 + 12 * g.r, 1.25 * g.u, g.r)));
+    // The section picture fills the top of the last column.
+    QVERIFY(inkedIn(image, QRectF(g.x0 + 5 * g.u, g.y0, g.u, 3 * g.r)));
+}
+
+void TestReportPileReport::paintedPageWithEmptyHeaderStillHasItsTable()
+{
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    engine.setFileHeader(FileHeaderPtr::create());
+    Page page(&engine);
+    engine.drawPileReportPage(&page.painter);
+    const PileGrid g = gridOf(engine, page.painter);
+    page.painter.end();
+    QVERIFY(isBlack(page.image, g.x0, g.y0 + 5.5 * g.r));
+    QVERIFY(isBlack(page.image, g.x0 + 5 * g.u, g.y0 + 12.5 * g.r));
+    QVERIFY(inkedIn(page.image, QRectF(g.x0, g.y0, 2.5 * g.u, g.r))); // the label of the first field
+}
+
+void TestReportPileReport::paintedPageReadsBack_data()
+{
+    QTest::addColumn<int>("integrity");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList fields = {"基桩完整性检测单桩检测报告", "工程名称：滨江大桥", "完整性类别：", "桩径：800mm",
+                                "设计桩底标高：-20.25m", "声速平均值(km/s)", "2-3", "4.125", "101.3", "97.6"};
+    QTest::newRow("I") << 0 << false << fields + QStringList{"未见异常", "判定为I类桩。"};
+    QTest::newRow("II") << 1 << false << fields + QStringList{"基本完整", "可判定为II"};
+    QTest::newRow("III") << 2 << false << fields + QStringList{"局部不完整", "判定为III类桩。"};
+    QTest::newRow("IV") << 3 << false << fields + QStringList{"严重不完整", "判定为IV类桩。"};
+    QTest::newRow("English") << 1 << true
+                             << QStringList{"PileIntegrityTest--SinglePileTestReport", "ProjectName:滨江大桥",
+                                            "IntegrityLevel:II", "Vm(km/s)", "Testresults:", "Aftertesting,",
+                                            "classIIpileaccordingtotheregulations."};
+}
+
+// The page on a PDF of the page-image size, read back as text.
+void TestReportPileReport::paintedPageReadsBack()
+{
+    QFETCH(int, integrity);
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/lan_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    // With REPORT_SAMPLE_DIR set, the PDFs are kept there for a look.
+    QTemporaryDir temporary;
+    const QString sampleDir = qEnvironmentVariable("REPORT_SAMPLE_DIR");
+    const QString pdf = (sampleDir.isEmpty() ? temporary.path() : sampleDir) + "/pile-"
+        + QString::fromUtf8(QTest::currentDataTag()) + ".pdf";
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    engine.setFileHeader(projectHeader(3, integrity));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QSizeF(170, 210), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        engine.preparePage(&painter);
+        engine.drawPileReportPage(&painter);
+    }
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = withoutSpaces(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + " missing in: " + text));
+}
+
+QTEST_MAIN(TestReportPileReport)
+#include "tst_reportpilereport.moc"
