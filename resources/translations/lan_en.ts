@@ -2061,6 +2061,349 @@
     </message>
 </context>
 <context>
+    <name>PrinterSetupDialog</name>
+    <message>
+        <source>打印设置</source>
+        <translation>Pring Setup</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>页眉</source>
+        <translation>Page Header</translation>
+    </message>
+    <message>
+        <source>内容：</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation>Font Size:</translation>
+    </message>
+    <message>
+        <source>打印页眉</source>
+        <translation>Print Pageheader</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>打印标题</source>
+        <translation>Print Title</translation>
+    </message>
+    <message>
+        <source>表头</source>
+        <translation>Table Header</translation>
+    </message>
+    <message>
+        <source>桩号</source>
+        <translation>PileNO</translation>
+    </message>
+    <message>
+        <source>桩径</source>
+        <translation>PileDiameter</translation>
+    </message>
+    <message>
+        <source>桩长</source>
+        <translation>PileLong</translation>
+    </message>
+    <message>
+        <source>检测日期</source>
+        <translation>TestDate</translation>
+    </message>
+    <message>
+        <source>检测人员</source>
+        <translation>TestMember</translation>
+    </message>
+    <message>
+        <source>浇筑日期</source>
+        <translation>PouringDate</translation>
+    </message>
+    <message>
+        <source>检测规范</source>
+        <translation>TestCode</translation>
+    </message>
+    <message>
+        <source>砼强度</source>
+        <translation>ConcreteStrength</translation>
+    </message>
+    <message>
+        <source>桩型</source>
+        <translation>PileStyle</translation>
+    </message>
+    <message>
+        <source>工程名称</source>
+        <translation>ProjectName</translation>
+    </message>
+    <message>
+        <source>桩顶标高</source>
+        <translation>Pile Top Elevation</translation>
+    </message>
+    <message>
+        <source>桩端标高</source>
+        <translation>Pile End Elevation</translation>
+    </message>
+    <message>
+        <source>完整性</source>
+        <translation>Integrity</translation>
+    </message>
+    <message>
+        <source>仪器型号</source>
+        <translation>DeviceType</translation>
+    </message>
+    <message>
+        <source>检测单位</source>
+        <translation>TestUnit</translation>
+    </message>
+    <message>
+        <source>页脚</source>
+        <translation>Page Foot</translation>
+    </message>
+    <message>
+        <source>打印页脚</source>
+        <translation>Print Pagefoot</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Page Number</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>第 1 页</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>第 1 页 共 1 页</source>
+        <translation>Page 1 of 1</translation>
+    </message>
+    <message>
+        <source>打印页码</source>
+        <translation>Print Page Number</translation>
+    </message>
+    <message>
+        <source>页边距</source>
+        <translation>Margins</translation>
+    </message>
+    <message>
+        <source>左边距：</source>
+        <translation>Left Margin:</translation>
+    </message>
+    <message>
+        <source>右边距：</source>
+        <translation>Right Margin:</translation>
+    </message>
+    <message>
+        <source>上边距：</source>
+        <translation>Top Margin:</translation>
+    </message>
+    <message>
+        <source>下边距：</source>
+        <translation>Bottom Margin:</translation>
+    </message>
+    <message>
+        <source>输出项目</source>
+        <translation>Output Items</translation>
+    </message>
+    <message>
+        <source>曲线图</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>波列图</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>数据表</source>
+        <translation>DataSheet</translation>
+    </message>
+    <message>
+        <source>影像图</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>单独展示剖面</source>
+        <translation>Separate Display Profile</translation>
+    </message>
+    <message>
+        <source>曲线图选项</source>
+        <translation>Curves Option</translation>
+    </message>
+    <message>
+        <source>速度曲线</source>
+        <translation>V-Curve</translation>
+    </message>
+    <message>
+        <source>显示缺陷</source>
+        <translation>Show Defect</translation>
+    </message>
+    <message>
+        <source>幅度曲线</source>
+        <translation>A-Curve</translation>
+    </message>
+    <message>
+        <source>检测深度</source>
+        <translation>Tested Depth</translation>
+    </message>
+    <message>
+        <source>PSD曲线</source>
+        <translation>PSD-Curve</translation>
+    </message>
+    <message>
+        <source>PSD表头</source>
+        <translation>PSD Tableheader</translation>
+    </message>
+    <message>
+        <source>频率曲线</source>
+        <translation>F-Curve</translation>
+    </message>
+    <message>
+        <source>数据表选项</source>
+        <translation>Datasheet Option</translation>
+    </message>
+    <message>
+        <source>统计表</source>
+        <translation>Statistical Table</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>波幅</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>声速</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>声时</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>显示方式</source>
+        <translation>Show Mode</translation>
+    </message>
+    <message>
+        <source>显示方式：</source>
+        <translation>Show Mode:</translation>
+    </message>
+    <message>
+        <source>整桩显示</source>
+        <translation>WholePile Display</translation>
+    </message>
+    <message>
+        <source>5m/页</source>
+        <translation>5m/Page</translation>
+    </message>
+    <message>
+        <source>10m/页</source>
+        <translation>10m/Page</translation>
+    </message>
+    <message>
+        <source>20m/页</source>
+        <translation>20m/Page</translation>
+    </message>
+    <message>
+        <source>30m/页</source>
+        <translation>30m/Page</translation>
+    </message>
+    <message>
+        <source>剖面：</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>全剖面</source>
+        <translation>All Profiles</translation>
+    </message>
+    <message>
+        <source>单剖面</source>
+        <translation>Single Profile</translation>
+    </message>
+    <message>
+        <source>截面信息</source>
+        <translation>Section Information</translation>
+    </message>
+    <message>
+        <source>桩型：</source>
+        <translation>Pile Type:</translation>
+    </message>
+    <message>
+        <source>圆桩</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>方桩</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>椭圆桩</source>
+        <translation>Elliptical</translation>
+    </message>
+    <message>
+        <source>长方桩</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>直槽段</source>
+        <translation>Trech Section</translation>
+    </message>
+    <message>
+        <source>测管数量：</source>
+        <translation>TubeNumber:</translation>
+    </message>
+    <message>
+        <source>偏移角度：</source>
+        <translation>TubeAngle:</translation>
+    </message>
+    <message>
+        <source>管符类型：</source>
+        <translation>TubeSymbol:</translation>
+    </message>
+    <message>
+        <source>工程信息</source>
+        <translation>Project Information</translation>
+    </message>
+    <message>
+        <source>检测参数信息</source>
+        <translation>Params Information</translation>
+    </message>
+    <message>
+        <source>基桩信息</source>
+        <translation>Pile Information</translation>
+    </message>
+    <message>
+        <source>打印到word</source>
+        <translation>Print to Word</translation>
+    </message>
+    <message>
+        <source>打印到图片</source>
+        <translation>Print to Image</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>基桩检测报告</source>
+        <translation>Pile Test Report</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>进度</source>
