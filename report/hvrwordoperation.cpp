@@ -1,5 +1,6 @@
 #include "hvrwordoperation.h"
 
+#include "datatablepaging.h"
 #include "grayrowimage.h"
 #include "curvetools.h"
 #include "nametables.h"
@@ -612,7 +613,7 @@ int HvrWordOperation::setUpTablePainter(QPainter *painter) const
     painter->setFont(m_bodyFont);
     painter->setPen(QPen(Qt::black, m_pxPerPt));
     painter->setBrush(Qt::NoBrush);
-    return int(QFontInfo(m_bodyFont).pixelSize() + 2 * m_pxPerMm);
+    return DataTablePaging::rowHeight(m_bodyFont, m_pxPerMm);
 }
 
 void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, double w) const

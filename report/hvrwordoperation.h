@@ -199,6 +199,39 @@ public:
     // the painted copy breaks one line more to fit the page.
     QString pileReportVerdict(bool painted) const;
 
+    // Page heads, page composers and their print entries. A composer paints
+    // a whole page on a prepared painter: white ground, the head when the
+    // engine is in image-only mode, then the page's frame and elements.
+    // The heads: the title line and the grid of head items with the pile's
+    // section picture (cross-hole) or the probe sketch (single-hole) beside it.
+    void drawPageHeader(QPainter *painter, const QString &title);
+    void drawDkPageHeader(QPainter *painter, const QString &title);
+    // Cross-hole pages of all sections, or of one section (a section the file
+    // does not have gives the head and the frame only).
+    void drawWaveListPage(QPainter *painter);
+    void drawSectionWaveListPage(QPainter *painter, int section);
+    void drawGrayImagePage(QPainter *painter);
+    void drawSectionGrayImagePage(QPainter *painter, int section);
+    // Data-table pages; see DataTablePaging for the page counts and sets.
+    void drawDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount, bool secondSet);
+    void drawSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex, int pageCount,
+                                  bool secondSet);
+    // Single-hole pages: the Vp curve beside the gray images of both
+    // channels, the wave lists of both channels, the table.
+    void drawDkCurvePage(QPainter *painter);
+    void drawDkWaveListPage(QPainter *painter);
+    void drawDkDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount);
+    // Print and preview pages; single-hole files get their own pages where
+    // there are any.
+    void printWaveListPage(QPainter *painter);
+    void printSectionWaveListPage(QPainter *painter, int section);
+    void printDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount, bool secondSet);
+    void printSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex, int pageCount,
+                                   bool secondSet);
+    void printGrayImagePage(QPainter *painter);
+    void printSectionGrayImagePage(QPainter *painter, int section);
+    void printPileReportPage(QPainter *painter);
+
 signals:
     void progressPrompt(int progress);
 
@@ -227,6 +260,14 @@ private:
     void pageRows(int rowsPerPage, int pageIndex, int pageCount, int *begin, int *end) const;
     QStringList presentColumns(const QStringList &all) const;
     void growGrayImage(int rows);
+    // Page heads and composers.
+    enum class HeadKind { CrossHole, SingleHole };
+    void beginPage(QPainter *painter, const QString &word, HeadKind kind);
+    QStringList headItemTexts(HeadKind kind) const;
+    void drawHead(QPainter *painter, const QString &title, HeadKind kind);
+    void drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const;
+    QRectF innerArea() const;
+    int pageSectionCount() const;
 
     // Word report pages and the single-pile report.
     void insertImagePages(PageImageKind kind, const QString &pageWord);

@@ -1,10 +1,11 @@
 #ifndef HVRSECTIONIMAGE_H
 #define HVRSECTIONIMAGE_H
 
+#include "sectionsketch.h"
+
 #include <QLabel>
 #include <QPoint>
 #include <QRectF>
-#include <QVector>
 
 class QPainter;
 class QPixmap;
@@ -48,25 +49,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // True once shape, section count and naming style are all set.
-    bool isReady() const;
     void storeAndRepaint(int &member, int value);
-    void drawPile(QPainter &painter, const QRectF &square) const;
-    void drawOutline(QPainter &painter, const QPoint &centre, double across,
-                     double down) const;
-    void drawLabels(QPainter &painter, const QVector<QPoint> &tubes) const;
-    QString tubeLabel(int tube) const;
-    int fontPixelSize() const;
-    int penWidth() const;
 
-    double m_dAngle = 0.0;
-    int m_iShape;
-    int m_iSectionCount;
-    int m_iPipeNameStyle;
+    SectionSketch m_sketch;
     QRectF m_drawingSquare;
-    int m_iCurrentSection;
-    int m_iPenWidth = 1;
-    int m_iFontSize = 13;
 };
 
 #endif // HVRSECTIONIMAGE_H

@@ -3459,5 +3459,48 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
         <translation>Test results:
    After testing, the sound velocity and amplitude of each profile of the pile are seriously incomplete and unqualified. It is scrapped or verified to determine whether it is reinforced. According to the results, it is determined that the pile is broken and other serious defects, and it can be determined as class IV pile according to the regulations.</translation>
     </message>
+    <message>
+        <source>检测标准：</source>
+        <translation>Test Standard:</translation>
+    </message>
+    <message>
+        <source>项目名称：</source>
+        <translation>ProjectName:</translation>
+    </message>
+    <message>
+        <source>工程名称：</source>
+        <comment>page head</comment>
+        <translation>Project Name:</translation>
+    </message>
+    <message>
+        <source>桩号：</source>
+        <comment>page head</comment>
+        <translation>Pile No:</translation>
+    </message>
+    <message>
+        <source>检测单位：</source>
+        <comment>page head</comment>
+        <translation>Test Unit:</translation>
+    </message>
+    <message>
+        <source>桩径：</source>
+        <comment>page head</comment>
+        <translation>Pile Diameter:</translation>
+    </message>
+    <message>
+        <source>设备型号：</source>
+        <comment>page head</comment>
+        <translation>Device Model:</translation>
+    </message>
+    <message>
+        <source>桩长：</source>
+        <comment>page head</comment>
+        <translation>Pile Length:</translation>
+    </message>
+    <message>
+        <source>检测日期：</source>
+        <comment>page head</comment>
+        <translation>Test Date:</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,36 @@
+#ifndef PROBESKETCH_H
+#define PROBESKETCH_H
+
+#include <QCoreApplication>
+#include <QRectF>
+
+class QPainter;
+
+// The single-hole probe as a schematic (transmitter and two receivers as
+// three stacked boxes joined by lines, with the spacings in the gaps), drawn
+// on any painter. It needs no widget, so report pages draw it in any thread;
+// the probe picture widget paints with it too and shares its texts.
+class ProbeSketch
+{
+    Q_DECLARE_TR_FUNCTIONS(DkSectionImage)
+
+public:
+    // 0 puts the transmitter on top, any other value at the bottom; -100
+    // draws nothing.
+    int type = -100;
+    // Receiver distances from the transmitter, mm (the file's hole distances).
+    int distance1 = 1000;
+    int distance2 = 1000;
+    int penWidth = 1;
+    int fontPixelSize = 15;
+
+    // White ground over area, a grey frame half its width in the middle and
+    // the probes inside it; returns the rectangle the probes went into, or
+    // an empty one when the type draws nothing.
+    QRectF draw(QPainter *painter, const QRectF &area) const;
+
+private:
+    void drawProbes(QPainter *painter, const QRectF &rect) const;
+};
+
+#endif // PROBESKETCH_H

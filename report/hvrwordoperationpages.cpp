@@ -1,0 +1,329 @@
+// Page heads, page composers and the print entries of the report engine.
+#include "hvrwordoperation.h"
+
+#include "nametables.h"
+#include "probesketch.h"
+#include "sectionsketch.h"
+
+#include <QPainter>
+
+namespace {
+
+// The head-item switches of the header, in the order of the print setup.
+enum HeadItem {
+    ItemPileNum = 0,
+    ItemPileDiameter = 1,
+    ItemPileLength = 2,
+    ItemDateDetect = 3,
+    ItemRuleCode = 6,
+    ItemProjectName = 9,
+    ItemMachineName = 13,
+    ItemCheckUnit = 14,
+};
+
+// The picture of a head is drawn bold and large enough for a printed page.
+constexpr int HeadPicturePen = 2;
+constexpr int HeadPictureFontPixels = 28;
+constexpr int NoHighlightedSection = 6;
+constexpr int SixSections = 6;
+constexpr int SingleHoleChannels = 2;
+
+} // namespace
+
+void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKind kind)
+{
+    painter->fillRect(painter->window(), Qt::white);
+    if (!m_imageOnly || !m_header)
+        return;
+    const QString title = m_header->printTitle() + QLatin1Char(' ') + word;
+    if (kind == HeadKind::CrossHole)
+        drawPageHeader(painter, title);
+    else
+        drawDkPageHeader(painter, title);
+}
+
+void HvrWordOperation::drawPageHeader(QPainter *painter, const QString &title)
+{
+    const bool english = m_flags.language == QLatin1String("en_US");
+    drawHead(painter, english ? QStringLiteral("Pipe Test Report") : title, HeadKind::CrossHole);
+}
+
+void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
+{
+    drawHead(painter, title, HeadKind::SingleHole);
+}
+
+QStringList HvrWordOperation::headItemTexts(HeadKind kind) const
+{
+    const bool hole = kind == HeadKind::SingleHole;
+    // "page head" tells these labels from those of the single-pile report,
+    // which read otherwise in English.
+    const QString length = hole ? QString::number(m_header->detectDepth(), 'f', 2)
+                                : QString::number(m_header->pileLength(), 'f', 1);
+    const struct {
+        int item;
+        QString text;
+    } items[] = {
+        {ItemProjectName, (hole ? tr("项目名称：") : tr("工程名称：", "page head")) + m_header->projectName()},
+        {ItemPileNum, (hole ? tr("孔号：") : tr("桩号：", "page head")) + m_header->pileNum()},
+        {ItemCheckUnit, tr("检测单位：", "page head") + m_header->detectUnit()},
+        {ItemPileDiameter, (hole ? tr("孔径：") : tr("桩径：", "page head")) + QString::number(m_header->pileSize()) + tr("mm")},
+        {ItemMachineName, tr("设备型号：", "page head") + m_header->machineName()},
+        {ItemPileLength, (hole ? tr("孔深：") : tr("桩长：", "page head")) + length + tr("m")},
+        {ItemDateDetect, tr("检测日期：", "page head") + m_header->detectDate()},
+        {ItemRuleCode, tr("检测标准：") + checkStandardName(unsigned(m_header->checkStandard()))},
+    };
+    QStringList texts;
+    for (const auto &entry : items) {
+        if (m_header->headerItems(entry.item) != 0)
+            texts << entry.text;
+    }
+    return texts;
+}
+
+void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKind kind)
+{
+    if (!m_header)
+        return;
+    const QRectF head = m_headRect;
+    painter->save();
+    painter->setFont(m_titleFont);
+    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    painter->setPen(QPen(Qt::black, m_pxPerPt));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawText(QRectF(head.x(), head.y(), head.width(), titleHeight), Qt::AlignCenter, title);
+    // A head without rows has no grid to divide and no room for a picture.
+    if (m_headRows <= 0) {
+        painter->restore();
+        return;
+    }
+    const QRectF box(head.x(), head.y() + titleHeight, head.width(), head.height() - titleHeight);
+    const double unit = head.width() / 6;
+    const double rowHeight = box.height() / m_headRows;
+    painter->drawRect(box);
+    for (const double column : {2.5, 5.0})
+        painter->drawLine(QPointF(head.x() + column * unit, box.top()), QPointF(head.x() + column * unit, box.bottom()));
+    for (int i = 0; i < m_headRows; ++i) {
+        const double lineY = box.top() + i * rowHeight;
+        painter->drawLine(QPointF(head.x(), lineY), QPointF(head.x() + 5 * unit, lineY));
+    }
+    painter->setFont(m_headFont);
+    const QStringList items = headItemTexts(kind);
+    for (int k = 0; k < items.size(); ++k) {
+        const QRectF cell(head.x() + (k % 2) * 2.5 * unit, box.top() + (k / 2) * rowHeight, 2.5 * unit, rowHeight);
+        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, items.at(k));
+    }
+    painter->restore();
+    drawHeadPicture(painter,
+                    QRect(int(head.x() + 5 * unit), int(box.top()), int(unit), int(m_headRows * rowHeight)), kind);
+}
+
+void HvrWordOperation::drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const
+{
+    painter->save();
+    if (kind == HeadKind::CrossHole) {
+        SectionSketch sketch;
+        sketch.shape = m_header->sectionShape();
+        sketch.sectionCount = m_header->sectionCount();
+        sketch.pipeNameStyle = m_header->pipeNameStyle();
+        sketch.currentSection = NoHighlightedSection;
+        sketch.northAngle = double(m_header->imageAngle());
+        sketch.penWidth = HeadPicturePen;
+        sketch.fontPixelSize = HeadPictureFontPixels;
+        sketch.draw(*painter, area);
+    } else {
+        ProbeSketch sketch;
+        sketch.type = m_header->lowerProbeRole() != 0 ? 0 : 1;
+        sketch.distance1 = m_header->holeDistance(0);
+        sketch.distance2 = m_header->holeDistance(1);
+        sketch.penWidth = HeadPicturePen;
+        sketch.fontPixelSize = HeadPictureFontPixels;
+        sketch.draw(painter, area);
+    }
+    painter->restore();
+}
+
+int HvrWordOperation::pageSectionCount() const
+{
+    return m_header ? m_header->usableSectionCount() : 0;
+}
+
+QRectF HvrWordOperation::innerArea() const
+{
+    return m_contentRect.marginsRemoved(m_plotMargins);
+}
+
+void HvrWordOperation::drawWaveListPage(QPainter *painter)
+{
+    beginPage(painter, tr("波列图"), HeadKind::CrossHole);
+    drawFrameRect(painter, m_contentRect, m_plotMargins);
+    const int sections = pageSectionCount();
+    if (sections <= 0)
+        return;
+    const QRectF inner = innerArea();
+    computePageRects(inner.x(), inner.y(), inner.width(), inner.height());
+    const double column = inner.width() / sections;
+    for (int i = 0; i < sections; ++i)
+        drawWaveList(painter, i, inner.x() + i * column, inner.y(), column - 2 * m_pxPerMm, inner.height());
+}
+
+void HvrWordOperation::drawSectionWaveListPage(QPainter *painter, int section)
+{
+    beginPage(painter, tr("波列图"), HeadKind::CrossHole);
+    drawFrameRect(painter, m_contentRect, m_plotMargins);
+    if (section < 0 || section >= pageSectionCount())
+        return;
+    const QRectF inner = innerArea();
+    computePageRects(inner.x(), inner.y(), inner.width(), inner.height());
+    drawWaveList(painter, section, inner.x(), inner.y(), inner.width() - 2 * m_pxPerMm, inner.height());
+}
+
+void HvrWordOperation::drawGrayImagePage(QPainter *painter)
+{
+    beginPage(painter, tr("影像图"), HeadKind::CrossHole);
+    drawThinFrameRect(painter, m_contentRect, m_plotMargins);
+    const int sections = pageSectionCount();
+    if (sections <= 0)
+        return;
+    const QRectF c = m_contentRect;
+    computePageRects(c.x(), c.y(), c.width(), c.height());
+    const double column = c.width() / sections;
+    for (int i = 0; i < sections; ++i)
+        drawGrayImage(painter, i, c.x() + i * column, c.y(), column - 2 * m_pxPerMm, c.height());
+}
+
+void HvrWordOperation::drawSectionGrayImagePage(QPainter *painter, int section)
+{
+    beginPage(painter, tr("影像图"), HeadKind::CrossHole);
+    drawThinFrameRect(painter, m_contentRect, m_plotMargins);
+    if (section < 0 || section >= pageSectionCount())
+        return;
+    const QRectF c = m_contentRect;
+    computePageRects(c.x(), c.y(), c.width(), c.height());
+    drawGrayImage(painter, section, c.x(), c.y(), c.width() - 2 * m_pxPerMm, c.height());
+}
+
+void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount,
+                                         bool secondSet)
+{
+    beginPage(painter, tr("数据表"), HeadKind::CrossHole);
+    const int sections = pageSectionCount();
+    if (sections <= 0)
+        return;
+    int columns = sections;
+    int firstSection = 0;
+    if (sections == SixSections) {
+        // The first half of the pages shows sections 1 to 3, the second half 4 to 6.
+        columns = 3;
+        firstSection = secondSet ? 3 : 0;
+        const int half = qMax(1, pageCount / 2);
+        pageIndex %= half;
+        pageCount = half;
+    }
+    const QRectF c = m_contentRect;
+    const double width = c.width() / columns;
+    for (int l = 0; l < columns; ++l) {
+        drawDataTableCells(firstSection + l, rowsPerPage, pageIndex, pageCount);
+        drawDataTable(painter, firstSection + l, c.x() + l * width, c.y(), width, c.height());
+    }
+}
+
+void HvrWordOperation::drawSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex,
+                                                int pageCount, bool secondSet)
+{
+    beginPage(painter, tr("数据表"), HeadKind::CrossHole);
+    const int sections = pageSectionCount();
+    if (section < 0 || section >= sections)
+        return;
+    if (sections == SixSections) {
+        // Six-section files count their pages for both sets of sections.
+        if (secondSet)
+            return;
+        const int half = qMax(1, pageCount / 2);
+        pageIndex %= half;
+        pageCount = half;
+    }
+    const QRectF c = m_contentRect;
+    drawDataTableCells(section, rowsPerPage, pageIndex, pageCount);
+    drawDataTable(painter, section, c.x(), c.y(), c.width(), c.height());
+}
+
+void HvrWordOperation::drawDkCurvePage(QPainter *painter)
+{
+    beginPage(painter, tr("曲线影像图"), HeadKind::SingleHole);
+    if (!m_header)
+        return;
+    computeDkCurveRects();
+    const QRectF inner = innerArea();
+    const double column = inner.width() / 3;
+    const double width = column - 2 * m_pxPerMm;
+    drawDvpCurve(painter, inner.x(), inner.y(), width, inner.height());
+    computePageRects(inner.x(), inner.y(), inner.width(), inner.height());
+    // The channel windows take no time correction: single-hole files keep
+    // the channel's pair code where cross-hole files keep it.
+    for (int ch = 0; ch < SingleHoleChannels; ++ch)
+        channelTimeRange(ch, &m_layout.timeStart[ch], &m_layout.timeEnd[ch]);
+    for (int ch = 0; ch < SingleHoleChannels; ++ch)
+        drawDkGrayImage(painter, ch, inner.x() + (ch + 1) * column, inner.y(), width, inner.height());
+}
+
+void HvrWordOperation::drawDkWaveListPage(QPainter *painter)
+{
+    beginPage(painter, tr("波列图"), HeadKind::SingleHole);
+    drawFrameRect(painter, m_contentRect, m_plotMargins);
+    const QRectF inner = innerArea();
+    computeDkWaveListRects(inner.x(), inner.y(), inner.width(), inner.height());
+    const double column = inner.width() / SingleHoleChannels;
+    for (int ch = 0; ch < SingleHoleChannels; ++ch)
+        dkDrawWaveListData(painter, ch, inner.x() + ch * column, inner.y(), column - 2 * m_pxPerMm, inner.height());
+}
+
+void HvrWordOperation::drawDkDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount)
+{
+    beginPage(painter, tr("数据表"), HeadKind::SingleHole);
+    drawDkDataTableCells(rowsPerPage, pageIndex, pageCount);
+    drawDkDataTable(painter, m_contentRect.x(), m_contentRect.y(), m_contentRect.width());
+}
+
+void HvrWordOperation::printWaveListPage(QPainter *painter)
+{
+    if (m_flags.singleHole)
+        drawDkWaveListPage(painter);
+    else
+        drawWaveListPage(painter);
+}
+
+void HvrWordOperation::printSectionWaveListPage(QPainter *painter, int section)
+{
+    drawSectionWaveListPage(painter, section);
+}
+
+void HvrWordOperation::printDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount,
+                                          bool secondSet)
+{
+    if (m_flags.singleHole)
+        drawDkDataTablePage(painter, rowsPerPage, pageIndex, pageCount);
+    else
+        drawDataTablePage(painter, rowsPerPage, pageIndex, pageCount, secondSet);
+}
+
+void HvrWordOperation::printSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex,
+                                                 int pageCount, bool secondSet)
+{
+    drawSectionDataTablePage(painter, section, rowsPerPage, pageIndex, pageCount, secondSet);
+}
+
+void HvrWordOperation::printGrayImagePage(QPainter *painter)
+{
+    drawGrayImagePage(painter);
+}
+
+void HvrWordOperation::printSectionGrayImagePage(QPainter *painter, int section)
+{
+    drawSectionGrayImagePage(painter, section);
+}
+
+void HvrWordOperation::printPileReportPage(QPainter *painter)
+{
+    drawPileReportPage(painter);
+}

@@ -1,0 +1,510 @@
+#include "datatablepaging.h"
+#include "hvrwordoperation.h"
+#include "reportpagefixture.h"
+#include "reportpagerenderer.h"
+#include "tmugenerator.h"
+
+#include <QLocale>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using PagePaint = ReportPageRenderer::Page;
+
+enum HeadSwitch { PileNum = 0, PileDiameter = 1, DetectName = 4, DateDO = 5, RuleCode = 6, ProjectName = 9,
+                  MachineName = 13, CheckUnit = 14 };
+
+// A file whose table values are easy to recognise: point i at 1 m + 0.5 m * i,
+// speed 4 km/s + s * 0.1 km/s + i m/s in section s. The waves are empty, so
+// pages show their frames and rulers only.
+FileHeaderPtr fileHeader(int sections)
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(sections);
+    header->setSampleInterval(2);
+    header->setSampleStep(2);
+    header->setPrintTitle(QStringLiteral("基桩检测报告"));
+    header->setProjectName(QStringLiteral("滨江大桥"));
+    header->setPileNum(QStringLiteral("P-17"));
+    header->setDetectUnit(QStringLiteral("市检测中心"));
+    header->setMachineName(QStringLiteral("UT-8"));
+    header->setPileSize(1200);
+    header->setPileLength(23.45f);
+    header->setDetectDepth(12.345f);
+    header->setCheckStandard(0);
+    header->setSectionShape(0);
+    header->setPipeNameStyle(0);
+    header->setHoleDistance(0, 650);
+    header->setHoleDistance(1, 950);
+    for (int item : {int(PileNum), int(PileDiameter), 2, 3, int(RuleCode), int(ProjectName), int(MachineName),
+                     int(CheckUnit)})
+        header->setHeaderItems(item, 1);
+    header->setDataCollect(1);
+    header->setDataSpeed(1);
+    header->setDataAmp(1);
+    header->setDataTime(1);
+    header->setDataPSD(1);
+    return header;
+}
+
+QList<WaveAnalyzeInfoPtr> tablePoints(int count)
+{
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < count; ++i) {
+        auto point = pointAt(1000 + 500 * i, 0, 0);
+        for (int s = 0; s < MAX_SECTIONS; ++s) {
+            point->sectionResult[s][QuantitySpeed] = 4000.0f + 100.0f * s + i;
+            point->sectionResult[s][QuantityTime] = 150.25f;
+            point->sectionResult[s][QuantityReceiverSpeed] = 4000.0f;
+            point->holeDistance[s] = 300;
+        }
+        points << point;
+    }
+    return points;
+}
+
+ReportFlags flags(bool singleHole, const QString &language = QStringLiteral("zh_CN"))
+{
+    ReportFlags result;
+    result.singleHole = singleHole;
+    result.language = language;
+    return result;
+}
+
+void feed(HvrWordOperation &engine, int sections, int points, bool singleHole = false)
+{
+    engine.setReportFlags(flags(singleHole));
+    engine.setFileHeader(fileHeader(sections));
+    engine.setWaveData(tablePoints(points));
+}
+
+bool inkIn(const QImage &image, const QRectF &area)
+{
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool blackBeside(const QImage &image, double x, double y)
+{
+    return isBlack(image, x - 1, y) || isBlack(image, x, y) || isBlack(image, x + 1, y);
+}
+
+// Text of a PDF without any white space (pdftotext breaks runs where fonts change).
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                               QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+enum PageKind { WaveList, SectionWaveList, GrayImage, SectionGrayImage, DataTable, SectionDataTable, DkCurve,
+                DkWaveList, DkDataTable };
+
+PagePaint pageOf(PageKind kind)
+{
+    switch (kind) {
+    case WaveList:
+        return [](HvrWordOperation &e, QPainter *p) { e.printWaveListPage(p); };
+    case SectionWaveList:
+        return [](HvrWordOperation &e, QPainter *p) { e.printSectionWaveListPage(p, 1); };
+    case GrayImage:
+        return [](HvrWordOperation &e, QPainter *p) { e.printGrayImagePage(p); };
+    case SectionGrayImage:
+        return [](HvrWordOperation &e, QPainter *p) { e.printSectionGrayImagePage(p, 1); };
+    case DataTable:
+        return [](HvrWordOperation &e, QPainter *p) { e.printDataTablePage(p, 40, 0, 2, false); };
+    case SectionDataTable:
+        return [](HvrWordOperation &e, QPainter *p) { e.printSectionDataTablePage(p, 1, 40, 0, 1, false); };
+    case DkCurve:
+        return [](HvrWordOperation &e, QPainter *p) { e.drawDkCurvePage(p); };
+    case DkWaveList:
+        return [](HvrWordOperation &e, QPainter *p) { e.printWaveListPage(p); };
+    case DkDataTable:
+        return [](HvrWordOperation &e, QPainter *p) { e.printDataTablePage(p, 40, 0, 1, false); };
+    }
+    return PagePaint();
+}
+
+bool isSingleHolePage(PageKind kind)
+{
+    return kind == DkCurve || kind == DkWaveList || kind == DkDataTable;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PageKind)
+
+class TestReportPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void headItemsFillTheCellsInOrder_data();
+    void headItemsFillTheCellsInOrder();
+    void headWithoutRowsShowsTheTitleOnly();
+    void wordPagesHaveNoHead();
+    void columnsShareTheArea_data();
+    void columnsShareTheArea();
+    void sectionPageOfAMissingSectionShowsTheFrameOnly();
+    void secondSetShowsSectionsFourToSix();
+    void splitTablesShowEveryRow_data();
+    void splitTablesShowEveryRow();
+    void paging_data();
+    void paging();
+    void rowsPerPage_data();
+    void rowsPerPage();
+    void pagesRenderTheSameAfterAnotherPage_data();
+    void pagesRenderTheSameAfterAnotherPage();
+    void pdfPagesCarryTheirTexts_data();
+    void pdfPagesCarryTheirTexts();
+};
+
+void TestReportPages::initTestCase()
+{
+    // Printed numbers must not follow the user's locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestReportPages::headItemsFillTheCellsInOrder_data()
+{
+    QTest::addColumn<QVector<int>>("switches");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("filledCells");
+    QTest::newRow("five items") << QVector<int>{ProjectName, PileNum, CheckUnit, PileDiameter, MachineName} << 3 << 5;
+    QTest::newRow("pile number cleared") << QVector<int>{ProjectName, CheckUnit, PileDiameter, MachineName} << 2 << 4;
+    QTest::newRow("silent items add rows") << QVector<int>{ProjectName, DetectName, DateDO} << 2 << 1;
+}
+
+void TestReportPages::headItemsFillTheCellsInOrder()
+{
+    QFETCH(QVector<int>, switches);
+    QFETCH(int, rows);
+    QFETCH(int, filledCells);
+    auto header = fileHeader(3);
+    for (int i = 0; i < 15; ++i)
+        header->setHeaderItems(i, switches.contains(i) ? 1 : 0);
+    HvrWordOperation engine;
+    engine.setReportFlags(flags(false));
+    engine.setFileHeader(header);
+    engine.setPageImageGeometry();
+    Page page(&engine);
+    QCOMPARE(engine.headRows(), rows);
+    engine.drawPageHeader(&page.painter, QStringLiteral("T"));
+
+    const QRectF head = engine.headRect();
+    const double titleHeight = QFontMetrics(engine.titleFont()).height() + 5 * engine.pxPerMm();
+    const double unit = head.width() / 6;
+    const double rowHeight = (head.height() - titleHeight) / rows;
+    const double inset = 3 * engine.pxPerPt();
+    for (int k = 0; k < 2 * rows; ++k) {
+        const QRectF cell(head.x() + (k % 2) * 2.5 * unit, head.y() + titleHeight + (k / 2) * rowHeight, 2.5 * unit,
+                          rowHeight);
+        QVERIFY2(inkIn(page.image, cell.adjusted(inset, inset, -inset, -inset)) == (k < filledCells),
+                 qPrintable(QString::number(k)));
+    }
+    // The grid's lines and the section picture.
+    QVERIFY(isBlack(page.image, head.x() + 2.5 * unit, head.bottom() - rowHeight / 2));
+    QVERIFY(isBlack(page.image, head.x() + 5 * unit - 1, head.y() + titleHeight + rowHeight));
+    const QRectF picture(head.x() + 5 * unit, head.y() + titleHeight, unit, rows * rowHeight);
+    QVERIFY(inkIn(page.image, picture.adjusted(inset, inset, -inset, -inset)));
+}
+
+void TestReportPages::headWithoutRowsShowsTheTitleOnly()
+{
+    auto header = fileHeader(3);
+    for (int i = 0; i < 15; ++i)
+        header->setHeaderItems(i, 0);
+    for (const bool singleHole : {false, true}) {
+        HvrWordOperation engine;
+        engine.setReportFlags(flags(singleHole));
+        engine.setFileHeader(header);
+        engine.setPageImageGeometry();
+        Page page(&engine);
+        QCOMPARE(engine.headRows(), 0);
+        if (singleHole)
+            engine.drawDkPageHeader(&page.painter, QStringLiteral("Title"));
+        else
+            engine.drawPageHeader(&page.painter, QStringLiteral("Title"));
+        const double titleHeight = QFontMetrics(engine.titleFont()).height() + 5 * engine.pxPerMm();
+        const QRectF head = engine.headRect();
+        QVERIFY(inkIn(page.image, QRectF(head.x(), head.y(), head.width(), titleHeight)));
+        QVERIFY(!inkIn(page.image, QRectF(0, head.y() + titleHeight, page.image.width(),
+                                          page.image.height() - head.y() - titleHeight)));
+    }
+}
+
+void TestReportPages::wordPagesHaveNoHead()
+{
+    HvrWordOperation engine;
+    feed(engine, 3, 4);
+    engine.setImageOnly(false);
+    ReportPageRenderer renderer(engine);
+    const QImage &image = renderer.paintImage(pageOf(WaveList));
+    const QRectF content = engine.contentRect();
+    QCOMPARE(content.top(), engine.pageMargins().top());
+    QVERIFY(!inkIn(image, QRectF(0, 0, image.width(), content.top() - engine.pxPerPt())));
+    QVERIFY(isBlack(image, content.center().x(), content.top()));
+}
+
+void TestReportPages::columnsShareTheArea_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<bool>("inner");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("3-section wave list") << WaveList << 3 << true << 3;
+    QTest::newRow("6-section wave list") << WaveList << 6 << true << 6;
+    QTest::newRow("3-section gray image") << GrayImage << 3 << false << 3;
+    QTest::newRow("6-section gray image") << GrayImage << 6 << false << 6;
+    QTest::newRow("one section's wave list") << SectionWaveList << 3 << true << 1;
+    QTest::newRow("one section's gray image") << SectionGrayImage << 6 << false << 1;
+    QTest::newRow("single-hole curve and images") << DkCurve << 2 << true << 3;
+    QTest::newRow("single-hole wave list") << DkWaveList << 2 << true << 2;
+}
+
+void TestReportPages::columnsShareTheArea()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, sections);
+    QFETCH(bool, inner);
+    QFETCH(int, columns);
+    HvrWordOperation engine;
+    feed(engine, sections, 20, isSingleHolePage(kind));
+    ReportPageRenderer renderer(engine);
+    const QImage &image = renderer.paintImage(pageOf(kind));
+
+    const QRectF area = inner ? engine.contentRect().marginsRemoved(engine.plotMargins()) : engine.contentRect();
+    const double column = area.width() / columns;
+    const double y = area.center().y();
+    for (int i = 0; i < columns; ++i) {
+        const double left = area.x() + i * column;
+        const double right = left + column - 2 * engine.pxPerMm();
+        QVERIFY2(blackBeside(image, left, y), qPrintable(QString::number(i)));
+        QVERIFY2(blackBeside(image, right, y), qPrintable(QString::number(i)));
+        QVERIFY2(!isBlack(image, right + engine.pxPerMm(), y), qPrintable(QString::number(i)));
+    }
+}
+
+void TestReportPages::sectionPageOfAMissingSectionShowsTheFrameOnly()
+{
+    HvrWordOperation engine;
+    feed(engine, 3, 10);
+    ReportPageRenderer renderer(engine);
+    const QRectF inside = engine.contentRect().adjusted(5, 5, -5, -5);
+    const QImage &waves = renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionWaveListPage(p, 3); });
+    QVERIFY(isBlack(waves, inside.center().x(), engine.contentRect().top()));
+    QVERIFY(!inkIn(waves, inside));
+    const QImage &gray = renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionGrayImagePage(p, 5); });
+    QVERIFY(!inkIn(gray, inside));
+}
+
+void TestReportPages::secondSetShowsSectionsFourToSix()
+{
+    HvrWordOperation engine;
+    feed(engine, 6, 30);
+    ReportPageRenderer renderer(engine);
+    // Three pages per section: page P + 1 of 2P is the second page of sections 4 to 6.
+    renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawDataTablePage(p, 10, 4, 6, true); });
+    const ReportTableCells &cells = engine.tableCells();
+    QCOMPARE(cells.depth.size(), 10);
+    QCOMPARE(cells.depth.first(), QStringLiteral("6.00"));
+    QCOMPARE(cells.speed.first(), QStringLiteral("4.510"));
+}
+
+void TestReportPages::splitTablesShowEveryRow_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("depths");
+    QTest::addColumn<QString>("firstSpeed");
+    QTest::newRow("3 sections, last page") << 3 << 1 << 2 << QStringList{"11.00", "11.50", "12.00"} << "4.120";
+    QTest::newRow("6 sections, second page") << 6 << 4 << 1 << QStringList{"6.00", "6.50", "7.00", "7.50",
+                                                                            "8.00", "8.50", "9.00", "9.50",
+                                                                            "10.00", "10.50"} << "4.410";
+}
+
+void TestReportPages::splitTablesShowEveryRow()
+{
+    QFETCH(int, sections);
+    QFETCH(int, section);
+    QFETCH(int, page);
+    QFETCH(QStringList, depths);
+    QFETCH(QString, firstSpeed);
+    HvrWordOperation engine;
+    feed(engine, sections, 23);
+    const DataTablePaging paging(23, 10, sections, false);
+    QCOMPARE(paging.sectionPageCount(), 3);
+    ReportPageRenderer renderer(engine);
+    const QImage &image = renderer.paintImage([&](HvrWordOperation &e, QPainter *p) {
+        e.drawSectionDataTablePage(p, section, paging.rowsPerPage(), page, paging.pageCount(), false);
+    });
+    QCOMPARE(engine.tableCells().depth, depths);
+    QCOMPARE(engine.tableCells().speed.first(), firstSpeed);
+    QVERIFY(inkIn(image, engine.contentRect().adjusted(0, 0, 0, -engine.contentRect().height() / 2)));
+}
+
+void TestReportPages::paging_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("sectionPages");
+    QTest::addColumn<int>("firstOfSecondSet");
+    QTest::newRow("3 sections") << 25 << 10 << 3 << false << 3 << 3 << -1;
+    QTest::newRow("3 sections on one page") << 8 << 10 << 3 << false << 1 << 1 << -1;
+    QTest::newRow("6 sections in two sets") << 25 << 10 << 6 << false << 6 << 3 << 3;
+    QTest::newRow("single hole") << 25 << 10 << 6 << true << 3 << 3 << -1;
+    QTest::newRow("no points") << 0 << 10 << 6 << false << 0 << 0 << -1;
+    QTest::newRow("no room: one row a page") << 3 << 0 << 3 << false << 3 << 3 << -1;
+    QTest::newRow("negative rows") << 3 << -4 << 3 << false << 3 << 3 << -1;
+}
+
+void TestReportPages::paging()
+{
+    QFETCH(int, points);
+    QFETCH(int, rows);
+    QFETCH(int, sections);
+    QFETCH(bool, singleHole);
+    QFETCH(int, pageCount);
+    QFETCH(int, sectionPages);
+    QFETCH(int, firstOfSecondSet);
+    const DataTablePaging paging(points, rows, sections, singleHole);
+    QCOMPARE(paging.pageCount(), pageCount);
+    QCOMPARE(paging.sectionPageCount(), sectionPages);
+    for (int i = 0; i < pageCount; ++i)
+        QCOMPARE(paging.isSecondSet(i), firstOfSecondSet >= 0 && i >= firstOfSecondSet);
+}
+
+void TestReportPages::rowsPerPage_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("room for nine") << 1000.0 << 50 << 9;
+    QTest::newRow("just one") << 600.0 << 50 << 1;
+    QTest::newRow("too small") << 500.0 << 50 << 1;
+    QTest::newRow("no row height") << 1000.0 << 0 << 1;
+    QTest::newRow("not a number") << std::nan("") << 50 << 1;
+}
+
+void TestReportPages::rowsPerPage()
+{
+    QFETCH(double, height);
+    QFETCH(int, rowHeight);
+    QFETCH(int, rows);
+    QCOMPARE(DataTablePaging::rowsPerPage(height, rowHeight), rows);
+}
+
+void TestReportPages::pagesRenderTheSameAfterAnotherPage_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::newRow("wave list") << WaveList;
+    QTest::newRow("section wave list") << SectionWaveList;
+    QTest::newRow("gray image") << GrayImage;
+    QTest::newRow("section gray image") << SectionGrayImage;
+    QTest::newRow("data table") << DataTable;
+    QTest::newRow("section data table") << SectionDataTable;
+    QTest::newRow("single-hole curve") << DkCurve;
+    QTest::newRow("single-hole wave list") << DkWaveList;
+    QTest::newRow("single-hole data table") << DkDataTable;
+}
+
+void TestReportPages::pagesRenderTheSameAfterAnotherPage()
+{
+    QFETCH(PageKind, kind);
+    GeneratorOptions options;
+    options.kind = isSingleHolePage(kind) ? GeneratorOptions::SingleHole : GeneratorOptions::CrossHole;
+    options.analysed = true;
+    options.points = 40;
+    options.flaws = {{3.0, 4.0}};
+    TmuGenerator generator(options);
+    FileHeader header;
+    QList<WaveAnalyzeInfoPtr> infos;
+    QList<WaveGroupPtr> groups;
+    generator.build(&header, &groups, &infos);
+
+    ReportFlags fileFlags = flags(isSingleHolePage(kind));
+    fileFlags.waveSampleCount = generator.sampleCount();
+    HvrWordOperation engine;
+    engine.setReportFlags(fileFlags);
+    engine.setFileHeader(FileHeaderPtr::create(header));
+    engine.setWaveData(infos);
+    ReportPageRenderer renderer(engine);
+    const QImage first = renderer.paintImage(pageOf(kind));
+    // Another page between the two leaves nothing behind.
+    renderer.paintImage(pageOf(isSingleHolePage(kind) ? DkCurve : GrayImage));
+    QCOMPARE(renderer.paintImage(pageOf(kind)), first);
+}
+
+void TestReportPages::pdfPagesCarryTheirTexts_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList crossHead = {"工程名称：滨江大桥", "桩号：P-17", "检测单位：市检测中心", "桩径：1200mm",
+                                   "设备型号：UT-8", "桩长：23.5m", "检测标准：JGJ106-2014"};
+    const QStringList holeHead = {"项目名称：滨江大桥", "孔号：P-17", "孔径：1200mm", "孔深：12.35m",
+                                  "检测标准：JGJ106-2014", "发射", "300mm", "950mm"};
+    QTest::newRow("wave list") << WaveList << "zh_CN" << crossHead + QStringList{"基桩检测报告波列图", "1-2", "2-3", "μs"};
+    QTest::newRow("section wave list") << SectionWaveList << "zh_CN" << QStringList{"基桩检测报告波列图", "1-3"};
+    QTest::newRow("gray image") << GrayImage << "zh_CN" << crossHead + QStringList{"基桩检测报告影像图", "1-3"};
+    QTest::newRow("data table") << DataTable << "zh_CN"
+                                << crossHead + QStringList{"基桩检测报告数据表", "1-2剖面：650mm", "1.50", "4.101",
+                                                           "150.3", "最大值"};
+    QTest::newRow("split data table of 3 sections") << SectionDataTable << "zh_CN"
+                                                    << QStringList{"1-3剖面：950mm", "2.00", "4.102"};
+    QTest::newRow("single-hole curve") << DkCurve << "zh_CN"
+                                       << holeHead + QStringList{"基桩检测报告曲线影像图", "DVP曲线", "CH1(1-2)"};
+    QTest::newRow("single-hole wave list") << DkWaveList << "zh_CN" << holeHead + QStringList{"CH2(1-2)"};
+    QTest::newRow("single-hole data table") << DkDataTable << "zh_CN"
+                                            << holeHead + QStringList{"CH1:1-2/CH2:1-2", "4.000", "150.3", "300"};
+    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PipeTestReport"};
+    QTest::newRow("English single-hole head") << DkWaveList << "en_US" << QStringList{"基桩检测报告波列图"};
+}
+
+void TestReportPages::pdfPagesCarryTheirTexts()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    HvrWordOperation engine;
+    feed(engine, 3, 12, isSingleHolePage(kind));
+    engine.setReportFlags(flags(isSingleHolePage(kind), language));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(150);
+    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)}));
+
+    const QString text = pdfText(path);
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
+    if (language == QLatin1String("en_US") && !isSingleHolePage(kind))
+        QVERIFY(!text.contains(QStringLiteral("基桩检测报告")));
+}
+
+QTEST_MAIN(TestReportPages)
+#include "tst_reportpages.moc"
