@@ -243,6 +243,19 @@ void WordEngineNew::splitCell(int table, int row, int column, int rows, int colu
         qDebug("splitCell: 无法拆分单元格 table ... %d, (%d,%d)", table, row, column);
 }
 
+int WordEngineNew::tableRowCount(int table) const
+{
+    const WordTable target = this->table(table);
+    return target.isNull() ? 0 : target.rowCount();
+}
+
+void WordEngineNew::appendRowCopies(int table, int firstRow, int lastRow)
+{
+    WordTable target = this->table(table);
+    if (!target.isNull() && !target.appendRowCopies(firstRow, lastRow))
+        qDebug("appendRowCopies: 无法复制表格行 table ... %d, %d-%d", table, firstRow, lastRow);
+}
+
 void WordEngineNew::setCellText(int table, int row, int column, const QString &text)
 {
     WordTable target = this->table(table);

@@ -85,6 +85,10 @@ public:
     void mergeCells(int table, int row1, int column1, int row2, int column2);
     // Splits a cell into columns cells of its own row (rows must be 1).
     void splitCell(int table, int row, int column, int rows, int columns);
+    // Rows of the table; 0 when there is no such table.
+    int tableRowCount(int table) const;
+    // Appends to the table empty copies of its rows firstRow..lastRow.
+    void appendRowCopies(int table, int firstRow, int lastRow);
     void setCellText(int table, int row, int column, const QString &text);
     void insertCellPicture(int table, int row, int column, const QString &path);
 

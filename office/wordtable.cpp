@@ -464,6 +464,28 @@ QDomElement WordTable::resetCell(QDomElement cell, QDomElement *runProperties) c
     return paragraph;
 }
 
+bool WordTable::appendRowCopies(int firstRow, int lastRow)
+{
+    const QList<QDomElement> allRows = rows();
+    if (firstRow < 1 || lastRow < firstRow || lastRow > allRows.size())
+        return false;
+    for (int r = firstRow - 1; r < lastRow; ++r) {
+        QDomElement copy = allRows.at(r).cloneNode(true).toElement();
+        for (const QDomElement &cell : cells(copy)) {
+            QDomElement runProperties;
+            QDomElement paragraph = resetCell(cell, &runProperties);
+            // Text written later takes the format of the text removed here.
+            if (!runProperties.isNull()) {
+                QDomElement paragraphProperties = OoxmlElements::ensureFirstChild(paragraph, "w:pPr");
+                if (paragraphProperties.firstChildElement("w:rPr").isNull())
+                    paragraphProperties.appendChild(runProperties);
+            }
+        }
+        m_table.appendChild(copy);
+    }
+    return true;
+}
+
 void WordTable::setCellText(int row, int column, const QString &text)
 {
     QDomElement target = writableCell(row, column);

@@ -48,6 +48,11 @@ public:
     // Splits the cell into columns cells of equal width in its own row.
     bool splitCell(int row, int column, int columns);
 
+    // Appends copies of rows firstRow..lastRow after the last row, every cell
+    // emptied of its text but keeping its formatting, spans and merges; a
+    // filled form grows this way. False, and nothing added, for a missing row.
+    bool appendRowCopies(int firstRow, int lastRow);
+
     // Replaces the cell's content by one paragraph holding the text, keeping
     // the first paragraph's properties and its first run's properties.
     void setCellText(int row, int column, const QString &text);

@@ -232,6 +232,31 @@ public:
     void printSectionGrayImagePage(QPainter *painter, int section);
     void printPileReportPage(QPainter *painter);
 
+    // Strength Word report
+public slots:
+    // The strength report: a new document from the template file, its two
+    // tables filled from the strength header and areas, saved under the
+    // output file. Progress 20, 30, 60, 90, 100 and 1; 0 when no document
+    // was made from the template or it could not be saved.
+    void createHvrStrNewWordDoWorker();
+
+public:
+    // Table 1: the head cells and, in two rows per area from row 8, the
+    // readings (left-out ones in parentheses), distances and sound times of
+    // the points and the test conditions. Table 2: the head cells, the
+    // member's results in row 6 and one row of corrected values per area
+    // from row 9; no-value marks are not written. A template with fewer
+    // area rows than areas gets copies of its last area rows.
+    void fillStrReboundTable();
+    void fillStrResultTable();
+
+private:
+    void writeStrHeadCells();
+    void writeStrReboundArea(int area, int half);
+    void writeStrResultArea(int area);
+    void setStrValueCell(int row, int column, float value, int decimals);
+    void growStrAreaRows(int firstRow, int rowsPerArea);
+
 signals:
     void progressPrompt(int progress);
 

@@ -3123,6 +3123,14 @@
         <translation>Song</translation>
     </message>
     <message>
+        <source>超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2005</source>
+        <translation>Technical Specification for Ultrasonic Echo Method in Concrete Compressive Strength Testing CECS02-2005</translation>
+    </message>
+    <message>
+        <source>超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2020</source>
+        <translation>Technical Specification for Ultrasonic Echo Method in Concrete Compressive Strength Testing CECS02-2020</translation>
+    </message>
+    <message>
         <source>声速
 km/s</source>
         <translation>V(km/s)</translation>

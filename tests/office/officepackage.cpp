@@ -32,9 +32,16 @@ QString OfficePackage::contentType(const QString &part) const
     return QString();
 }
 
+QDomDocument OfficePackage::wordDocument() const
+{
+    if (m_wordDocument.isNull())
+        m_wordDocument = xml("word/document.xml");
+    return m_wordDocument;
+}
+
 int OfficePackage::wordTableCount() const
 {
-    const QDomElement body = xml("word/document.xml").documentElement().firstChildElement("w:body");
+    const QDomElement body = wordDocument().documentElement().firstChildElement("w:body");
     int count = 0;
     for (QDomElement t = body.firstChildElement("w:tbl"); !t.isNull(); t = t.nextSiblingElement("w:tbl"))
         ++count;
@@ -43,9 +50,7 @@ int OfficePackage::wordTableCount() const
 
 QDomElement OfficePackage::wordCell(int table, int row, int column) const
 {
-    // The document must outlive the returned element: QDom shares it.
-    const QDomDocument document = xml("word/document.xml");
-    QDomElement t = document.documentElement().firstChildElement("w:body").firstChildElement("w:tbl");
+    QDomElement t = wordDocument().documentElement().firstChildElement("w:body").firstChildElement("w:tbl");
     for (int i = 1; i < table && !t.isNull(); ++i)
         t = t.nextSiblingElement("w:tbl");
     QDomElement r = t.firstChildElement("w:tr");

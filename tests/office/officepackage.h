@@ -36,11 +36,14 @@ public:
     QStringList sheetRow(int row) const;
 
 private:
+    // The main document part, parsed once: reports are read cell by cell.
+    QDomDocument wordDocument() const;
     QDomElement sheetCell(const QString &reference) const;
     QStringList sharedStrings() const;
 
     ZipPackage::Parts m_parts;
     bool m_valid = false;
+    mutable QDomDocument m_wordDocument;
 };
 
 #endif // OFFICEPACKAGE_H

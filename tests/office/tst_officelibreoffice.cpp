@@ -1,11 +1,11 @@
 #include "excelenginenew.h"
+#include "tooloutput.h"
 #include "wordenginenew.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,21 +24,9 @@ private slots:
 private:
     void writeDocument(const QString &path);
     void writeWorkbook(const QString &path);
-    static QString run(const QString &program, const QStringList &arguments, int timeout = 30000);
 
     QTemporaryDir m_dir;
 };
-
-QString TestOfficeLibreOffice::run(const QString &program, const QStringList &arguments, int timeout)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 void TestOfficeLibreOffice::writeDocument(const QString &path)
 {
@@ -108,7 +96,7 @@ void TestOfficeLibreOffice::convertsDocumentAndWorkbook()
     writeWorkbook(workbook);
     const QString out = m_dir.filePath("pdf");
     const QString profile = QUrl::fromLocalFile(m_dir.filePath("profile")).toString();
-    run(soffice, {"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", "pdf",
+    toolOutput(soffice, {"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", "pdf",
                   "--outdir", out, document, workbook},
         240000);
 
@@ -126,16 +114,18 @@ void TestOfficeLibreOffice::convertsDocumentAndWorkbook()
     }
 
     // pdftotext puts spaces where fonts change: compare without any.
-    const QString documentText = run("pdftotext", {"-enc", "UTF-8", documentPdf, "-"}).remove(QRegularExpression("\\s"));
+    const QString documentText =
+        toolOutput("pdftotext", {"-enc", "UTF-8", documentPdf, "-"}).remove(QRegularExpression("\\s"));
     const QStringList documentTexts = {"声波透射法检测报告", "工程名称：跨江大桥", "桩号：ZK-7", "检测单位：质检中心",
                                        "检测规范：JGJ106-2014", "合并单元格"};
     for (const QString &expected : documentTexts)
         QVERIFY2(documentText.contains(expected), qPrintable(expected + " missing in: " + documentText));
-    const QStringList images = run("pdfimages", {"-list", documentPdf}).split('\n', Qt::SkipEmptyParts);
+    const QStringList images = toolOutput("pdfimages", {"-list", documentPdf}).split('\n', Qt::SkipEmptyParts);
     QVERIFY2(images.size() >= 3, qPrintable(images.join('\n'))); // two heading lines, then one per picture
     QVERIFY(images.at(2).contains("480") && images.at(2).contains("240"));
 
-    const QString workbookText = run("pdftotext", {"-enc", "UTF-8", workbookPdf, "-"}).remove(QRegularExpression("\\s"));
+    const QString workbookText =
+        toolOutput("pdftotext", {"-enc", "UTF-8", workbookPdf, "-"}).remove(QRegularExpression("\\s"));
     const QStringList workbookTexts = {"测点序号", "深度(m)", "0.50", "4.215", "-100.0", "水平", "+90°"};
     for (const QString &expected : workbookTexts)
         QVERIFY2(workbookText.contains(expected), qPrintable(expected + " missing in: " + workbookText));

@@ -54,6 +54,7 @@ private slots:
     void tablesAreNumberedInDocumentOrder();
     void pageSetup();
     void templateTablesAreFoundByNumber();
+    void rowCopiesGrowATable();
     void unreadableTemplateIsRefused();
     void failedSaveLeavesNoFile();
 
@@ -318,6 +319,49 @@ void TestWordEngineNew::templateTablesAreFoundByNumber()
     QCOMPARE(package.wordCellText(2, 6, 1), QString("平均值"));
     QCOMPARE(package.wordCellText(2, 6, 2), QString("32.6"));
     QVERIFY(QFile::exists(templatePath));
+}
+
+// A form grows by empty copies of its last rows: merges and formats stay,
+// the texts go, and text written into a copy takes the copied format.
+void TestWordEngineNew::rowCopiesGrowATable()
+{
+    const QString path = m_dir.filePath("grown.docx");
+    WordEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.createNewWord(false));
+    engine.setFontSize(9);
+    engine.setFontBold(true);
+    const int table = engine.addTable(3, 2);
+    engine.mergeCells(table, 2, 1, 3, 1);
+    engine.setCellText(table, 2, 1, "1");
+    engine.setCellText(table, 2, 2, "21.0");
+    engine.setCellText(table, 3, 2, "(35.0)");
+    QCOMPARE(engine.tableRowCount(table), 3);
+    QCOMPARE(engine.tableRowCount(table + 1), 0);
+
+    engine.appendRowCopies(table, 2, 3);
+    engine.appendRowCopies(table, 2, 3);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^appendRowCopies: "));
+    engine.appendRowCopies(table, 6, 8);
+    QCOMPARE(engine.tableRowCount(table), 7);
+    engine.setCellText(table, 6, 1, "3");
+    engine.setCellText(table, 7, 1, "written into a merge");
+    engine.setCellText(table, 7, 2, "40.5");
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QCOMPARE(package.wordCellText(table, 2, 2), QString("21.0"));
+    QCOMPARE(package.wordCellText(table, 4, 1), QString());
+    QCOMPARE(package.wordCellText(table, 4, 2), QString());
+    QCOMPARE(package.wordCellText(table, 5, 2), QString());
+    QCOMPARE(package.wordCellText(table, 6, 1), QString("3"));
+    QCOMPARE(package.wordCellText(table, 7, 1), QString());
+    QCOMPARE(package.wordCellText(table, 7, 2), QString("40.5"));
+    QCOMPARE(cellProperty(package.wordCell(table, 4, 1), "w:vMerge").attribute("w:val"), QString("restart"));
+    QVERIFY(!cellProperty(package.wordCell(table, 7, 1), "w:vMerge").isNull());
+    const QDomElement run = package.wordCell(table, 7, 2).firstChildElement("w:p").firstChildElement("w:r");
+    QCOMPARE(run.firstChildElement("w:rPr").firstChildElement("w:sz").attribute("w:val"), QString("18"));
+    QVERIFY(!run.firstChildElement("w:rPr").firstChildElement("w:b").isNull());
 }
 
 void TestWordEngineNew::unreadableTemplateIsRefused()

@@ -1,0 +1,176 @@
+#include "hvrwordoperation.h"
+
+#include "strengthevaluation.h"
+#include "strengthnames.h"
+#include "strengthtables.h"
+#include "tmuformat.h"
+
+#include <QSet>
+#include <QtDebug>
+
+namespace {
+
+constexpr int ReboundTable = 1;
+constexpr int ResultTable = 2;
+constexpr int FirstReboundRow = 8; // an area takes this row and the next
+constexpr int ReboundRowsPerArea = 2;
+constexpr int FirstResultRow = 9;
+constexpr int ResultRowsPerArea = 1;
+constexpr int ResultRow = 6;
+
+QString fixed(float value, int decimals)
+{
+    return QString::number(double(value), 'f', decimals);
+}
+
+// The readings left out of the area's mean.
+QSet<int> droppedReadings(const WaveAnalyzeInfo &area)
+{
+    QSet<int> dropped;
+    const int low = qBound(0, area.lowDroppedCount(), WaveAnalyzeInfo::DroppedSlots);
+    const int high = qBound(0, area.highDroppedCount(), WaveAnalyzeInfo::DroppedSlots);
+    for (int slot = 0; slot < low; ++slot)
+        dropped.insert(area.lowDropped(slot));
+    for (int slot = 0; slot < high; ++slot)
+        dropped.insert(area.highDropped(slot));
+    return dropped;
+}
+
+QString readingText(const WaveAnalyzeInfo &area, int reading, const QSet<int> &dropped)
+{
+    if (area.reboundValid(reading) != 1)
+        return QString();
+    const QString text = fixed(area.rebound(reading), 1);
+    return dropped.contains(reading) ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+} // namespace
+
+void HvrWordOperation::createHvrStrNewWordDoWorker()
+{
+    if (!m_strHeader || !createNewWordWithTemplate(m_templateFile)) {
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
+    emit progressPrompt(20);
+    emit progressPrompt(30);
+    fillStrReboundTable();
+    emit progressPrompt(60);
+    fillStrResultTable();
+    emit progressPrompt(90);
+    if (!close(true)) {
+        emit progressPrompt(0);
+        return;
+    }
+    emit progressPrompt(100);
+    emit progressPrompt(1);
+}
+
+void HvrWordOperation::fillStrReboundTable()
+{
+    m_wordPageCount = ReboundTable;
+    if (!m_strHeader)
+        return;
+    writeStrHeadCells();
+    growStrAreaRows(FirstReboundRow, ReboundRowsPerArea);
+    // The standard that chose the template decides its columns.
+    const int half = getReboundCount(m_strHeader->checkStandard()) / 2;
+    for (int area = 0; area < m_strengthList.size(); ++area)
+        writeStrReboundArea(area, half);
+}
+
+void HvrWordOperation::fillStrResultTable()
+{
+    m_wordPageCount = ResultTable;
+    if (!m_strHeader)
+        return;
+    writeStrHeadCells();
+    setStrValueCell(ResultRow, 2, m_strHeader->strengthStd(), 2);
+    setStrValueCell(ResultRow, 4, m_strHeader->strengthAvg(), 1);
+    setStrValueCell(ResultRow, 6, m_strHeader->strengthGuess(), 1);
+    growStrAreaRows(FirstResultRow, ResultRowsPerArea);
+    for (int area = 0; area < m_strengthList.size(); ++area)
+        writeStrResultArea(area);
+}
+
+void HvrWordOperation::writeStrHeadCells()
+{
+    const int standard = m_strHeader->checkStandard();
+    setCellText(m_wordPageCount, 1, 2, m_strHeader->projectName());
+    setCellText(m_wordPageCount, 3, 2, m_strHeader->workName());
+    setCellText(m_wordPageCount, 3, 4, m_strHeader->detectDate());
+    setCellText(m_wordPageCount, 4, 2,
+                isCecs2020(standard) ? tr("超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2020")
+                                     : tr("超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2005"));
+}
+
+// Areas beyond the template's rows get rows of their own: the area rows are
+// the last rows of a template table, and their last group is copied.
+void HvrWordOperation::growStrAreaRows(int firstRow, int rowsPerArea)
+{
+    const int needed = firstRow - 1 + rowsPerArea * m_strengthList.size();
+    int rows = tableRowCount(m_wordPageCount);
+    if (rows >= needed)
+        return;
+    if (rows < firstRow - 1 + rowsPerArea) {
+        qDebug("growStrAreaRows: 模板表格没有测区行 table ... %d", m_wordPageCount);
+        return;
+    }
+    for (; rows < needed; rows += rowsPerArea)
+        appendRowCopies(m_wordPageCount, rows - rowsPerArea + 1, rows);
+}
+
+void HvrWordOperation::writeStrReboundArea(int area, int half)
+{
+    const WaveAnalyzeInfoPtr &record = m_strengthList.at(area);
+    if (!record)
+        return;
+    const int top = FirstReboundRow + ReboundRowsPerArea * area;
+    const int bottom = top + 1;
+    const QSet<int> dropped = droppedReadings(*record);
+    setCellText(m_wordPageCount, top, 1, QString::number(area + 1));
+    for (int j = 1; j <= half; ++j) {
+        setCellText(m_wordPageCount, top, j + 1, readingText(*record, j - 1, dropped));
+        setCellText(m_wordPageCount, bottom, j + 1, readingText(*record, half + j - 1, dropped));
+    }
+    for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
+        const bool present = record->pointPresent(point) == 1;
+        const int column = half + 2 + point;
+        setCellText(m_wordPageCount, top, column, present ? fixed(record->measureDistance(point), 1) : QString());
+        setCellText(m_wordPageCount, bottom, column,
+                    present ? fixed(record->sectionResult[point][QuantityTime], 1) : QString());
+    }
+    setCellText(m_wordPageCount, top, half + 5, testAngleName(record->testAngle()));
+    setCellText(m_wordPageCount, top, half + 6, testMethodName(record->testMethod()));
+    setCellText(m_wordPageCount, top, half + 7, testSideName(record->testSide()));
+}
+
+void HvrWordOperation::writeStrResultArea(int area)
+{
+    const WaveAnalyzeInfoPtr &record = m_strengthList.at(area);
+    if (!record)
+        return;
+    const int row = FirstResultRow + area;
+    setCellText(m_wordPageCount, row, 1, QString::number(area + 1));
+    setStrValueCell(row, 2, record->reboundAvg(), 1);
+    setStrValueCell(row, 3, record->reboundAngleAmend(), 1);
+    if (record->reboundAmended() != NO_VALUE_F)
+        setCellText(m_wordPageCount, row, 4, fixed(record->reboundAvg() + record->reboundAngleAmend(), 1));
+    setStrValueCell(row, 5, record->reboundSideAmend(), 1);
+    setStrValueCell(row, 6, record->reboundAmended(), 1);
+    setStrValueCell(row, 7, record->speed(), 3);
+    const float beta = m_strHeader->siteCoeff();
+    const float factor = m_strHeader->testMethod() == PlanarMethod ? beta * m_strHeader->sonicSpeedCoeff() : beta;
+    setCellText(m_wordPageCount, row, 8, fixed(factor, 3));
+    setStrValueCell(row, 9, record->speedAmended(), 3);
+    setStrValueCell(row, 10, m_strHeader->strengthAmendCoeff(), 3);
+    setStrValueCell(row, 11, record->strengthAmended(), 1);
+}
+
+// A no-value mark leaves the template's cell as it is.
+void HvrWordOperation::setStrValueCell(int row, int column, float value, int decimals)
+{
+    if (value != NO_VALUE_F)
+        setCellText(m_wordPageCount, row, column, fixed(value, decimals));
+}
