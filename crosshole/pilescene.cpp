@@ -3,7 +3,6 @@
 #include "saturatedint.h"
 #include "sectionrules.h"
 
-#include <QFileInfo>
 #include <QtMath>
 
 #include <algorithm>
@@ -152,15 +151,6 @@ QVector<QVector3D> discFan(const QVector3D &tube1, const QVector3D &tube2)
     }
     fan.append(fan.at(1));
     return fan;
-}
-
-QString croppedScreenshotPath(const QString &dataFilePath)
-{
-    if (dataFilePath.isEmpty())
-        return QString();
-    const QFileInfo dataFile(dataFilePath);
-    return dataFile.absolutePath() + QLatin1Char('/') + dataFile.baseName()
-            + QStringLiteral("_histogramCropped.png");
 }
 
 QRect middleThird(const QSize &size)

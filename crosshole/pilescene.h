@@ -1,6 +1,7 @@
 #ifndef PILESCENE_H
 #define PILESCENE_H
 
+#include "screenshotpath.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
@@ -69,9 +70,6 @@ QVector3D discColour(int speed, int minimumSpeed, int maximumSpeed);
 // then 41 points of an ellipse 0.6 wide (the last equal to the first).
 QVector<QVector3D> discFan(const QVector3D &tube1, const QVector3D &tube2);
 
-// The screenshot beside the data file: its folder + "/" + the file name up to
-// its first dot + "_histogramCropped.png"; empty without a data file.
-QString croppedScreenshotPath(const QString &dataFilePath);
 // The middle third of a picture: from x = W / 3, W / 3 wide, full height.
 QRect middleThird(const QSize &size);
 

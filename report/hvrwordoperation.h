@@ -232,6 +232,20 @@ public:
     void printSectionGrayImagePage(QPainter *painter, int section);
     void printPileReportPage(QPainter *painter);
 
+    // Curve pages: one column per section or one section alone, and the 3D page.
+    // Single-hole files have a curve page of their own.
+    void printCurvePage(QPainter *painter);
+    void printSectionCurvePage(QPainter *painter, int section);
+    void print3DPage(QPainter *painter);
+    void drawCurvePage(QPainter *painter);
+    void drawSectionCurvePage(QPainter *painter, int section);
+    // The 3D view's picture saved beside the data file, fitted into the
+    // content frame; the frame alone when there is no readable picture.
+    void draw3DPage(QPainter *painter);
+    // One section's head, scales, curves, flaw marks, legend and statistics
+    // in column. Run computeCurveRects first.
+    void drawCurves(QPainter *painter, int section, const QRectF &column);
+
     // Strength Word report
 public slots:
     // The strength report: a new document from the template file, its two
@@ -313,6 +327,24 @@ private:
     void drawPileReportTexts(QPainter *painter, const QRectF &frame) const;
     void drawPileReportPicture(QPainter *painter, const QRectF &frame) const;
     QStringList m_pageImages[5];
+
+    // Curve pages.
+    struct CurveColumn;
+    void beginCurvePage(QPainter *painter);
+    void drawCurveHead(QPainter *painter, const CurveColumn &c) const;
+    void drawSpeedAndAmpScales(QPainter *painter, const CurveColumn &c);
+    void drawAstmScales(QPainter *painter, const CurveColumn &c);
+    // count + 1 ticks spacing apart from the column's left edge, rising
+    // (direction -1) or hanging (+1) from baseY; label(i, x) at every fifth.
+    template <typename Label>
+    void drawScaleTicks(QPainter *painter, const CurveColumn &c, int count, double spacing, double baseY,
+                        int direction, Label label) const;
+    void drawCurveLines(QPainter *painter, const CurveColumn &c);
+    template <typename XOf>
+    void drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c, XOf xOf) const;
+    void drawFlawMarks(QPainter *painter, const CurveColumn &c) const;
+    void drawCurveLegend(QPainter *painter, const CurveColumn &c) const;
+    void drawCurveStatistics(QPainter *painter, const CurveColumn &c) const;
 
     FileHeaderPtr m_header;
     FileHeaderPtr m_strHeader;

@@ -3510,5 +3510,94 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
         <comment>page head</comment>
         <translation>Test Date:</translation>
     </message>
+    <message>
+        <source>扩径</source>
+        <translation>Expansion</translation>
+    </message>
+    <message>
+        <source>断桩</source>
+        <translation>Breaking</translation>
+    </message>
+    <message>
+        <source>离析</source>
+        <translation>Segregation</translation>
+    </message>
+    <message>
+        <source>夹泥</source>
+        <translation>Mud Inclusion</translation>
+    </message>
+    <message>
+        <source>缩径</source>
+        <translation>Reduce</translation>
+    </message>
+    <message>
+        <source>裂纹</source>
+        <translation>Crack</translation>
+    </message>
+    <message>
+        <source>缺陷</source>
+        <translation>Defect</translation>
+    </message>
+    <message>
+        <source>沉渣</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>管距：</source>
+        <translation>TubeSpace:</translation>
+    </message>
+    <message>
+        <source>声速</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>波幅</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>声时</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>PSD</source>
+        <translation>PSD</translation>
+    </message>
+    <message>
+        <source>临界值</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>变异系数</source>
+        <translation>RSD</translation>
+    </message>
+    <message>
+        <source>平
+均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>标
+准差</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>临
+界值</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>变异
+系数</source>
+        <comment>curve statistics</comment>
+        <translation>RSD</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,12 @@
+#include "screenshotpath.h"
+
+#include <QFileInfo>
+
+QString croppedScreenshotPath(const QString &dataFilePath)
+{
+    if (dataFilePath.isEmpty())
+        return QString();
+    const QFileInfo dataFile(dataFilePath);
+    return dataFile.absolutePath() + QLatin1Char('/') + dataFile.baseName()
+            + QStringLiteral("_histogramCropped.png");
+}

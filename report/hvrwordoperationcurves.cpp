@@ -1,0 +1,478 @@
+#include "hvrwordoperation.h"
+
+#include "curvescale.h"
+#include "curvetools.h"
+#include "nametables.h"
+#include "screenshotpath.h"
+#include "sectionsketch.h"
+#include "waveplotscale.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int AstmStandard = 17;
+// Device pixels, whatever the resolution.
+constexpr int PictureBoxWidth = 150;
+constexpr int PictureInset = 5;
+constexpr int PicturePen = 2;
+constexpr int PictureFontPixels = 20;
+constexpr int MajorTickLength = 25;
+constexpr int MinorTickLength = 15;
+constexpr int FlawLabelRise = 60;
+constexpr int FlawLabelPadding = 10;
+constexpr int AstmTimePenWidth = 8;
+constexpr int PictureMargin3D = 10;
+
+constexpr float SpeedStep = 0.2f; // km/s
+constexpr float AmpStep = 6.0f;   // dB
+constexpr int LabelEvery = 5;     // ticks
+constexpr int AstmTimeTicks = 6;
+constexpr double AstmTimeFullScale = 250.0; // us, drawn at the middle of the column
+constexpr int CurveSpeedAxis = 0;
+constexpr int CurveAmpAxis = 1;
+constexpr qint16 NoFlaw = -100;
+constexpr int FlawBegins = 1;
+
+// Flaw types -1 .. 6 and flaw marks 0 .. 2.
+const char *const FlawWords[] = {
+    QT_TRANSLATE_NOOP("HvrWordOperation", "扩径"), QT_TRANSLATE_NOOP("HvrWordOperation", "断桩"),
+    QT_TRANSLATE_NOOP("HvrWordOperation", "离析"), QT_TRANSLATE_NOOP("HvrWordOperation", "夹泥"),
+    QT_TRANSLATE_NOOP("HvrWordOperation", "缩径"), QT_TRANSLATE_NOOP("HvrWordOperation", "裂纹"),
+    QT_TRANSLATE_NOOP("HvrWordOperation", "缺陷"), QT_TRANSLATE_NOOP("HvrWordOperation", "沉渣"),
+};
+constexpr int FirstFlawType = -1;
+const char *const FlawMarkWords[] = {
+    "",
+    QT_TRANSLATE_NOOP("HvrWordOperation", "起点"),
+    QT_TRANSLATE_NOOP("HvrWordOperation", "终点"),
+};
+
+// A value axis across a column: min at the left edge, max at the right.
+struct CurveAxis
+{
+    double min = 0.0;
+    double max = 0.0;
+
+    // An empty, reversed or undefined range has no scale and no curve.
+    bool isUsable() const { return max - min > 0.0 && std::isfinite(max - min); }
+    double fraction(double value) const { return (value - min) / (max - min); }
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("HvrWordOperation", text);
+}
+
+// The flaw word of a point with its mark; empty outside the known types and marks.
+QString flawLabel(int type, int mark)
+{
+    const int word = type - FirstFlawType;
+    if (word < 0 || word >= int(std::size(FlawWords)) || mark < 0 || mark >= int(std::size(FlawMarkWords)))
+        return QString();
+    return translated(FlawWords[word]) + translated(FlawMarkWords[mark]);
+}
+
+QFont fontOfPixelSize(QFont font, double pixels)
+{
+    font.setPixelSize(qMax(1, truncatedToInt(pixels)));
+    return font;
+}
+
+void drawLabel(QPainter *painter, const QString &label, int left, int top, int height, Qt::Alignment flags)
+{
+    const QRect bounds = painter->fontMetrics().boundingRect(label);
+    painter->drawText(QRect(left, top, bounds.width(), height < 0 ? bounds.height() : height), flags, label);
+}
+
+// A scale label starting at its tick, or ending there where it would run past
+// the column's right edge into the next column's labels.
+void drawScaleLabel(QPainter *painter, const QString &label, double tickX, double right, int top, int height,
+                    Qt::Alignment flags)
+{
+    const int width = painter->fontMetrics().boundingRect(label).width();
+    const double left = tickX + width > right ? tickX - width : tickX;
+    drawLabel(painter, label, truncatedToInt(left), top, height, flags);
+}
+
+void drawCriticalLine(QPainter *painter, double x, double top, double bottom)
+{
+    if (std::isfinite(x))
+        painter->drawLine(QPointF(x, top), QPointF(x, bottom));
+}
+
+} // namespace
+
+// Where the parts of one section's column lie.
+struct HvrWordOperation::CurveColumn
+{
+    int section = 0;
+    bool astm = false;
+    QRectF area;
+    double textHeight = 0.0;
+    double unit = 0.0; // row height of head and statistics: 5 mm + text height
+    double plotTop = 0.0;
+    double plotHeight = 0.0;
+
+    double x() const { return area.x(); }
+    double w() const { return area.width(); }
+    double plotBottom() const { return plotTop + plotHeight; }
+    // Point i of count, the first at the top; a lone point stands at the top.
+    double pointY(int i, int count) const
+    {
+        return count > 1 ? plotTop + i * plotHeight / (count - 1) : plotTop;
+    }
+};
+
+// The polyline of one curve through the plotted values of a section, smoothed
+// when asked; values that give no position are left out.
+template <typename XOf>
+void HvrWordOperation::drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c,
+                                 XOf xOf) const
+{
+    const int count = values.size();
+    QVector<QPointF> vertices;
+    vertices.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double x = xOf(double(values.at(i).value(c.section)));
+        if (std::isfinite(x))
+            vertices << QPointF(x, c.pointY(i, count));
+    }
+    if (m_flags.curveSmooth)
+        vertices = smoothCurve(vertices);
+    if (vertices.size() == 1)
+        painter->drawPoint(vertices.first());
+    else
+        painter->drawPolyline(vertices);
+}
+
+void HvrWordOperation::printCurvePage(QPainter *painter)
+{
+    if (m_flags.singleHole)
+        drawDkCurvePage(painter);
+    else
+        drawCurvePage(painter);
+}
+
+void HvrWordOperation::printSectionCurvePage(QPainter *painter, int section)
+{
+    drawSectionCurvePage(painter, section);
+}
+
+void HvrWordOperation::print3DPage(QPainter *painter)
+{
+    draw3DPage(painter);
+}
+
+void HvrWordOperation::beginCurvePage(QPainter *painter)
+{
+    beginPage(painter, tr("曲线图"), HeadKind::CrossHole);
+    computeCurveRects();
+    drawCurveAxisTitles(painter, m_contentRect, m_plotMargins);
+}
+
+void HvrWordOperation::drawCurvePage(QPainter *painter)
+{
+    beginCurvePage(painter);
+    const int count = m_header ? m_header->usableSectionCount() : 0;
+    if (count == 0)
+        return;
+    const float x0 = float(m_contentRect.x() + m_plotMargins.left());
+    const float y0 = float(m_contentRect.y() + m_plotMargins.top());
+    const float pitch = float(m_contentRect.width() - m_plotMargins.left() - m_plotMargins.right()) / count;
+    const float height = float(m_contentRect.height() - m_plotMargins.top() - m_plotMargins.bottom());
+    for (int i = 0; i < count; ++i)
+        drawCurves(painter, i, QRectF(x0 + i * pitch, y0, pitch - 2 * m_pxPerMm, height));
+}
+
+void HvrWordOperation::drawSectionCurvePage(QPainter *painter, int section)
+{
+    beginCurvePage(painter);
+    const float x0 = float(m_contentRect.x() + m_plotMargins.left());
+    const float y0 = float(m_contentRect.y() + m_plotMargins.top());
+    const float width = float(m_contentRect.width() - m_plotMargins.left() - m_plotMargins.right());
+    const float height = float(m_contentRect.height() - m_plotMargins.top() - m_plotMargins.bottom());
+    drawCurves(painter, section, QRectF(x0, y0, width - 2 * m_pxPerMm, height));
+}
+
+void HvrWordOperation::draw3DPage(QPainter *painter)
+{
+    beginPage(painter, tr("三维图"), HeadKind::CrossHole);
+    drawThinFrameRect(painter, m_contentRect, QMarginsF());
+    const QImage picture(croppedScreenshotPath(m_flags.dataFilePath));
+    if (picture.isNull())
+        return;
+    // Inside the frame, clear of its lines.
+    const QRect box = m_contentRect.toRect().adjusted(PictureMargin3D, PictureMargin3D, -PictureMargin3D,
+                                                      -PictureMargin3D);
+    if (box.isEmpty())
+        return;
+    const QSize size = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
+    painter->drawImage(QRect(box.left() + (box.width() - size.width()) / 2,
+                             box.top() + (box.height() - size.height()) / 2, size.width(), size.height()),
+                       picture);
+}
+
+void HvrWordOperation::drawCurves(QPainter *painter, int section, const QRectF &column)
+{
+    if (!m_header || section < 0 || section >= m_header->usableSectionCount()
+        || section >= m_layout.curveSpeedValues.value(0).size())
+        return;
+    painter->save();
+    painter->setFont(m_bodyFont);
+    CurveColumn c;
+    c.section = section;
+    c.astm = m_header->checkStandard() == AstmStandard;
+    c.area = column;
+    c.textHeight = painter->fontMetrics().height();
+    c.unit = 5 * m_pxPerMm + c.textHeight;
+    c.plotTop = column.y() + 2 * c.unit + 10 * m_pxPerMm;
+    c.plotHeight = column.height() - 5 * c.unit - 30 * m_pxPerMm;
+
+    drawCurveHead(painter, c);
+    painter->drawRect(QRectF(c.x(), c.plotTop, c.w(), c.plotHeight));
+    painter->setPen(QPen(Qt::black, 1));
+    if (c.astm)
+        drawAstmScales(painter, c);
+    else
+        drawSpeedAndAmpScales(painter, c);
+    if (m_flags.splitSection || section == 0)
+        drawCurveDepthAxis(painter, c.x(), c.plotTop, c.plotHeight);
+    drawCurveLines(painter, c);
+    drawFlawMarks(painter, c);
+    drawCurveLegend(painter, c);
+    if (!c.astm)
+        drawCurveStatistics(painter, c);
+    painter->restore();
+}
+
+void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) const
+{
+    const double textWidth = c.w() - PictureBoxWidth;
+    const QRectF nameBox(c.x(), c.area.y(), textWidth, c.unit);
+    painter->drawRect(nameBox);
+    painter->drawText(nameBox, Qt::AlignCenter, sectionName(m_header->pipeNameStyle(), c.section));
+
+    const QRectF distanceBox(c.x(), c.area.y() + c.unit, textWidth, c.unit);
+    const QString lineBreak = m_header->sectionCount() > 3 ? QStringLiteral("\n") : QString();
+    painter->drawRect(distanceBox);
+    painter->drawText(distanceBox, Qt::AlignCenter,
+                      tr("管距：") + lineBreak + QString::number(m_header->holeDistance(c.section)) + tr("mm"));
+
+    const QRect pictureBox(truncatedToInt(c.x() + c.w() - PictureBoxWidth), truncatedToInt(c.area.y()),
+                           PictureBoxWidth, truncatedToInt(2 * c.unit));
+    painter->drawRect(pictureBox);
+    SectionSketch sketch;
+    sketch.shape = m_header->sectionShape();
+    sketch.sectionCount = m_header->sectionCount();
+    sketch.pipeNameStyle = m_header->pipeNameStyle();
+    sketch.currentSection = c.section;
+    sketch.northAngle = double(m_header->imageAngle());
+    sketch.penWidth = PicturePen;
+    sketch.fontPixelSize = PictureFontPixels;
+    painter->save();
+    sketch.draw(*painter, QRect(pictureBox.left() + PictureInset, pictureBox.top() + PictureInset,
+                                PictureBoxWidth - 2 * PictureInset, pictureBox.height() - 2 * PictureInset));
+    painter->restore();
+}
+
+void HvrWordOperation::drawSpeedAndAmpScales(QPainter *painter, const CurveColumn &c)
+{
+    const float speedMin = m_header->curveMin(c.section, CurveSpeedAxis);
+    const float speedMax = m_header->curveMax(c.section, CurveSpeedAxis);
+    m_layout.speedAxisMin = speedMin;
+    m_layout.speedAxisMax = speedMax;
+    const int labelTop = truncatedToInt(c.plotTop - c.textHeight - 2 * m_pxPerMm);
+    const double speedSpan = double(speedMax) - speedMin;
+    drawScaleTicks(painter, c, curveScaleIntervals(speedMin, speedMax, SpeedStep), c.w() * SpeedStep / speedSpan,
+                   c.plotTop, -1, [&](int i, double tickX) {
+                       drawScaleLabel(painter, QString::asprintf("%.0f", double(speedMin + SpeedStep * i)), tickX,
+                                      c.x() + c.w(), labelTop, -1, Qt::AlignTop);
+                   });
+
+    const float ampMin = m_header->curveMin(c.section, CurveAmpAxis);
+    const float ampMax = m_header->curveMax(c.section, CurveAmpAxis);
+    m_layout.ampAxisMin = ampMin;
+    m_layout.ampAxisMax = ampMax;
+    const int ampLabelTop = truncatedToInt(c.plotBottom() + MajorTickLength + 2 * m_pxPerMm);
+    const int ampLabelHeight = qMax(0, truncatedToInt(8 * m_pxPerMm - MajorTickLength));
+    const double ampSpan = double(ampMax) - ampMin;
+    // High amplitudes on the left.
+    drawScaleTicks(painter, c, curveScaleIntervals(ampMin, ampMax, AmpStep), c.w() * AmpStep / ampSpan,
+                   c.plotBottom(), 1, [&](int i, double tickX) {
+                       drawScaleLabel(painter, QString::asprintf("%.0f", double(ampMin + ampMax - AmpStep * i)), tickX,
+                                      c.x() + c.w(), ampLabelTop, ampLabelHeight, Qt::AlignVCenter);
+                   });
+}
+
+template <typename Label>
+void HvrWordOperation::drawScaleTicks(QPainter *painter, const CurveColumn &c, int count, double spacing,
+                                      double baseY, int direction, Label label) const
+{
+    // Ticks closer than a pixel cannot be told apart: such a range has no scale.
+    if (count <= 0 || !(spacing >= 1.0))
+        return;
+    for (int i = 0; i <= count; ++i) {
+        const double tickX = c.x() + i * spacing;
+        const bool labelled = i % LabelEvery == 0;
+        const int length = labelled ? MajorTickLength : MinorTickLength;
+        painter->drawLine(QPointF(tickX, baseY), QPointF(tickX, baseY + direction * length));
+        if (labelled)
+            label(i, tickX);
+    }
+}
+
+void HvrWordOperation::drawAstmScales(QPainter *painter, const CurveColumn &c)
+{
+    m_layout.speedAxisMin = m_header->curveMin(c.section, CurveSpeedAxis);
+    m_layout.speedAxisMax = m_header->curveMax(c.section, CurveSpeedAxis);
+    const int labelTop = truncatedToInt(c.plotTop - c.textHeight - 2 * m_pxPerMm);
+    for (int i = 0; i < AstmTimeTicks; ++i) {
+        const double tickX = c.x() + i * 0.1 * c.w();
+        painter->drawLine(QPointF(tickX, c.plotTop), QPointF(tickX, c.plotTop - MajorTickLength));
+        if (i % 2 != 0)
+            continue;
+        // Milliseconds without the leading zero: 0, .1, .2, centred on their
+        // ticks so that they neither stand beside them nor meet the labels of
+        // the column before.
+        const QString label = i == 0 ? QStringLiteral("0") : QString::number(i * 0.05, 'f', 1).mid(1);
+        const int width = painter->fontMetrics().boundingRect(label).width();
+        drawLabel(painter, label, truncatedToInt(tickX - width / 2.0), labelTop, -1, Qt::AlignTop);
+    }
+    drawLabel(painter, QStringLiteral("(ms)"), truncatedToInt(c.x() + 0.8 * c.w()), labelTop, -1, Qt::AlignTop);
+
+    const int top = truncatedToInt(c.plotBottom() + m_pxPerMm);
+    const int height = qMax(0, truncatedToInt(8 * m_pxPerMm - MajorTickLength));
+    drawLabel(painter, QStringLiteral("high"), truncatedToInt(c.x() + c.w() / 5), top, height, Qt::AlignVCenter);
+    drawLabel(painter, QStringLiteral("low"), truncatedToInt(c.x() + c.w() - 12 * m_pxPerMm), top, height,
+              Qt::AlignVCenter);
+    drawLabel(painter, QStringLiteral("(log)"), truncatedToInt(c.x() + c.w() - 5 * m_pxPerMm), top, height,
+              Qt::AlignVCenter);
+}
+
+void HvrWordOperation::drawCurveLines(QPainter *painter, const CurveColumn &c)
+{
+    const double x = c.x();
+    const double w = c.w();
+    if (c.astm) {
+        painter->setPen(QPen(Qt::black, AstmTimePenWidth, Qt::SolidLine));
+        drawCurve(painter, m_layout.curveTimeValues, c,
+                  [&](double t) { return x + (w / 2) * t / AstmTimeFullScale; });
+    }
+    const SectionAnalysisInfo stats = m_header->sectionAnalysis(c.section);
+
+    const CurveAxis speed{m_layout.speedAxisMin, m_layout.speedAxisMax};
+    if (m_header->curveSpeed() && speed.isUsable()) {
+        painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::DashLine));
+        if (!c.astm)
+            drawCriticalLine(painter, x + w * speed.fraction(stats.quantity[QuantitySpeed].critical), c.plotTop,
+                             c.plotBottom());
+        drawCurve(painter, m_layout.curveSpeedValues, c, [&](double v) { return x + w * speed.fraction(v); });
+    }
+
+    // The amplitude axis runs from its maximum on the left.
+    const CurveAxis amp{m_layout.ampAxisMin, m_layout.ampAxisMax};
+    if (m_header->curveAmp() && amp.isUsable()) {
+        painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::SolidLine));
+        if (c.astm) {
+            drawCurve(painter, m_layout.curveAmpValues, c,
+                      [&](double v) { return x + w / 2 + (w / 2) * (1.0 - amp.fraction(v)); });
+        } else {
+            const double critical = stats.quantity[QuantityAmplitude].critical;
+            drawCriticalLine(painter, x + w * (1.0 - amp.fraction(critical)), c.plotTop, c.plotBottom());
+            drawCurve(painter, m_layout.curveAmpValues, c,
+                      [&](double v) { return x + w * (1.0 - amp.fraction(v)); });
+        }
+    }
+
+    const CurveAxis psd{m_layout.psdAxisMin[c.section], m_layout.psdAxisMax[c.section]};
+    if (m_header->curvePSD() && !c.astm && psd.isUsable()) {
+        // Values beyond the stored maximum stand on the right edge.
+        for (QVector<float> &point : m_layout.curvePsdValues)
+            point[c.section] = qMin(point[c.section], m_layout.psdAxisMax[c.section]);
+        painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::DashDotDotLine));
+        drawCurve(painter, m_layout.curvePsdValues, c, [&](double v) { return x + w * psd.fraction(v); });
+    }
+}
+
+void HvrWordOperation::drawFlawMarks(QPainter *painter, const CurveColumn &c) const
+{
+    painter->setPen(QPen(Qt::black, m_pxPerPt, Qt::DotLine));
+    const int count = m_pointList.size();
+    for (int i = 0; i < count; ++i) {
+        const WaveAnalyzeInfo &point = *m_pointList.at(i);
+        const int type = point.flawType[c.section];
+        if (type == NoFlaw)
+            continue;
+        const double y = c.pointY(i, count);
+        painter->drawLine(QPointF(c.x(), y), QPointF(c.x() + c.w(), y));
+        const int mark = point.flawMark[c.section];
+        const QString word = flawLabel(type, mark);
+        if (word.isEmpty())
+            continue;
+        const QString label = QString::number(point.depth / 1000.0, 'f', 2) + QStringLiteral("m  ") + word;
+        const int textWidth = painter->fontMetrics().horizontalAdvance(label);
+        const double top = mark == FlawBegins ? y - FlawLabelRise : y + 2;
+        painter->drawText(QRect(truncatedToInt(c.x() + c.w() - textWidth - FlawLabelPadding), truncatedToInt(top),
+                                textWidth + FlawLabelPadding, truncatedToInt(c.textHeight)),
+                          Qt::AlignCenter, label);
+    }
+}
+
+void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) const
+{
+    const QRectF frame(c.x(), c.plotBottom() + 10 * m_pxPerMm, c.w(), 8 * m_pxPerMm);
+    const QPen framePen(Qt::black, 1, Qt::SolidLine);
+    painter->setPen(framePen);
+    painter->drawRect(frame);
+    painter->setFont(fontOfPixelSize(m_bodyFont, 6 * m_pxPerPt));
+
+    struct Entry
+    {
+        QPen pen;
+        QString name;
+    };
+    QVector<Entry> entries;
+    if (c.astm) {
+        entries << Entry{QPen(Qt::black, AstmTimePenWidth, Qt::SolidLine), tr("声时")}
+                << Entry{QPen(Qt::black, m_pxPerPt, Qt::SolidLine), tr("波幅")};
+        if (m_header->curveSpeed())
+            entries << Entry{QPen(Qt::black, m_pxPerPt, Qt::DashLine), tr("声速")};
+    } else {
+        entries << Entry{QPen(Qt::black, m_pxPerPt, Qt::DashLine), tr("声速")}
+                << Entry{QPen(Qt::black, m_pxPerPt, Qt::SolidLine), tr("波幅")}
+                << Entry{QPen(Qt::black, m_pxPerPt, Qt::DashDotDotLine), tr("PSD")};
+    }
+    const double slot = c.w() / 6;
+    const double middle = frame.center().y();
+    for (int k = 0; k < entries.size(); ++k) {
+        const double left = c.x() + 2 * k * slot;
+        painter->setPen(entries.at(k).pen);
+        painter->drawLine(QPointF(left, middle), QPointF(left + slot, middle));
+        painter->setPen(framePen);
+        painter->drawText(QRectF(left + slot, frame.y(), slot, frame.height()), Qt::AlignCenter, entries.at(k).name);
+    }
+}
+
+void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn &c) const
+{
+    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter->setFont(fontOfPixelSize(m_bodyFont, 7 * m_pxPerPt));
+    const bool narrow = m_header->sectionCount() > 3;
+    const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
+    const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
+    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
+    const QStringList rows[] = {
+        narrow ? QStringList{tr("平\n均值"), tr("标\n准差"), tr("临\n界值"), tr("变异\n系数", "curve statistics")}
+               : QStringList{tr("平均值"), tr("标准差"), tr("临界值"), tr("变异系数")},
+        {number(speed.mean, 3), number(speed.sd, 3), number(speed.critical, 3), QString()},
+        {number(amp.mean, 1), number(amp.sd, 1), number(amp.critical, 1), QString()},
+    };
+    const double top = c.area.y() + c.area.height() - 3 * c.unit;
+    const double columnWidth = c.w() / 4;
+    for (int row = 0; row < 3; ++row)
+        drawTableRow(painter, rows[row], c.x(), top + row * c.unit, columnWidth, c.unit);
+}
