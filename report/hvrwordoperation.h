@@ -307,6 +307,10 @@ private:
     void drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const;
     QRectF innerArea() const;
     int pageSectionCount() const;
+    bool isPageSection(int section) const;
+    // Wave lists or gray images of count sections from firstSection, side by side.
+    enum class PlotKind { WaveList, GrayImage };
+    void drawPlotPage(QPainter *painter, PlotKind kind, int firstSection, int count);
 
     // Word report pages and the single-pile report.
     void insertImagePages(PageImageKind kind, const QString &pageWord);

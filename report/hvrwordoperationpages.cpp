@@ -28,6 +28,15 @@ constexpr int NoHighlightedSection = 6;
 constexpr int SixSections = 6;
 constexpr int SingleHoleChannels = 2;
 
+// Six-section files count the pages of both sets of sections (1 to 3, then
+// 4 to 6); a page of either set is the same page of one set.
+void toOneSetOfPages(int *pageIndex, int *pageCount)
+{
+    const int half = qMax(1, *pageCount / 2);
+    *pageIndex %= half;
+    *pageCount = half;
+}
+
 } // namespace
 
 void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKind kind)
@@ -155,52 +164,51 @@ QRectF HvrWordOperation::innerArea() const
 
 void HvrWordOperation::drawWaveListPage(QPainter *painter)
 {
-    beginPage(painter, tr("波列图"), HeadKind::CrossHole);
-    drawFrameRect(painter, m_contentRect, m_plotMargins);
-    const int sections = pageSectionCount();
-    if (sections <= 0)
-        return;
-    const QRectF inner = innerArea();
-    computePageRects(inner.x(), inner.y(), inner.width(), inner.height());
-    const double column = inner.width() / sections;
-    for (int i = 0; i < sections; ++i)
-        drawWaveList(painter, i, inner.x() + i * column, inner.y(), column - 2 * m_pxPerMm, inner.height());
+    drawPlotPage(painter, PlotKind::WaveList, 0, pageSectionCount());
 }
 
 void HvrWordOperation::drawSectionWaveListPage(QPainter *painter, int section)
 {
-    beginPage(painter, tr("波列图"), HeadKind::CrossHole);
-    drawFrameRect(painter, m_contentRect, m_plotMargins);
-    if (section < 0 || section >= pageSectionCount())
-        return;
-    const QRectF inner = innerArea();
-    computePageRects(inner.x(), inner.y(), inner.width(), inner.height());
-    drawWaveList(painter, section, inner.x(), inner.y(), inner.width() - 2 * m_pxPerMm, inner.height());
+    drawPlotPage(painter, PlotKind::WaveList, section, isPageSection(section) ? 1 : 0);
 }
 
 void HvrWordOperation::drawGrayImagePage(QPainter *painter)
 {
-    beginPage(painter, tr("影像图"), HeadKind::CrossHole);
-    drawThinFrameRect(painter, m_contentRect, m_plotMargins);
-    const int sections = pageSectionCount();
-    if (sections <= 0)
-        return;
-    const QRectF c = m_contentRect;
-    computePageRects(c.x(), c.y(), c.width(), c.height());
-    const double column = c.width() / sections;
-    for (int i = 0; i < sections; ++i)
-        drawGrayImage(painter, i, c.x() + i * column, c.y(), column - 2 * m_pxPerMm, c.height());
+    drawPlotPage(painter, PlotKind::GrayImage, 0, pageSectionCount());
 }
 
 void HvrWordOperation::drawSectionGrayImagePage(QPainter *painter, int section)
 {
-    beginPage(painter, tr("影像图"), HeadKind::CrossHole);
-    drawThinFrameRect(painter, m_contentRect, m_plotMargins);
-    if (section < 0 || section >= pageSectionCount())
+    drawPlotPage(painter, PlotKind::GrayImage, section, isPageSection(section) ? 1 : 0);
+}
+
+bool HvrWordOperation::isPageSection(int section) const
+{
+    return section >= 0 && section < pageSectionCount();
+}
+
+void HvrWordOperation::drawPlotPage(QPainter *painter, PlotKind kind, int firstSection, int count)
+{
+    const bool waves = kind == PlotKind::WaveList;
+    beginPage(painter, waves ? tr("波列图") : tr("影像图"), HeadKind::CrossHole);
+    if (waves)
+        drawFrameRect(painter, m_contentRect, m_plotMargins);
+    else
+        drawThinFrameRect(painter, m_contentRect, m_plotMargins);
+    if (count <= 0)
         return;
-    const QRectF c = m_contentRect;
-    computePageRects(c.x(), c.y(), c.width(), c.height());
-    drawGrayImage(painter, section, c.x(), c.y(), c.width() - 2 * m_pxPerMm, c.height());
+    // Gray images reach to the frame; wave lists keep the plot margins.
+    const QRectF area = waves ? innerArea() : m_contentRect;
+    computePageRects(area.x(), area.y(), area.width(), area.height());
+    const double column = area.width() / count;
+    for (int i = 0; i < count; ++i) {
+        const double x = area.x() + i * column;
+        const double width = column - 2 * m_pxPerMm;
+        if (waves)
+            drawWaveList(painter, firstSection + i, x, area.y(), width, area.height());
+        else
+            drawGrayImage(painter, firstSection + i, x, area.y(), width, area.height());
+    }
 }
 
 void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount,
@@ -213,12 +221,9 @@ void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int
     int columns = sections;
     int firstSection = 0;
     if (sections == SixSections) {
-        // The first half of the pages shows sections 1 to 3, the second half 4 to 6.
         columns = 3;
         firstSection = secondSet ? 3 : 0;
-        const int half = qMax(1, pageCount / 2);
-        pageIndex %= half;
-        pageCount = half;
+        toOneSetOfPages(&pageIndex, &pageCount);
     }
     const QRectF c = m_contentRect;
     const double width = c.width() / columns;
@@ -232,16 +237,13 @@ void HvrWordOperation::drawSectionDataTablePage(QPainter *painter, int section, 
                                                 int pageCount, bool secondSet)
 {
     beginPage(painter, tr("数据表"), HeadKind::CrossHole);
-    const int sections = pageSectionCount();
-    if (section < 0 || section >= sections)
+    if (!isPageSection(section))
         return;
-    if (sections == SixSections) {
-        // Six-section files count their pages for both sets of sections.
+    // Other files count their pages for one section and show every row of it.
+    if (pageSectionCount() == SixSections) {
         if (secondSet)
             return;
-        const int half = qMax(1, pageCount / 2);
-        pageIndex %= half;
-        pageCount = half;
+        toOneSetOfPages(&pageIndex, &pageCount);
     }
     const QRectF c = m_contentRect;
     drawDataTableCells(section, rowsPerPage, pageIndex, pageCount);

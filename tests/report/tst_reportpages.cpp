@@ -162,6 +162,8 @@ private slots:
     void wordPagesHaveNoHead();
     void columnsShareTheArea_data();
     void columnsShareTheArea();
+    void framesFollowThePageKind_data();
+    void framesFollowThePageKind();
     void sectionPageOfAMissingSectionShowsTheFrameOnly();
     void secondSetShowsSectionsFourToSix();
     void splitTablesShowEveryRow_data();
@@ -300,6 +302,32 @@ void TestReportPages::columnsShareTheArea()
         QVERIFY2(blackBeside(image, right, y), qPrintable(QString::number(i)));
         QVERIFY2(!isBlack(image, right + engine.pxPerMm(), y), qPrintable(QString::number(i)));
     }
+}
+
+void TestReportPages::framesFollowThePageKind_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<bool>("thick");
+    QTest::newRow("wave list") << WaveList << true;
+    QTest::newRow("gray image") << GrayImage << false;
+    QTest::newRow("single-hole wave list") << DkWaveList << true;
+}
+
+void TestReportPages::framesFollowThePageKind()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(bool, thick);
+    HvrWordOperation engine;
+    feed(engine, 3, 10, isSingleHolePage(kind));
+    ReportPageRenderer renderer(engine);
+    const QImage &image = renderer.paintImage(pageOf(kind));
+    // The bottom edge of the content: a line of one layout point or of one pixel.
+    const QRectF content = engine.contentRect();
+    const double x = content.center().x();
+    const int bottom = int(content.bottom());
+    QVERIFY(isBlack(image, x, bottom));
+    QCOMPARE(isBlack(image, x, bottom - 1) && isBlack(image, x, bottom + 1), thick);
+    QCOMPARE(isBlack(image, x, bottom - 1) || isBlack(image, x, bottom + 1), thick);
 }
 
 void TestReportPages::sectionPageOfAMissingSectionShowsTheFrameOnly()

@@ -1,13 +1,15 @@
-// Benchmark of the data layer, the evaluation, edits through the main window
-// and the painted views on generated files, and of the transform against
-// FFTW. Not a test: it prints its figures, one per line, and is run by hand in
-// a Release build.
+// Benchmark of the data layer, the evaluation, edits through the main window,
+// the painted views and the report pages on generated files, and of the
+// transform against FFTW. Not a test: it prints its figures, one per line, and
+// is run by hand in a Release build. "tmubench report-pages" runs the report
+// pages alone.
 #include "editbenchmark.h"
 #include "evaluationbenchmark.h"
 #include "fftbenchmark.h"
 #include "paintbenchmark.h"
 #include "peakmemory.h"
 #include "readbenchmark.h"
+#include "reportpagebenchmark.h"
 #include "savebenchmark.h"
 
 #include <QApplication>
@@ -48,6 +50,10 @@ int main(int argc, char *argv[])
         std::printf("%lld\n", PeakMemory::growthSinceStart());
         return 0;
     }
+    if (arguments.value(1) == QLatin1String("report-pages")) {
+        ReportPageBenchmark().run();
+        return 0;
+    }
     QTemporaryDir dir;
     if (!dir.isValid())
         qFatal("no temporary folder");
@@ -75,5 +81,6 @@ int main(int argc, char *argv[])
                                           shortPile + QStringList{QStringLiteral("--points"), QStringLiteral("4000")});
     SaveBenchmark(hundred, fourThousand, raw, dir.path()).run();
     PaintBenchmark().run();
+    ReportPageBenchmark().run();
     return 0;
 }
