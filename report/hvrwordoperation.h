@@ -17,6 +17,7 @@
 #include <QStringList>
 
 class QPainter;
+class SectionSketch;
 
 // The report engine: the open file's data as the reports see it, the page
 // geometry and fonts of the page being painted, and the painters of the
@@ -330,6 +331,8 @@ private:
     void drawPileReportGrid(QPainter *painter, const QRectF &frame) const;
     void drawPileReportTexts(QPainter *painter, const QRectF &frame) const;
     void drawPileReportPicture(QPainter *painter, const QRectF &frame) const;
+    // The file's pile section with no section highlighted, drawn without a widget.
+    SectionSketch headerSectionSketch(int penWidth, int fontPixelSize) const;
     QStringList m_pageImages[5];
 
     // Curve pages.

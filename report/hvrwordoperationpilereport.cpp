@@ -1,6 +1,6 @@
 #include "hvrwordoperation.h"
 
-#include "hvrsectionimage.h"
+#include "sectionsketch.h"
 #include "nametables.h"
 #include "strengthnames.h"
 
@@ -217,19 +217,25 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
                       pileReportVerdict(true));
 }
 
-void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &frame) const
+SectionSketch HvrWordOperation::headerSectionSketch(int penWidth, int fontPixelSize) const
 {
     const FileHeader &h = reportHeader();
+    SectionSketch sketch;
+    sketch.shape = h.sectionShape();
+    sketch.sectionCount = h.sectionCount();
+    sketch.pipeNameStyle = h.pipeNameStyle();
+    sketch.currentSection = NoCurrentSection;
+    sketch.northAngle = double(h.imageAngle());
+    sketch.penWidth = penWidth;
+    sketch.fontPixelSize = fontPixelSize;
+    return sketch;
+}
+
+void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &frame) const
+{
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    HvrSectionImage sketch;
-    sketch.setSectionShape(h.sectionShape());
-    sketch.setSectionCount(h.sectionCount());
-    sketch.setCurrentSection(NoCurrentSection);
-    sketch.setNorthAngle(h.imageAngle());
-    sketch.setPipeNameStyle(h.pipeNameStyle());
-    sketch.setPenWidth(PicturePenWidth);
-    sketch.setFontPixelSize(PictureFontPixelSize);
-    sketch.drawSection(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
-                                       truncated(PictureRows * r)));
+    headerSectionSketch(PicturePenWidth, PictureFontPixelSize)
+        .draw(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
+                              truncated(PictureRows * r)));
 }

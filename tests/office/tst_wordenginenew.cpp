@@ -262,6 +262,8 @@ void TestWordEngineNew::pageSetup()
     QCOMPARE(section.firstChildElement("w:pgMar").attribute("w:left").toInt(), 1417); // 25 mm
     QCOMPARE(section.firstChildElement("w:pgMar").attribute("w:bottom").toInt(), 850);
     QCOMPARE(package.xml("word/settings.xml").documentElement().firstChildElement().tagName(), QString("w:view"));
+    // Justified lines that end in a line break keep their spacing.
+    QVERIFY(!package.xml("word/settings.xml").elementsByTagName("w:doNotExpandShiftReturn").isEmpty());
     QVERIFY(package.xml("word/document.xml").elementsByTagName("w:jc").isEmpty());
     QCOMPARE(WordEngineNew::pointsToMillimeters(WordEngineNew::millimetersToPoints(12.5f)), 12.5f);
 }

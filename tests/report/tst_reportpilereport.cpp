@@ -1,4 +1,5 @@
 #include "appresources.h"
+#include "englishtranslation.h"
 #include "hvrwordoperation.h"
 #include "reportheaderfixture.h"
 #include "reportpagefixture.h"
@@ -6,9 +7,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -243,12 +242,8 @@ void TestReportPileReport::paintedPageReadsBack()
     QFETCH(int, integrity);
     QFETCH(bool, english);
     QFETCH(QStringList, texts);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/language/lan_en.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
 
     // With REPORT_SAMPLE_DIR set, the PDFs are kept there for a look.
     QTemporaryDir temporary;

@@ -1,0 +1,354 @@
+#include "appresources.h"
+#include "englishtranslation.h"
+#include "hvrwordoperation.h"
+#include "nametables.h"
+#include "officepackage.h"
+#include "reportheaderfixture.h"
+#include "strengthnames.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+using Kind = HvrWordOperation::PageImageKind;
+
+QString picture(const QTemporaryDir &dir, const QString &name, int width, int height = 60)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+// A new document under path with its page set up, as the Word job starts one.
+void startReport(HvrWordOperation &engine, const QString &path)
+{
+    engine.setFileName(path);
+    QVERIFY(engine.createNewWord(false));
+    engine.setupWordPage();
+}
+
+// The elements live as long as the document they come from.
+QList<QDomElement> bodyTables(const QDomDocument &document)
+{
+    QList<QDomElement> tables;
+    const QDomElement body = document.documentElement().firstChildElement("w:body");
+    for (QDomElement e = body.firstChildElement("w:tbl"); !e.isNull(); e = e.nextSiblingElement("w:tbl"))
+        tables.append(e);
+    return tables;
+}
+
+// Text of runs with their breaks and tabs, as the report wrote them.
+QString runText(const QDomElement &element)
+{
+    QString text;
+    const QDomNodeList runs = element.elementsByTagName("w:r");
+    for (int i = 0; i < runs.size(); ++i) {
+        for (QDomElement part = runs.at(i).firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
+            if (part.tagName() == "w:t")
+                text += part.text();
+            else if (part.tagName() == "w:br" && !part.hasAttribute("w:type"))
+                text += '\n';
+            else if (part.tagName() == "w:tab")
+                text += '\t';
+        }
+    }
+    return text;
+}
+
+// The title of each page: the text of the paragraph before its table.
+QStringList pageTitles(const OfficePackage &package)
+{
+    QStringList titles;
+    const QDomDocument document = package.xml("word/document.xml");
+    for (const QDomElement &table : bodyTables(document))
+        titles.append(runText(table.previousSiblingElement("w:p")));
+    return titles;
+}
+
+int pageBreaks(const OfficePackage &package)
+{
+    int breaks = 0;
+    const QDomNodeList all = package.xml("word/document.xml").elementsByTagName("w:br");
+    for (int i = 0; i < all.size(); ++i)
+        breaks += all.at(i).toElement().attribute("w:type") == "page";
+    return breaks;
+}
+
+// The same for a cell, read from the part as stored: the DOM drops text
+// that is all blanks, as the blanks after the verdict's first break are.
+QString storedCellText(const OfficePackage &package, int table, int row, int column)
+{
+    QXmlStreamReader xml(package.parts().value("word/document.xml"));
+    int tables = 0;
+    int rows = 0;
+    int cells = 0;
+    QString text;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = xml.qualifiedName();
+        if (name == QLatin1String("w:tbl")) {
+            ++tables;
+            rows = 0;
+        } else if (name == QLatin1String("w:tr")) {
+            ++rows;
+            cells = 0;
+        } else if (name == QLatin1String("w:tc")) {
+            ++cells;
+        } else if (tables == table && rows == row && cells == column) {
+            if (name == QLatin1String("w:t"))
+                text += xml.readElementText();
+            else if (name == QLatin1String("w:br"))
+                text += '\n';
+            else if (name == QLatin1String("w:tab"))
+                text += '\t';
+        }
+    }
+    return text;
+}
+
+// Width of the picture a cell shows, 0 when it shows none or its part is missing.
+int pictureWidth(const OfficePackage &package, int table, int row, int column)
+{
+    const QDomElement blip = package.wordCell(table, row, column).elementsByTagName("a:blip").at(0).toElement();
+    if (blip.isNull())
+        return 0;
+    const QString part = "word/" + package.wordRelationshipTarget(blip.attribute("r:embed"));
+    return package.parts().contains(part) ? QImage::fromData(package.parts().value(part)).width() : 0;
+}
+
+QString titleFont(const OfficePackage &package)
+{
+    const QDomDocument document = package.xml("word/document.xml");
+    const QDomElement table = bodyTables(document).value(0);
+    return table.previousSiblingElement("w:p").elementsByTagName("w:rFonts").at(0).toElement().attribute("w:ascii");
+}
+
+} // namespace
+
+class TestReportWordPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageListsAreEmptiedTogether();
+    void everyPageHoldsItsOwnTable();
+    void headTableFollowsModeAndLanguage_data();
+    void headTableFollowsModeAndLanguage();
+    void pileReportCells_data();
+    void pileReportCells();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestReportWordPages::initTestCase()
+{
+    initAppResources();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestReportWordPages::pageListsAreEmptiedTogether()
+{
+    HvrWordOperation engine;
+    engine.addPageImage(Kind::Curve, "a.png");
+    engine.addPageImage(Kind::Curve, "b.png");
+    engine.addPageImage(Kind::SectionShape, "s.png");
+    QCOMPARE(engine.curvePngList(), QStringList({"a.png", "b.png"}));
+    QCOMPARE(engine.sectionShapePngList(), QStringList{"s.png"});
+    QVERIFY(engine.waveListPngList().isEmpty());
+    engine.clearPageImages();
+    QVERIFY(engine.curvePngList().isEmpty());
+    QVERIFY(engine.sectionShapePngList().isEmpty());
+}
+
+// A cross-hole report: the pile report, then one page per image in list
+// order and the 3D page; page n holds table n and starts with a break.
+void TestReportWordPages::everyPageHoldsItsOwnTable()
+{
+    // With REPORT_SAMPLE_DIR set, the document is kept there for a look.
+    const QString sampleDir = qEnvironmentVariable("REPORT_SAMPLE_DIR");
+    const QString path = (sampleDir.isEmpty() ? m_dir.path() : sampleDir) + "/pile.docx";
+    HvrWordOperation engine;
+    ReportFlags flags;
+    flags.language = "zh_CN";
+    flags.dataFilePath = m_dir.filePath("ZK7.part.tmu");
+    engine.setReportFlags(flags);
+    engine.setFileHeader(projectHeader());
+    engine.addPageImage(Kind::SectionShape, picture(m_dir, "section.png", 130, 80));
+    engine.addPageImage(Kind::Curve, picture(m_dir, "c1.png", 201));
+    engine.addPageImage(Kind::Curve, picture(m_dir, "c2.png", 202));
+    engine.addPageImage(Kind::Curve, picture(m_dir, "c3.png", 203));
+    engine.addPageImage(Kind::WaveList, picture(m_dir, "w1.png", 211));
+    engine.addPageImage(Kind::DataTable, picture(m_dir, "d1.png", 221));
+    engine.addPageImage(Kind::DataTable, picture(m_dir, "d2.png", 222));
+    engine.addPageImage(Kind::Gray, picture(m_dir, "g1.png", 231));
+    picture(m_dir, "ZK7_histogramCropped.png", 241);
+
+    startReport(engine, path);
+    engine.insertPileReport();
+    engine.insertCurvePages();
+    engine.insertWaveListPages();
+    engine.insertDataTablePages();
+    engine.insertGrayImagePages();
+    engine.insert3DPage();
+    QCOMPARE(engine.wordPageCount(), 10);
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QVERIFY(package.isValid());
+    QCOMPARE(package.wordTableCount(), 9);
+    QCOMPARE(pageBreaks(package), 8);
+    QCOMPARE(pageTitles(package), QStringList({"基桩完整性检测单桩检测报告", "桩基报告 曲线图", "桩基报告 曲线图",
+                                               "桩基报告 曲线图", "桩基报告 波列图", "桩基报告 数据表",
+                                               "桩基报告 数据表", "桩基报告 影像图", "桩基报告 三维图"}));
+    // No break before the first title.
+    const QDomDocument document = package.xml("word/document.xml");
+    QVERIFY(document.documentElement().firstChildElement("w:body").firstChildElement("w:p")
+                .elementsByTagName("w:br").isEmpty());
+
+    const int pageImageWidths[] = {201, 202, 203, 211, 221, 222, 231, 241};
+    for (int page = 2; page <= 9; ++page) {
+        QCOMPARE(pictureWidth(package, page, 1, 3), 130);
+        QCOMPARE(pictureWidth(package, page, 5, 1), pageImageWidths[page - 2]);
+    }
+    QCOMPARE(pictureWidth(package, 1, 1, 3), 130);
+
+    // The head table: 0.4, 0.4 and 0.2 of the text width, picture column and
+    // image row joined.
+    const double textWidth = WordEngineNew::millimetersToPoints(210 - 25 - 20) * 20;
+    const QDomNodeList columns = bodyTables(document).at(1).elementsByTagName("w:gridCol");
+    QCOMPARE(columns.size(), 3);
+    const double shares[] = {0.4, 0.4, 0.2};
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(qAbs(columns.at(c).toElement().attribute("w:w").toInt() - shares[c] * textWidth) <= 2);
+    QCOMPARE(package.wordCell(2, 1, 3).firstChildElement("w:tcPr").firstChildElement("w:vMerge").attribute("w:val"),
+             QString("restart"));
+    QCOMPARE(package.wordCell(2, 5, 1).firstChildElement("w:tcPr").firstChildElement("w:gridSpan").attribute("w:val"),
+             QString("3"));
+    QVERIFY(package.wordCell(2, 5, 2).isNull());
+}
+
+void TestReportWordPages::headTableFollowsModeAndLanguage_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("printTitle");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("cross-hole") << false << false << "桩基报告" << "桩基报告 曲线图" << "宋体"
+                                << QStringList{"工程名称： 滨江大桥", "桩号： ZK-7", "检测单位： 质检中心",
+                                               "桩径： 800mm", "设备型号： HX-3", "桩长： 25.5m",
+                                               "检测日期： 2026-12-01", "检测规范： JTG/T F81-01-2004"};
+    QTest::newRow("single-hole, no print title")
+        << true << false << "" << " 曲线影像图" << "宋体"
+        << QStringList{"工程名称： 滨江大桥", "孔号： ZK-7", "检测单位： 质检中心", "孔径： 800mm",
+                       "设备型号： HX-3", "孔深： 30.25m", "检测日期： 2026-12-01", "检测规范： "};
+    QTest::newRow("English") << false << true << "桩基报告" << "Pile Test Report" << "Arial"
+                             << QStringList{" Project Name: 滨江大桥", " Pile No      : ZK-7",
+                                            " Test Unit   : 质检中心", " Pile Diameter: 800mm",
+                                            " Device Model: HX-3", " Pile Length  : 25.5m",
+                                            " Test Date   : 2026-12-01", "Code: JTG/T F81-01-2004"};
+}
+
+// Without a section picture the joined cell stays empty; the 3D page is
+// written even when the 3D view saved no picture.
+void TestReportWordPages::headTableFollowsModeAndLanguage()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(bool, english);
+    QFETCH(QString, printTitle);
+    QFETCH(QString, title);
+    QFETCH(QString, font);
+    QFETCH(QStringList, cells);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+
+    const QString path = m_dir.filePath(QString("head-%1.docx").arg(QTest::currentDataTag()));
+    HvrWordOperation engine;
+    ReportFlags flags;
+    flags.singleHole = singleHole;
+    flags.language = english ? "en_US" : "zh_CN";
+    flags.dataFilePath = m_dir.filePath("never-shown.tmu");
+    engine.setReportFlags(flags);
+    auto header = projectHeader();
+    header->setPrintTitle(printTitle);
+    engine.setFileHeader(header);
+    engine.addPageImage(Kind::Curve, picture(m_dir, "curve.png", 300));
+    startReport(engine, path);
+    engine.insertCurvePages();
+    engine.insert3DPage();
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QCOMPARE(package.wordTableCount(), 2);
+    QCOMPARE(pageTitles(package).first(), title);
+    QCOMPARE(pageTitles(package).last(), english ? title : printTitle + " 三维图");
+    QCOMPARE(titleFont(package), font);
+    QStringList written;
+    for (int row = 1; row <= 4; ++row) {
+        for (int column = 1; column <= 2; ++column)
+            written.append(package.wordCellText(1, row, column));
+    }
+    QCOMPARE(written, cells);
+    QCOMPARE(pictureWidth(package, 1, 5, 1), 300);
+    QCOMPARE(pictureWidth(package, 1, 1, 3), 0);
+    QCOMPARE(pictureWidth(package, 2, 5, 1), 0);
+}
+
+void TestReportWordPages::pileReportCells_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("integrity");
+    QTest::addColumn<int>("nameStyle");
+    QTest::addColumn<QString>("lastName");
+    QTest::newRow("three tubes, class III") << 3 << 2 << 0 << "2-3";
+    QTest::newRow("four tubes, class I, letters") << 6 << 0 << 1 << "C-D";
+}
+
+void TestReportWordPages::pileReportCells()
+{
+    QFETCH(int, sections);
+    QFETCH(int, integrity);
+    QFETCH(int, nameStyle);
+    QFETCH(QString, lastName);
+    const QString path = m_dir.filePath(QString("pile-%1.docx").arg(sections));
+    HvrWordOperation engine;
+    auto header = projectHeader(sections, integrity);
+    header->setPipeNameStyle(quint8(nameStyle));
+    engine.setFileHeader(header);
+    engine.addPageImage(Kind::SectionShape, picture(m_dir, "shape.png", 130, 80));
+    startReport(engine, path);
+    engine.insertPileReport();
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QCOMPARE(package.wordTableCount(), 1);
+    const QStringList fields = engine.pileReportFields();
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(package.wordCellText(1, i / 2 + 1, i % 2 + 1), fields.at(i));
+    QCOMPARE(pictureWidth(package, 1, 1, 3), 130);
+    for (int row = 4; row <= 9; ++row)
+        QCOMPARE(package.wordCellText(1, row, 3), QString());
+
+    QCOMPARE(runText(package.wordCell(1, 10, 2)), QString("声速平均值\n(km/s)"));
+    QCOMPARE(package.wordCellText(1, 11, 1), sectionName(nameStyle, 0));
+    QCOMPARE(package.wordCellText(1, 11, 5), QString("95.6"));
+    QCOMPARE(package.wordCellText(1, 10 + sections, 1), lastName);
+    for (int row = 11 + sections; row <= 16; ++row)
+        QCOMPARE(package.wordCellText(1, row, 1), QString());
+    QVERIFY(!package.wordCell(1, 16, 5).isNull());
+    QVERIFY(package.wordCell(1, 17, 2).isNull());
+    QCOMPARE(storedCellText(package, 1, 17, 1), engine.pileReportVerdict(false));
+    QVERIFY(package.wordCellText(1, 17, 1).endsWith(integrityClassName(integrity) + " 类桩。"));
+}
+
+QTEST_MAIN(TestReportWordPages)
+#include "tst_reportwordpages.moc"
