@@ -217,14 +217,14 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
                       pileReportVerdict(true));
 }
 
-SectionSketch HvrWordOperation::headerSectionSketch(int penWidth, int fontPixelSize) const
+SectionSketch HvrWordOperation::headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const
 {
     const FileHeader &h = reportHeader();
     SectionSketch sketch;
     sketch.shape = h.sectionShape();
     sketch.sectionCount = h.sectionCount();
     sketch.pipeNameStyle = h.pipeNameStyle();
-    sketch.currentSection = NoCurrentSection;
+    sketch.currentSection = currentSection;
     sketch.northAngle = double(h.imageAngle());
     sketch.penWidth = penWidth;
     sketch.fontPixelSize = fontPixelSize;
@@ -235,7 +235,7 @@ void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &fr
 {
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    headerSectionSketch(PicturePenWidth, PictureFontPixelSize)
+    headerSectionSketch(NoCurrentSection, PicturePenWidth, PictureFontPixelSize)
         .draw(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
                               truncated(PictureRows * r)));
 }
