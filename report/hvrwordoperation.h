@@ -334,7 +334,7 @@ private:
     // The file's pile section, drawn without a widget; a current section the
     // file does not have (6) highlights none.
     SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
-    QStringList m_pageImages[5];
+    QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
 
     // Curve pages.
     struct CurveColumn;
