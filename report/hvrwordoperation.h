@@ -331,9 +331,10 @@ private:
     void drawPileReportGrid(QPainter *painter, const QRectF &frame) const;
     void drawPileReportTexts(QPainter *painter, const QRectF &frame) const;
     void drawPileReportPicture(QPainter *painter, const QRectF &frame) const;
-    // The file's pile section with no section highlighted, drawn without a widget.
-    SectionSketch headerSectionSketch(int penWidth, int fontPixelSize) const;
-    QStringList m_pageImages[5];
+    // The file's pile section, drawn without a widget; a current section the
+    // file does not have (6) highlights none.
+    SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
+    QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
 
     // Curve pages.
     struct CurveColumn;

@@ -1,7 +1,7 @@
 #include "hvrwordoperation.h"
 
-#include "sectionsketch.h"
 #include "nametables.h"
+#include "sectionsketch.h"
 #include "strengthnames.h"
 
 #include <QPainter>
@@ -146,16 +146,18 @@ void HvrWordOperation::drawPileReportPage(QPainter *painter)
     const double contentWidth = window.width() - m_pageMargins.left() - m_pageMargins.right();
     const double contentHeight = window.height() - m_pageMargins.top() - m_pageMargins.bottom();
 
-    painter->setFont(m_titleFont);
-    const double titleBand = painter->fontMetrics().height() + 5 * m_pxPerMm;
-    painter->drawText(QRectF(m_pageMargins.left(), m_pageMargins.top(), contentWidth, titleBand), Qt::AlignCenter,
-                      tr("基桩完整性检测单桩检测报告"));
-
+    // Lines one layout point wide, texts in black.
     QPen pen = painter->pen();
     pen.setColor(Qt::black);
     pen.setWidthF(m_pxPerPt);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
+
+    painter->setFont(m_titleFont);
+    const double titleBand = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    painter->drawText(QRectF(m_pageMargins.left(), m_pageMargins.top(), contentWidth, titleBand), Qt::AlignCenter,
+                      tr("基桩完整性检测单桩检测报告"));
+
     const QRectF frame(m_pageMargins.left(), m_pageMargins.top() + titleBand, contentWidth,
                        contentHeight - titleBand);
     painter->drawRect(QRect(truncated(frame.x()), truncated(frame.y()), truncated(frame.width()),
@@ -217,14 +219,14 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
                       pileReportVerdict(true));
 }
 
-SectionSketch HvrWordOperation::headerSectionSketch(int penWidth, int fontPixelSize) const
+SectionSketch HvrWordOperation::headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const
 {
     const FileHeader &h = reportHeader();
     SectionSketch sketch;
     sketch.shape = h.sectionShape();
     sketch.sectionCount = h.sectionCount();
     sketch.pipeNameStyle = h.pipeNameStyle();
-    sketch.currentSection = NoCurrentSection;
+    sketch.currentSection = currentSection;
     sketch.northAngle = double(h.imageAngle());
     sketch.penWidth = penWidth;
     sketch.fontPixelSize = fontPixelSize;
@@ -235,7 +237,7 @@ void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &fr
 {
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    headerSectionSketch(PicturePenWidth, PictureFontPixelSize)
+    headerSectionSketch(NoCurrentSection, PicturePenWidth, PictureFontPixelSize)
         .draw(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
                               truncated(PictureRows * r)));
 }

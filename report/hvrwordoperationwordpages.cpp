@@ -1,8 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "nametables.h"
-
-#include <QFileInfo>
+#include "screenshotpath.h"
 
 namespace {
 
@@ -66,12 +65,9 @@ void HvrWordOperation::insertGrayImagePages()
 
 void HvrWordOperation::insert3DPage()
 {
-    // The picture the 3D view saved beside the data file; a page without it
-    // when it was never saved.
-    const QFileInfo dataFile(m_flags.dataFilePath);
+    // A page without the picture when the 3D view never saved it.
     insertWordPage(reportHeader().printTitle() + QLatin1Char(' ') + tr("三维图"),
-                   dataFile.absolutePath() + QLatin1Char('/') + dataFile.baseName()
-                       + QStringLiteral("_histogramCropped.png"));
+                   croppedScreenshotPath(m_flags.dataFilePath));
 }
 
 void HvrWordOperation::insertImagePages(PageImageKind kind, const QString &pageWord)
