@@ -2,6 +2,7 @@
 #define HVRWORDOPERATION_H
 
 #include "fileheader.h"
+#include "pageimageplan.h"
 #include "reportflags.h"
 #include "reportlayout.h"
 #include "waveanalyzeinfo.h"
@@ -16,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+class PageImageOutput;
+class ReportPageRenderer;
 class QPainter;
 class SectionSketch;
 
@@ -246,6 +249,43 @@ public:
     // One section's head, scales, curves, flaw marks, legend and statistics
     // in column. Run computeCurveRects first.
     void drawCurves(QPainter *painter, int section, const QRectF &column);
+
+    // Page-image export and the report job of cross-hole and single-hole files.
+public slots:
+    // The selected pages as numbered PNG files beside the output file.
+    void createHvrImageDoWorker();
+    // The same pages as a Word report, behind the single-pile report of a
+    // cross-hole file; no document when a page could not be saved.
+    void createHvrNewWordDoWorker();
+
+public:
+    enum class ExportResult { Exported, NothingSelected, Refused, SaveFailed };
+    ExportResult exportPngPages();
+    ExportResult exportDkPngPages();
+    int pngPageNo() const { return m_pngPageNo; }
+    // The head picture of the Word pages, drawn without widgets: the pile's
+    // sections, none highlighted, or the probe sketch with the file's hole
+    // distances; null without a header or a pile the sketch can draw.
+    QImage sectionShapePicture(bool singleHole) const;
+    // Renders and writes the page images in place of the page painters and
+    // QImage; null restores those. Not owned.
+    void setPageImageOutput(PageImageOutput *output) { m_pageImageOutput = output; }
+
+private:
+    ExportResult exportPageImages(bool singleHole);
+    static QString pageWord(PageImagePlan::PageKind kind);
+    // "<dir>/<base>-<word>-<number>.png"
+    QString pageImagePath(const QString &word, int number) const;
+    // The Word pages of the page images, from the progress value 80 to 95.
+    void insertWordReportPages(bool singleHole);
+    PageImagePlan::Request pageImageRequest(bool singleHole) const;
+    ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
+    bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
+    void saveSectionPicture(PageImageOutput *output);
+    static PageImageKind pageImageKindOf(PageImagePlan::PageKind kind);
+
+    int m_pngPageNo = 1;
+    PageImageOutput *m_pageImageOutput = nullptr;
 
     // Strength Word report
 public slots:

@@ -3599,5 +3599,9 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
         <comment>curve statistics</comment>
         <translation>RSD</translation>
     </message>
+    <message>
+        <source>剖面形状</source>
+        <translation>Profile Type</translation>
+    </message>
 </context>
 </TS>

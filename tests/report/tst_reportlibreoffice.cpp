@@ -1,3 +1,4 @@
+#include "generatedreportfile.h"
 #include "strengthreportfixture.h"
 #include "tooloutput.h"
 #include "workerjob.h"
@@ -32,6 +33,7 @@ private:
 
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
+    void writeCrossHoleReport();
 
     QString pdfOf(const Report &report) const;
 
@@ -71,11 +73,39 @@ void TestReportLibreOffice::writeStrengthReports()
     }
 }
 
+// The Word report of a generated six-section pile with a flaw zone: the
+// single-pile report, one page per page image and the 3D page (no picture:
+// the 3D view never saved one). Every page but the 3D page shows the pile's
+// section picture in its head.
+void TestReportLibreOffice::writeCrossHoleReport()
+{
+    const QString path = m_dir.filePath(QStringLiteral("pile.doc"));
+    HvrWordOperation engine;
+    loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
+    engine.setOutputFile(path, true);
+    QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
+
+    const FileHeader &header = *engine.fileHeader();
+    const int images = engine.curvePngList().size() + engine.waveListPngList().size()
+        + engine.dataTablePngList().size() + engine.grayPngList().size();
+    Report report;
+    report.document = path;
+    report.pages = images + 2;
+    report.pictures = 2 * images + 2;
+    report.texts = QStringList{"基桩完整性检测单桩检测报告", header.projectName(), header.pileNum(),
+                               engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30)};
+    const QString title = header.printTitle().remove(QRegularExpression("\\s"));
+    for (const char *word : {"曲线图", "波列图", "数据表", "影像图", "三维图"})
+        report.texts << title + QString::fromUtf8(word);
+    m_reports.append(report);
+}
+
 void TestReportLibreOffice::initTestCase()
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     QVERIFY2(!soffice.isEmpty(), "soffice not found: run scripts/install-deps.sh");
     writeStrengthReports();
+    writeCrossHoleReport();
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};

@@ -1,0 +1,337 @@
+#include "hvrwordoperation.h"
+
+#include "datatablepaging.h"
+#include "pageimageoutput.h"
+#include "probesketch.h"
+#include "reportpagerenderer.h"
+#include "sectionsketch.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace {
+
+constexpr int AstmStandard = 17; // its reports carry no data tables
+constexpr int NoSection = 6;     // the section picture marks no section
+const QSize SectionPictureSize(130, 80);
+const QSize ProbePictureSize(200, 100);
+constexpr int PicturePenWidth = 1;
+constexpr int PictureFontPixelSize = 10;
+
+// The output of an engine with no other set: the engine's page composers,
+// the widget-free sketches for the head picture, and QImage.
+class ComposerOutput : public PageImageOutput
+{
+public:
+    ComposerOutput(HvrWordOperation &engine, bool singleHole)
+        : m_engine(engine)
+        , m_singleHole(singleHole)
+    {
+    }
+
+    void paintPage(QPainter *painter, const PageImagePlan::Step &page) override
+    {
+        if (m_singleHole)
+            paintSingleHolePage(painter, page);
+        else if (page.section < 0)
+            paintAllSectionsPage(painter, page);
+        else
+            paintSectionPage(painter, page);
+    }
+
+    QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
+
+    // Through a temporary file, so a failed save leaves no broken picture.
+    bool savePage(const QImage &image, const QString &path) override
+    {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    }
+
+private:
+    void paintSingleHolePage(QPainter *painter, const PageImagePlan::Step &page)
+    {
+        switch (page.page) {
+        case PageImagePlan::PageKind::Curves:
+            m_engine.drawDkCurvePage(painter);
+            break;
+        case PageImagePlan::PageKind::WaveList:
+            m_engine.drawDkWaveListPage(painter);
+            break;
+        case PageImagePlan::PageKind::DataTable:
+            m_engine.drawDkDataTablePage(painter, page.rowsPerPage, page.index, page.count);
+            break;
+        case PageImagePlan::PageKind::GrayImage:
+            break;
+        }
+    }
+
+    void paintAllSectionsPage(QPainter *painter, const PageImagePlan::Step &page)
+    {
+        switch (page.page) {
+        case PageImagePlan::PageKind::Curves:
+            m_engine.drawCurvePage(painter);
+            break;
+        case PageImagePlan::PageKind::WaveList:
+            m_engine.drawWaveListPage(painter);
+            break;
+        case PageImagePlan::PageKind::DataTable:
+            m_engine.drawDataTablePage(painter, page.rowsPerPage, page.index, page.count, page.secondSet);
+            break;
+        case PageImagePlan::PageKind::GrayImage:
+            m_engine.drawGrayImagePage(painter);
+            break;
+        }
+    }
+
+    void paintSectionPage(QPainter *painter, const PageImagePlan::Step &page)
+    {
+        switch (page.page) {
+        case PageImagePlan::PageKind::Curves:
+            m_engine.drawSectionCurvePage(painter, page.section);
+            break;
+        case PageImagePlan::PageKind::WaveList:
+            m_engine.drawSectionWaveListPage(painter, page.section);
+            break;
+        case PageImagePlan::PageKind::DataTable:
+            m_engine.drawSectionDataTablePage(painter, page.section, page.rowsPerPage, page.index, page.count,
+                                              false);
+            break;
+        case PageImagePlan::PageKind::GrayImage:
+            m_engine.drawSectionGrayImagePage(painter, page.section);
+            break;
+        }
+    }
+
+    HvrWordOperation &m_engine;
+    bool m_singleHole;
+};
+
+} // namespace
+
+void HvrWordOperation::createHvrImageDoWorker()
+{
+    m_imageOnly = true;
+    if (m_flags.singleHole)
+        exportDkPngPages();
+    else
+        exportPngPages();
+}
+
+void HvrWordOperation::createHvrNewWordDoWorker()
+{
+    m_imageOnly = false;
+    const bool singleHole = m_flags.singleHole;
+    const ExportResult pages = singleHole ? exportDkPngPages() : exportPngPages();
+    // Without a page kind the report is the single-pile report alone; any
+    // other failure of the pages (reported already) leaves no document.
+    if (pages != ExportResult::Exported && pages != ExportResult::NothingSelected) {
+        close(false);
+        return;
+    }
+    if (!createNewWord(false)) {
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
+    setupWordPage();
+    if (!singleHole && m_flags.language != QLatin1String("en_US"))
+        insertPileReport();
+    insertWordReportPages(singleHole);
+    moveToEnd();
+    if (!close(true)) {
+        emit progressPrompt(0);
+        return;
+    }
+    emit progressPrompt(100);
+    emit progressPrompt(1);
+}
+
+void HvrWordOperation::insertWordReportPages(bool singleHole)
+{
+    const FileHeader &header = reportHeader();
+    emit progressPrompt(80);
+    if (header.printCurve())
+        insertCurvePages();
+    emit progressPrompt(85);
+    if (header.printWaveList())
+        insertWaveListPages();
+    emit progressPrompt(90);
+    if (header.printDataTable() && header.checkStandard() != AstmStandard)
+        insertDataTablePages();
+    emit progressPrompt(95);
+    if (header.printGrayGraph()) {
+        insertGrayImagePages();
+        if (!singleHole)
+            insert3DPage();
+    }
+}
+
+HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
+{
+    return exportPageImages(false);
+}
+
+HvrWordOperation::ExportResult HvrWordOperation::exportDkPngPages()
+{
+    return exportPageImages(true);
+}
+
+QString HvrWordOperation::pageWord(PageImagePlan::PageKind kind)
+{
+    switch (kind) {
+    case PageImagePlan::PageKind::Curves:
+        return tr("曲线图");
+    case PageImagePlan::PageKind::WaveList:
+        return tr("波列图");
+    case PageImagePlan::PageKind::DataTable:
+        return tr("数据表");
+    case PageImagePlan::PageKind::GrayImage:
+        break;
+    }
+    return tr("影像图");
+}
+
+QString HvrWordOperation::pageImagePath(const QString &word, int number) const
+{
+    return m_outputDir + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
+}
+
+QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
+{
+    if (!m_header)
+        return QImage();
+    QImage picture(singleHole ? ProbePictureSize : SectionPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    if (singleHole) {
+        ProbeSketch sketch;
+        sketch.type = m_header->lowerProbeRole() != 0 ? 0 : 1;
+        sketch.distance1 = m_header->holeDistance(0);
+        sketch.distance2 = m_header->holeDistance(1);
+        sketch.penWidth = PicturePenWidth;
+        sketch.fontPixelSize = PictureFontPixelSize;
+        sketch.draw(&painter, QRectF(picture.rect()));
+        return picture;
+    }
+    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
+    if (!sketch.isReady())
+        return QImage();
+    sketch.draw(painter, picture.rect());
+    return picture;
+}
+
+// The lists are emptied before anything is checked, so a refused export never
+// leaves the pages of an earlier one for a Word report to pick up.
+HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHole)
+{
+    m_pngPageNo = 1;
+    clearPageImages();
+    PageImagePlan::Request request = pageImageRequest(singleHole);
+    const ExportResult refusal = checkPageImageRequest(request);
+    if (refusal != ExportResult::Exported) {
+        emit progressPrompt(0);
+        return refusal;
+    }
+
+    // One image and one painter for the whole export.
+    ReportPageRenderer renderer(*this);
+    if (request.dataTables) {
+        request.rowsPerPage = DataTablePaging::rowsPerPage(m_contentRect.height(),
+                                                           DataTablePaging::rowHeight(m_bodyFont, m_pxPerMm));
+        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.sectionCount, request.pointCount,
+               request.rowsPerPage);
+    }
+
+    ComposerOutput composers(*this, singleHole);
+    PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
+    if (!runPageImagePlan(PageImagePlan(request), renderer, output)) {
+        qDebug() << "生成图片失败!";
+        emit progressPrompt(0);
+        return ExportResult::SaveFailed;
+    }
+    qDebug() << "生成图片成功!";
+    return ExportResult::Exported;
+}
+
+PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
+{
+    PageImagePlan::Request request;
+    request.singleHole = singleHole;
+    request.split = m_flags.splitSection;
+    request.wordJob = !m_imageOnly;
+    request.pointCount = m_pointList.size();
+    if (m_header) {
+        request.sectionCount = m_header->sectionCount();
+        request.curves = m_header->printCurve() != 0;
+        request.waveLists = m_header->printWaveList() != 0;
+        request.dataTables = m_header->printDataTable() != 0;
+        request.grayImages = m_header->printGrayGraph() != 0;
+    }
+    return request;
+}
+
+HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest(const PageImagePlan::Request &request) const
+{
+    if (!m_header || m_pointList.isEmpty() || m_baseName.isEmpty() || m_outputDir.isEmpty()
+        || !QDir(m_outputDir).exists())
+        return ExportResult::Refused;
+    if (!PageImagePlan::hasPageKind(request))
+        return ExportResult::NothingSelected;
+    return ExportResult::Exported;
+}
+
+bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer,
+                                        PageImageOutput *output)
+{
+    for (const PageImagePlan::Step &step : plan.steps()) {
+        switch (step.kind) {
+        case PageImagePlan::Step::Progress:
+            emit progressPrompt(step.progress);
+            break;
+        case PageImagePlan::Step::Page: {
+            const QImage &image =
+                renderer.paintImage([output, &step](HvrWordOperation &, QPainter *painter) {
+                    output->paintPage(painter, step);
+                });
+            const QString path = pageImagePath(pageWord(step.page), m_pngPageNo);
+            if (!output->savePage(image, path))
+                return false;
+            ++m_pngPageNo;
+            addPageImage(pageImageKindOf(step.page), path);
+            break;
+        }
+        case PageImagePlan::Step::SectionPicture:
+            saveSectionPicture(output);
+            break;
+        }
+    }
+    return true;
+}
+
+// The picture takes the number the next page would have; a picture that is
+// missing or not saved only leaves the head tables without it.
+void HvrWordOperation::saveSectionPicture(PageImageOutput *output)
+{
+    const QImage picture = output->sectionPicture();
+    const QString path = pageImagePath(tr("剖面形状"), m_pngPageNo);
+    if (!picture.isNull() && output->savePage(picture, path))
+        addPageImage(PageImageKind::SectionShape, path);
+}
+
+HvrWordOperation::PageImageKind HvrWordOperation::pageImageKindOf(PageImagePlan::PageKind kind)
+{
+    switch (kind) {
+    case PageImagePlan::PageKind::Curves:
+        return PageImageKind::Curve;
+    case PageImagePlan::PageKind::WaveList:
+        return PageImageKind::WaveList;
+    case PageImagePlan::PageKind::DataTable:
+        return PageImageKind::DataTable;
+    case PageImagePlan::PageKind::GrayImage:
+        break;
+    }
+    return PageImageKind::Gray;
+}

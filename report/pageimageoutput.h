@@ -1,0 +1,28 @@
+#ifndef PAGEIMAGEOUTPUT_H
+#define PAGEIMAGEOUTPUT_H
+
+#include "pageimageplan.h"
+
+#include <QImage>
+
+class QPainter;
+class QString;
+
+// What a page-image export renders and writes. The engine's own output paints
+// with its page painters and saves with QImage; a test puts its own in place
+// to record the pages or to make a save fail.
+class PageImageOutput
+{
+public:
+    virtual ~PageImageOutput() = default;
+
+    // Paints the planned page over the whole of the painter's page image.
+    virtual void paintPage(QPainter *painter, const PageImagePlan::Step &page) = 0;
+    // The small picture of the pile's sections or of the probe that the Word
+    // pages carry in their head; null when there is nothing to draw.
+    virtual QImage sectionPicture() = 0;
+    // False when the file was not written.
+    virtual bool savePage(const QImage &image, const QString &path) = 0;
+};
+
+#endif // PAGEIMAGEOUTPUT_H

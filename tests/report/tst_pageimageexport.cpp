@@ -1,0 +1,483 @@
+#include "appresources.h"
+#include "englishtranslation.h"
+#include "generatedreportfile.h"
+#include "hvrwordoperation.h"
+#include "officepackage.h"
+#include "pageimageoutput.h"
+#include "reportpagefixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+enum Kinds { C = 1, W = 2, T = 4, G = 8 };
+
+// Records what the export paints and saves; the save numbered failAt (from
+// 1) fails.
+class RecordingOutput : public PageImageOutput
+{
+public:
+    int failAt = 0;
+    bool hasPicture = true;
+    bool writes = false; // a small picture in place of each page
+    QStringList saved;
+    QVector<PageImagePlan::Step> painted;
+
+    void paintPage(QPainter *, const PageImagePlan::Step &page) override { painted << page; }
+    QImage sectionPicture() override
+    {
+        return hasPicture ? QImage(130, 80, QImage::Format_RGB888) : QImage();
+    }
+    bool savePage(const QImage &, const QString &path) override
+    {
+        if (saved.size() + 1 == failAt)
+            return false;
+        saved << QFileInfo(path).fileName();
+        if (!writes)
+            return true;
+        QImage small(40, 30, QImage::Format_RGB888);
+        small.fill(Qt::gray);
+        return small.save(path);
+    }
+};
+
+// Runs a job slot to its end on a thread of its own, as the report host does.
+void runOnWorker(HvrWordOperation *engine, const char *slot)
+{
+    QThread worker;
+    engine->moveToThread(&worker);
+    worker.start();
+    QVERIFY(QMetaObject::invokeMethod(engine, slot, Qt::BlockingQueuedConnection));
+    QVERIFY(QMetaObject::invokeMethod(engine, [engine] { engine->moveToThread(qApp->thread()); },
+                                      Qt::BlockingQueuedConnection));
+    worker.quit();
+    worker.wait();
+}
+
+FileHeaderPtr headerOf(int sections, int kinds)
+{
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(sections);
+    header->setPrintCurve(kinds & C ? 1 : 0);
+    header->setPrintWaveList(kinds & W ? 1 : 0);
+    header->setPrintDataTable(kinds & T ? 1 : 0);
+    header->setPrintGrayGraph(kinds & G ? 1 : 0);
+    return header;
+}
+
+// An engine on a file of five points (every data table fits one page) whose
+// page images go to <dir>/b-....png.
+struct Export
+{
+    QTemporaryDir dir;
+    HvrWordOperation engine;
+    RecordingOutput output;
+    QList<int> progress;
+
+    Export(int sections, int kinds, bool split = false, bool singleHole = false)
+    {
+        engine.setFileHeader(headerOf(sections, kinds));
+        for (int i = 0; i < 5; ++i)
+            engine.addWaveData(pointAt(1000 * (i + 1)));
+        engine.setOutputFile(dir.filePath(QStringLiteral("b.x.png")), false);
+        ReportFlags flags;
+        flags.splitSection = split;
+        flags.singleHole = singleHole;
+        engine.setReportFlags(flags);
+        engine.setPageImageOutput(&output);
+        QObject::connect(&engine, &HvrWordOperation::progressPrompt, &engine,
+                         [this](int value) { progress << value; }, Qt::DirectConnection);
+    }
+
+    HvrWordOperation::ExportResult run(bool wordJob)
+    {
+        engine.setImageOnly(!wordJob);
+        return engine.reportFlags().singleHole ? engine.exportDkPngPages() : engine.exportPngPages();
+    }
+
+    QStringList lists() const
+    {
+        return engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList()
+            + engine.grayPngList() + engine.sectionShapePngList();
+    }
+};
+
+// Share of the pixels of area that are not white.
+double inkShare(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2)
+            ink += image.pixelColor(x, y) != QColor(Qt::white);
+    }
+    return 4.0 * ink / (area.width() * area.height());
+}
+
+QStringList names(const QString &spec)
+{
+    QStringList result;
+    for (const QString &name : spec.split(' ', Qt::SkipEmptyParts))
+        result << QStringLiteral("b-%1.png").arg(name);
+    return result;
+}
+
+} // namespace
+
+class TestPageImageExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAreNamedAndNumbered_data();
+    void pagesAreNamedAndNumbered();
+    void pageWordsGoThroughTheTranslator();
+    void refusedExport_data();
+    void refusedExport();
+    void refusedExportLeavesNoPagesOfAnEarlierOne();
+    void failedSaveStopsTheExport();
+    void missingSectionPictureIsLeftOut();
+    void imageJobRunsOnAWorkerThread_data();
+    void imageJobRunsOnAWorkerThread();
+    void pageImagesAreWrittenAtTheirSize();
+    void unwritablePageImageStopsTheExport();
+    void wordJobWritesAPagePerImage_data();
+    void wordJobWritesAPagePerImage();
+    void failedWordJobLeavesNoDocument_data();
+    void failedWordJobLeavesNoDocument();
+    void generatedFileGivesItsPages_data();
+    void generatedFileGivesItsPages();
+};
+
+void TestPageImageExport::pagesAreNamedAndNumbered_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<bool>("wordJob");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("three sections, every kind")
+        << 3 << (C | W | T | G) << false << false << false << "曲线图-1 波列图-2 数据表-3 影像图-4";
+    QTest::newRow("six sections: the table in two sets")
+        << 6 << (T | G) << false << false << false << "数据表-1 数据表-2 影像图-3";
+    QTest::newRow("three sections split")
+        << 3 << (C | T) << true << false << false << "曲线图-1 曲线图-2 曲线图-3 数据表-4 数据表-5 数据表-6";
+    QTest::newRow("six sections split")
+        << 6 << (W | G) << true << false << false
+        << "波列图-1 波列图-2 波列图-3 波列图-4 波列图-5 波列图-6 影像图-7 影像图-8 影像图-9 影像图-10 影像图-11 "
+           "影像图-12";
+    QTest::newRow("Word job: the section picture takes the next number")
+        << 4 << (C | W) << false << false << true << "曲线图-1 波列图-2 剖面形状-3";
+    QTest::newRow("single hole: one page per kind, no gray pages")
+        << 6 << (C | W | T | G) << true << true << true << "曲线图-1 波列图-2 数据表-3 剖面形状-4";
+}
+
+void TestPageImageExport::pagesAreNamedAndNumbered()
+{
+    QFETCH(int, sections);
+    QFETCH(int, kinds);
+    QFETCH(bool, split);
+    QFETCH(bool, singleHole);
+    QFETCH(bool, wordJob);
+    QFETCH(QString, expected);
+
+    Export job(sections, kinds, split, singleHole);
+    QCOMPARE(job.run(wordJob), HvrWordOperation::ExportResult::Exported);
+    QCOMPARE(job.output.saved, names(expected));
+    QStringList listed;
+    for (const QString &path : job.lists()) {
+        QCOMPARE(QFileInfo(path).absolutePath(), job.dir.path());
+        listed << QFileInfo(path).fileName();
+    }
+    QCOMPARE(listed, names(expected));
+}
+
+void TestPageImageExport::pageWordsGoThroughTheTranslator()
+{
+    initAppResources();
+    const EnglishTranslation english(true);
+    QVERIFY(english.isReady());
+
+    Export job(3, C | W | T | G);
+    job.run(true);
+    QCOMPARE(job.output.saved,
+             names("Curve-1 Waves-2 DataSheet-3 Image-4") << QStringLiteral("b-Profile Type-5.png"));
+}
+
+void TestPageImageExport::refusedExport_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no page kind") << "kinds" << int(HvrWordOperation::ExportResult::NothingSelected);
+    QTest::newRow("no points") << "points" << int(HvrWordOperation::ExportResult::Refused);
+    QTest::newRow("no header") << "header" << int(HvrWordOperation::ExportResult::Refused);
+    QTest::newRow("missing folder") << "folder" << int(HvrWordOperation::ExportResult::Refused);
+    QTest::newRow("empty base name") << "base" << int(HvrWordOperation::ExportResult::Refused);
+}
+
+void TestPageImageExport::refusedExport()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, result);
+
+    Export job(3, fault == "kinds" ? 0 : C);
+    if (fault == "points")
+        job.engine.clearWaveData();
+    if (fault == "header")
+        job.engine.setFileHeader(FileHeaderPtr());
+    if (fault == "folder")
+        job.engine.setOutputFile(job.dir.filePath(QStringLiteral("gone/b.png")), false);
+    if (fault == "base")
+        job.engine.setOutputFile(job.dir.filePath(QStringLiteral(".png")), false);
+
+    QCOMPARE(int(job.run(false)), result);
+    QCOMPARE(job.progress, QList<int>{0});
+    QVERIFY(job.output.saved.isEmpty());
+    QVERIFY(job.output.painted.isEmpty());
+}
+
+void TestPageImageExport::refusedExportLeavesNoPagesOfAnEarlierOne()
+{
+    Export job(3, C | W | T | G);
+    job.run(true);
+    QVERIFY(!job.lists().isEmpty());
+    QVERIFY(job.engine.pngPageNo() > 1);
+
+    job.engine.fileHeader()->setPrintCurve(0);
+    job.engine.fileHeader()->setPrintWaveList(0);
+    job.engine.fileHeader()->setPrintDataTable(0);
+    job.engine.fileHeader()->setPrintGrayGraph(0);
+    QCOMPARE(job.run(true), HvrWordOperation::ExportResult::NothingSelected);
+    QVERIFY(job.lists().isEmpty());
+    QCOMPARE(job.engine.pngPageNo(), 1);
+}
+
+void TestPageImageExport::failedSaveStopsTheExport()
+{
+    Export job(3, C | W | T | G);
+    job.output.failAt = 3;
+    QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
+    QCOMPARE(job.progress, (QList<int>{10, 20, 30, 0}));
+    QCOMPARE(job.output.painted.size(), 3);
+    QCOMPARE(job.output.saved, names("曲线图-1 波列图-2"));
+    QCOMPARE(job.lists().size(), 2);
+}
+
+void TestPageImageExport::missingSectionPictureIsLeftOut()
+{
+    Export job(3, C);
+    job.output.hasPicture = false;
+    QCOMPARE(job.run(true), HvrWordOperation::ExportResult::Exported);
+    QCOMPARE(job.progress, (QList<int>{5, 10, 20, 70, 75}));
+    QVERIFY(job.engine.sectionShapePngList().isEmpty());
+
+    job.output.hasPicture = true;
+    job.output.failAt = 2;
+    job.output.saved.clear();
+    QCOMPARE(job.run(true), HvrWordOperation::ExportResult::Exported);
+    QVERIFY(job.engine.sectionShapePngList().isEmpty());
+    QCOMPARE(job.engine.curvePngList().size(), 1);
+}
+
+void TestPageImageExport::imageJobRunsOnAWorkerThread_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cross hole") << false << "曲线图-1 影像图-2";
+    QTest::newRow("single hole") << true << "曲线图-1";
+}
+
+void TestPageImageExport::imageJobRunsOnAWorkerThread()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(QString, expected);
+
+    Export job(3, C | G, false, singleHole);
+    job.engine.setImageOnly(false);
+    runOnWorker(&job.engine, "createHvrImageDoWorker");
+
+    QVERIFY(job.engine.imageOnly());
+    QCOMPARE(job.progress, (QList<int>{10, 20, 30, 80, 100, 1}));
+    QCOMPARE(job.output.saved, names(expected));
+}
+
+void TestPageImageExport::pageImagesAreWrittenAtTheirSize()
+{
+    Export job(3, C | T);
+    job.engine.setPageImageOutput(nullptr);
+    QCOMPARE(job.run(false), HvrWordOperation::ExportResult::Exported);
+    const QStringList pages = job.lists();
+    QCOMPARE(pages.size(), 2);
+    for (const QString &path : pages) {
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(2008, 2480));
+    }
+}
+
+void TestPageImageExport::unwritablePageImageStopsTheExport()
+{
+    Export job(3, C | W);
+    job.engine.setPageImageOutput(nullptr);
+    QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
+    QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
+    QCOMPARE(job.progress, (QList<int>{10, 20, 0}));
+    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-曲线图-1.png"))});
+    QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b-曲线图-1.png")});
+}
+
+void TestPageImageExport::wordJobWritesAPagePerImage_data()
+{
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<QList<int>>("progress");
+
+    const QList<int> whole{5, 10, 20, 70, 75, 80, 85, 90, 95, 100, 1};
+    // Pile report, four page images and the 3D page.
+    QTest::newRow("cross hole") << (C | W | T | G) << false << "zh_CN" << 0 << 6 << whole;
+    QTest::newRow("English: no pile report") << (C | W | T | G) << false << "en_US" << 0 << 5 << whole;
+    QTest::newRow("ASTM: no data tables") << (C | W | T | G) << false << "zh_CN" << 17 << 5 << whole;
+    QTest::newRow("single hole: no pile report, gray and 3D pages")
+        << (C | W | T | G) << true << "zh_CN" << 0 << 3 << whole;
+    QTest::newRow("no page kind: the pile report alone")
+        << 0 << false << "zh_CN" << 0 << 1 << QList<int>{0, 80, 85, 90, 95, 100, 1};
+}
+
+void TestPageImageExport::wordJobWritesAPagePerImage()
+{
+    QFETCH(int, kinds);
+    QFETCH(bool, singleHole);
+    QFETCH(QString, language);
+    QFETCH(int, standard);
+    QFETCH(int, tables);
+    QFETCH(QList<int>, progress);
+
+    Export job(3, kinds, false, singleHole);
+    ReportFlags flags = job.engine.reportFlags();
+    flags.language = language;
+    job.engine.setReportFlags(flags);
+    job.engine.fileHeader()->setCheckStandard(standard);
+    job.output.writes = true;
+    const QString document = job.dir.filePath(QStringLiteral("b.doc"));
+    job.engine.setOutputFile(document, true);
+    runOnWorker(&job.engine, "createHvrNewWordDoWorker");
+
+    QVERIFY(!job.engine.imageOnly());
+    QCOMPARE(job.progress, progress);
+    const OfficePackage package(document);
+    QVERIFY(package.isValid());
+    QCOMPARE(package.wordTableCount(), tables);
+    const QDomNodeList pictures = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
+    QVERIFY(kinds == 0 || pictures.size() >= tables);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString target = package.wordRelationshipTarget(pictures.at(i).toElement().attribute("r:embed"));
+        QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
+    }
+}
+
+void TestPageImageExport::failedWordJobLeavesNoDocument_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("a page image not saved") << "page" << QList<int>{5, 10, 0};
+    QTest::newRow("no points") << "points" << QList<int>{0};
+    QTest::newRow("no document name") << "name" << QList<int>{5, 10, 20, 70, 75, 0};
+    QTest::newRow("document not written") << "write" << QList<int>{5, 10, 20, 70, 75, 80, 85, 90, 95, 0};
+}
+
+void TestPageImageExport::failedWordJobLeavesNoDocument()
+{
+    QFETCH(QString, fault);
+    QFETCH(QList<int>, progress);
+
+    Export job(3, C | W);
+    job.output.writes = true;
+    const QString document = job.dir.filePath(QStringLiteral("b.docx"));
+    job.engine.setOutputFile(document, fault != "name");
+    if (fault == "page")
+        job.output.failAt = 2;
+    if (fault == "points")
+        job.engine.clearWaveData();
+    if (fault == "write")
+        QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b.docx")));
+    runOnWorker(&job.engine, "createHvrNewWordDoWorker");
+
+    QCOMPARE(job.progress, progress);
+    QVERIFY(!QFileInfo(document).isFile());
+}
+
+void TestPageImageExport::generatedFileGivesItsPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<bool>("wordJob");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::newRow("six-section pile, images") << int(GeneratorOptions::CrossHole) << 6 << false << QSize();
+    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(130, 80);
+    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(200, 100);
+}
+
+void TestPageImageExport::generatedFileGivesItsPages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+    QFETCH(bool, wordJob);
+    QFETCH(QSize, pictureSize);
+
+    QTemporaryDir dir;
+    HvrWordOperation engine;
+    loadGeneratedFile(&engine, GeneratorOptions::Kind(kind), sections);
+    const QString document = dir.filePath(QStringLiteral("pile.doc"));
+    engine.setOutputFile(document, wordJob);
+    QList<int> progress;
+    connect(&engine, &HvrWordOperation::progressPrompt, &engine, [&progress](int value) { progress << value; },
+            Qt::DirectConnection);
+    runOnWorker(&engine, wordJob ? "createHvrNewWordDoWorker" : "createHvrImageDoWorker");
+    QCOMPARE(progress.last(), 1);
+    QVERIFY(!progress.contains(0));
+
+    // Every page is painted at the page-image size: its content frame stands
+    // 5 mm from the left edge, with something drawn inside.
+    const QStringList pages =
+        engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList() + engine.grayPngList();
+    QVERIFY(!engine.dataTablePngList().isEmpty());
+    QCOMPARE(engine.grayPngList().isEmpty(), kind == GeneratorOptions::SingleHole);
+    for (const QString &path : pages) {
+        const QImage page(path);
+        QCOMPARE(page.size(), QSize(2008, 2480));
+        const int frameX = int(5 * 2008 / 210.0f);
+        QVERIFY2(isBlack(page, frameX, 700) || isBlack(page, frameX + 1, 700), qPrintable(path));
+        QVERIFY2(inkShare(page, QRect(frameX + 10, 400, 1800, 1800)) > 0.01, qPrintable(path));
+    }
+
+    const QStringList pictures = engine.sectionShapePngList();
+    QCOMPARE(pictures.isEmpty(), !wordJob);
+    if (!wordJob)
+        return;
+    const QImage picture(pictures.first());
+    QCOMPARE(picture.size(), pictureSize);
+    QVERIFY(inkShare(picture, picture.rect()) > 0.01);
+
+    // Pile report, one page per image and the 3D page; the page images and
+    // the head picture are in the document.
+    const OfficePackage package(document);
+    const bool crossHole = kind == GeneratorOptions::CrossHole;
+    QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 2 : 0));
+    QStringList media;
+    const QDomNodeList blips = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
+    for (int i = 0; i < blips.size(); ++i)
+        media << package.wordRelationshipTarget(blips.at(i).toElement().attribute("r:embed"));
+    QVERIFY(blips.size() >= 2 * pages.size());
+    for (const QString &target : media)
+        QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
+}
+
+QTEST_MAIN(TestPageImageExport)
+#include "tst_pageimageexport.moc"
