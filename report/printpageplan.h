@@ -1,0 +1,42 @@
+#ifndef PRINTPAGEPLAN_H
+#define PRINTPAGEPLAN_H
+
+#include <QVector>
+
+class FileHeader;
+
+// One sheet of a printout or preview.
+struct PrintPage
+{
+    enum Kind { PileReport, Curve, WaveList, DataTable, GrayImage, ThreeD };
+
+    Kind kind = PileReport;
+    int section = -1; // -1: all sections on the page
+    int pageIndex = 0; // data tables: the page of the table and their count
+    int pageCount = 0;
+    bool secondSet = false; // data tables of six sections: sections 4 to 6
+};
+
+// The sheets of a printout, in their order: the single-pile report
+// (cross-hole), then as selected in the header the curves, the wave lists,
+// the data tables, the gray images and the 3D page (cross-hole). One page per
+// section splits only cross-hole pages.
+class PrintPagePlan
+{
+public:
+    struct Input
+    {
+        bool singleHole = false;
+        bool splitSection = false;
+        int points = 0;
+        int rowsPerPage = 1; // table rows of one page; less than one counts as one
+    };
+
+    static QVector<PrintPage> pages(const FileHeader &header, const Input &input);
+
+private:
+    static void addPerSection(QVector<PrintPage> *pages, PrintPage::Kind kind, bool split, int sections);
+    static void addDataTables(QVector<PrintPage> *pages, bool crossHole, bool split, int sections, int tablePages);
+};
+
+#endif // PRINTPAGEPLAN_H
