@@ -2,6 +2,7 @@
 
 #include "hvrwordoperation.h"
 #include "printerpreviewdialog.h"
+#include "printersetupdialog.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
 
@@ -44,6 +45,7 @@ PrinterOperation::PrinterOperation(std::unique_ptr<ReportPrompts> prompts, QWidg
 PrinterOperation::~PrinterOperation()
 {
     m_pPrinter.reset();
+    m_pSetupDialog.reset();
     m_pPreviewDialog.reset();
     m_pProgressDialog.reset();
 }
@@ -51,16 +53,26 @@ PrinterOperation::~PrinterOperation()
 void PrinterOperation::createChildren()
 {
     m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_pSetupDialog = std::make_unique<PrinterSetupDialog>(nullptr);
     m_pPreviewDialog = std::make_unique<PrinterPreviewDialog>(nullptr);
     m_pProgressDialog = std::make_unique<ProgressDialog>(nullptr);
+    m_pSetupDialog->setPrinter(m_pPrinter.get());
     m_pPreviewDialog->setPrinter(m_pPrinter.get());
     m_pPreviewDialog->setPrompts(m_prompts.get());
 }
 
 void PrinterOperation::connectSignals()
 {
+    const PrinterSetupDialog *setup = m_pSetupDialog.get();
     const bool connected =
-        connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
+        connect(setup, SIGNAL(projectInfoCilcked()), this, SLOT(onProjectInfoCilcked()))
+        && connect(setup, SIGNAL(pileInfoCilcked()), this, SLOT(onPileInfoCilcked()))
+        && connect(setup, SIGNAL(outputWordCilcked()), this, SLOT(onOutputWordCilcked()))
+        && connect(setup, SIGNAL(outputImageCilcked()), this, SLOT(onOutputImageCilcked()))
+        && connect(setup, SIGNAL(printPreviewCilcked()), this, SLOT(onPrintPreviewCilcked()))
+        && connect(setup, SIGNAL(printCilcked()), this, SLOT(onPrintCilcked()))
+        && connect(setup, SIGNAL(printCtrlParamsChanged()), this, SLOT(onPrintCtrlParamsChanged()))
+        && connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
         && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobSucceeded, this, &PrinterOperation::onJobSucceeded)
         && connect(this, SIGNAL(paintRequested(QPrinter *)), m_pPreviewDialog.get(), SLOT(drawPrintPreview(QPrinter *)));
     Q_ASSERT(connected);
@@ -80,6 +92,7 @@ void PrinterOperation::clearWaveData()
 
 void PrinterOperation::setFileHeader(const FileHeaderPtr &fileHeader)
 {
+    m_pSetupDialog->setFileHeader(fileHeader);
     m_pPreviewDialog->setFileHeader(fileHeader);
 }
 
@@ -90,6 +103,7 @@ FileHeaderPtr PrinterOperation::fileHeader() const
 
 void PrinterOperation::setStrFileHeader(const FileHeaderPtr &fileHeader)
 {
+    m_pSetupDialog->setStrFileHeader(fileHeader);
     m_pPreviewDialog->setStrFileHeader(fileHeader);
 }
 
@@ -163,7 +177,7 @@ QStringList PrinterOperation::excelHeaderLabels() const
 
 void PrinterOperation::showPrintSetup()
 {
-    qInfo("PrinterOperation::showPrintSetup: the print setup dialog is not built yet");
+    m_prompts->runDialog(m_pSetupDialog.get());
 }
 
 void PrinterOperation::onProjectInfoCilcked()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class PrinterPreviewDialog;
+class PrinterSetupDialog;
 class ProgressDialog;
 class QPrinter;
 class ReportPrompts;
@@ -33,6 +34,7 @@ public:
     ~PrinterOperation() override;
 
     void setPrompts(std::unique_ptr<ReportPrompts> prompts);
+    PrinterSetupDialog *setupDialog() const { return m_pSetupDialog.get(); }
     PrinterPreviewDialog *previewDialog() const { return m_pPreviewDialog.get(); }
     ProgressDialog *progressDialog() const { return m_pProgressDialog.get(); }
     QPrinter *printer() const { return m_pPrinter.get(); }
@@ -93,6 +95,7 @@ private:
     QString m_strDataDir;
     QString m_strDataFileName;
     std::unique_ptr<ReportPrompts> m_prompts;
+    std::unique_ptr<PrinterSetupDialog> m_pSetupDialog;
     std::unique_ptr<PrinterPreviewDialog> m_pPreviewDialog;
     std::unique_ptr<ProgressDialog> m_pProgressDialog;
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -1,11 +1,16 @@
 #include "printerpreviewdialog.h"
 
+#include "datatablepaging.h"
 #include "hvrexceloperation.h"
 #include "hvrwordoperation.h"
+#include "printpageplan.h"
 #include "reportflags.h"
+#include "reportpagerenderer.h"
 #include "reportprompts.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QStyle>
@@ -13,6 +18,13 @@
 #include <QtDebug>
 
 namespace {
+
+constexpr double PrintWidthCm = 21.0;
+constexpr double CmPerInch = 2.54;
+constexpr float LayoutWidthPt = 595.33f;
+constexpr float LayoutWidthMm = 210.0f;
+constexpr float TableFontPt = 9.0f;
+constexpr float PrintFrameMm = 40.0f; // page height the table does not fill
 
 QList<WaveAnalyzeInfoPtr> copiesOf(const QList<WaveAnalyzeInfoPtr> &records)
 {
@@ -227,12 +239,41 @@ void PrinterPreviewDialog::showPrintPreview()
     m_prompts->runDialog(&preview);
 }
 
+// Strength files end at the empty point list: their records are no points.
 void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
 {
-    Q_UNUSED(printer)
     qDebug("开始绘制预览图形!");
-    if (m_pWordOperation->isWaveDataEmpty()) {
+    HvrWordOperation &engine = *m_pWordOperation;
+    const FileHeaderPtr header = engine.fileHeader();
+    if (engine.isWaveDataEmpty() || !header) {
         qDebug("drawPrintPreview: 波形数据为空，无法预览!");
         return;
     }
+    qDebug("画预览界面");
+    engine.setReportFlags(ReportFlags::current());
+    const ReportFlags &flags = engine.reportFlags();
+    printer->setPageMargins(QMarginsF(header->marginLeft(), header->marginTop(), header->marginRight(),
+                                      header->marginBottom()),
+                            QPageLayout::Millimeter);
+    const DataTablePaging paging(engine.waveDataCount(), tableRowsPerPage(printer->height(), printer->resolution()),
+                                 header->sectionCount(), flags.singleHole);
+    QVector<ReportPageRenderer::Page> pages;
+    for (const PrintPage &page : PrintPagePlan::pages(*header, flags.singleHole, flags.splitSection, paging))
+        pages.append(PrintPagePlan::composer(page));
+    if (!pages.isEmpty() && !ReportPageRenderer::printPages(engine, printer, pages))
+        qDebug("drawPrintPreview: 无法在打印机上绘制!");
+}
+
+// The table rows of a printed page, measured on a page 21 cm wide at the
+// printer's resolution.
+int PrinterPreviewDialog::tableRowsPerPage(int pageHeight, int dpi) const
+{
+    const int width21 = int(dpi * PrintWidthCm / CmPerInch + 0.5);
+    const float pxPerPt = float(width21) / LayoutWidthPt;
+    const float pxPerMm = float(width21) / LayoutWidthMm;
+    QFont font(tr("宋体"));
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(qMax(1, int(TableFontPt * pxPerPt)));
+    return DataTablePaging::rowsPerPage(pageHeight - PrintFrameMm * pxPerMm,
+                                        DataTablePaging::rowHeight(font, pxPerMm));
 }

@@ -1,22 +1,15 @@
 #include "printpageplan.h"
 
+#include "datatablepaging.h"
 #include "fileheader.h"
+#include "hvrwordoperation.h"
 
-#include <QtGlobal>
-
-namespace {
-
-constexpr int SixSections = 6;
-
-} // namespace
-
-QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, const Input &input)
+QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, bool singleHole, bool splitSection,
+                                        const DataTablePaging &paging)
 {
-    const bool crossHole = !input.singleHole;
-    const bool split = crossHole && input.splitSection;
+    const bool crossHole = !singleHole;
+    const bool split = crossHole && splitSection;
     const int sections = header.usableSectionCount();
-    const int rowsPerPage = qMax(1, input.rowsPerPage);
-    const int tablePages = (qMax(0, input.points) + rowsPerPage - 1) / rowsPerPage;
 
     QVector<PrintPage> pages;
     if (crossHole)
@@ -26,7 +19,7 @@ QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, const Input &i
     if (header.printWaveList())
         addPerSection(&pages, PrintPage::WaveList, split, sections);
     if (header.printDataTable())
-        addDataTables(&pages, crossHole, split, sections, tablePages);
+        addDataTables(&pages, split, sections, paging);
     if (header.printGrayGraph() && crossHole) {
         addPerSection(&pages, PrintPage::GrayImage, split, sections);
         pages.append(PrintPage{PrintPage::ThreeD});
@@ -44,19 +37,48 @@ void PrintPagePlan::addPerSection(QVector<PrintPage> *pages, PrintPage::Kind kin
         pages->append(PrintPage{kind, s});
 }
 
-// A six-section file prints its table twice as often: sections 1 to 3, then
-// 4 to 6. One page per section gives every section the pages of its rows.
-void PrintPagePlan::addDataTables(QVector<PrintPage> *pages, bool crossHole, bool split, int sections, int tablePages)
+void PrintPagePlan::addDataTables(QVector<PrintPage> *pages, bool split, int sections, const DataTablePaging &paging)
 {
+    const int rows = paging.rowsPerPage();
+    const int pageCount = paging.pageCount();
     if (split) {
         for (int s = 0; s < sections; ++s) {
-            for (int i = 0; i < tablePages; ++i)
-                pages->append(PrintPage{PrintPage::DataTable, s, i, tablePages});
+            for (int i = 0; i < paging.sectionPageCount(); ++i)
+                pages->append(PrintPage{PrintPage::DataTable, s, i, pageCount, rows, false});
         }
         return;
     }
-    const bool twoSets = crossHole && sections == SixSections;
-    const int pageCount = twoSets ? 2 * tablePages : tablePages;
     for (int i = 0; i < pageCount; ++i)
-        pages->append(PrintPage{PrintPage::DataTable, -1, i, pageCount, twoSets && i >= tablePages});
+        pages->append(PrintPage{PrintPage::DataTable, -1, i, pageCount, rows, paging.isSecondSet(i)});
+}
+
+ReportPageRenderer::Page PrintPagePlan::composer(const PrintPage &page)
+{
+    const int s = page.section;
+    const bool oneSection = s >= 0;
+    switch (page.kind) {
+    case PrintPage::PileReport:
+        return [](HvrWordOperation &engine, QPainter *painter) { engine.printPileReportPage(painter); };
+    case PrintPage::Curve:
+        return [](HvrWordOperation &, QPainter *) {};
+    case PrintPage::WaveList:
+        if (oneSection)
+            return [s](HvrWordOperation &engine, QPainter *painter) { engine.printSectionWaveListPage(painter, s); };
+        return [](HvrWordOperation &engine, QPainter *painter) { engine.printWaveListPage(painter); };
+    case PrintPage::DataTable:
+        return [page](HvrWordOperation &engine, QPainter *painter) {
+            if (page.section >= 0)
+                engine.printSectionDataTablePage(painter, page.section, page.rowsPerPage, page.pageIndex,
+                                                 page.pageCount, false);
+            else
+                engine.printDataTablePage(painter, page.rowsPerPage, page.pageIndex, page.pageCount, page.secondSet);
+        };
+    case PrintPage::GrayImage:
+        if (oneSection)
+            return [s](HvrWordOperation &engine, QPainter *painter) { engine.printSectionGrayImagePage(painter, s); };
+        return [](HvrWordOperation &engine, QPainter *painter) { engine.printGrayImagePage(painter); };
+    case PrintPage::ThreeD:
+        return [](HvrWordOperation &, QPainter *) {};
+    }
+    return {};
 }

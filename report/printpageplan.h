@@ -1,8 +1,11 @@
 #ifndef PRINTPAGEPLAN_H
 #define PRINTPAGEPLAN_H
 
+#include "reportpagerenderer.h"
+
 #include <QVector>
 
+class DataTablePaging;
 class FileHeader;
 
 // One sheet of a printout or preview.
@@ -12,8 +15,9 @@ struct PrintPage
 
     Kind kind = PileReport;
     int section = -1; // -1: all sections on the page
-    int pageIndex = 0; // data tables: the page of the table and their count
+    int pageIndex = 0; // data tables: the page of the table, the count the composer gets, the rows of a page
     int pageCount = 0;
+    int rowsPerPage = 0;
     bool secondSet = false; // data tables of six sections: sections 4 to 6
 };
 
@@ -24,19 +28,14 @@ struct PrintPage
 class PrintPagePlan
 {
 public:
-    struct Input
-    {
-        bool singleHole = false;
-        bool splitSection = false;
-        int points = 0;
-        int rowsPerPage = 1; // table rows of one page; less than one counts as one
-    };
-
-    static QVector<PrintPage> pages(const FileHeader &header, const Input &input);
+    static QVector<PrintPage> pages(const FileHeader &header, bool singleHole, bool splitSection,
+                                    const DataTablePaging &paging);
+    // The engine's print entry that paints the sheet.
+    static ReportPageRenderer::Page composer(const PrintPage &page);
 
 private:
     static void addPerSection(QVector<PrintPage> *pages, PrintPage::Kind kind, bool split, int sections);
-    static void addDataTables(QVector<PrintPage> *pages, bool crossHole, bool split, int sections, int tablePages);
+    static void addDataTables(QVector<PrintPage> *pages, bool split, int sections, const DataTablePaging &paging);
 };
 
 #endif // PRINTPAGEPLAN_H

@@ -153,7 +153,7 @@ void TestForwardedCommands::reportCommandsReachThePrinter_data()
     QTest::addColumn<QString>("templateName");
 
     QTest::newRow("print setup") << QByteArray("on_actionFilePrintSetup_triggered") << -1 << 0
-                                 << "log PrinterOperation::showPrintSetup" << QString();
+                                 << "window PrinterSetupDialog" << QString();
     QTest::newRow("preview") << QByteArray("on_actionFilePrintPreview_triggered") << -1 << 0
                              << "window QPrintPreviewDialog" << QString();
     QTest::newRow("print") << QByteArray("on_actionFilePrint_triggered") << -1 << 0 << "print dialog" << QString();

@@ -1,6 +1,7 @@
 #include "officepackage.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
+#include "printersetupdialog.h"
 #include "progressdialog.h"
 #include "recordingprompts.h"
 #include "scriptedwordjob.h"
@@ -8,6 +9,7 @@
 #include "viewstate.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QProgressBar>
@@ -62,6 +64,8 @@ private slots:
     void exportsStartedBackToBackOpenTheirOwnOutputs();
     void jobWorksOnWhatItWasStartedWith();
     void closingLetsTheRunningJobFinishItsDocument();
+    void setupDialogRequestsReachTheController_data();
+    void setupDialogRequestsReachTheController();
 
 private:
     // A controller that asks prompts and whose Word and image jobs run on
@@ -334,6 +338,48 @@ void TestPrinterOperation::closingLetsTheRunningJobFinishItsDocument()
     const OfficePackage package(path);
     QVERIFY(package.isValid());
     QVERIFY(package.parts().contains(QStringLiteral("word/document.xml")));
+}
+
+void TestPrinterOperation::setupDialogRequestsReachTheController_data()
+{
+    QTest::addColumn<QByteArray>("setupSignal");
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("project information") << QByteArray("projectInfoCilcked") << "signal projectInfoCilcked()";
+    QTest::newRow("pile information") << QByteArray("pileInfoCilcked") << "signal pileInfoCilcked()";
+    QTest::newRow("print settings") << QByteArray("printCtrlParamsChanged") << "signal printCtrlParamsChanged()";
+    QTest::newRow("word") << QByteArray("outputWordCilcked") << "save P12.docx";
+    QTest::newRow("images") << QByteArray("outputImageCilcked") << "save P12.png";
+    QTest::newRow("preview") << QByteArray("printPreviewCilcked") << "window QPrintPreviewDialog";
+    QTest::newRow("print") << QByteArray("printCilcked") << "print dialog";
+}
+
+void TestPrinterOperation::setupDialogRequestsReachTheController()
+{
+    QFETCH(QByteArray, setupSignal);
+    QFETCH(QString, request);
+
+    auto printer = newPrinter();
+    QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
+    for (const char *signal : {"projectInfoCilcked()", "pileInfoCilcked()", "printCtrlParamsChanged()"}) {
+        const QByteArray signature = QByteArray("2") + signal;
+        spies.append({QStringLiteral("signal ") + signal,
+                      std::make_shared<QSignalSpy>(printer.get(), signature.constData())});
+    }
+    QVERIFY(QMetaObject::invokeMethod(printer->setupDialog(), setupSignal.constData()));
+
+    QStringList seen;
+    for (const auto &spy : spies) {
+        if (!spy.second->isEmpty())
+            seen.append(spy.first);
+    }
+    for (const QString &window : m_prompts->dialogs)
+        seen.append("window " + window);
+    if (m_prompts->printDialogs > 0)
+        seen.append(QStringLiteral("print dialog"));
+    for (const QString &proposed : m_prompts->proposals)
+        seen.append("save " + QFileInfo(proposed).fileName());
+    QCOMPARE(seen, QStringList{request});
 }
 
 QTEST_MAIN(TestPrinterOperation)

@@ -1,3 +1,4 @@
+#include "datatablepaging.h"
 #include "fileheader.h"
 #include "printpageplan.h"
 
@@ -71,11 +72,11 @@ void TestPrintPagePlan::pages_data()
     QTest::newRow("split tables on one page") << false << 3 << "t" << true << 3 << 10
                                               << QStringList{"report", "table 0 0/1", "table 1 0/1", "table 2 0/1"};
     QTest::newRow("split tables of six sections") << false << 6 << "t" << true << 3 << 2
-                                                  << QStringList{"report", "table 0 0/2", "table 0 1/2",
-                                                                 "table 1 0/2", "table 1 1/2", "table 2 0/2",
-                                                                 "table 2 1/2", "table 3 0/2", "table 3 1/2",
-                                                                 "table 4 0/2", "table 4 1/2", "table 5 0/2",
-                                                                 "table 5 1/2"};
+                                                  << QStringList{"report", "table 0 0/4", "table 0 1/4",
+                                                                 "table 1 0/4", "table 1 1/4", "table 2 0/4",
+                                                                 "table 2 1/4", "table 3 0/4", "table 3 1/4",
+                                                                 "table 4 0/4", "table 4 1/4", "table 5 0/4",
+                                                                 "table 5 1/4"};
     QTest::newRow("no room for a row: one row a page") << true << 1 << "t" << false << 3 << 0
                                                        << QStringList{"table 0/3", "table 1/3", "table 2/3"};
 }
@@ -96,7 +97,8 @@ void TestPrintPagePlan::pages()
     header.setPrintWaveList(selected.contains('w'));
     header.setPrintDataTable(selected.contains('t'));
     header.setPrintGrayGraph(selected.contains('g'));
-    const QVector<PrintPage> pages = PrintPagePlan::pages(header, {singleHole, split, points, rowsPerPage});
+    const DataTablePaging paging(points, rowsPerPage, sections, singleHole);
+    const QVector<PrintPage> pages = PrintPagePlan::pages(header, singleHole, split, paging);
     QCOMPARE(describe(pages), expected);
 }
 
