@@ -129,20 +129,12 @@ void PrinterOperation::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList
 
 QList<WaveAnalyzeInfoPtr> PrinterOperation::waveData() const
 {
-    const HvrWordOperation *engine = m_pPreviewDialog->wordOperation();
-    QList<WaveAnalyzeInfoPtr> points;
-    for (int i = 0; i < engine->waveDataCount(); ++i)
-        points.append(engine->waveData(i));
-    return points;
+    return m_pPreviewDialog->waveDataList();
 }
 
 QList<WaveAnalyzeInfoPtr> PrinterOperation::strWaveData() const
 {
-    const HvrWordOperation *engine = m_pPreviewDialog->wordOperation();
-    QList<WaveAnalyzeInfoPtr> regions;
-    for (int i = 0; i < engine->strWaveDataCount(); ++i)
-        regions.append(engine->strWaveData(i));
-    return regions;
+    return m_pPreviewDialog->strWaveDataList();
 }
 
 void PrinterOperation::setViewZoom(float level)

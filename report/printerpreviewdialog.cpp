@@ -40,22 +40,6 @@ FileHeaderPtr copyOf(const FileHeaderPtr &header)
     return header ? FileHeaderPtr::create(*header) : FileHeaderPtr();
 }
 
-QList<WaveAnalyzeInfoPtr> pointsOf(const HvrWordOperation &engine)
-{
-    QList<WaveAnalyzeInfoPtr> points;
-    for (int i = 0; i < engine.waveDataCount(); ++i)
-        points.append(engine.waveData(i));
-    return points;
-}
-
-QList<WaveAnalyzeInfoPtr> strengthRegionsOf(const HvrWordOperation &engine)
-{
-    QList<WaveAnalyzeInfoPtr> regions;
-    for (int i = 0; i < engine.strWaveDataCount(); ++i)
-        regions.append(engine.strWaveData(i));
-    return regions;
-}
-
 QThread *startedThread()
 {
     auto *thread = new QThread;
@@ -129,6 +113,22 @@ void PrinterPreviewDialog::setViewSpacer(float level)
     m_pWordOperation->setViewSpacer(level);
 }
 
+QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::waveDataList() const
+{
+    QList<WaveAnalyzeInfoPtr> points;
+    for (int i = 0; i < m_pWordOperation->waveDataCount(); ++i)
+        points.append(m_pWordOperation->waveData(i));
+    return points;
+}
+
+QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::strWaveDataList() const
+{
+    QList<WaveAnalyzeInfoPtr> regions;
+    for (int i = 0; i < m_pWordOperation->strWaveDataCount(); ++i)
+        regions.append(m_pWordOperation->strWaveData(i));
+    return regions;
+}
+
 void PrinterPreviewDialog::setOutputFile(const QString &path, bool isWord)
 {
     m_outputFile = path;
@@ -167,8 +167,8 @@ HvrWordOperation *PrinterPreviewDialog::newWordJobEngine() const
     engine->setReportFlags(ReportFlags::current());
     engine->setFileHeader(copyOf(m_pWordOperation->fileHeader()));
     engine->setStrFileHeader(copyOf(m_pWordOperation->strFileHeader()));
-    engine->setWaveData(copiesOf(pointsOf(*m_pWordOperation)));
-    for (const WaveAnalyzeInfoPtr &region : copiesOf(strengthRegionsOf(*m_pWordOperation)))
+    engine->setWaveData(copiesOf(waveDataList()));
+    for (const WaveAnalyzeInfoPtr &region : copiesOf(strWaveDataList()))
         engine->addStrWaveData(region);
     engine->setViewZoom(m_pWordOperation->viewZoom());
     engine->setViewSpacer(m_pWordOperation->viewSpacer());
@@ -182,8 +182,8 @@ HvrExcelOperation *PrinterPreviewDialog::newExcelJobEngine() const
     auto *engine = new HvrExcelOperation;
     engine->setFileHeader(copyOf(m_pWordOperation->fileHeader()));
     engine->setStrFileHeader(copyOf(m_pWordOperation->strFileHeader()));
-    engine->setWaveData(copiesOf(pointsOf(*m_pWordOperation)));
-    for (const WaveAnalyzeInfoPtr &region : copiesOf(strengthRegionsOf(*m_pWordOperation)))
+    engine->setWaveData(copiesOf(waveDataList()));
+    for (const WaveAnalyzeInfoPtr &region : copiesOf(strWaveDataList()))
         engine->addStrWaveData(region);
     engine->setHeaderLabels(m_excelHeaderLabels);
     engine->setOutputFile(m_outputFile);

@@ -55,6 +55,9 @@ public:
     void setOutputFile(const QString &path, bool isWord);
     void setTemplateFile(const QString &path) { m_templateFile = path; }
     QString templateFile() const { return m_templateFile; }
+    // The lists of the feed: points in the page's order, strength regions.
+    QList<WaveAnalyzeInfoPtr> waveDataList() const;
+    QList<WaveAnalyzeInfoPtr> strWaveDataList() const;
     // The engine that print and preview paint with.
     const HvrWordOperation *wordOperation() const { return m_pWordOperation.get(); }
 

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -200,12 +199,7 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
     QStringList seen;
     for (const QString &line : printerLines())
         seen.append("log " + line.section(':', 0, 2));
-    for (const QString &window : prompts->dialogs)
-        seen.append("window " + window);
-    if (prompts->printDialogs > 0)
-        seen.append(QStringLiteral("print dialog"));
-    for (const QString &proposed : prompts->proposals)
-        seen.append("save " + QFileInfo(proposed).fileName());
+    seen += prompts->requests();
     const QStringList expected = request.isEmpty() ? QStringList() : QStringList{request};
     QCOMPARE(seen, expected);
     if (!templateName.isEmpty())

@@ -4,6 +4,7 @@
 #include "reportprompts.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QList>
 #include <QPrinter>
 #include <QStringList>
@@ -43,6 +44,20 @@ public:
     {
         opened.append(url);
         return desktopAnswers;
+    }
+
+    // What was asked, in this order: "window <class>" for every dialog run,
+    // "print dialog", "save <proposed file name>" for every save dialog.
+    QStringList requests() const
+    {
+        QStringList seen;
+        for (const QString &window : dialogs)
+            seen.append("window " + window);
+        if (printDialogs > 0)
+            seen.append(QStringLiteral("print dialog"));
+        for (const QString &proposed : proposals)
+            seen.append("save " + QFileInfo(proposed).fileName());
+        return seen;
     }
 
     QStringList answers; // paths handed out by the save dialogs, in turn; then none

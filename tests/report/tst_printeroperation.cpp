@@ -9,7 +9,6 @@
 #include "viewstate.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QProgressBar>
@@ -373,12 +372,7 @@ void TestPrinterOperation::setupDialogRequestsReachTheController()
         if (!spy.second->isEmpty())
             seen.append(spy.first);
     }
-    for (const QString &window : m_prompts->dialogs)
-        seen.append("window " + window);
-    if (m_prompts->printDialogs > 0)
-        seen.append(QStringLiteral("print dialog"));
-    for (const QString &proposed : m_prompts->proposals)
-        seen.append("save " + QFileInfo(proposed).fileName());
+    seen += m_prompts->requests();
     QCOMPARE(seen, QStringList{request});
 }
 
