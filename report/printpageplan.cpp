@@ -60,7 +60,9 @@ ReportPageRenderer::Page PrintPagePlan::composer(const PrintPage &page)
     case PrintPage::PileReport:
         return [](HvrWordOperation &engine, QPainter *painter) { engine.printPileReportPage(painter); };
     case PrintPage::Curve:
-        return [](HvrWordOperation &, QPainter *) {};
+        if (oneSection)
+            return [s](HvrWordOperation &engine, QPainter *painter) { engine.printSectionCurvePage(painter, s); };
+        return [](HvrWordOperation &engine, QPainter *painter) { engine.printCurvePage(painter); };
     case PrintPage::WaveList:
         if (oneSection)
             return [s](HvrWordOperation &engine, QPainter *painter) { engine.printSectionWaveListPage(painter, s); };
@@ -78,7 +80,7 @@ ReportPageRenderer::Page PrintPagePlan::composer(const PrintPage &page)
             return [s](HvrWordOperation &engine, QPainter *painter) { engine.printSectionGrayImagePage(painter, s); };
         return [](HvrWordOperation &engine, QPainter *painter) { engine.printGrayImagePage(painter); };
     case PrintPage::ThreeD:
-        return [](HvrWordOperation &, QPainter *) {};
+        return [](HvrWordOperation &engine, QPainter *painter) { engine.print3DPage(painter); };
     }
     return {};
 }
