@@ -59,6 +59,8 @@ private slots:
     void progressDialogFollowsTheCodes();
     void finishedDocumentsAreOpened_data();
     void finishedDocumentsAreOpened();
+    void reportJobsWriteTheirOutputs_data();
+    void reportJobsWriteTheirOutputs();
     void failedJobStaysUntilTheNextExport();
     void exportsStartedBackToBackOpenTheirOwnOutputs();
     void jobWorksOnWhatItWasStartedWith();
@@ -68,8 +70,8 @@ private slots:
 
 private:
     // A controller that asks prompts and whose Word and image jobs run on
-    // scripted engines.
-    std::unique_ptr<PrinterOperation> newPrinter();
+    // scripted engines, or on the report engines of the program.
+    std::unique_ptr<PrinterOperation> newPrinter(bool scriptedJobs = true);
     void feedSingleHoleFile(PrinterOperation *printer, int points);
 
     QTemporaryDir m_dir;
@@ -81,6 +83,7 @@ void TestPrinterOperation::init()
 {
     m_script = std::make_unique<JobScript>();
     setSplitSection(false);
+    setSingleHoleMode(false);
 }
 
 void TestPrinterOperation::cleanup()
@@ -88,13 +91,14 @@ void TestPrinterOperation::cleanup()
     m_prompts = nullptr;
 }
 
-std::unique_ptr<PrinterOperation> TestPrinterOperation::newPrinter()
+std::unique_ptr<PrinterOperation> TestPrinterOperation::newPrinter(bool scriptedJobs)
 {
     auto prompts = std::make_unique<RecordingPrompts>();
     m_prompts = prompts.get();
     auto printer = std::make_unique<PrinterOperation>(std::move(prompts));
     JobScript *script = m_script.get();
-    printer->previewDialog()->setWordEngineFactory([script] { return new ScriptedWordJob(script); });
+    if (scriptedJobs)
+        printer->previewDialog()->setWordEngineFactory([script] { return new ScriptedWordJob(script); });
     printer->setDataDir(m_dir.path());
     printer->setDataFileName(QStringLiteral("P12.tmu"));
     return printer;
@@ -249,6 +253,46 @@ void TestPrinterOperation::finishedDocumentsAreOpened()
     QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
     if (opened)
         QVERIFY(OfficePackage(path).isValid());
+}
+
+void TestPrinterOperation::reportJobsWriteTheirOutputs_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx" << QStringList{"K3.docx"} << true;
+    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png"
+                                 << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << false;
+}
+
+// The program's own jobs on a single-hole file with its curve and wave-list pages.
+void TestPrinterOperation::reportJobsWriteTheirOutputs()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, written);
+    QFETCH(bool, opened);
+
+    QTemporaryDir folder;
+    auto printer = newPrinter(false);
+    setSingleHoleMode(true);
+    feedSingleHoleFile(printer.get(), 6);
+    FileHeader &header = *printer->fileHeader();
+    header.setPrintCurve(1);
+    header.setPrintWaveList(1);
+    header.setPrintDataTable(0);
+    header.setPrintGrayGraph(0);
+    const QString path = folder.filePath(fileName);
+    m_prompts->answers = QStringList{path};
+    QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+
+    QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作成功！"));
+    for (const QString &name : written)
+        QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
+    QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
 }
 
 void TestPrinterOperation::failedJobStaysUntilTheNextExport()
