@@ -1,107 +1,279 @@
 #include "printeroperation.h"
 
+#include "hvrwordoperation.h"
+#include "printerpreviewdialog.h"
+#include "printersetupdialog.h"
+#include "progressdialog.h"
+#include "reportdialogprompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+
+constexpr char WordExtension[] = ".docx";
+constexpr char ExcelExtension[] = ".xlsx";
+constexpr char ImageExtension[] = ".png";
+constexpr int FailedJob = 0;
+constexpr int FinishedJob = 1;
+constexpr int ProgressStep = 10;
+constexpr int FullProgress = 100;
+
+bool isShownProgress(int process)
+{
+    return process >= ProgressStep && process <= FullProgress && process % ProgressStep == 0;
+}
+
+} // namespace
+
 PrinterOperation::PrinterOperation(QWidget *parent)
+    : PrinterOperation(std::make_unique<ReportDialogPrompts>(), parent)
+{
+}
+
+PrinterOperation::PrinterOperation(std::unique_ptr<ReportPrompts> prompts, QWidget *parent)
     : QWidget(parent)
+    , m_prompts(std::move(prompts))
 {
+    createChildren();
+    connectSignals();
 }
 
-void PrinterOperation::setDataDir(const QString &strDir)
+PrinterOperation::~PrinterOperation()
 {
-    m_strDataDir = strDir;
+    m_pPrinter.reset();
+    m_pSetupDialog.reset();
+    m_pPreviewDialog.reset();
+    m_pProgressDialog.reset();
 }
 
-void PrinterOperation::setDataFileName(const QString &strFileName)
+void PrinterOperation::createChildren()
 {
-    m_strDataFileName = strFileName;
+    m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_pSetupDialog = std::make_unique<PrinterSetupDialog>(nullptr);
+    m_pPreviewDialog = std::make_unique<PrinterPreviewDialog>(nullptr);
+    m_pProgressDialog = std::make_unique<ProgressDialog>(nullptr);
+    m_pSetupDialog->setPrinter(m_pPrinter.get());
+    m_pPreviewDialog->setPrinter(m_pPrinter.get());
+    m_pPreviewDialog->setPrompts(m_prompts.get());
+}
+
+void PrinterOperation::connectSignals()
+{
+    const PrinterSetupDialog *setup = m_pSetupDialog.get();
+    const bool connected =
+        connect(setup, SIGNAL(projectInfoCilcked()), this, SLOT(onProjectInfoCilcked()))
+        && connect(setup, SIGNAL(pileInfoCilcked()), this, SLOT(onPileInfoCilcked()))
+        && connect(setup, SIGNAL(outputWordCilcked()), this, SLOT(onOutputWordCilcked()))
+        && connect(setup, SIGNAL(outputImageCilcked()), this, SLOT(onOutputImageCilcked()))
+        && connect(setup, SIGNAL(printPreviewCilcked()), this, SLOT(onPrintPreviewCilcked()))
+        && connect(setup, SIGNAL(printCilcked()), this, SLOT(onPrintCilcked()))
+        && connect(setup, SIGNAL(printCtrlParamsChanged()), this, SLOT(onPrintCtrlParamsChanged()))
+        && connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
+        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobSucceeded, this, &PrinterOperation::onJobSucceeded)
+        && connect(this, SIGNAL(paintRequested(QPrinter *)), m_pPreviewDialog.get(), SLOT(drawPrintPreview(QPrinter *)));
+    Q_ASSERT(connected);
+    Q_UNUSED(connected)
+}
+
+void PrinterOperation::setPrompts(std::unique_ptr<ReportPrompts> prompts)
+{
+    m_prompts = std::move(prompts);
+    m_pPreviewDialog->setPrompts(m_prompts.get());
 }
 
 void PrinterOperation::clearWaveData()
 {
-    m_waveDataList.clear();
+    m_pPreviewDialog->clearWaveData();
 }
 
 void PrinterOperation::setFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pFileHeader = fileHeader;
+    m_pSetupDialog->setFileHeader(fileHeader);
+    m_pPreviewDialog->setFileHeader(fileHeader);
+}
+
+FileHeaderPtr PrinterOperation::fileHeader() const
+{
+    return m_pPreviewDialog->wordOperation()->fileHeader();
 }
 
 void PrinterOperation::setStrFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pStrFileHeader = fileHeader;
+    m_pSetupDialog->setStrFileHeader(fileHeader);
+    m_pPreviewDialog->setStrFileHeader(fileHeader);
+}
+
+FileHeaderPtr PrinterOperation::strFileHeader() const
+{
+    return m_pPreviewDialog->wordOperation()->strFileHeader();
 }
 
 void PrinterOperation::addWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_waveDataList.prepend(waveData);
+    m_pPreviewDialog->addWaveData(waveData);
 }
 
 void PrinterOperation::addStrWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_waveDataList.append(waveData);
+    m_pPreviewDialog->addStrWaveData(waveData);
 }
 
 void PrinterOperation::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    m_waveDataList = waveDataList;
+    m_pPreviewDialog->setWaveData(waveDataList);
+}
+
+QList<WaveAnalyzeInfoPtr> PrinterOperation::waveData() const
+{
+    return m_pPreviewDialog->waveDataList();
+}
+
+QList<WaveAnalyzeInfoPtr> PrinterOperation::strWaveData() const
+{
+    return m_pPreviewDialog->strWaveDataList();
 }
 
 void PrinterOperation::setViewZoom(float level)
 {
-    m_fViewZoom = level;
+    m_pPreviewDialog->setViewZoom(level);
+}
+
+float PrinterOperation::viewZoom() const
+{
+    return m_pPreviewDialog->wordOperation()->viewZoom();
 }
 
 void PrinterOperation::setViewSpacer(float level)
 {
-    m_fViewSpacer = level;
+    m_pPreviewDialog->setViewSpacer(level);
+}
+
+float PrinterOperation::viewSpacer() const
+{
+    return m_pPreviewDialog->wordOperation()->viewSpacer();
 }
 
 void PrinterOperation::setExcelHeaderLabels(const QStringList &labels)
 {
-    m_strExcelHeaderLabels = labels;
+    m_pPreviewDialog->setExcelHeaderLabels(labels);
+}
+
+QStringList PrinterOperation::excelHeaderLabels() const
+{
+    return m_pPreviewDialog->excelHeaderLabels();
 }
 
 void PrinterOperation::showPrintSetup()
 {
-    logUnavailable("showPrintSetup");
+    m_prompts->runDialog(m_pSetupDialog.get());
 }
 
-void PrinterOperation::onPrintPreviewCilcked()
+void PrinterOperation::onProjectInfoCilcked()
 {
-    logUnavailable("onPrintPreviewCilcked");
+    emit projectInfoCilcked();
 }
 
-void PrinterOperation::onPrintCilcked()
+void PrinterOperation::onPileInfoCilcked()
 {
-    logUnavailable("onPrintCilcked");
+    emit pileInfoCilcked();
 }
 
-void PrinterOperation::onOutputImageCilcked()
+void PrinterOperation::onPrintCtrlParamsChanged()
 {
-    logUnavailable("onOutputImageCilcked");
+    emit printCtrlParamsChanged();
 }
 
 void PrinterOperation::onOutputWordCilcked()
 {
-    logUnavailable("onOutputWordCilcked");
+    const QString path = askOutputFile(WordExtension, tr("Word文件(*.docx)"));
+    if (!path.isEmpty())
+        startExport(path, true, &PrinterPreviewDialog::startWordWorker);
 }
 
 void PrinterOperation::onOutputStrWordCilcked(const QString &strTemplatePath)
 {
-    qInfo("PrinterOperation::onOutputStrWordCilcked: template %s", qPrintable(strTemplatePath));
-    logUnavailable("onOutputStrWordCilcked");
+    const QString path = askOutputFile(WordExtension, tr("Word文件(*.docx)"));
+    if (path.isEmpty())
+        return;
+    m_pPreviewDialog->setTemplateFile(strTemplatePath);
+    startExport(path, true, &PrinterPreviewDialog::startStrWordWorker);
 }
 
 void PrinterOperation::onOutputExcelCilcked()
 {
-    logUnavailable("onOutputExcelCilcked");
+    const QString path = askOutputFile(ExcelExtension, tr("EXCEL (*.xlsx)"));
+    if (!path.isEmpty())
+        startExport(path, false, &PrinterPreviewDialog::startExcelWorker);
 }
 
 void PrinterOperation::onOutputStrExcelCilcked()
 {
-    logUnavailable("onOutputStrExcelCilcked");
+    const QString path = askOutputFile(ExcelExtension, tr("EXCEL (*.xlsx)"));
+    if (!path.isEmpty())
+        startExport(path, false, &PrinterPreviewDialog::startStrExcelWorker);
 }
 
-void PrinterOperation::logUnavailable(const char *request)
+// The image job names its pages from the folder and base name of the path.
+void PrinterOperation::onOutputImageCilcked()
 {
-    qInfo("PrinterOperation::%s: report output is not built yet", request);
+    const QString path = askOutputFile(ImageExtension, tr("保存png图片文件(*.png)"));
+    if (!path.isEmpty())
+        startExport(path, false, &PrinterPreviewDialog::startImageWorker);
+}
+
+QString PrinterOperation::askOutputFile(const char *extension, const QString &filter)
+{
+    const QString proposed =
+        m_strDataDir + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
+    QString path = m_prompts->saveFileName(this, tr("另存为"), proposed, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(extension);
+    return path;
+}
+
+void PrinterOperation::startExport(const QString &path, bool isWord, void (PrinterPreviewDialog::*starter)())
+{
+    m_pProgressDialog->reset();
+    m_pProgressDialog->show();
+    m_pPreviewDialog->setOutputFile(path, isWord);
+    (m_pPreviewDialog.get()->*starter)();
+}
+
+void PrinterOperation::onPrintPreviewCilcked()
+{
+    qDebug("onOutputWordCilcked: 打印预览");
+    m_pPreviewDialog->showPrintPreview();
+}
+
+void PrinterOperation::onPrintCilcked()
+{
+    qDebug("onOutputWordCilcked: 启动打印");
+    if (m_prompts->acceptPrint(m_pPrinter.get(), this))
+        emit paintRequested(m_pPrinter.get());
+}
+
+void PrinterOperation::onProgressPrompt(int process)
+{
+    if (process == FailedJob) {
+        m_pProgressDialog->setPrompt(tr("操作失败！"));
+    } else if (process == FinishedJob) {
+        m_pProgressDialog->setPrompt(tr("操作成功！"));
+        m_pProgressDialog->hide();
+    } else if (isShownProgress(process)) {
+        m_pProgressDialog->setProgress(process);
+    }
+}
+
+// Where no desktop answers (no session, as in CI) the output stays where it
+// was written and only the log says so.
+void PrinterOperation::onJobSucceeded(const ReportJob &job)
+{
+    if (!job.opensWhenDone())
+        return;
+    if (!m_prompts->openUrl(QUrl::fromLocalFile(job.outputPath)))
+        qDebug("无法打开输出文件 ... %s", qPrintable(job.outputPath));
 }

@@ -2,6 +2,7 @@
 #define PRINTEROPERATION_H
 
 #include "fileheader.h"
+#include "reportjob.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
@@ -9,67 +10,95 @@
 #include <QStringList>
 #include <QWidget>
 
-// The print and report controller. It keeps what the report jobs need: the
-// loaded file's folder and name, the headers, the point list in the page's
-// order (cross-hole and single-hole points put in front, strength regions
-// appended), the view levels and the Excel column titles. The report jobs
-// themselves are not available in this build: each request only logs so.
+#include <memory>
+
+class PrinterPreviewDialog;
+class PrinterSetupDialog;
+class ProgressDialog;
+class QPrinter;
+class ReportPrompts;
+
+// The one object through which the main window reaches every report output:
+// print setup, preview, print, page images, Word and Excel. It feeds the
+// open file to the report host, asks for the output file, starts the job,
+// shows its progress and opens a finished Word or Excel document. It is
+// never shown; it parents the save and print dialogs.
 class PrinterOperation : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit PrinterOperation(QWidget *parent = nullptr);
+    // Asks through prompts instead of dialogs.
+    PrinterOperation(std::unique_ptr<ReportPrompts> prompts, QWidget *parent = nullptr);
+    ~PrinterOperation() override;
 
-    void setDataDir(const QString &strDir);
+    void setPrompts(std::unique_ptr<ReportPrompts> prompts);
+    PrinterSetupDialog *setupDialog() const { return m_pSetupDialog.get(); }
+    PrinterPreviewDialog *previewDialog() const { return m_pPreviewDialog.get(); }
+    ProgressDialog *progressDialog() const { return m_pProgressDialog.get(); }
+    QPrinter *printer() const { return m_pPrinter.get(); }
+
+    // Data feed from the main window.
+    void setDataDir(const QString &strDir) { m_strDataDir = strDir; }
     QString dataDir() const { return m_strDataDir; }
-    void setDataFileName(const QString &strFileName);
+    void setDataFileName(const QString &strFileName) { m_strDataFileName = strFileName; }
     QString dataFileName() const { return m_strDataFileName; }
-
     void clearWaveData();
     void setFileHeader(const FileHeaderPtr &fileHeader);
-    FileHeaderPtr fileHeader() const { return m_pFileHeader; }
+    FileHeaderPtr fileHeader() const;
     void setStrFileHeader(const FileHeaderPtr &fileHeader);
-    FileHeaderPtr strFileHeader() const { return m_pStrFileHeader; }
+    FileHeaderPtr strFileHeader() const;
+    // Cross-hole and single-hole points are put in front (the page's order);
+    // strength regions are appended to a list of their own.
     void addWaveData(const WaveAnalyzeInfoPtr &waveData);
     void addStrWaveData(const WaveAnalyzeInfoPtr &waveData);
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    const QList<WaveAnalyzeInfoPtr> &waveData() const { return m_waveDataList; }
-
+    QList<WaveAnalyzeInfoPtr> waveData() const;
+    QList<WaveAnalyzeInfoPtr> strWaveData() const;
     void setViewZoom(float level);
-    float viewZoom() const { return m_fViewZoom; }
+    float viewZoom() const;
     void setViewSpacer(float level);
-    float viewSpacer() const { return m_fViewSpacer; }
+    float viewSpacer() const;
     void setExcelHeaderLabels(const QStringList &labels);
-    QStringList excelHeaderLabels() const { return m_strExcelHeaderLabels; }
+    QStringList excelHeaderLabels() const;
 
     void showPrintSetup();
 
 public slots:
-    void onPrintPreviewCilcked();
-    void onPrintCilcked();
-    void onOutputImageCilcked();
+    void onProjectInfoCilcked();
+    void onPileInfoCilcked();
     void onOutputWordCilcked();
     void onOutputStrWordCilcked(const QString &strTemplatePath);
     void onOutputExcelCilcked();
     void onOutputStrExcelCilcked();
+    void onOutputImageCilcked();
+    void onPrintPreviewCilcked();
+    void onPrintCilcked();
+    void onPrintCtrlParamsChanged();
+    void onProgressPrompt(int process);
 
 signals:
     void projectInfoCilcked();
     void pileInfoCilcked();
+    void paintRequested(QPrinter *printer);
     void printCtrlParamsChanged();
 
 private:
-    static void logUnavailable(const char *request);
+    void createChildren();
+    void connectSignals();
+    // The chosen path (with the extension added when it has none), or empty.
+    QString askOutputFile(const char *extension, const QString &filter);
+    void startExport(const QString &path, bool isWord, void (PrinterPreviewDialog::*starter)());
+    void onJobSucceeded(const ReportJob &job);
 
     QString m_strDataDir;
     QString m_strDataFileName;
-    FileHeaderPtr m_pFileHeader;
-    FileHeaderPtr m_pStrFileHeader;
-    QList<WaveAnalyzeInfoPtr> m_waveDataList;
-    float m_fViewZoom = 5.0f;
-    float m_fViewSpacer = 1.0f;
-    QStringList m_strExcelHeaderLabels;
+    std::unique_ptr<ReportPrompts> m_prompts;
+    std::unique_ptr<PrinterSetupDialog> m_pSetupDialog;
+    std::unique_ptr<PrinterPreviewDialog> m_pPreviewDialog;
+    std::unique_ptr<ProgressDialog> m_pProgressDialog;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 #endif // PRINTEROPERATION_H

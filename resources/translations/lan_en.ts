@@ -2061,6 +2061,40 @@
     </message>
 </context>
 <context>
+    <name>PrinterOperation</name>
+    <message>
+        <source>另存为</source>
+        <translation>SaveAs</translation>
+    </message>
+    <message>
+        <source>Word文件(*.docx)</source>
+        <translation>Save As Word File(*.docx)</translation>
+    </message>
+    <message>
+        <source>EXCEL (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>保存png图片文件(*.png)</source>
+        <translation>Save As Png File(*.png)</translation>
+    </message>
+    <message>
+        <source>操作失败！</source>
+        <translation>Operate Failure!</translation>
+    </message>
+    <message>
+        <source>操作成功！</source>
+        <translation>Operate Success!</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterPreviewDialog</name>
+    <message>
+        <source>宋体</source>
+        <translation>Song Typeface</translation>
+    </message>
+</context>
+<context>
     <name>PrinterSetupDialog</name>
     <message>
         <source>打印设置</source>

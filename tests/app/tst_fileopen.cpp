@@ -262,9 +262,10 @@ void TestFileOpen::rawStrengthFileGetsItsDefaults()
     QCOMPARE(m_window->windowTitle(), QString::fromUtf8(strengthTitle));
     QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_cqPage);
     QCOMPARE(m_cqPage->waveCount(), generator.pointCount());
-    QCOMPARE(m_printer->waveData().size(), generator.pointCount());
+    const QList<WaveAnalyzeInfoPtr> regions = m_printer->strWaveData();
+    QCOMPARE(regions.size(), generator.pointCount());
     for (int i = 0; i < generator.pointCount(); ++i)
-        QCOMPARE(m_printer->waveData().at(i), m_cqPage->waveDataAt(i));
+        QCOMPARE(regions.at(i), m_cqPage->waveDataAt(i));
 
     const FileHeaderPtr header = m_printer->strFileHeader();
     float a = 0.0f;
@@ -307,7 +308,7 @@ void TestFileOpen::analysedFilesKeepTheirResults()
     openWindow(path);
 
     const bool strength = kind == GeneratorOptions::Strength;
-    const QList<WaveAnalyzeInfoPtr> &points = m_printer->waveData();
+    const QList<WaveAnalyzeInfoPtr> points = strength ? m_printer->strWaveData() : m_printer->waveData();
     QCOMPARE(points.size(), infos.size());
     for (int i = 0; i < points.size(); ++i) {
         // Strength regions keep file order, the other kinds reverse it.

@@ -4,6 +4,8 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "printeroperation.h"
+#include "printerpreviewdialog.h"
+#include "recordingprompts.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
 #include "settings.h"
@@ -139,40 +141,37 @@ Dialog *TestForwardedCommands::dialog() const
 }
 
 // Slot, the file open (none, or a generated file of a kind and standard)
-// and the print controller's log line; an empty line: no request at all.
+// and what the print controller asked: a window it ran, the print dialog, the
+// output file it proposed, or a log line; an empty request: nothing at all.
 void TestForwardedCommands::reportCommandsReachThePrinter_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<int>("kind"); // -1: no file
     QTest::addColumn<int>("standard");
-    QTest::addColumn<QString>("printerLine");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("templateName");
 
-    const QString dir = QCoreApplication::applicationDirPath();
     QTest::newRow("print setup") << QByteArray("on_actionFilePrintSetup_triggered") << -1 << 0
-                                 << "PrinterOperation::showPrintSetup";
+                                 << "window PrinterSetupDialog" << QString();
     QTest::newRow("preview") << QByteArray("on_actionFilePrintPreview_triggered") << -1 << 0
-                             << "PrinterOperation::onPrintPreviewCilcked";
-    QTest::newRow("print") << QByteArray("on_actionFilePrint_triggered") << -1 << 0
-                           << "PrinterOperation::onPrintCilcked";
-    QTest::newRow("image") << QByteArray("on_actionFileExportToImage_triggered") << -1 << 0
-                           << "PrinterOperation::onOutputImageCilcked";
+                             << "window QPrintPreviewDialog" << QString();
+    QTest::newRow("print") << QByteArray("on_actionFilePrint_triggered") << -1 << 0 << "print dialog" << QString();
+    QTest::newRow("image") << QByteArray("on_actionFileExportToImage_triggered") << int(GeneratorOptions::CrossHole)
+                           << 0 << "save report0.png" << QString();
     QTest::newRow("word, cross-hole") << QByteArray("on_actionFileExportToWord_triggered")
-                                      << int(GeneratorOptions::CrossHole) << 0
-                                      << "PrinterOperation::onOutputWordCilcked";
+                                      << int(GeneratorOptions::CrossHole) << 0 << "save report0.docx" << QString();
     QTest::newRow("word, CECS02-2005") << QByteArray("on_actionFileExportToWord_triggered")
-                                       << int(GeneratorOptions::Strength) << 0
-                                       << "template " + dir + "/hvr_strength_CECS2005.dot";
+                                       << int(GeneratorOptions::Strength) << 0 << "save report0.docx"
+                                       << "hvr_strength_CECS2005.dot";
     QTest::newRow("word, CECS02-2020") << QByteArray("on_actionFileExportToWord_triggered")
-                                       << int(GeneratorOptions::Strength) << 1
-                                       << "template " + dir + "/hvr_strength_CECS2020.dot";
+                                       << int(GeneratorOptions::Strength) << 1 << "save report1.docx"
+                                       << "hvr_strength_CECS2020.dot";
     QTest::newRow("excel, single-hole") << QByteArray("on_actionFileExportToExcel_triggered")
-                                        << int(GeneratorOptions::SingleHole) << 0
-                                        << "PrinterOperation::onOutputExcelCilcked";
+                                        << int(GeneratorOptions::SingleHole) << 0 << "save report0.xlsx" << QString();
     QTest::newRow("excel, strength") << QByteArray("on_actionFileExportToExcel_triggered")
-                                     << int(GeneratorOptions::Strength) << 0
-                                     << "PrinterOperation::onOutputStrExcelCilcked";
+                                     << int(GeneratorOptions::Strength) << 0 << "save report0.xlsx" << QString();
     QTest::newRow("excel, cross-hole") << QByteArray("on_actionFileExportToExcel_triggered")
-                                       << int(GeneratorOptions::CrossHole) << 0 << QString();
+                                       << int(GeneratorOptions::CrossHole) << 0 << QString() << QString();
 }
 
 void TestForwardedCommands::reportCommandsReachThePrinter()
@@ -180,7 +179,8 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
     QFETCH(QByteArray, slot);
     QFETCH(int, kind);
     QFETCH(int, standard);
-    QFETCH(QString, printerLine);
+    QFETCH(QString, request);
+    QFETCH(QString, templateName);
 
     const QString file = kind < 0 ? QString()
                                   : generate(QStringLiteral("report%1.tmu").arg(standard),
@@ -188,14 +188,22 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
     openWindow(file);
     PrinterOperation *printer = dialog<PrinterOperation>();
     QVERIFY(printer);
+    auto owned = std::make_unique<RecordingPrompts>();
+    RecordingPrompts *prompts = owned.get();
+    printer->setPrompts(std::move(owned));
+    // The strength Word report goes on to its job, so that its template is known.
+    if (!templateName.isEmpty())
+        prompts->answers = QStringList{m_scratch.filePath(QStringLiteral("strength.docx"))};
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
 
-    const QStringList lines = printerLines();
-    if (printerLine.isEmpty()) {
-        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
-        return;
-    }
-    QVERIFY2(!lines.filter(printerLine).isEmpty(), qPrintable(lines.join('\n')));
+    QStringList seen;
+    for (const QString &line : printerLines())
+        seen.append("log " + line.section(':', 0, 2));
+    seen += prompts->requests();
+    const QStringList expected = request.isEmpty() ? QStringList() : QStringList{request};
+    QCOMPARE(seen, expected);
+    if (!templateName.isEmpty())
+        QCOMPARE(printer->previewDialog()->templateFile(), QCoreApplication::applicationDirPath() + '/' + templateName);
     if (kind == GeneratorOptions::SingleHole)
         QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowDkWaveDataWidget *>()->tableHeaderLabels());
     if (kind == GeneratorOptions::Strength && slot.contains("Excel"))

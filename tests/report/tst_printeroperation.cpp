@@ -1,15 +1,125 @@
+#include "officepackage.h"
 #include "printeroperation.h"
+#include "printerpreviewdialog.h"
+#include "printersetupdialog.h"
+#include "progressdialog.h"
+#include "recordingprompts.h"
+#include "scriptedwordjob.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
 
+#include <QDir>
+#include <QScopeGuard>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int JobTimeoutMs = 20000;
+
+// What the progress dialog shows.
+struct ProgressView
+{
+    int bar;
+    QString percent;
+    QString prompt;
+    bool visible;
+};
+
+ProgressView progressView(const PrinterOperation &printer)
+{
+    const ProgressDialog *dialog = printer.progressDialog();
+    return {dialog->findChild<QProgressBar *>()->value(), dialog->findChild<QLabel *>("labelProgress")->text(),
+            dialog->findChild<QLabel *>("labelPrompt")->text(), dialog->isVisible()};
+}
+
+bool jobEnded(const PrinterOperation &printer)
+{
+    return !progressView(printer).prompt.isEmpty();
+}
+
+} // namespace
 
 class TestPrinterOperation : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void pointsKeepThePageOrder();
-    void jobsStartNothingAndSaySo();
+    void exportProposesTheDataFileName_data();
+    void exportProposesTheDataFileName();
+    void progressDialogFollowsTheCodes_data();
+    void progressDialogFollowsTheCodes();
+    void finishedDocumentsAreOpened_data();
+    void finishedDocumentsAreOpened();
+    void reportJobsWriteTheirOutputs_data();
+    void reportJobsWriteTheirOutputs();
+    void failedJobStaysUntilTheNextExport();
+    void exportsStartedBackToBackOpenTheirOwnOutputs();
+    void jobWorksOnWhatItWasStartedWith();
+    void closingLetsTheRunningJobFinishItsDocument();
+    void setupDialogRequestsReachTheController_data();
+    void setupDialogRequestsReachTheController();
+
+private:
+    // A controller that asks prompts and whose Word and image jobs run on
+    // scripted engines, or on the report engines of the program.
+    std::unique_ptr<PrinterOperation> newPrinter(bool scriptedJobs = true);
+    void feedSingleHoleFile(PrinterOperation *printer, int points);
+
+    QTemporaryDir m_dir;
+    RecordingPrompts *m_prompts = nullptr;
+    std::unique_ptr<JobScript> m_script;
 };
+
+void TestPrinterOperation::init()
+{
+    m_script = std::make_unique<JobScript>();
+    setSplitSection(false);
+    setSingleHoleMode(false);
+}
+
+void TestPrinterOperation::cleanup()
+{
+    m_prompts = nullptr;
+}
+
+std::unique_ptr<PrinterOperation> TestPrinterOperation::newPrinter(bool scriptedJobs)
+{
+    auto prompts = std::make_unique<RecordingPrompts>();
+    m_prompts = prompts.get();
+    auto printer = std::make_unique<PrinterOperation>(std::move(prompts));
+    JobScript *script = m_script.get();
+    if (scriptedJobs)
+        printer->previewDialog()->setWordEngineFactory([script] { return new ScriptedWordJob(script); });
+    printer->setDataDir(m_dir.path());
+    printer->setDataFileName(QStringLiteral("P12.tmu"));
+    return printer;
+}
+
+void TestPrinterOperation::feedSingleHoleFile(PrinterOperation *printer, int points)
+{
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::SingleHole;
+    options.analysed = true;
+    options.points = points;
+    auto header = FileHeaderPtr::create();
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> records;
+    TmuGenerator(options).build(header.data(), &groups, &records);
+    printer->clearWaveData();
+    printer->setFileHeader(header);
+    for (const WaveAnalyzeInfoPtr &record : records)
+        printer->addWaveData(record);
+    printer->setExcelHeaderLabels({"测点序号", "深度(m)", "L1(mm)", "T1(μs)", "L2(mm)", "T2(μs)", "T(μs)", "Vp(km/s)"});
+}
 
 void TestPrinterOperation::pointsKeepThePageOrder()
 {
@@ -22,25 +132,292 @@ void TestPrinterOperation::pointsKeepThePageOrder()
     printer.addWaveData(second);
     QCOMPARE(printer.waveData(), (QList<WaveAnalyzeInfoPtr>{second, first}));
 
-    // Strength regions are appended.
+    // Strength regions are appended to their own list.
     printer.clearWaveData();
     printer.addStrWaveData(first);
     printer.addStrWaveData(second);
-    QCOMPARE(printer.waveData(), (QList<WaveAnalyzeInfoPtr>{first, second}));
+    QCOMPARE(printer.strWaveData(), (QList<WaveAnalyzeInfoPtr>{first, second}));
+    QVERIFY(printer.waveData().isEmpty());
 
     printer.setWaveData({second});
     QCOMPARE(printer.waveData(), QList<WaveAnalyzeInfoPtr>{second});
 }
 
-void TestPrinterOperation::jobsStartNothingAndSaySo()
+void TestPrinterOperation::exportProposesTheDataFileName_data()
 {
-    PrinterOperation printer;
-    QTest::ignoreMessage(QtInfoMsg, "PrinterOperation::onOutputStrWordCilcked: template /t/report.docx");
-    QTest::ignoreMessage(QtInfoMsg, "PrinterOperation::onOutputStrWordCilcked: report output is not built yet");
-    printer.onOutputStrWordCilcked(QStringLiteral("/t/report.docx"));
-    QTest::ignoreMessage(QtInfoMsg, "PrinterOperation::onPrintCilcked: report output is not built yet");
-    printer.onPrintCilcked();
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{&printer});
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("proposedName");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked()") << "P12.docx" << "Word文件(*.docx)";
+    QTest::newRow("strength word") << QByteArray("onOutputStrWordCilcked(QString)") << "P12.docx"
+                                   << "Word文件(*.docx)";
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
+    QTest::newRow("strength excel") << QByteArray("onOutputStrExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
+    QTest::newRow("images") << QByteArray("onOutputImageCilcked()") << "P12.png" << "保存png图片文件(*.png)";
+}
+
+// A cancelled save dialog starts nothing and shows no progress.
+void TestPrinterOperation::exportProposesTheDataFileName()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, proposedName);
+    QFETCH(QString, filter);
+
+    auto printer = newPrinter();
+    const QMetaMethod method = printer->metaObject()->method(printer->metaObject()->indexOfSlot(slot.constData()));
+    const bool invoked = slot.contains("QString")
+                             ? method.invoke(printer.get(), Q_ARG(QString, QStringLiteral("/t/strength.dot")))
+                             : method.invoke(printer.get());
+    QVERIFY(invoked);
+
+    QCOMPARE(m_prompts->proposals, QStringList{m_dir.path() + QDir::separator() + proposedName});
+    QCOMPARE(m_prompts->captions, QStringList{QStringLiteral("另存为")});
+    QCOMPARE(m_prompts->filters, QStringList{filter});
+    QVERIFY(!printer->progressDialog()->isVisible());
+    QVERIFY(printer->previewDialog()->templateFile().isEmpty());
+    QVERIFY(!m_script->started.tryAcquire(1, 100));
+}
+
+void TestPrinterOperation::progressDialogFollowsTheCodes_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("tens move the bar") << QList<int>{10, 30} << 30 << "30%" << "" << true;
+    QTest::newRow("other values change nothing") << QList<int>{30, 75, 5, 25, 101} << 30 << "30%" << "" << true;
+    QTest::newRow("hundred") << QList<int>{90, 100} << 100 << "100%" << "" << true;
+    QTest::newRow("failure stays") << QList<int>{20, 0} << 20 << "20%" << "操作失败！" << true;
+    QTest::newRow("success goes") << QList<int>{100, 1} << 100 << "100%" << "操作成功！" << false;
+}
+
+void TestPrinterOperation::progressDialogFollowsTheCodes()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(int, bar);
+    QFETCH(QString, percent);
+    QFETCH(QString, prompt);
+    QFETCH(bool, visible);
+
+    auto printer = newPrinter();
+    printer->progressDialog()->reset();
+    printer->progressDialog()->show();
+    // The host's progress reaches the controller.
+    for (int code : codes)
+        emit printer->previewDialog()->progressPrompt(code);
+
+    const ProgressView view = progressView(*printer);
+    QCOMPARE(view.bar, bar);
+    QCOMPARE(view.percent, percent);
+    QCOMPARE(view.prompt, prompt);
+    QCOMPARE(view.visible, visible);
+}
+
+void TestPrinterOperation::finishedDocumentsAreOpened_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("desktopAnswers");
+
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "P12.docx" << true << true;
+    QTest::newRow("word, characters that are no path in a url") << QByteArray("onOutputWordCilcked")
+                                                                << "P#12 100%?.docx" << true << true;
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked") << "P12.xlsx" << true << true;
+    QTest::newRow("no desktop answers") << QByteArray("onOutputExcelCilcked") << "P12.xlsx" << true << false;
+    QTest::newRow("page images are not opened") << QByteArray("onOutputImageCilcked") << "P12.png" << false << true;
+}
+
+void TestPrinterOperation::finishedDocumentsAreOpened()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, fileName);
+    QFETCH(bool, opened);
+    QFETCH(bool, desktopAnswers);
+
+    auto printer = newPrinter();
+    feedSingleHoleFile(printer.get(), 5);
+    const QString path = m_dir.filePath(fileName);
+    m_prompts->answers = QStringList{path};
+    m_prompts->desktopAnswers = desktopAnswers;
+    if (!desktopAnswers)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("无法打开输出文件 ... " + path));
+    QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+
+    QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作成功！"));
+    QVERIFY(!printer->progressDialog()->isVisible());
+    QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
+    if (opened)
+        QVERIFY(OfficePackage(path).isValid());
+}
+
+void TestPrinterOperation::reportJobsWriteTheirOutputs_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx" << QStringList{"K3.docx"} << true;
+    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png"
+                                 << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << false;
+}
+
+// The program's own jobs on a single-hole file with its curve and wave-list pages.
+void TestPrinterOperation::reportJobsWriteTheirOutputs()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, written);
+    QFETCH(bool, opened);
+
+    QTemporaryDir folder;
+    auto printer = newPrinter(false);
+    setSingleHoleMode(true);
+    feedSingleHoleFile(printer.get(), 6);
+    FileHeader &header = *printer->fileHeader();
+    header.setPrintCurve(1);
+    header.setPrintWaveList(1);
+    header.setPrintDataTable(0);
+    header.setPrintGrayGraph(0);
+    const QString path = folder.filePath(fileName);
+    m_prompts->answers = QStringList{path};
+    QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+
+    QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作成功！"));
+    for (const QString &name : written)
+        QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
+    QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
+}
+
+void TestPrinterOperation::failedJobStaysUntilTheNextExport()
+{
+    auto printer = newPrinter();
+    const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(2); });
+    m_script->fails = true;
+    m_prompts->answers = QStringList{m_dir.filePath("failed.docx"), m_dir.filePath("next.docx")};
+    printer->onOutputWordCilcked();
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+    QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作失败！"));
+    QVERIFY(printer->progressDialog()->isVisible());
+    QVERIFY(m_prompts->opened.isEmpty());
+
+    m_script->gated = true;
+    printer->onOutputWordCilcked();
+    QVERIFY(m_script->started.tryAcquire(2, JobTimeoutMs));
+    const ProgressView view = progressView(*printer);
+    QCOMPARE(view.bar, 0);
+    QVERIFY(view.percent.isEmpty());
+    QVERIFY(view.prompt.isEmpty());
+    QVERIFY(view.visible);
+}
+
+// The Word job ends after the workbook was started: each completion opens
+// its own output.
+void TestPrinterOperation::exportsStartedBackToBackOpenTheirOwnOutputs()
+{
+    auto printer = newPrinter();
+    const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(); });
+    feedSingleHoleFile(printer.get(), 5);
+    m_script->gated = true;
+    const QString word = m_dir.filePath("first.docx");
+    const QString excel = m_dir.filePath("second.xlsx");
+    m_prompts->answers = QStringList{word, excel};
+    printer->onOutputWordCilcked();
+    printer->onOutputExcelCilcked();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->opened, QList<QUrl>{QUrl::fromLocalFile(excel)}, JobTimeoutMs);
+    m_script->proceed.release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->opened.size(), 2, JobTimeoutMs);
+    QCOMPARE(m_prompts->opened.last(), QUrl::fromLocalFile(word));
+    QVERIFY(OfficePackage(word).isValid());
+    QVERIFY(OfficePackage(excel).isValid());
+}
+
+// Edits, a new point list and a changed print switch after the start do not
+// reach the running job.
+void TestPrinterOperation::jobWorksOnWhatItWasStartedWith()
+{
+    auto printer = newPrinter();
+    const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(); });
+    auto header = FileHeaderPtr::create();
+    header->setProjectName(QStringLiteral("一号桥"));
+    auto point = WaveAnalyzeInfoPtr::create();
+    point->depth = 1500;
+    printer->setFileHeader(header);
+    printer->addWaveData(point);
+    m_script->gated = true;
+    m_prompts->answers = QStringList{m_dir.filePath("copy.docx")};
+    printer->onOutputWordCilcked();
+    QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
+
+    header->setProjectName(QStringLiteral("二号桥"));
+    point->depth = 2500;
+    printer->setWaveData({});
+    setSplitSection(true);
+    m_script->proceed.release();
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+
+    QMutexLocker lock(&m_script->mutex);
+    QCOMPARE(m_script->seenProject, QStringLiteral("一号桥"));
+    QCOMPARE(m_script->seenDepth, 1500);
+    QVERIFY(!m_script->seenSplit);
+}
+
+void TestPrinterOperation::closingLetsTheRunningJobFinishItsDocument()
+{
+    auto printer = newPrinter();
+    m_script->delayMs = 300;
+    const QString path = m_dir.filePath("closing.docx");
+    m_prompts->answers = QStringList{path};
+    printer->onOutputWordCilcked();
+    QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
+    printer.reset();
+
+    const OfficePackage package(path);
+    QVERIFY(package.isValid());
+    QVERIFY(package.parts().contains(QStringLiteral("word/document.xml")));
+}
+
+void TestPrinterOperation::setupDialogRequestsReachTheController_data()
+{
+    QTest::addColumn<QByteArray>("setupSignal");
+    QTest::addColumn<QString>("request");
+
+    QTest::newRow("project information") << QByteArray("projectInfoCilcked") << "signal projectInfoCilcked()";
+    QTest::newRow("pile information") << QByteArray("pileInfoCilcked") << "signal pileInfoCilcked()";
+    QTest::newRow("print settings") << QByteArray("printCtrlParamsChanged") << "signal printCtrlParamsChanged()";
+    QTest::newRow("word") << QByteArray("outputWordCilcked") << "save P12.docx";
+    QTest::newRow("images") << QByteArray("outputImageCilcked") << "save P12.png";
+    QTest::newRow("preview") << QByteArray("printPreviewCilcked") << "window QPrintPreviewDialog";
+    QTest::newRow("print") << QByteArray("printCilcked") << "print dialog";
+}
+
+void TestPrinterOperation::setupDialogRequestsReachTheController()
+{
+    QFETCH(QByteArray, setupSignal);
+    QFETCH(QString, request);
+
+    auto printer = newPrinter();
+    QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
+    for (const char *signal : {"projectInfoCilcked()", "pileInfoCilcked()", "printCtrlParamsChanged()"}) {
+        const QByteArray signature = QByteArray("2") + signal;
+        spies.append({QStringLiteral("signal ") + signal,
+                      std::make_shared<QSignalSpy>(printer.get(), signature.constData())});
+    }
+    QVERIFY(QMetaObject::invokeMethod(printer->setupDialog(), setupSignal.constData()));
+
+    QStringList seen;
+    for (const auto &spy : spies) {
+        if (!spy.second->isEmpty())
+            seen.append(spy.first);
+    }
+    seen += m_prompts->requests();
+    QCOMPARE(seen, QStringList{request});
 }
 
 QTEST_MAIN(TestPrinterOperation)

@@ -1,0 +1,41 @@
+#ifndef PRINTPAGEPLAN_H
+#define PRINTPAGEPLAN_H
+
+#include "reportpagerenderer.h"
+
+#include <QVector>
+
+class DataTablePaging;
+class FileHeader;
+
+// One sheet of a printout or preview.
+struct PrintPage
+{
+    enum Kind { PileReport, Curve, WaveList, DataTable, GrayImage, ThreeD };
+
+    Kind kind = PileReport;
+    int section = -1; // -1: all sections on the page
+    int pageIndex = 0; // data tables: the page of the table, the count the composer gets, the rows of a page
+    int pageCount = 0;
+    int rowsPerPage = 0;
+    bool secondSet = false; // data tables of six sections: sections 4 to 6
+};
+
+// The sheets of a printout, in their order: the single-pile report
+// (cross-hole), then as selected in the header the curves, the wave lists,
+// the data tables, the gray images and the 3D page (cross-hole). One page per
+// section splits only cross-hole pages.
+class PrintPagePlan
+{
+public:
+    static QVector<PrintPage> pages(const FileHeader &header, bool singleHole, bool splitSection,
+                                    const DataTablePaging &paging);
+    // The engine's print entry that paints the sheet.
+    static ReportPageRenderer::Page composer(const PrintPage &page);
+
+private:
+    static void addPerSection(QVector<PrintPage> *pages, PrintPage::Kind kind, bool split, int sections);
+    static void addDataTables(QVector<PrintPage> *pages, bool split, int sections, const DataTablePaging &paging);
+};
+
+#endif // PRINTPAGEPLAN_H

@@ -1,0 +1,194 @@
+#include "printeroperation.h"
+#include "printerpreviewdialog.h"
+#include "recordingprompts.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Runs a poppler tool on a PDF file and returns what it printed.
+QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString &path)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(popplerOutput("pdfinfo", {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString &path)
+{
+    return popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).remove(QRegularExpression("\\s"));
+}
+
+} // namespace
+
+// Print and preview paint on the GUI thread, sheet by sheet, through the
+// report engine's print entries.
+class TestPrinterPreviewDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void printsTheSelectedPages_data();
+    void printsTheSelectedPages();
+    void previewCoversTheWorkArea();
+
+private:
+    // A controller fed with a generated file of kind whose header selects
+    // the page kinds in selected: c curves, w wave lists, t data tables, g gray images.
+    std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected);
+
+    QTemporaryDir m_dir;
+    RecordingPrompts *m_prompts = nullptr;
+};
+
+void TestPrinterPreviewDialog::cleanup()
+{
+    setSingleHoleMode(false);
+    setStrengthMode(false);
+    setSplitSection(false);
+}
+
+std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(GeneratorOptions::Kind kind, int sections,
+                                                                       const QString &selected)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = true;
+    options.points = 12;
+    options.sections = sections;
+    auto header = FileHeaderPtr::create();
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> records;
+    TmuGenerator(options).build(header.data(), &groups, &records);
+    header->setPrintTitle(QStringLiteral("基桩检测报告"));
+    header->setMarginLeft(20);
+    header->setMarginTop(20);
+    header->setMarginRight(20);
+    header->setMarginBottom(20);
+    header->setPrintCurve(selected.contains('c'));
+    header->setPrintWaveList(selected.contains('w'));
+    header->setPrintDataTable(selected.contains('t'));
+    header->setPrintGrayGraph(selected.contains('g'));
+    setSingleHoleMode(kind == GeneratorOptions::SingleHole);
+    setStrengthMode(kind == GeneratorOptions::Strength);
+
+    auto prompts = std::make_unique<RecordingPrompts>();
+    m_prompts = prompts.get();
+    auto printer = std::make_unique<PrinterOperation>(std::move(prompts));
+    printer->clearWaveData();
+    if (kind == GeneratorOptions::Strength) {
+        printer->setStrFileHeader(header);
+        for (const WaveAnalyzeInfoPtr &region : records)
+            printer->addStrWaveData(region);
+    } else {
+        printer->setFileHeader(header);
+        for (const WaveAnalyzeInfoPtr &point : records)
+            printer->addWaveData(point);
+    }
+    return printer;
+}
+
+void TestPrinterPreviewDialog::printsTheSelectedPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("pages"); // 0: no PDF at all
+    QTest::addColumn<QStringList>("texts");
+
+    const int crossHole = GeneratorOptions::CrossHole;
+    const int singleHole = GeneratorOptions::SingleHole;
+    QTest::newRow("cross-hole, everything") << crossHole << 3 << "cwtg" << false << 6
+                                            << QStringList{"基桩检测报告曲线图", "基桩检测报告波列图",
+                                                           "基桩检测报告数据表", "基桩检测报告影像图"};
+    QTest::newRow("cross-hole, nothing selected: the report page") << crossHole << 3 << "" << false << 1
+                                                                   << QStringList();
+    QTest::newRow("cross-hole, a page per section") << crossHole << 3 << "cwtg" << true << 14 << QStringList();
+    QTest::newRow("six sections: the table twice") << crossHole << 6 << "t" << false << 3
+                                                   << QStringList{"基桩检测报告数据表"};
+    QTest::newRow("single-hole, everything") << singleHole << 3 << "cwtg" << false << 3
+                                             << QStringList{"基桩检测报告曲线影像图", "基桩检测报告波列图",
+                                                            "基桩检测报告数据表"};
+    QTest::newRow("single-hole ignores the split") << singleHole << 3 << "cwtg" << true << 3 << QStringList();
+    QTest::newRow("single-hole, wave list alone") << singleHole << 3 << "w" << false << 1 << QStringList();
+    QTest::newRow("strength: nothing printed") << int(GeneratorOptions::Strength) << 3 << "cwtg" << false << 0
+                                               << QStringList();
+}
+
+void TestPrinterPreviewDialog::printsTheSelectedPages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+    QFETCH(QString, selected);
+    QFETCH(bool, split);
+    QFETCH(int, pages);
+    QFETCH(QStringList, texts);
+
+    auto printer = newPrinter(GeneratorOptions::Kind(kind), sections, selected);
+    setSplitSection(split);
+    const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    m_prompts->printPdf = pdf;
+    printer->onPrintCilcked();
+
+    QCOMPARE(m_prompts->printDialogs, 1);
+    if (pages == 0) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QCOMPARE(pdfPageCount(pdf), pages);
+    const QString text = pdfText(pdf);
+    for (const QString &expected : texts)
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+// The preview window paints the same sheets.
+void TestPrinterPreviewDialog::previewCoversTheWorkArea()
+{
+    auto printer = newPrinter(GeneratorOptions::CrossHole, 3, "wt");
+    int previewPages = -1;
+    QRect geometry;
+    Qt::WindowFlags flags;
+    m_prompts->onDialog = [&](QDialog *dialog) {
+        dialog->show();
+        previewPages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+        geometry = dialog->geometry();
+        flags = dialog->windowFlags();
+        dialog->close();
+    };
+    printer->onPrintPreviewCilcked();
+
+    QCOMPARE(m_prompts->dialogs, QStringList{"QPrintPreviewDialog"});
+    QCOMPARE(previewPages, 3);
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(geometry.top(), desktop.top() + printer->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    QCOMPARE(geometry.bottom(), desktop.bottom());
+    QCOMPARE(geometry.width(), desktop.width());
+}
+
+QTEST_MAIN(TestPrinterPreviewDialog)
+#include "tst_printerpreviewdialog.moc"

@@ -1,0 +1,106 @@
+#include "datatablepaging.h"
+#include "fileheader.h"
+#include "printpageplan.h"
+
+#include <QtTest>
+
+namespace {
+
+// "report", "curve", "curve 2" (section 2), "table 1/6", "table 4/6 second", ...
+QStringList describe(const QVector<PrintPage> &pages)
+{
+    static const char *const names[] = {"report", "curve", "waves", "table", "gray", "3d"};
+    QStringList texts;
+    for (const PrintPage &page : pages) {
+        QString text = QLatin1String(names[page.kind]);
+        if (page.section >= 0)
+            text += QStringLiteral(" %1").arg(page.section);
+        if (page.kind == PrintPage::DataTable)
+            text += QStringLiteral(" %1/%2").arg(page.pageIndex).arg(page.pageCount);
+        if (page.secondSet)
+            text += QStringLiteral(" second");
+        texts.append(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestPrintPagePlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pages_data();
+    void pages();
+};
+
+void TestPrintPagePlan::pages_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("selected"); // c curves, w wave lists, t data tables, g gray images
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("rowsPerPage");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("cross-hole, curves") << false << 3 << "c" << false << 5 << 10 << QStringList{"report", "curve"};
+    QTest::newRow("cross-hole, nothing selected") << false << 3 << "" << false << 5 << 10 << QStringList{"report"};
+    QTest::newRow("cross-hole, everything") << false << 3 << "cwtg" << false << 15 << 10
+                                            << QStringList{"report", "curve", "waves", "table 0/2", "table 1/2",
+                                                           "gray", "3d"};
+    QTest::newRow("single-hole, wave list on the first sheet") << true << 1 << "w" << false << 5 << 10
+                                                               << QStringList{"waves"};
+    QTest::newRow("single-hole: no gray image, no 3D page") << true << 1 << "ctg" << false << 5 << 10
+                                                            << QStringList{"curve", "table 0/1"};
+    QTest::newRow("single-hole ignores the split") << true << 1 << "cwt" << true << 5 << 10
+                                                   << QStringList{"curve", "waves", "table 0/1"};
+    QTest::newRow("six sections: each table twice")
+        << false << 6 << "t" << false << 10 << 4
+        << QStringList{"report", "table 0/6", "table 1/6", "table 2/6", "table 3/6 second", "table 4/6 second",
+                       "table 5/6 second"};
+    QTest::newRow("split three sections") << false << 3 << "cwg" << true << 5 << 10
+                                          << QStringList{"report", "curve 0", "curve 1", "curve 2", "waves 0",
+                                                         "waves 1", "waves 2", "gray 0", "gray 1", "gray 2", "3d"};
+    // Every section gets the pages of all its rows, whatever the section count.
+    QTest::newRow("split tables of three sections") << false << 3 << "t" << true << 10 << 4
+                                                    << QStringList{"report", "table 0 0/3", "table 0 1/3",
+                                                                   "table 0 2/3", "table 1 0/3", "table 1 1/3",
+                                                                   "table 1 2/3", "table 2 0/3", "table 2 1/3",
+                                                                   "table 2 2/3"};
+    QTest::newRow("split tables on one page") << false << 3 << "t" << true << 3 << 10
+                                              << QStringList{"report", "table 0 0/1", "table 1 0/1", "table 2 0/1"};
+    QTest::newRow("split tables of six sections") << false << 6 << "t" << true << 3 << 2
+                                                  << QStringList{"report", "table 0 0/4", "table 0 1/4",
+                                                                 "table 1 0/4", "table 1 1/4", "table 2 0/4",
+                                                                 "table 2 1/4", "table 3 0/4", "table 3 1/4",
+                                                                 "table 4 0/4", "table 4 1/4", "table 5 0/4",
+                                                                 "table 5 1/4"};
+    QTest::newRow("no room for a row: one row a page") << true << 1 << "t" << false << 3 << 0
+                                                       << QStringList{"table 0/3", "table 1/3", "table 2/3"};
+}
+
+void TestPrintPagePlan::pages()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(int, sections);
+    QFETCH(QString, selected);
+    QFETCH(bool, split);
+    QFETCH(int, points);
+    QFETCH(int, rowsPerPage);
+    QFETCH(QStringList, expected);
+
+    FileHeader header;
+    header.setSectionCount(sections);
+    header.setPrintCurve(selected.contains('c'));
+    header.setPrintWaveList(selected.contains('w'));
+    header.setPrintDataTable(selected.contains('t'));
+    header.setPrintGrayGraph(selected.contains('g'));
+    const DataTablePaging paging(points, rowsPerPage, sections, singleHole);
+    const QVector<PrintPage> pages = PrintPagePlan::pages(header, singleHole, split, paging);
+    QCOMPARE(describe(pages), expected);
+}
+
+QTEST_MAIN(TestPrintPagePlan)
+#include "tst_printpageplan.moc"
