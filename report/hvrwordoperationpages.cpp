@@ -65,10 +65,11 @@ void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
 QStringList HvrWordOperation::headItemTexts(HeadKind kind) const
 {
     const bool hole = kind == HeadKind::SingleHole;
-    // "page head" tells these labels from those of the single-pile report,
-    // which read otherwise in English.
     const QString length = hole ? QString::number(m_header->detectDepth(), 'f', 2)
                                 : QString::number(m_header->pileLength(), 'f', 1);
+    const QString diameter = QString::number(m_header->pileSize()) + tr("mm");
+    // "page head" tells these labels from those of the single-pile report,
+    // which read otherwise in English.
     const struct {
         int item;
         QString text;
@@ -76,7 +77,7 @@ QStringList HvrWordOperation::headItemTexts(HeadKind kind) const
         {ItemProjectName, (hole ? tr("项目名称：") : tr("工程名称：", "page head")) + m_header->projectName()},
         {ItemPileNum, (hole ? tr("孔号：") : tr("桩号：", "page head")) + m_header->pileNum()},
         {ItemCheckUnit, tr("检测单位：", "page head") + m_header->detectUnit()},
-        {ItemPileDiameter, (hole ? tr("孔径：") : tr("桩径：", "page head")) + QString::number(m_header->pileSize()) + tr("mm")},
+        {ItemPileDiameter, (hole ? tr("孔径：") : tr("桩径：", "page head")) + diameter},
         {ItemMachineName, tr("设备型号：", "page head") + m_header->machineName()},
         {ItemPileLength, (hole ? tr("孔深：") : tr("桩长：", "page head")) + length + tr("m")},
         {ItemDateDetect, tr("检测日期：", "page head") + m_header->detectDate()},
@@ -111,7 +112,8 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
     const double rowHeight = box.height() / m_headRows;
     painter->drawRect(box);
     for (const double column : {2.5, 5.0})
-        painter->drawLine(QPointF(head.x() + column * unit, box.top()), QPointF(head.x() + column * unit, box.bottom()));
+        painter->drawLine(QPointF(head.x() + column * unit, box.top()),
+                          QPointF(head.x() + column * unit, box.bottom()));
     for (int i = 0; i < m_headRows; ++i) {
         const double lineY = box.top() + i * rowHeight;
         painter->drawLine(QPointF(head.x(), lineY), QPointF(head.x() + 5 * unit, lineY));

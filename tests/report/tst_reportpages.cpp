@@ -336,10 +336,12 @@ void TestReportPages::sectionPageOfAMissingSectionShowsTheFrameOnly()
     feed(engine, 3, 10);
     ReportPageRenderer renderer(engine);
     const QRectF inside = engine.contentRect().adjusted(5, 5, -5, -5);
-    const QImage &waves = renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionWaveListPage(p, 3); });
+    const QImage &waves =
+        renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionWaveListPage(p, 3); });
     QVERIFY(isBlack(waves, inside.center().x(), engine.contentRect().top()));
     QVERIFY(!inkIn(waves, inside));
-    const QImage &gray = renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionGrayImagePage(p, 5); });
+    const QImage &gray =
+        renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawSectionGrayImagePage(p, 5); });
     QVERIFY(!inkIn(gray, inside));
 }
 
@@ -493,7 +495,8 @@ void TestReportPages::pdfPagesCarryTheirTexts_data()
                                    "设备型号：UT-8", "桩长：23.5m", "检测标准：JGJ106-2014"};
     const QStringList holeHead = {"项目名称：滨江大桥", "孔号：P-17", "孔径：1200mm", "孔深：12.35m",
                                   "检测标准：JGJ106-2014", "发射", "300mm", "950mm"};
-    QTest::newRow("wave list") << WaveList << "zh_CN" << crossHead + QStringList{"基桩检测报告波列图", "1-2", "2-3", "μs"};
+    QTest::newRow("wave list") << WaveList << "zh_CN"
+                               << crossHead + QStringList{"基桩检测报告波列图", "1-2", "2-3", "μs"};
     QTest::newRow("section wave list") << SectionWaveList << "zh_CN" << QStringList{"基桩检测报告波列图", "1-3"};
     QTest::newRow("gray image") << GrayImage << "zh_CN" << crossHead + QStringList{"基桩检测报告影像图", "1-3"};
     QTest::newRow("data table") << DataTable << "zh_CN"

@@ -23,6 +23,7 @@ QVector<Page> reportPages(HvrWordOperation &engine)
 {
     QVector<Page> pages;
     pages << [](HvrWordOperation &e, QPainter *p) { e.drawPileReportPage(p); };
+    pages << [](HvrWordOperation &e, QPainter *p) { e.drawCurvePage(p); };
     pages << [](HvrWordOperation &e, QPainter *p) { e.drawWaveListPage(p); };
     const int rows = DataTablePaging::rowsPerPage(engine.contentRect().height(),
                                                   DataTablePaging::rowHeight(engine.bodyFont(), engine.pxPerMm()));
