@@ -20,6 +20,7 @@
 class PageImageOutput;
 class ReportPageRenderer;
 class QPainter;
+class ProbeSketch;
 class SectionSketch;
 
 // The report engine: the open file's data as the reports see it, the page
@@ -374,6 +375,8 @@ private:
     // The file's pile section, drawn without a widget; a current section the
     // file does not have (6) highlights none.
     SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
+    // The file's probe sketch with its hole distances, drawn without a widget.
+    ProbeSketch headerProbeSketch(int penWidth, int fontPixelSize) const;
     QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
 
     // Curve pages.

@@ -265,14 +265,7 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
     const QRect pictureBox(truncatedToInt(c.x() + c.w() - PictureBoxWidth), truncatedToInt(c.area.y()),
                            PictureBoxWidth, truncatedToInt(2 * c.unit));
     painter->drawRect(pictureBox);
-    SectionSketch sketch;
-    sketch.shape = m_header->sectionShape();
-    sketch.sectionCount = m_header->sectionCount();
-    sketch.pipeNameStyle = m_header->pipeNameStyle();
-    sketch.currentSection = c.section;
-    sketch.northAngle = double(m_header->imageAngle());
-    sketch.penWidth = PicturePen;
-    sketch.fontPixelSize = PictureFontPixels;
+    const SectionSketch sketch = headerSectionSketch(c.section, PicturePen, PictureFontPixels);
     painter->save();
     sketch.draw(*painter, QRect(pictureBox.left() + PictureInset, pictureBox.top() + PictureInset,
                                 PictureBoxWidth - 2 * PictureInset, pictureBox.height() - 2 * PictureInset));

@@ -207,13 +207,7 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
     picture.fill(Qt::white);
     QPainter painter(&picture);
     if (singleHole) {
-        ProbeSketch sketch;
-        sketch.type = m_header->lowerProbeRole() != 0 ? 0 : 1;
-        sketch.distance1 = m_header->holeDistance(0);
-        sketch.distance2 = m_header->holeDistance(1);
-        sketch.penWidth = PicturePenWidth;
-        sketch.fontPixelSize = PictureFontPixelSize;
-        sketch.draw(&painter, QRectF(picture.rect()));
+        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(picture.rect()));
         return picture;
     }
     const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);

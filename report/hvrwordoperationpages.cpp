@@ -132,25 +132,10 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
 void HvrWordOperation::drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const
 {
     painter->save();
-    if (kind == HeadKind::CrossHole) {
-        SectionSketch sketch;
-        sketch.shape = m_header->sectionShape();
-        sketch.sectionCount = m_header->sectionCount();
-        sketch.pipeNameStyle = m_header->pipeNameStyle();
-        sketch.currentSection = NoHighlightedSection;
-        sketch.northAngle = double(m_header->imageAngle());
-        sketch.penWidth = HeadPicturePen;
-        sketch.fontPixelSize = HeadPictureFontPixels;
-        sketch.draw(*painter, area);
-    } else {
-        ProbeSketch sketch;
-        sketch.type = m_header->lowerProbeRole() != 0 ? 0 : 1;
-        sketch.distance1 = m_header->holeDistance(0);
-        sketch.distance2 = m_header->holeDistance(1);
-        sketch.penWidth = HeadPicturePen;
-        sketch.fontPixelSize = HeadPictureFontPixels;
-        sketch.draw(painter, area);
-    }
+    if (kind == HeadKind::CrossHole)
+        headerSectionSketch(NoHighlightedSection, HeadPicturePen, HeadPictureFontPixels).draw(*painter, area);
+    else
+        headerProbeSketch(HeadPicturePen, HeadPictureFontPixels).draw(painter, area);
     painter->restore();
 }
 
@@ -199,8 +184,9 @@ void HvrWordOperation::drawPlotPage(QPainter *painter, PlotKind kind, int firstS
         drawThinFrameRect(painter, m_contentRect, m_plotMargins);
     if (count <= 0)
         return;
-    // Gray images reach to the frame; wave lists keep the plot margins.
-    const QRectF area = waves ? innerArea() : m_contentRect;
+    // Gray images reach to the frame but keep the left plot margin, where the
+    // depth labels of the first column stand; wave lists keep all margins.
+    const QRectF area = waves ? innerArea() : m_contentRect.adjusted(m_plotMargins.left(), 0, 0, 0);
     computePageRects(area.x(), area.y(), area.width(), area.height());
     const double column = area.width() / count;
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "nametables.h"
+#include "probesketch.h"
 #include "sectionsketch.h"
 #include "strengthnames.h"
 
@@ -228,6 +229,18 @@ SectionSketch HvrWordOperation::headerSectionSketch(int currentSection, int penW
     sketch.pipeNameStyle = h.pipeNameStyle();
     sketch.currentSection = currentSection;
     sketch.northAngle = double(h.imageAngle());
+    sketch.penWidth = penWidth;
+    sketch.fontPixelSize = fontPixelSize;
+    return sketch;
+}
+
+ProbeSketch HvrWordOperation::headerProbeSketch(int penWidth, int fontPixelSize) const
+{
+    const FileHeader &h = reportHeader();
+    ProbeSketch sketch;
+    sketch.type = h.lowerProbeRole() != 0 ? 0 : 1;
+    sketch.distance1 = h.holeDistance(0);
+    sketch.distance2 = h.holeDistance(1);
     sketch.penWidth = penWidth;
     sketch.fontPixelSize = fontPixelSize;
     return sketch;

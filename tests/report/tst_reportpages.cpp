@@ -162,6 +162,7 @@ private slots:
     void wordPagesHaveNoHead();
     void columnsShareTheArea_data();
     void columnsShareTheArea();
+    void grayImageDepthLabelsStayOnThePage();
     void framesFollowThePageKind_data();
     void framesFollowThePageKind();
     void sectionPageOfAMissingSectionShowsTheFrameOnly();
@@ -292,7 +293,9 @@ void TestReportPages::columnsShareTheArea()
     ReportPageRenderer renderer(engine);
     const QImage &image = renderer.paintImage(pageOf(kind));
 
-    const QRectF area = inner ? engine.contentRect().marginsRemoved(engine.plotMargins()) : engine.contentRect();
+    // Gray images keep only the left margin, for the depth labels.
+    const QRectF area = inner ? engine.contentRect().marginsRemoved(engine.plotMargins())
+                              : engine.contentRect().adjusted(engine.plotMargins().left(), 0, 0, 0);
     const double column = area.width() / columns;
     const double y = area.center().y();
     for (int i = 0; i < columns; ++i) {
@@ -302,6 +305,18 @@ void TestReportPages::columnsShareTheArea()
         QVERIFY2(blackBeside(image, right, y), qPrintable(QString::number(i)));
         QVERIFY2(!isBlack(image, right + engine.pxPerMm(), y), qPrintable(QString::number(i)));
     }
+}
+
+void TestReportPages::grayImageDepthLabelsStayOnThePage()
+{
+    HvrWordOperation engine;
+    feed(engine, 3, 20);
+    ReportPageRenderer renderer(engine);
+    const QImage &image = renderer.paintImage(pageOf(GrayImage));
+    const QRectF content = engine.contentRect();
+    const double pt = engine.pxPerPt();
+    QVERIFY(inkIn(image, QRectF(content.left() + 2 * pt, content.center().y() - content.height() / 4,
+                                engine.plotMargins().left() - 4 * pt, content.height() / 2)));
 }
 
 void TestReportPages::framesFollowThePageKind_data()
