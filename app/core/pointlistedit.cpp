@@ -25,25 +25,33 @@ void zero(Value (&values)[Size])
     std::fill(std::begin(values), std::end(values), Value(0));
 }
 
+qint32 depthOf(const PointLists &lists, int index)
+{
+    return lists.groups.at(index)->depth;
+}
+
+WaveAnalyzeInfo *writablePoint(PointLists *lists, int index)
+{
+    return writableAt(&lists->points, index);
+}
+
+WaveGroup *writableGroup(PointLists *lists, int index)
+{
+    return writableAt(&lists->groups, index);
+}
+
 void setDepth(PointLists *lists, int index, qint32 depth)
 {
-    lists->points[index]->depth = depth;
-    lists->groups[index]->depth = depth;
-    lists->points[index]->modified = 1;
+    WaveAnalyzeInfo *point = writablePoint(lists, index);
+    point->depth = depth;
+    point->modified = 1;
+    writableGroup(lists, index)->depth = depth;
 }
 
 void shiftDepths(PointLists *lists, int first, int last, qint32 offset)
 {
-    for (int i = std::max(first, 0); i <= std::min(last, lists->count() - 1); ++i) {
-        lists->points[i]->depth += offset;
-        lists->groups[i]->depth += offset;
-        lists->points[i]->modified = 1;
-    }
-}
-
-qint32 depthOf(const PointLists &lists, int index)
-{
-    return lists.groups.at(index)->depth;
+    for (int i = std::max(first, 0); i <= std::min(last, lists->count() - 1); ++i)
+        setDepth(lists, i, depthOf(*lists, i) + offset);
 }
 
 void insertCopies(PointLists *lists, int at, const PointLists &copies)
@@ -72,21 +80,6 @@ void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, i
 
 } // namespace
 
-QList<WaveAnalyzeInfoPtr> deepCopy(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    return copiesOf(points, 0, points.size());
-}
-
-QList<WaveGroupPtr> deepCopy(const QList<WaveGroupPtr> &groups)
-{
-    return copiesOf(groups, 0, groups.size());
-}
-
-PointLists deepCopy(const PointLists &lists)
-{
-    return {deepCopy(lists.points), deepCopy(lists.groups)};
-}
-
 bool isRowRangeInside(const PointLists &lists, int first, int last)
 {
     return first >= 0 && first <= last && last < lists.count();
@@ -100,13 +93,15 @@ void replacePoints(PointLists *lists, int section, int source, int destination, 
         return;
     const int firstSection = section < 0 ? 0 : std::min(section, MAX_SECTIONS - 1);
     const int lastSection = section < 0 ? MAX_SECTIONS - 1 : firstSection;
-    // Overlapping ranges read the source rows as they were before the paste.
-    const PointLists sources{copiesOf(lists->points, source, count), copiesOf(lists->groups, source, count)};
+    // Overlapping ranges read the source rows as they were before the paste:
+    // held, a source row is copied before it changes as a destination.
+    const PointLists sources{lists->points.mid(source, count), lists->groups.mid(source, count)};
+    const HeldPointLists heldSources(sources);
     for (int k = 0; k < count; ++k) {
-        WaveAnalyzeInfo *point = lists->points.at(destination + k).data();
+        WaveAnalyzeInfo *point = writablePoint(lists, destination + k);
+        WaveGroup *group = writableGroup(lists, destination + k);
         for (int s = firstSection; s <= lastSection; ++s)
-            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, lists->groups.at(destination + k).data(),
-                        s);
+            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, group, s);
         point->modified = 1;
     }
     qDebug("替换完毕!");
@@ -131,8 +126,8 @@ void pasteSection(PointLists *lists, FileHeader *header, int source, int destina
     if (source < 0 || source >= MAX_SECTIONS || destination < 0 || destination >= MAX_SECTIONS)
         return;
     for (int i = 0; i < lists->count(); ++i) {
-        WaveAnalyzeInfo *point = lists->points.at(i).data();
-        WaveGroup *group = lists->groups.at(i).data();
+        WaveAnalyzeInfo *point = writablePoint(lists, i);
+        WaveGroup *group = writableGroup(lists, i);
         copySection(*point, *group, source, point, group, destination);
         point->timeAmend[destination] = point->timeAmend[source];
         point->calibZero[destination] = point->calibZero[source];
@@ -150,8 +145,8 @@ void clearPointWaves(PointLists *lists, int first, int count)
         return;
     const int last = std::min(first + count, lists->count());
     for (int i = first; i < last; ++i) {
-        WaveAnalyzeInfo *point = lists->points.at(i).data();
-        WaveGroup *group = lists->groups.at(i).data();
+        WaveAnalyzeInfo *point = writablePoint(lists, i);
+        WaveGroup *group = writableGroup(lists, i);
         zero(group->timePos);
         zero(group->ampPos);
         std::memset(group->wave, 0, sizeof(group->wave));
