@@ -64,8 +64,7 @@ void insertCopies(PointLists *lists, int at, const PointLists &copies)
 
 // Waves, picks and results of section from of one point onto section to of
 // another point, or of the same point.
-void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, int from, WaveAnalyzeInfo *toPoint,
-                 WaveGroup *toGroup, int to)
+void copyPointSection(const WaveAnalyzeInfo &fromPoint, int from, WaveAnalyzeInfo *toPoint, int to)
 {
     std::memcpy(toPoint->wave[to], fromPoint.wave[from], sizeof(fromPoint.wave[from]));
     std::memcpy(toPoint->spectrum[to], fromPoint.spectrum[from], sizeof(fromPoint.spectrum[from]));
@@ -73,6 +72,10 @@ void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, i
     toPoint->timePos[to] = fromPoint.timePos[from];
     toPoint->ampPos[to] = fromPoint.ampPos[from];
     toPoint->flawType[to] = fromPoint.flawType[from];
+}
+
+void copyGroupSection(const WaveGroup &fromGroup, int from, WaveGroup *toGroup, int to)
+{
     std::memcpy(toGroup->wave[to], fromGroup.wave[from], sizeof(fromGroup.wave[from]));
     toGroup->timePos[to] = fromGroup.timePos[from];
     toGroup->ampPos[to] = fromGroup.ampPos[from];
@@ -97,12 +100,17 @@ void replacePoints(PointLists *lists, int section, int source, int destination, 
     // held, a source row is copied before it changes as a destination.
     const PointLists sources{lists->points.mid(source, count), lists->groups.mid(source, count)};
     const HeldPointLists heldSources(sources);
+    // A destination that already holds the source's values is no change.
     for (int k = 0; k < count; ++k) {
-        WaveAnalyzeInfo *point = writablePoint(lists, destination + k);
-        WaveGroup *group = writableGroup(lists, destination + k);
-        for (int s = firstSection; s <= lastSection; ++s)
-            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, group, s);
-        point->modified = 1;
+        changeAt(&lists->points, destination + k, [&](WaveAnalyzeInfo *point) {
+            for (int s = firstSection; s <= lastSection; ++s)
+                copyPointSection(*sources.points.at(k), s, point, s);
+            point->modified = 1;
+        });
+        changeAt(&lists->groups, destination + k, [&](WaveGroup *group) {
+            for (int s = firstSection; s <= lastSection; ++s)
+                copyGroupSection(*sources.groups.at(k), s, group, s);
+        });
     }
     qDebug("替换完毕!");
 }
@@ -126,15 +134,17 @@ void pasteSection(PointLists *lists, FileHeader *header, int source, int destina
     if (source < 0 || source >= MAX_SECTIONS || destination < 0 || destination >= MAX_SECTIONS)
         return;
     for (int i = 0; i < lists->count(); ++i) {
-        WaveAnalyzeInfo *point = writablePoint(lists, i);
-        WaveGroup *group = writableGroup(lists, i);
-        copySection(*point, *group, source, point, group, destination);
-        point->timeAmend[destination] = point->timeAmend[source];
-        point->calibZero[destination] = point->calibZero[source];
-        point->sectionExtra3[destination] = point->sectionExtra3[source];
-        point->holeDistance[destination] = point->holeDistance[source];
-        point->holeDistanceAmend[destination] = point->holeDistanceAmend[source];
-        point->modified = 1;
+        changeAt(&lists->points, i, [source, destination](WaveAnalyzeInfo *point) {
+            copyPointSection(*point, source, point, destination);
+            point->timeAmend[destination] = point->timeAmend[source];
+            point->calibZero[destination] = point->calibZero[source];
+            point->sectionExtra3[destination] = point->sectionExtra3[source];
+            point->holeDistance[destination] = point->holeDistance[source];
+            point->holeDistanceAmend[destination] = point->holeDistanceAmend[source];
+            point->modified = 1;
+        });
+        changeAt(&lists->groups, i,
+                 [source, destination](WaveGroup *group) { copyGroupSection(*group, source, group, destination); });
     }
     copySectionSettings(*header, source, header, destination);
 }
