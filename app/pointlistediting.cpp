@@ -106,8 +106,7 @@ void PointListEditing::evaluateSection(int section)
 
 void PointListEditing::detachRecords(int first, int last)
 {
-    if (m_activePage()->detachHeldRecords(first, last))
-        emit pointsReplaced(activePointLists().points);
+    m_activePage()->detachHeldRecords(first, last);
 }
 
 // The instrument records the depths of the points; the header's start depth,

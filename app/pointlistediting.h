@@ -60,7 +60,7 @@ public:
     // Every change of the active page's records in place goes through here
     // first: records of points first..last that an undo state holds are
     // replaced by copies of their own in the page's lists, which the views
-    // and the print controller then get.
+    // then get; the page reports it with recordsReplaced.
     void detachRecords(int first, int last);
     // Start depth, end depth and pile length of the header follow the points.
     void checkDepthConsistency();

@@ -151,8 +151,10 @@ bool DataPageWidget::detachHeldRecords(int first, int last)
             replaced = writableAt(&m_waveGroupList, i) != group || replaced;
         }
     }
-    if (replaced)
+    if (replaced) {
         setWaveData(m_waveDataList);
+        emit recordsReplaced();
+    }
     return replaced;
 }
 

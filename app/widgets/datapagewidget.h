@@ -90,6 +90,10 @@ public:
     virtual void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
 
+signals:
+    // Records of the lists were replaced by copies of their own.
+    void recordsReplaced();
+
 protected:
     // tableLabels: the corner label first, then one title per column.
     DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent);
