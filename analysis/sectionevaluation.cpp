@@ -44,6 +44,7 @@ SectionEvaluation::SectionEvaluation(FileHeader *header, const QList<WaveAnalyze
     , m_mode(mode)
     , m_manualAssistEnabled(manualAssistEnabled)
     , m_threads(QThread::idealThreadCount())
+    , m_changed(size_t(points.size()), 0)
 {
 }
 
@@ -94,18 +95,21 @@ void SectionEvaluation::detachLists()
     m_groups.detach();
 }
 
-WaveAnalyzeInfo *SectionEvaluation::writablePoint(int index)
+WaveAnalyzeInfo *SectionEvaluation::changedPoint(int index)
 {
+    m_changed[size_t(index)] = 1;
     return writableAt(&m_points, index);
 }
 
+// Only points whose values changed get the mark: a save needs to write no
+// more, and an unchanged point stays shared with the undo states.
 bool SectionEvaluation::markPoints(bool keepFlags)
 {
     if (keepFlags || m_points.isEmpty())
         return false;
     for (int i = 0; i < m_points.size(); ++i) {
-        if (m_points.at(i)->modified != 1)
-            writablePoint(i)->modified = 1;
+        if (m_changed[size_t(i)] && m_points.at(i)->modified != 1)
+            writableAt(&m_points, i)->modified = 1;
     }
     return true;
 }
@@ -122,16 +126,25 @@ void SectionEvaluation::pickPoint(int index, int s)
     const int f = start + firstArrival;
     const int e = start + extremum;
     const int calibZero = m_header->calibZero(s);
-    changeAt(&m_points, index, [s, f, e, calibZero](WaveAnalyzeInfo *picked) {
+    bool changed = false;
+    changeAt(&m_points, index, [s, f, e, calibZero, &changed](WaveAnalyzeInfo *picked) {
+        const qint32 timeBefore = picked->timePos[s];
+        const qint32 ampBefore = picked->ampPos[s];
+        float results[QuantityCount];
+        std::copy(std::begin(picked->sectionResult[s]), std::end(picked->sectionResult[s]), std::begin(results));
         picked->timePos[s] = f;
         picked->ampPos[s] = e;
         updatePointResults(picked, s, calibZero);
+        changed = timeBefore != f || ampBefore != e || !isSameRecord(results, picked->sectionResult[s]);
     });
     if (index < m_groups.size() && (m_groups.at(index)->timePos[s] != f || m_groups.at(index)->ampPos[s] != e)) {
         WaveGroup *group = writableAt(&m_groups, index);
         group->timePos[s] = f;
         group->ampPos[s] = e;
+        changed = true;
     }
+    if (changed)
+        m_changed[size_t(index)] = 1;
 }
 
 bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
@@ -174,7 +187,7 @@ void SectionEvaluation::updateMainFrequency(int index, int s)
     if (frequency == point.sectionResult[s][QuantityFrequency]
         && std::equal(spectrum.begin(), spectrum.end(), std::begin(point.spectrum[s])))
         return;
-    WaveAnalyzeInfo *changed = writablePoint(index);
+    WaveAnalyzeInfo *changed = changedPoint(index);
     changed->sectionResult[s][QuantityFrequency] = frequency;
     std::copy(spectrum.begin(), spectrum.end(), std::begin(changed->spectrum[s]));
 }
@@ -241,7 +254,7 @@ void SectionEvaluation::collectStatistics(int s, int quantity, int standard, std
 void SectionEvaluation::setResult(int index, int s, int quantity, float value)
 {
     if (!isSameRecord(m_points.at(index)->sectionResult[s][quantity], value))
-        writablePoint(index)->sectionResult[s][quantity] = value;
+        changedPoint(index)->sectionResult[s][quantity] = value;
 }
 
 void SectionEvaluation::calcReceiverSpeeds()
@@ -311,7 +324,7 @@ bool SectionEvaluation::markEmptySections()
             const WaveAnalyzeInfo &point = *m_points.at(i);
             if (!point.sectionSkip[s] && point.sectionResult[s][QuantitySpeed] == 0.0f
                 && point.sectionResult[s][QuantityTime] == 0.0f) {
-                WaveAnalyzeInfo *skipped = writablePoint(i);
+                WaveAnalyzeInfo *skipped = changedPoint(i);
                 skipped->sectionSkip[s] = 1;
                 skipped->modified = 1;
                 marked = true;

@@ -18,7 +18,8 @@
 //
 // A section argument of -1 means every section of the file; any other value
 // is clamped to the file's sections. Single-hole files always evaluate both
-// channels. With keepFlags false every visited point is marked modified.
+// channels. With keepFlags false every point whose values changed is marked
+// modified.
 // Each operation returns true when it set a change mark on a point or on the
 // header, so that the caller can offer to save.
 //
@@ -65,7 +66,8 @@ private:
     void forEachPoint(const std::function<void(int)> &work) const;
     // Records are replaced from several threads only in detached lists.
     void detachLists();
-    WaveAnalyzeInfo *writablePoint(int index);
+    // The record of a point about to change, which is then marked.
+    WaveAnalyzeInfo *changedPoint(int index);
     bool markPoints(bool keepFlags);
     void pickPoint(int index, int section);
     void updateMainFrequency(int index, int section);
@@ -79,6 +81,8 @@ private:
     Mode m_mode;
     bool m_manualAssistEnabled;
     int m_threads;
+    // Per point: a value changed (chars, each written by one thread only).
+    std::vector<char> m_changed;
 };
 
 #endif // SECTIONEVALUATION_H

@@ -66,9 +66,10 @@ private slots:
     void changeInPlaceLeavesTheStateAsItWas();
     void undoAwayFromTheEditedSection_data();
     void undoAwayFromTheEditedSection();
+    void editAfterASaveSharesWhatItLeaves();
 
 private:
-    void openFile();
+    void openFile(bool analysed = false);
     PageBytes bytes() const;
     void select(int top, int bottom);
     void copyRows(int top, int bottom);
@@ -93,9 +94,10 @@ void TestUndoStates::cleanup()
     m_window.reset();
 }
 
-void TestUndoStates::openFile()
+void TestUndoStates::openFile(bool analysed)
 {
     GeneratorOptions options;
+    options.analysed = analysed;
     options.points = PointCount;
     options.sections = 3;
     options.samples = 512;
@@ -291,6 +293,37 @@ void TestUndoStates::undoAwayFromTheEditedSection()
     m_page->switchSection(0);
     m_window->on_actionEditRedo_triggered();
     QVERIFY(bytes() == edited);
+}
+
+// After a save no point carries a change mark; the next edit copies and
+// marks only the points whose values it changed, and every other point stays
+// shared with the state before, as it was. (The first edit of the generated
+// file evaluates the section's stored results anew.)
+void TestUndoStates::editAfterASaveSharesWhatItLeaves()
+{
+    openFile(true);
+    copyRows(2, 3);
+    select(6, 7);
+    run("on_actionEditPaste_triggered");
+    m_window->on_actionFileSave_triggered();
+    const QList<WaveAnalyzeInfoPtr> before = *m_page->waveData();
+    const PageBytes bytesBefore = bytes();
+    for (const WaveAnalyzeInfoPtr &point : before)
+        QCOMPARE(point->modified, quint8(0));
+
+    copyRows(2, 3);
+    select(9, 10);
+    run("on_actionEditPaste_triggered");
+    int shared = 0;
+    for (int i = 0; i < PointCount; ++i) {
+        const WaveAnalyzeInfoPtr &point = m_page->waveDataAt(i);
+        const bool kept = point == before.at(i);
+        QCOMPARE(point->modified, quint8(kept ? 0 : 1));
+        QCOMPARE(bytesOf(*before.at(i)), bytesBefore.points.at(i));
+        shared += kept ? 1 : 0;
+    }
+    QVERIFY(m_page->waveDataAt(9) != before.at(9) && m_page->waveDataAt(10) != before.at(10));
+    QVERIFY2(shared >= PointCount / 2, qPrintable(QString::number(shared)));
 }
 
 QTEST_MAIN(TestUndoStates)
