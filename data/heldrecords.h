@@ -62,13 +62,17 @@ private:
 // The record at index, ready to be changed: one that a state holds is first
 // replaced in the list by a copy of its own. Different indexes may be asked
 // for from several threads once the list is detached.
+// A record no state holds is handed out without touching the list, which
+// then stays shared with its other copies.
 template <typename Record>
 Record *writableAt(QList<QSharedPointer<Record>> *list, int index)
 {
-    QSharedPointer<Record> &record = (*list)[index];
-    if (record && RecordHolds::isHeld(record.data()))
-        record = QSharedPointer<Record>::create(*record);
-    return record.data();
+    Record *record = list->at(index).data();
+    if (!record || !RecordHolds::isHeld(record))
+        return record;
+    QSharedPointer<Record> &slot = (*list)[index];
+    slot = QSharedPointer<Record>::create(*record);
+    return slot.data();
 }
 
 // Whether two records hold the same bytes.
@@ -84,15 +88,15 @@ bool isSameRecord(const Record &a, const Record &b)
 template <typename Record, typename Change>
 void changeAt(QList<QSharedPointer<Record>> *list, int index, const Change &change)
 {
-    QSharedPointer<Record> &record = (*list)[index];
-    if (!record || !RecordHolds::isHeld(record.data())) {
-        change(record.data());
+    Record *record = list->at(index).data();
+    if (!record || !RecordHolds::isHeld(record)) {
+        change(record);
         return;
     }
     const auto copy = QSharedPointer<Record>::create(*record);
     change(copy.data());
     if (!isSameRecord(*copy, *record))
-        record = copy;
+        (*list)[index] = copy;
 }
 
 #endif // HELDRECORDS_H
