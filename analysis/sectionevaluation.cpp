@@ -3,6 +3,7 @@
 #include "criticalvalue.h"
 #include "fft.h"
 #include "firstarrival.h"
+#include "heldrecords.h"
 #include "pointresults.h"
 #include "pointquantities.h"
 #include "sectionrules.h"
@@ -43,6 +44,7 @@ SectionEvaluation::SectionEvaluation(FileHeader *header, const QList<WaveAnalyze
     , m_mode(mode)
     , m_manualAssistEnabled(manualAssistEnabled)
     , m_threads(QThread::idealThreadCount())
+    , m_changed(size_t(points.size()), 0)
 {
 }
 
@@ -87,18 +89,34 @@ void SectionEvaluation::forEachPoint(const std::function<void(int)> &work) const
         worker.join();
 }
 
-bool SectionEvaluation::markPoints(bool keepFlags) const
+void SectionEvaluation::detachLists()
+{
+    m_points.detach();
+    m_groups.detach();
+}
+
+WaveAnalyzeInfo *SectionEvaluation::changedPoint(int index)
+{
+    m_changed[size_t(index)] = 1;
+    return writableAt(&m_points, index);
+}
+
+// Only points whose values changed get the mark: a save needs to write no
+// more, and an unchanged point stays shared with the undo states.
+bool SectionEvaluation::markPoints(bool keepFlags)
 {
     if (keepFlags || m_points.isEmpty())
         return false;
-    for (const WaveAnalyzeInfoPtr &point : m_points)
-        point->modified = 1;
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (m_changed[size_t(i)] && m_points.at(i)->modified != 1)
+            writableAt(&m_points, i)->modified = 1;
+    }
     return true;
 }
 
-void SectionEvaluation::pickPoint(int index, int s) const
+void SectionEvaluation::pickPoint(int index, int s)
 {
-    WaveAnalyzeInfo &point = *m_points.at(index);
+    const WaveAnalyzeInfo &point = *m_points.at(index);
     const int count = point.usableSampleCount();
     const int start = m_manualAssistEnabled ? std::clamp(int(point.assistPos[s]), 0, count) : 0;
     int firstArrival = PresetPick;
@@ -107,13 +125,26 @@ void SectionEvaluation::pickPoint(int index, int s) const
                      m_header->firstArrivalThreshold());
     const int f = start + firstArrival;
     const int e = start + extremum;
-    point.timePos[s] = f;
-    point.ampPos[s] = e;
-    if (index < m_groups.size()) {
-        m_groups.at(index)->timePos[s] = f;
-        m_groups.at(index)->ampPos[s] = e;
+    const int calibZero = m_header->calibZero(s);
+    bool changed = false;
+    changeAt(&m_points, index, [s, f, e, calibZero, &changed](WaveAnalyzeInfo *picked) {
+        const qint32 timeBefore = picked->timePos[s];
+        const qint32 ampBefore = picked->ampPos[s];
+        float results[QuantityCount];
+        std::copy(std::begin(picked->sectionResult[s]), std::end(picked->sectionResult[s]), std::begin(results));
+        picked->timePos[s] = f;
+        picked->ampPos[s] = e;
+        updatePointResults(picked, s, calibZero);
+        changed = timeBefore != f || ampBefore != e || !isSameRecord(results, picked->sectionResult[s]);
+    });
+    if (index < m_groups.size() && (m_groups.at(index)->timePos[s] != f || m_groups.at(index)->ampPos[s] != e)) {
+        WaveGroup *group = writableAt(&m_groups, index);
+        group->timePos[s] = f;
+        group->ampPos[s] = e;
+        changed = true;
     }
-    updatePointResults(&point, s, m_header->calibZero(s));
+    if (changed)
+        m_changed[size_t(index)] = 1;
 }
 
 bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
@@ -121,6 +152,7 @@ bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
     if (m_points.isEmpty())
         return false;
     const SectionRange range = sectionRange(section);
+    detachLists();
     forEachPoint([this, range](int i) {
         for (int s = range.first; s <= range.last; ++s) {
             if (!m_points.at(i)->sectionSkip[s])
@@ -135,16 +167,29 @@ bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
     if (m_points.isEmpty())
         return false;
     const SectionRange range = sectionRange(section);
+    detachLists();
     forEachPoint([this, range](int i) {
-        WaveAnalyzeInfo &point = *m_points.at(i);
-        const double rate = 1000000 / point.sampleInterval;
-        for (int s = range.first; s <= range.last; ++s) {
-            if (!point.sectionSkip[s])
-                point.sectionResult[s][QuantityFrequency] =
-                    calcMainFrequency(point.wave[s], point.spectrum[s], point.usableSampleCount(), rate);
-        }
+        for (int s = range.first; s <= range.last; ++s)
+            updateMainFrequency(i, s);
     });
     return markPoints(keepFlags);
+}
+
+// The spectrum is computed aside and written only where it differs.
+void SectionEvaluation::updateMainFrequency(int index, int s)
+{
+    const WaveAnalyzeInfo &point = *m_points.at(index);
+    if (point.sectionSkip[s])
+        return;
+    std::vector<float> spectrum(std::begin(point.spectrum[s]), std::end(point.spectrum[s]));
+    const float frequency =
+        calcMainFrequency(point.wave[s], spectrum.data(), point.usableSampleCount(), 1000000 / point.sampleInterval);
+    if (frequency == point.sectionResult[s][QuantityFrequency]
+        && std::equal(spectrum.begin(), spectrum.end(), std::begin(point.spectrum[s])))
+        return;
+    WaveAnalyzeInfo *changed = changedPoint(index);
+    changed->sectionResult[s][QuantityFrequency] = frequency;
+    std::copy(spectrum.begin(), spectrum.end(), std::begin(changed->spectrum[s]));
 }
 
 bool SectionEvaluation::calcSectionPsd(int section, bool keepFlags)
@@ -153,7 +198,7 @@ bool SectionEvaluation::calcSectionPsd(int section, bool keepFlags)
         return false;
     const SectionRange range = sectionRange(section);
     for (int i = 0; i < m_points.size(); ++i) {
-        WaveAnalyzeInfo &point = *m_points.at(i);
+        const WaveAnalyzeInfo &point = *m_points.at(i);
         for (int s = range.first; s <= range.last; ++s) {
             if (point.sectionSkip[s])
                 continue;
@@ -163,7 +208,7 @@ bool SectionEvaluation::calcSectionPsd(int section, bool keepFlags)
                 psd = calcPsd(previous.sectionResult[s][QuantityTime], point.sectionResult[s][QuantityTime],
                               previous.depth / MetresPerMillimetre, point.depth / MetresPerMillimetre);
             }
-            point.sectionResult[s][QuantityPsd] = psd;
+            setResult(i, s, QuantityPsd, psd);
         }
     }
     markPoints(keepFlags);
@@ -205,17 +250,26 @@ void SectionEvaluation::collectStatistics(int s, int quantity, int standard, std
     m_header->setQuantityStats(s, quantity, stats);
 }
 
-void SectionEvaluation::calcReceiverSpeeds() const
+// Bytes compared, so that a NaN written again is no change.
+void SectionEvaluation::setResult(int index, int s, int quantity, float value)
 {
-    for (const WaveAnalyzeInfoPtr &point : m_points) {
+    if (!isSameRecord(m_points.at(index)->sectionResult[s][quantity], value))
+        changedPoint(index)->sectionResult[s][quantity] = value;
+}
+
+void SectionEvaluation::calcReceiverSpeeds()
+{
+    for (int i = 0; i < m_points.size(); ++i) {
+        const WaveAnalyzeInfoPtr &point = m_points.at(i);
         const int t0 = int(point->sectionResult[0][QuantityTime]);
         const int t1 = int(point->sectionResult[1][QuantityTime]);
         const int spacing = std::abs((point->holeDistance[0] - point->holeDistanceAmend[0])
                                      - (point->holeDistance[1] - point->holeDistanceAmend[1]));
         const float speed = (t0 == t1 || point->sectionSkip[0]) ? 0.0f
                                                                  : float(spacing) * 1000.0f / float(std::abs(t0 - t1));
-        point->sectionResult[0][QuantityReceiverSpeed] = speed;
-        point->sectionResult[1][QuantityReceiverSpeed] = point->sectionSkip[1] ? 0.0f : speed;
+        const float secondSpeed = point->sectionSkip[1] ? 0.0f : speed;
+        setResult(i, 0, QuantityReceiverSpeed, speed);
+        setResult(i, 1, QuantityReceiverSpeed, secondSpeed);
     }
 }
 
@@ -265,12 +319,14 @@ bool SectionEvaluation::modifiedFileVersion2Newest()
 bool SectionEvaluation::markEmptySections()
 {
     bool marked = false;
-    for (const WaveAnalyzeInfoPtr &point : m_points) {
+    for (int i = 0; i < m_points.size(); ++i) {
         for (int s = 0; s < MAX_SECTIONS; ++s) {
-            if (!point->sectionSkip[s] && point->sectionResult[s][QuantitySpeed] == 0.0f
-                && point->sectionResult[s][QuantityTime] == 0.0f) {
-                point->sectionSkip[s] = 1;
-                point->modified = 1;
+            const WaveAnalyzeInfo &point = *m_points.at(i);
+            if (!point.sectionSkip[s] && point.sectionResult[s][QuantitySpeed] == 0.0f
+                && point.sectionResult[s][QuantityTime] == 0.0f) {
+                WaveAnalyzeInfo *skipped = changedPoint(i);
+                skipped->sectionSkip[s] = 1;
+                skipped->modified = 1;
                 marked = true;
             }
         }

@@ -18,9 +18,14 @@
 //
 // A section argument of -1 means every section of the file; any other value
 // is clamped to the file's sections. Single-hole files always evaluate both
-// channels. With keepFlags false every visited point is marked modified.
+// channels. With keepFlags false every point whose values changed is marked
+// modified.
 // Each operation returns true when it set a change mark on a point or on the
 // header, so that the caller can offer to save.
+//
+// A point record is changed only where a value differs; a record that an
+// undo state holds is then replaced in the evaluation's lists by a changed
+// copy, and the caller hands the lists back to their owner.
 class SectionEvaluation
 {
 public:
@@ -46,6 +51,10 @@ public:
     // Leaves out of a section every point whose speed and time are both 0.
     bool markEmptySections();
 
+    // The lists as evaluated, with the records that had to be copied.
+    const QList<WaveAnalyzeInfoPtr> &points() const { return m_points; }
+    const QList<WaveGroupPtr> &groups() const { return m_groups; }
+
 private:
     struct SectionRange
     {
@@ -55,10 +64,16 @@ private:
 
     SectionRange sectionRange(int section) const;
     void forEachPoint(const std::function<void(int)> &work) const;
-    bool markPoints(bool keepFlags) const;
-    void pickPoint(int index, int section) const;
+    // Records are replaced from several threads only in detached lists.
+    void detachLists();
+    // The record of a point about to change, which is then marked.
+    WaveAnalyzeInfo *changedPoint(int index);
+    bool markPoints(bool keepFlags);
+    void pickPoint(int index, int section);
+    void updateMainFrequency(int index, int section);
+    void setResult(int index, int section, int quantity, float value);
     void collectStatistics(int section, int quantity, int standard, std::vector<float> *buffer) const;
-    void calcReceiverSpeeds() const;
+    void calcReceiverSpeeds();
 
     FileHeader *m_header;
     QList<WaveAnalyzeInfoPtr> m_points;
@@ -66,6 +81,8 @@ private:
     Mode m_mode;
     bool m_manualAssistEnabled;
     int m_threads;
+    // Per point: a value changed (chars, each written by one thread only).
+    std::vector<char> m_changed;
 };
 
 #endif // SECTIONEVALUATION_H

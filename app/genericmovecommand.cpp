@@ -27,11 +27,13 @@ void GenericMoveCommand::redo()
     setPosition(m_record->newPosition);
 }
 
+// The record is made the page's own first: another command's state may hold it.
 WaveAnalyzeInfoPtr GenericMoveCommand::movedPoint() const
 {
     const MovePositionRecord &record = *m_record;
     if (!record.page || record.section < 0 || record.section >= MAX_SECTIONS)
         return {};
+    record.page->detachHeldRecords(record.pointIndex, record.pointIndex);
     return record.page->waveDataAt(record.pointIndex);
 }
 

@@ -29,7 +29,7 @@ void InterpretationCommand::applyState(const InterpretationState &state)
     state.statistics.applyTo(state.header.data());
     if (DataPageWidget *page = m_record->page) {
         page->setFileHeader(state.header);
-        page->setWaveData(state.points);
+        page->setWaveData(state.points.records());
     }
     emit m_pHelper->sigUpdateWiget(UNDO_INTERPRETATION, false);
 }

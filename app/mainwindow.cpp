@@ -162,6 +162,14 @@ void MainWindow::initControllers()
     connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
     connect(m_pointListEditing, &PointListEditing::pointsReplaced, this,
             [this](const QList<WaveAnalyzeInfoPtr> &points) { m_pPrinterOperation->setWaveData(points); });
+    // A record copied before a change in place reaches the reports as well.
+    for (DataPageWidget *page : {static_cast<DataPageWidget *>(m_pHvrWaveDataWidget),
+                                 static_cast<DataPageWidget *>(m_pDkWaveDataWidget)}) {
+        connect(page, &DataPageWidget::recordsReplaced, this, [this, page] {
+            if (page == activePage())
+                m_pPrinterOperation->setWaveData(*page->waveData());
+        });
+    }
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_pCqWaveDataWidget, this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
 }

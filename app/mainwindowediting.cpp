@@ -40,40 +40,47 @@ bool isSampleOf(const WaveAnalyzeInfo &point, int position)
 
 void MainWindow::calcSectionFirstArrival(int section, bool keepFlags)
 {
-    m_pointListEditing->evaluation().calcSectionFirstArrival(section, keepFlags);
+    m_pointListEditing->evaluate(
+        [=](SectionEvaluation *evaluation) { return evaluation->calcSectionFirstArrival(section, keepFlags); });
 }
 
 void MainWindow::calcSectionMainFreq(int section, bool keepFlags)
 {
-    m_pointListEditing->evaluation().calcSectionMainFreq(section, keepFlags);
+    m_pointListEditing->evaluate(
+        [=](SectionEvaluation *evaluation) { return evaluation->calcSectionMainFreq(section, keepFlags); });
 }
 
 void MainWindow::calcSectionPsd(int section, bool keepFlags)
 {
-    if (m_pointListEditing->evaluation().calcSectionPsd(section, keepFlags))
+    if (m_pointListEditing->evaluate(
+            [=](SectionEvaluation *evaluation) { return evaluation->calcSectionPsd(section, keepFlags); }))
         enableFileSave();
 }
 
 void MainWindow::calcSectionCriticalValues(int section, int standard, bool keepFlags)
 {
-    if (m_pointListEditing->evaluation().calcSectionCriticalValues(section, standard, keepFlags))
+    if (m_pointListEditing->evaluate([=](SectionEvaluation *evaluation) {
+            return evaluation->calcSectionCriticalValues(section, standard, keepFlags);
+        }))
         enableFileSave();
 }
 
 void MainWindow::calcAllProfileParams(bool keepFlags)
 {
-    if (m_pointListEditing->evaluation().calcAllProfileParams(keepFlags))
+    if (m_pointListEditing->evaluate(
+            [=](SectionEvaluation *evaluation) { return evaluation->calcAllProfileParams(keepFlags); }))
         enableFileSave();
 }
 
 void MainWindow::modifiedFileVersion2Newest()
 {
-    m_pointListEditing->evaluation().modifiedFileVersion2Newest();
+    m_pointListEditing->evaluate(
+        [](SectionEvaluation *evaluation) { return evaluation->modifiedFileVersion2Newest(); });
 }
 
 void MainWindow::markEmptySections()
 {
-    if (m_pointListEditing->evaluation().markEmptySections())
+    if (m_pointListEditing->evaluate([](SectionEvaluation *evaluation) { return evaluation->markEmptySections(); }))
         enableFileSave();
 }
 
@@ -265,6 +272,7 @@ bool MainWindow::isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &p
 
 void MainWindow::applyManualPick(DataPageWidget *page, const ManualPick &pick)
 {
+    m_pointListEditing->detachRecords(pick.index, pick.index);
     WaveAnalyzeInfo *point = page->waveDataAt(pick.index).data();
     const int s = pick.section;
     const bool ampMoved = !isPickSet(pick.timePoint) && isPickSet(pick.ampPoint);
@@ -347,6 +355,7 @@ void MainWindow::onMeasurePointDataChanged(int index, int dataType, float value)
         return;
     }
     const int s = qMin(int(focusSection(focus)), MAX_SECTIONS - 1);
+    m_pointListEditing->detachRecords(index, index);
     WaveAnalyzeInfo *point = m_pHvrWaveDataWidget->waveDataAt(index).data();
     if (dataType == amplitudeColumn) {
         point->manualAmp[s] = value;
@@ -394,6 +403,7 @@ void MainWindow::onHoleDistanceChanged()
 void MainWindow::setHoleDistances(int firstSection, int lastSection)
 {
     DataPageWidget *page = activePage();
+    m_pointListEditing->detachRecords(0, page->waveCount() - 1);
     for (int i = 0; i < page->waveCount(); ++i) {
         WaveAnalyzeInfo *point = page->waveDataAt(i).data();
         WaveGroup *group = page->waveGroupAt(i).data();
@@ -433,16 +443,11 @@ void MainWindow::interpretCurrentSection()
     pushInterpretation(before);
 }
 
-// The interpretation runs on new records: the current ones may be what an
-// earlier command gives back on redo, so they are kept untouched as the state
-// before it.
+// The interpretation shares the records of its state before; the evaluation
+// copies each one it changes, so that state stays as it was.
 InterpretationStatePtr MainWindow::beginInterpretation()
 {
-    const InterpretationStatePtr before(
-        new InterpretationState{m_fileHeader, *activePage()->waveData(), SectionStatistics::of(*m_fileHeader)});
-    const InterpretationStatePtr working = captureInterpretationState(m_fileHeader, before->points);
-    activePage()->setWaveData(working->points);
-    return before;
+    return captureInterpretationState(m_fileHeader, *activePage()->waveData());
 }
 
 void MainWindow::pushInterpretation(const InterpretationStatePtr &before)

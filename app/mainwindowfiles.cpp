@@ -23,6 +23,8 @@
 #include <QScopedValueRollback>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char englishLanguage[] = "en_US";
@@ -41,9 +43,19 @@ DataMode dataModeOf(FileKind kind)
     return CrossHoleMode;
 }
 
+// Only the points whose mark differs change.
 void setPointsModified(DataPageWidget *page, quint8 mark)
 {
-    for (int i = 0; i < page->waveCount(); ++i)
+    int first = page->waveCount();
+    int last = -1;
+    for (int i = 0; i < page->waveCount(); ++i) {
+        if (page->waveDataAt(i)->modified != mark) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    page->detachHeldRecords(first, last);
+    for (int i = first; i <= last; ++i)
         page->waveDataAt(i)->modified = mark;
 }
 

@@ -20,6 +20,7 @@
 #include "hvrtimeamenddlg.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
+#include "pointlistediting.h"
 #include "nametables.h"
 #include "pointresults.h"
 #include "printeroperation.h"
@@ -182,6 +183,7 @@ void MainWindow::filterViewPageWaves(const WaveFilterChoice &choice)
         return;
     const int sectionCount = m_fileHeader->sectionCount();
     DataPageWidget *page = activePage();
+    m_pointListEditing->detachRecords(0, page->waveCount() - 1);
     for (int i = 0; i < page->waveCount(); ++i) {
         const WaveGroupPtr &group = page->waveGroupAt(i);
         if (!group)
@@ -225,6 +227,7 @@ bool MainWindow::shiftSectionTime(int section, float time)
     }
     const int shift = timeShiftSamples(time, m_fileHeader->sampleInterval());
     const int calibZero = m_fileHeader->calibZero(section);
+    m_pointListEditing->detachRecords(0, m_pHvrWaveDataWidget->waveCount() - 1);
     for (int i = 0; i < m_pHvrWaveDataWidget->waveCount(); ++i) {
         const WaveGroupPtr &group = m_pHvrWaveDataWidget->waveGroupAt(i);
         if (!group)
@@ -256,6 +259,8 @@ void MainWindow::on_actionToolPileAmend_triggered()
     const int begin = m_fileHeader->pileLeanBegin(s);
     const int end = m_fileHeader->pileLeanEnd(s);
     qDebug("启动斜管修正 section, start, end ... %d, %d, %d", s, qMin(begin, end), qMax(begin, end));
+    // Only the points from the first mark on change.
+    m_pointListEditing->detachRecords(qMin(begin, end), m_pHvrWaveDataWidget->waveCount() - 1);
     if (!correctTubeInclination(*m_pHvrWaveDataWidget->waveData(), s, begin, end))
         return;
     calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);

@@ -81,21 +81,32 @@ int PointListEditing::pointSpacing() const
     return sampleStepFromCode(m_header->sampleStep());
 }
 
-SectionEvaluation PointListEditing::evaluation() const
+bool PointListEditing::evaluate(const EvaluationStep &step)
 {
     const SectionEvaluation::Mode mode =
         isSingleHoleMode() ? SectionEvaluation::SingleHoleMode : SectionEvaluation::CrossHoleMode;
-    DataPageWidget *page = m_activePage();
-    return SectionEvaluation(m_header.data(), *page->waveData(), *page->waveGroupList(), mode,
-                             isManualAssistEnabled());
+    const PointLists lists = activePointLists();
+    SectionEvaluation evaluation(m_header.data(), lists.points, lists.groups, mode, isManualAssistEnabled());
+    const bool marked = step(&evaluation);
+    if (evaluation.points() != lists.points || evaluation.groups() != lists.groups)
+        setActivePointLists(PointLists{evaluation.points(), evaluation.groups()});
+    return marked;
 }
 
 void PointListEditing::evaluateSection(int section)
 {
-    const bool psdChanged = evaluation().calcSectionPsd(section, false);
-    const bool criticalChanged = evaluation().calcSectionCriticalValues(section, m_header->checkStandard(), false);
-    if (psdChanged || criticalChanged)
+    const int standard = m_header->checkStandard();
+    const bool changed = evaluate([section, standard](SectionEvaluation *evaluation) {
+        const bool psdChanged = evaluation->calcSectionPsd(section, false);
+        return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged;
+    });
+    if (changed)
         emit fileChanged();
+}
+
+void PointListEditing::detachRecords(int first, int last)
+{
+    m_activePage()->detachHeldRecords(first, last);
 }
 
 // The instrument records the depths of the points; the header's start depth,
@@ -124,14 +135,11 @@ void PointListEditing::checkDepthConsistency()
 void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit &edit,
                                    const ListCommandMaker &makeCommand, qint64 focusAfterEdit)
 {
-    const PointLists current = activePointLists();
+    PointLists working = activePointLists();
     const auto record = ModifiedDataRecordPtr::create();
-    record->setBefore(deepCopy(current));
+    record->setBefore(working);
     record->setHeader(m_header);
     record->setStatisticsBefore(SectionStatistics::of(*m_header));
-    // The current records may belong to the state of an earlier command,
-    // which has to stay as it was.
-    PointLists working = deepCopy(current);
     edit(&working);
     setActivePointLists(working);
     evaluateSection(section);
@@ -141,7 +149,7 @@ void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit 
     if (focusAfterEdit != NoFocus)
         page->setFocusWaveIndex(focusAfterEdit);
     page->updateWaveWidget(false);
-    record->setAfter(working);
+    record->setAfter(activePointLists());
     record->setStatisticsAfter(SectionStatistics::of(*m_header));
     record->setPage(page);
     m_undoStack->push(makeCommand(record, m_undoHelper));
@@ -180,8 +188,11 @@ void PointListEditing::pasteCopiedRows(int section, const ClipboardInfo &copied,
            dstBottom);
     const int direction = m_insertDirection;
     const int spacing = pointSpacing();
+    // Rows pasted beyond the destination are inserted and move the depths of
+    // every section.
+    const bool inserts = copied.bottomRow - copied.topRow > dstBottom - dstTop;
     runListEdit(
-        section, true,
+        inserts ? AllSections : section, true,
         [=](PointLists *lists) {
             ::pasteRows(lists, section, copied.topRow, copied.bottomRow, dstTop, dstBottom, direction, spacing);
         },
@@ -261,7 +272,7 @@ void PointListEditing::insertCopiedPoints(int direction)
     const int spacing = pointSpacing();
     const int count = copied.bottomRow - copied.topRow + 1;
     runListEdit(
-        section, true,
+        AllSections, true,
         [=](PointLists *lists) { insertPoints(lists, copied.topRow, bottom, count, direction, spacing); },
         [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
             return new InsertDataCommand(direction, record, helper);
@@ -283,7 +294,7 @@ void PointListEditing::deleteSelectedPoints(int direction)
     // The point before the deleted ones keeps the focus; the first point when
     // the list lost its first points.
     runListEdit(
-        section, true, [=](PointLists *lists) { deletePoints(lists, top, bottom - top + 1, direction, spacing); },
+        AllSections, true, [=](PointLists *lists) { deletePoints(lists, top, bottom - top + 1, direction, spacing); },
         [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
             return new DeleteDataCommand(direction, record, helper);
         },
@@ -293,7 +304,6 @@ void PointListEditing::deleteSelectedPoints(int direction)
 void PointListEditing::clearSelectedPoints()
 {
     qDebug("清空测点波形!");
-    const int section = focusSection(activeFocus());
     m_clipboardInfo = ClipboardInfo();
     int top = NO_VALUE;
     int bottom = NO_VALUE;
@@ -302,7 +312,7 @@ void PointListEditing::clearSelectedPoints()
         return;
     }
     runListEdit(
-        section, false, [=](PointLists *lists) { clearPointWaves(lists, top, bottom - top + 1); },
+        AllSections, false, [=](PointLists *lists) { clearPointWaves(lists, top, bottom - top + 1); },
         [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new EmptyDataCommand(record, helper); });
 }
 
@@ -340,14 +350,14 @@ void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
     const qint64 focus = page->focusWaveIndex();
     const int section = focusSection(focus);
     const bool markerMove = cmdType == UNDO_TIME_POS_MOVE || cmdType == UNDO_AMP_POS_MOVE;
-    if (markerMove) {
-        const WaveAnalyzeInfoPtr point = page->waveDataAt(focusWaveIndex(focus));
-        if (point && section < MAX_SECTIONS)
-            updatePointResults(point.data(), section, m_header->calibZero(section));
+    const int index = focusWaveIndex(focus);
+    if (markerMove && page->waveDataAt(index) && section < MAX_SECTIONS) {
+        detachRecords(index, index);
+        updatePointResults(page->waveDataAt(index).data(), section, m_header->calibZero(section));
     }
     // A marker move leaves the waves, and so their main frequencies, as they are.
     if (!markerMove)
-        evaluation().calcSectionMainFreq(section, false);
+        evaluate([section](SectionEvaluation *evaluation) { return evaluation->calcSectionMainFreq(section, false); });
     evaluateSection(section);
     if (cmdType == UNDO_DELETE_UP || cmdType == UNDO_DELETE_DOWN) {
         m_deleteDirection = bIsUp ? MoveUp : MoveDown;

@@ -53,8 +53,15 @@ public:
     // Runs inside every undo and redo.
     void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
 
-    // The evaluation of the active page's points.
-    SectionEvaluation evaluation() const;
+    // Runs step on an evaluation of the active page's points; the records it
+    // had to copy go into the page's lists. Returns what step returns.
+    using EvaluationStep = std::function<bool(SectionEvaluation *)>;
+    bool evaluate(const EvaluationStep &step);
+    // Every change of the active page's records in place goes through here
+    // first: records of points first..last that an undo state holds are
+    // replaced by copies of their own in the page's lists, which the views
+    // then get; the page reports it with recordsReplaced.
+    void detachRecords(int first, int last);
     // Start depth, end depth and pile length of the header follow the points.
     void checkDepthConsistency();
 
@@ -80,6 +87,7 @@ private:
     ClipboardInfo takeClipboard();
     bool isCopiedRowRange(const ClipboardInfo &copied) const;
     int pointSpacing() const;
+    static constexpr int AllSections = -1;
     // PSD and critical values of the section.
     void evaluateSection(int section);
     void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);

@@ -30,8 +30,11 @@ StrengthEditing::StrengthEditing(const FileHeaderPtr &header, ShowCqWaveDataWidg
 {
 }
 
+// Strength edits have no undo, so no state holds these records; they go the
+// same road into change as every other record all the same.
 StrengthPipeline StrengthEditing::pipeline() const
 {
+    m_page->detachHeldRecords(0, m_page->waveCount() - 1);
     QList<WaveAnalyzeInfoPtr> regions;
     QList<WaveGroupPtr> groups;
     for (int i = 0; i < m_page->waveCount(); ++i) {
@@ -99,6 +102,7 @@ void StrengthEditing::finishEdit()
 void StrengthEditing::testAngleChanged(int region, int angle)
 {
     qDebug("测试角度改变 ... %d, %d", region, angle);
+    m_page->detachHeldRecords(region, region);
     const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
     if (!info)
         return;
@@ -114,6 +118,7 @@ void StrengthEditing::testAngleChanged(int region, int angle)
 void StrengthEditing::testSideChanged(int region, int side)
 {
     qDebug("测试面改变 ... %d, %d", region, side);
+    m_page->detachHeldRecords(region, region);
     const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
     if (!info)
         return;
@@ -129,6 +134,7 @@ void StrengthEditing::testSideChanged(int region, int side)
 void StrengthEditing::testMethodChanged(int region, int method)
 {
     qDebug("测试方法改变 ... %d, %d", region, method);
+    m_page->detachHeldRecords(region, region);
     const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
     if (!info)
         return;

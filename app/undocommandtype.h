@@ -9,21 +9,26 @@
 //       |                                                    |  |
 //       +--owns--> UndocmdHelper <----------- reports through   |
 //                                                               v
-//   page's lists ---- shared records ----> record: before / after lists
-//                                                  + section statistics
+//   page's lists ----+                      state: before / after lists
+//                    |                             + section statistics
+//                    v                                 |
+//               shared records <---- held by ----------+
 //
-// - The page holds its current point lists as shared records. After an undo
-//   or redo these are the records of the state the command put back, shared
-//   by the page and the command.
-// - A list edit or an interpretation never changes those records: it works on
-//   a copy of the lists, which becomes the page's lists and the new command's
-//   after state, so every state kept by a command stays as it was taken.
-// - A pick changes one point in place; its command keeps what the pick
-//   changed in that section of the point and looks the point up by index.
+// - The page holds its current point lists as shared records. A state kept
+//   by a command shares the records with the page: it holds the list
+//   structure and pointers, and holds each record while it lives.
+// - A held record never changes. Whatever changes a record in place (an
+//   edit, a pick, a correction, the recomputation after undo and redo, a
+//   change mark) first asks for it through the page's detachHeldRecords or
+//   writableAt, which put a copy of their own into the page's lists; only
+//   the records that really change are copied.
+// - A pick keeps what it changed in that section of the point and looks the
+//   point up by index, since the record may have been copied since.
 // - The header is the window's one object; a command keeps the section
 //   statistics of its states, never the header itself.
 // - Deleting a command (stack limit, new push after undo, file opened)
-//   releases its records; the helper lives as long as the window.
+//   releases its holds; records no list holds any more go with it. The
+//   helper lives as long as the window.
 
 // Change code an undo command reports to the main window; the values are
 // fixed (2 is not used).

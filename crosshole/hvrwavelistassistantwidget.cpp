@@ -103,6 +103,10 @@ void HvrWaveListAssistantWidget::editAssistLine(int x, int y, bool press)
         return;
     interpolateAssistLine(&m_assistLine);
     const int plotWidth = m_geometry.rowRects.isEmpty() ? 0 : roundedToPixel(m_geometry.rowRects.first().width());
+    int first = 0;
+    int last = -1;
+    assistPointSpan(m_assistLine, plot, waveDataList().size(), &first, &last);
+    emit pointsAboutToChange(first, last);
     writeAssistPositions(m_assistLine, waveDataList(), section, plot, plotWidth);
     emit manualAssistChanged();
 }

@@ -49,6 +49,8 @@ public:
     void editAssistLine(int x, int y, bool press);
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void manualAssistChanged();
 
 protected:

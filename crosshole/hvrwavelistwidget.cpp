@@ -54,6 +54,7 @@ HvrWaveListWidget::HvrWaveListWidget(QWidget *parent)
     connect(m_pWaveListWidget, SIGNAL(focusWaveIndexChanged(qint64)), this, SLOT(onFocusWaveIndexChanged(qint64)));
     connect(m_pScrollArea->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(onSliderMoved(int)));
     connect(m_pWaveListWidget, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
+    connect(m_pWaveListWidget, SIGNAL(pointsAboutToChange(int,int)), this, SIGNAL(pointsAboutToChange(int,int)));
 }
 
 void HvrWaveListWidget::setFileHeader(const FileHeaderPtr &fileHeader)

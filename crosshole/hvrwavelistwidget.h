@@ -47,6 +47,8 @@ public:
     void updateRuler();
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void focusWaveIndexChanged(qlonglong dwWaveIndex);
     void stretchScaleReset(bool blHStretch, bool blVStretch);
     void manualAssistChanged();

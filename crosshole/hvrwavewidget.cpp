@@ -105,6 +105,7 @@ void HvrWaveWidget::connectViews()
     connect(m_pDataTableWidget, SIGNAL(measurePointDataChanged(int,int,float)), this,
             SLOT(onMeasurePointDataChanged(int,int,float)));
     connect(m_pWaveListWidget, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
+    connect(m_pWaveListWidget, SIGNAL(pointsAboutToChange(int,int)), this, SIGNAL(pointsAboutToChange(int,int)));
 }
 
 void HvrWaveWidget::setFaceType(int type)

@@ -72,6 +72,8 @@ public:
     float waveSpaceScale() const;
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void stretchScaleReset(bool blHStretch, bool blVStretch);
     void widgetSizeChanged(QSize size);
     void focusWaveIndexChanged(qlonglong dwWaveIndex);

@@ -28,6 +28,7 @@ ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, Show
 void ShowHvrWaveDataWidget::connectPanels()
 {
     connect(m_pInfoWidget, SIGNAL(sectionChanged(int)), this, SLOT(onSectionChanged(int)));
+    connect(m_pWaveWidget, &ShowHvrWaveWidget::pointsAboutToChange, this, &DataPageWidget::detachHeldRecords);
     connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this, SLOT(onFocusWaveIndexChanged(qlonglong)));
     relaySignals(m_pInfoWidget, this,
                  {"selectedFile(QString,QString)", "projectNameChanged()", "detectUnitChanged()", "detectNameChanged()",

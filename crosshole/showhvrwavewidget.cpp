@@ -66,7 +66,8 @@ void ShowHvrWaveWidget::connectChildren()
             SLOT(onPileLeanBeginTriggered(int, int)));
     connect(m_pCurveWidget, SIGNAL(pileLeanEndTriggered(int, int)), this, SLOT(onPileLeanEndTriggered(int, int)));
     relaySignals(m_pCurveWidget, this, {"pileLeanAmendStart()"});
-    relaySignals(m_pWaveWidget, this, {"measurePointDataChanged(int,int,float)", "manualAssistChanged()"});
+    relaySignals(m_pWaveWidget, this,
+                 {"measurePointDataChanged(int,int,float)", "manualAssistChanged()", "pointsAboutToChange(int,int)"});
 }
 
 bool ShowHvrWaveWidget::isEmpty() const
@@ -224,6 +225,7 @@ void ShowHvrWaveWidget::onFlawTypeTriggered(int section, int waveIndex)
     m_pFlawSetupDlg->setFlawBeginEnd(NoFlawMark);
     if (m_pFlawSetupDlg->exec() != QDialog::Accepted)
         return;
+    emit pointsAboutToChange(waveIndex, waveIndex);
     WaveAnalyzeInfo &point = *waveDataAt(waveIndex);
     point.flawType[section] = qint16(m_pFlawSetupDlg->flawType());
     point.flawMark[section] = qint8(m_pFlawSetupDlg->flawBeginEnd());
@@ -238,6 +240,7 @@ void ShowHvrWaveWidget::onUndoAllFlawTriggered(int section)
     qDebug("撤销当前剖面所有缺陷");
     if (section < 0 || section >= MAX_SECTIONS)
         return;
+    emit pointsAboutToChange(0, waveData()->size() - 1);
     bool changed = false;
     for (const WaveAnalyzeInfoPtr &point : *waveData()) {
         if (point->flawType[section] == NO_VALUE)

@@ -61,6 +61,10 @@ void DkWaveListAssistantWidget::addAssistPoint(int x, int y, bool restart)
         return;
     interpolateAssistLine(&m_assistLine);
     const int rowWidth = m_geometry.rowRects.isEmpty() ? 0 : roundedToPixel(m_geometry.rowRects.first().width());
+    int first = 0;
+    int last = -1;
+    assistPointSpan(m_assistLine, plot, waveDataList().size(), &first, &last);
+    emit pointsAboutToChange(first, last);
     writeAssistPositions(m_assistLine, waveDataList(), channel(), plot, rowWidth);
     invalidatePicture();
     emit manualAssistChanged();

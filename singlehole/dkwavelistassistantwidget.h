@@ -45,6 +45,8 @@ public:
     const QVector<QPoint> &assistStroke() const { return m_assistLine; }
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void focusWaveIndexChanged(int channel, int dwWaveIndex);
     void manualAssistChanged();
 

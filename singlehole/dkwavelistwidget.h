@@ -19,6 +19,8 @@ public:
     DkWaveListAssistantWidget *listView(int i) const { return m_pWaveListWidgets[i]; }
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void manualAssistChanged();
 
 public slots:

@@ -96,6 +96,7 @@ void DkWaveWidget::connectViews()
     connect(m_pFocusedWidget, SIGNAL(menuSingleWaveTriggered()), this, SLOT(onMenuSingleWaveTriggered()));
     connect(m_pFocusedWidget, SIGNAL(menuSingleFreqTriggered()), this, SLOT(onMenuSingleFreqTriggered()));
     connect(m_pListWidget, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
+    connect(m_pListWidget, SIGNAL(pointsAboutToChange(int,int)), this, SIGNAL(pointsAboutToChange(int,int)));
 }
 
 void DkWaveWidget::setFaceType(int type)

@@ -77,6 +77,8 @@ public:
     void buildContextMenu(QMenu *menu);
 
 signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
     void stretchScaleReset(bool blHStretch, bool blVStretch);
     void widgetSizeChanged(QSize size);
     void focusWaveIndexChanged(int channel, int dwWaveIndex);

@@ -26,6 +26,7 @@ void ShowDkWaveDataWidget::connectPanels()
                  {"selectedFile(QString,QString)", "projectNameChanged()", "workNameChanged()",
                   "detectUnitChanged()", "detectNameChanged()", "detectDataChanged()", "detectDepthChanged(int)",
                   "pileNumChanged()"});
+    connect(m_pWaveWidget, &ShowDkWaveWidget::pointsAboutToChange, this, &DataPageWidget::detachHeldRecords);
     connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this,
             SLOT(onFocusWaveIndexChanged(qlonglong)));
     relaySignals(m_pWaveWidget, this,

@@ -47,7 +47,7 @@ void ShowDkWaveWidget::connectPanes()
             SLOT(onPileLeanBeginTriggered(int,int)));
     connect(m_pCurveWidget, SIGNAL(pileLeanEndTriggered(int,int)), this, SLOT(onPileLeanEndTriggered(int,int)));
     relaySignals(m_pCurveWidget, this, {"pileLeanAmendStart()"});
-    relaySignals(m_pWaveWidget, this, {"manualAssistChanged()"});
+    relaySignals(m_pWaveWidget, this, {"manualAssistChanged()", "pointsAboutToChange(int,int)"});
 }
 
 void ShowDkWaveWidget::setFileHeader(const FileHeaderPtr &fileHeader)
@@ -213,6 +213,7 @@ void ShowDkWaveWidget::onUndoAllFlawTriggered(int section)
     qDebug("撤销当前剖面所有缺陷");
     if (section < 0 || section >= MAX_SECTIONS)
         return;
+    emit pointsAboutToChange(0, waveCount() - 1);
     bool changed = false;
     for (int i = 0; i < waveCount(); ++i) {
         WaveAnalyzeInfo &point = *waveDataAt(i);

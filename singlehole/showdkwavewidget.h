@@ -58,6 +58,9 @@ public:
     DkCurveWidget *curveWidget() const { return m_pCurveWidget; }
 
 signals:
+    // Records of points first..last are about to change in place; the page
+    // makes them its own first (a copy where an undo state holds one).
+    void pointsAboutToChange(int first, int last);
     void stretchScaleReset(bool blHStretch, bool blVStretch);
     void focusWaveIndexChanged(qlonglong dwWaveIndex);
     void customFirstPoint(int channel, int timePoint, int ampPoint);

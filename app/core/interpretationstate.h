@@ -2,6 +2,7 @@
 #define INTERPRETATIONSTATE_H
 
 #include "fileheader.h"
+#include "heldrecords.h"
 #include "sectionstatistics.h"
 #include "waveanalyzeinfo.h"
 
@@ -9,17 +10,18 @@
 #include <QSharedPointer>
 
 // The page's header object (shared, not copied) with the section statistics
-// it held and a copy of its point list, before or after an interpretation.
+// it held and its point list, before or after an interpretation. The list
+// shares its records with the page and holds them.
 struct InterpretationState
 {
     FileHeaderPtr header;
-    QList<WaveAnalyzeInfoPtr> points;
+    HeldList<WaveAnalyzeInfo> points;
     SectionStatistics statistics;
 };
 
 using InterpretationStatePtr = QSharedPointer<InterpretationState>;
 
-// The header object itself with a copy of every point, each in a new record.
+// The header object itself with its statistics and the points as they are.
 InterpretationStatePtr captureInterpretationState(const FileHeaderPtr &header, const QList<WaveAnalyzeInfoPtr> &points);
 
 #endif // INTERPRETATIONSTATE_H

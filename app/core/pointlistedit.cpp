@@ -25,25 +25,33 @@ void zero(Value (&values)[Size])
     std::fill(std::begin(values), std::end(values), Value(0));
 }
 
+qint32 depthOf(const PointLists &lists, int index)
+{
+    return lists.groups.at(index)->depth;
+}
+
+WaveAnalyzeInfo *writablePoint(PointLists *lists, int index)
+{
+    return writableAt(&lists->points, index);
+}
+
+WaveGroup *writableGroup(PointLists *lists, int index)
+{
+    return writableAt(&lists->groups, index);
+}
+
 void setDepth(PointLists *lists, int index, qint32 depth)
 {
-    lists->points[index]->depth = depth;
-    lists->groups[index]->depth = depth;
-    lists->points[index]->modified = 1;
+    WaveAnalyzeInfo *point = writablePoint(lists, index);
+    point->depth = depth;
+    point->modified = 1;
+    writableGroup(lists, index)->depth = depth;
 }
 
 void shiftDepths(PointLists *lists, int first, int last, qint32 offset)
 {
-    for (int i = std::max(first, 0); i <= std::min(last, lists->count() - 1); ++i) {
-        lists->points[i]->depth += offset;
-        lists->groups[i]->depth += offset;
-        lists->points[i]->modified = 1;
-    }
-}
-
-qint32 depthOf(const PointLists &lists, int index)
-{
-    return lists.groups.at(index)->depth;
+    for (int i = std::max(first, 0); i <= std::min(last, lists->count() - 1); ++i)
+        setDepth(lists, i, depthOf(*lists, i) + offset);
 }
 
 void insertCopies(PointLists *lists, int at, const PointLists &copies)
@@ -56,8 +64,7 @@ void insertCopies(PointLists *lists, int at, const PointLists &copies)
 
 // Waves, picks and results of section from of one point onto section to of
 // another point, or of the same point.
-void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, int from, WaveAnalyzeInfo *toPoint,
-                 WaveGroup *toGroup, int to)
+void copyPointSection(const WaveAnalyzeInfo &fromPoint, int from, WaveAnalyzeInfo *toPoint, int to)
 {
     std::memcpy(toPoint->wave[to], fromPoint.wave[from], sizeof(fromPoint.wave[from]));
     std::memcpy(toPoint->spectrum[to], fromPoint.spectrum[from], sizeof(fromPoint.spectrum[from]));
@@ -65,27 +72,16 @@ void copySection(const WaveAnalyzeInfo &fromPoint, const WaveGroup &fromGroup, i
     toPoint->timePos[to] = fromPoint.timePos[from];
     toPoint->ampPos[to] = fromPoint.ampPos[from];
     toPoint->flawType[to] = fromPoint.flawType[from];
+}
+
+void copyGroupSection(const WaveGroup &fromGroup, int from, WaveGroup *toGroup, int to)
+{
     std::memcpy(toGroup->wave[to], fromGroup.wave[from], sizeof(fromGroup.wave[from]));
     toGroup->timePos[to] = fromGroup.timePos[from];
     toGroup->ampPos[to] = fromGroup.ampPos[from];
 }
 
 } // namespace
-
-QList<WaveAnalyzeInfoPtr> deepCopy(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    return copiesOf(points, 0, points.size());
-}
-
-QList<WaveGroupPtr> deepCopy(const QList<WaveGroupPtr> &groups)
-{
-    return copiesOf(groups, 0, groups.size());
-}
-
-PointLists deepCopy(const PointLists &lists)
-{
-    return {deepCopy(lists.points), deepCopy(lists.groups)};
-}
 
 bool isRowRangeInside(const PointLists &lists, int first, int last)
 {
@@ -100,14 +96,21 @@ void replacePoints(PointLists *lists, int section, int source, int destination, 
         return;
     const int firstSection = section < 0 ? 0 : std::min(section, MAX_SECTIONS - 1);
     const int lastSection = section < 0 ? MAX_SECTIONS - 1 : firstSection;
-    // Overlapping ranges read the source rows as they were before the paste.
-    const PointLists sources{copiesOf(lists->points, source, count), copiesOf(lists->groups, source, count)};
+    // Overlapping ranges read the source rows as they were before the paste:
+    // held, a source row is copied before it changes as a destination.
+    const PointLists sources{lists->points.mid(source, count), lists->groups.mid(source, count)};
+    const HeldPointLists heldSources(sources);
+    // A destination that already holds the source's values is no change.
     for (int k = 0; k < count; ++k) {
-        WaveAnalyzeInfo *point = lists->points.at(destination + k).data();
-        for (int s = firstSection; s <= lastSection; ++s)
-            copySection(*sources.points.at(k), *sources.groups.at(k), s, point, lists->groups.at(destination + k).data(),
-                        s);
-        point->modified = 1;
+        changeAt(&lists->points, destination + k, [&](WaveAnalyzeInfo *point) {
+            for (int s = firstSection; s <= lastSection; ++s)
+                copyPointSection(*sources.points.at(k), s, point, s);
+            point->modified = 1;
+        });
+        changeAt(&lists->groups, destination + k, [&](WaveGroup *group) {
+            for (int s = firstSection; s <= lastSection; ++s)
+                copyGroupSection(*sources.groups.at(k), s, group, s);
+        });
     }
     qDebug("替换完毕!");
 }
@@ -131,15 +134,17 @@ void pasteSection(PointLists *lists, FileHeader *header, int source, int destina
     if (source < 0 || source >= MAX_SECTIONS || destination < 0 || destination >= MAX_SECTIONS)
         return;
     for (int i = 0; i < lists->count(); ++i) {
-        WaveAnalyzeInfo *point = lists->points.at(i).data();
-        WaveGroup *group = lists->groups.at(i).data();
-        copySection(*point, *group, source, point, group, destination);
-        point->timeAmend[destination] = point->timeAmend[source];
-        point->calibZero[destination] = point->calibZero[source];
-        point->sectionExtra3[destination] = point->sectionExtra3[source];
-        point->holeDistance[destination] = point->holeDistance[source];
-        point->holeDistanceAmend[destination] = point->holeDistanceAmend[source];
-        point->modified = 1;
+        changeAt(&lists->points, i, [source, destination](WaveAnalyzeInfo *point) {
+            copyPointSection(*point, source, point, destination);
+            point->timeAmend[destination] = point->timeAmend[source];
+            point->calibZero[destination] = point->calibZero[source];
+            point->sectionExtra3[destination] = point->sectionExtra3[source];
+            point->holeDistance[destination] = point->holeDistance[source];
+            point->holeDistanceAmend[destination] = point->holeDistanceAmend[source];
+            point->modified = 1;
+        });
+        changeAt(&lists->groups, i,
+                 [source, destination](WaveGroup *group) { copyGroupSection(*group, source, group, destination); });
     }
     copySectionSettings(*header, source, header, destination);
 }
@@ -150,8 +155,8 @@ void clearPointWaves(PointLists *lists, int first, int count)
         return;
     const int last = std::min(first + count, lists->count());
     for (int i = first; i < last; ++i) {
-        WaveAnalyzeInfo *point = lists->points.at(i).data();
-        WaveGroup *group = lists->groups.at(i).data();
+        WaveAnalyzeInfo *point = writablePoint(lists, i);
+        WaveGroup *group = writableGroup(lists, i);
         zero(group->timePos);
         zero(group->ampPos);
         std::memset(group->wave, 0, sizeof(group->wave));

@@ -2,6 +2,7 @@
 #define POINTLISTEDIT_H
 
 #include "fileheader.h"
+#include "heldrecords.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -26,16 +27,30 @@ struct PointLists
 constexpr int MoveUp = 0;
 constexpr int MoveDown = 1;
 
-// Every record copied into a new shared pointer of its own, in list order.
-QList<WaveAnalyzeInfoPtr> deepCopy(const QList<WaveAnalyzeInfoPtr> &points);
-QList<WaveGroupPtr> deepCopy(const QList<WaveGroupPtr> &groups);
-PointLists deepCopy(const PointLists &lists);
+// The lists of one undo state. They share their records with the page and
+// hold them, so that a record about to change is copied first.
+class HeldPointLists
+{
+public:
+    HeldPointLists() = default;
+    explicit HeldPointLists(const PointLists &lists)
+        : m_points(lists.points)
+        , m_groups(lists.groups)
+    {
+    }
+    PointLists lists() const { return {m_points.records(), m_groups.records()}; }
+
+private:
+    HeldList<WaveAnalyzeInfo> m_points;
+    HeldList<WaveGroup> m_groups;
+};
 
 // Whether first..last is a non-empty row range of the lists.
 bool isRowRangeInside(const PointLists &lists, int first, int last);
 
 // Every operation stays inside the lists: rows outside them are left out and
-// counts below 1 do nothing. Changed points get their change mark.
+// counts below 1 do nothing. Changed points get their change mark. Records
+// that an undo state holds are replaced by changed copies, never changed.
 
 // Copies the picks, waves, spectra, flaw types and results of section (-1:
 // every section) of count points from source onwards onto the points from

@@ -2,10 +2,13 @@
 
 #include "datatablewidget.h"
 #include "filelistwidget.h"
+#include "heldrecords.h"
 #include "minisplitter.h"
 #include "pointlists.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 DataPageWidget::DataPageWidget(QWidget *parent)
@@ -135,6 +138,24 @@ QList<WaveAnalyzeInfoPtr> *DataPageWidget::waveData()
 void DataPageWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
     m_waveDataList = waveDataList;
+}
+
+bool DataPageWidget::detachHeldRecords(int first, int last)
+{
+    bool replaced = false;
+    for (int i = std::max(first, 0); i <= last && i < m_waveDataList.size(); ++i) {
+        const WaveAnalyzeInfo *point = m_waveDataList.at(i).data();
+        replaced = writableAt(&m_waveDataList, i) != point || replaced;
+        if (i < m_waveGroupList.size()) {
+            const WaveGroup *group = m_waveGroupList.at(i).data();
+            replaced = writableAt(&m_waveGroupList, i) != group || replaced;
+        }
+    }
+    if (replaced) {
+        setWaveData(m_waveDataList);
+        emit recordsReplaced();
+    }
+    return replaced;
 }
 
 QList<WaveGroupPtr> *DataPageWidget::waveGroupList()

@@ -46,6 +46,11 @@ public:
     const WaveGroupPtr &waveGroupAt(int index) const;
     QList<WaveAnalyzeInfoPtr> *waveData();
     virtual void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    // Every change of this page's records in place goes through here first:
+    // records of points first..last that an undo state holds are replaced by
+    // copies of their own, in the lists and the views. Returns whether a
+    // record was replaced.
+    bool detachHeldRecords(int first, int last);
     QList<WaveGroupPtr> *waveGroupList();
     void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
 
@@ -84,6 +89,10 @@ public:
     bool isThresholdLineVisible() const { return m_blThresholdLineVisible; }
     virtual void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
+
+signals:
+    // Records of the lists were replaced by copies of their own.
+    void recordsReplaced();
 
 protected:
     // tableLabels: the corner label first, then one title per column.

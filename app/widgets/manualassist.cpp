@@ -37,6 +37,19 @@ int assistSampleAt(int x, double plotLeft, int plotWidth, int sampleCount)
     return qBound(0, sampleUnderX(x, truncatedToInt(plotLeft), plotWidth, sampleCount), sampleCount - 1);
 }
 
+void assistPointSpan(const QVector<QPoint> &line, const QRectF &plot, int pointCount, int *first, int *last)
+{
+    *first = pointCount;
+    *last = -1;
+    if (pointCount <= 0)
+        return;
+    for (const QPoint &vertex : line) {
+        const int index = assistPointAt(vertex.y(), plot.top(), plot.height(), pointCount);
+        *first = std::min(*first, index);
+        *last = std::max(*last, index);
+    }
+}
+
 void writeAssistPositions(const QVector<QPoint> &line, const QList<WaveAnalyzeInfoPtr> &points, int section,
                           const QRectF &plot, int rowWidth)
 {

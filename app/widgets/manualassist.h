@@ -23,6 +23,10 @@ int assistPointAt(int y, double plotTop, double plotHeight, int pointCount);
 // rounded half up and limited to the wave; 0 for an empty wave or plot.
 int assistSampleAt(int x, double plotLeft, int plotWidth, int sampleCount);
 
+// The first and last point under the vertices of line; *first > *last when
+// there is no vertex or no point.
+void assistPointSpan(const QVector<QPoint> &line, const QRectF &plot, int pointCount, int *first, int *last);
+
 // Writes, for every vertex of line, the sample under its x into the assist
 // position in section of the point under its y (rows as equal shares of the
 // plot, samples over rowWidth pixels) and marks that point modified.

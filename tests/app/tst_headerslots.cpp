@@ -188,7 +188,8 @@ void TestHeaderSlots::checkStandardSwitchesTheDataTable()
 
     QCOMPARE(header->printDataTable(), dataTable);
     QCOMPARE(header->headerChanged(), quint8(1));
-    QCOMPARE(m_hvrPage->isModified(), 3);
+    // The critical values live in the header; no point changed.
+    QCOMPARE(m_hvrPage->isModified(), 2);
     QVERIFY(saveAction()->isEnabled());
 }
 

@@ -197,8 +197,9 @@ void TestPicks::pickIsUndoneAfterTheListWasReplaced_data()
     QTest::newRow("paste") << true;
 }
 
-// A list edit hands the page new records; undoing the pick after undoing the
-// edit still finds its point by index and section.
+// A list edit that changes the picked point hands the page a new record for
+// it; undoing the pick after undoing the edit still finds its point by index
+// and section.
 void TestPicks::pickIsUndoneAfterTheListWasReplaced()
 {
     QFETCH(bool, paste);
@@ -212,10 +213,11 @@ void TestPicks::pickIsUndoneAfterTheListWasReplaced()
         table->setRangeSelected(QTableWidgetSelectionRange(10, 0, 12, 0), true);
         m_window->on_actionEditCopy_triggered();
         table->clearSelection();
-        table->setRangeSelected(QTableWidgetSelectionRange(14, 0, 16, 0), true);
+        table->setRangeSelected(QTableWidgetSelectionRange(PickedPoint - 1, 0, PickedPoint + 1, 0), true);
         m_window->on_actionEditPaste_triggered();
     } else {
-        m_hvrPage->setFocusWaveIndex(focusIndexOf(0, 0));
+        // The interpretation throws the pick away.
+        m_hvrPage->setFocusWaveIndex(focusIndexOf(PickedSection, 0));
         m_window->on_actionEditCurInterpretation_triggered();
     }
     QCOMPARE(undoStack()->count(), 2);

@@ -334,6 +334,8 @@ void TestHvrWaveListWidget::assistLineWritesPositions()
 {
     picture();
     QSignalSpy changed(m_page.data(), SIGNAL(manualAssistChanged()));
+    // The points a vertex lands on are announced before they change.
+    QSignalSpy announced(m_page.data(), SIGNAL(pointsAboutToChange(int,int)));
     setManualAssist(true);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(m_image, &enter);
@@ -344,12 +346,14 @@ void TestHvrWaveListWidget::assistLineWritesPositions()
     QMouseEvent press = mouseEvent(QEvent::MouseButtonPress, QPoint(PlotLeft, -7), Qt::LeftButton);
     QApplication::sendEvent(m_image, &press);
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(announced.last(), QVariantList({0, 0}));
     QCOMPARE(m_points.at(0)->assistPos[Section], qint16(0));
     QCOMPARE(m_points.at(0)->modified, quint8(1));
     QCOMPARE(m_points.at(1)->modified, quint8(0));
     QMouseEvent move = mouseEvent(QEvent::MouseMove, QPoint(PlotLeft + PlotWidth, 161), Qt::LeftButton);
     QApplication::sendEvent(m_image, &move);
     QCOMPARE(changed.count(), 2);
+    QCOMPARE(announced.last(), QVariantList({0, 2}));
     QCOMPARE(m_points.at(2)->assistPos[Section], qint16(Samples - 1));
     QVERIFY(m_points.at(1)->assistPos[Section] > 0 && m_points.at(1)->assistPos[Section] < Samples - 1);
     QCOMPARE(m_points.at(3)->modified, quint8(0));

@@ -6,6 +6,7 @@
 #include "datafolder.h"
 #include "datatablewidget.h"
 #include "focusindex.h"
+#include "heldrecords.h"
 #include "mainwindow.h"
 #include "sectionevaluation.h"
 #include "settings.h"
@@ -29,6 +30,10 @@ constexpr int PastedRows = 100;
 constexpr int PasteTop = 1000;
 constexpr int Edits = 10;
 constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
+// Targets: growth after the pastes at most twice the bytes they changed plus
+// this much, and a paste with its undo at most this many section evaluations.
+constexpr double PasteGrowthAllowanceMegabytes = 10.0;
+constexpr double PasteRatioTarget = 4.0;
 
 double residentMegabytes()
 {
@@ -37,6 +42,19 @@ double residentMegabytes()
         return -1.0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * double(sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
+}
+
+template <typename Record>
+qint64 changedBytes(const QList<QSharedPointer<Record>> &before, const QList<QSharedPointer<Record>> &after)
+{
+    if (before.size() != after.size())
+        qFatal("a paste changed the point count");
+    qint64 bytes = 0;
+    for (int i = 0; i < before.size(); ++i) {
+        if (!isSameRecord(*before.at(i), *after.at(i)))
+            bytes += qint64(sizeof(Record));
+    }
+    return bytes;
 }
 
 } // namespace
@@ -68,6 +86,14 @@ void EditBenchmark::copyRows(int first)
 void EditBenchmark::pasteRows()
 {
     m_window->on_actionEditPaste_triggered();
+}
+
+qint64 EditBenchmark::pasteChangingBytes()
+{
+    const QList<WaveAnalyzeInfoPtr> points = *m_page->waveData();
+    const QList<WaveGroupPtr> groups = *m_page->waveGroupList();
+    pasteRows();
+    return changedBytes(points, *m_page->waveData()) + changedBytes(groups, *m_page->waveGroupList());
 }
 
 double EditBenchmark::pickTime()
@@ -138,12 +164,14 @@ void EditBenchmark::run()
     undoStack->clear();
     malloc_trim(0);
     const double residentBeforeEdits = residentMegabytes();
+    qint64 pastedBytes = 0;
     for (int edit = 0; edit < Edits; ++edit) {
         copyRows(PasteTop + (edit % 5) * PastedRows);
-        pasteRows();
+        pastedBytes += pasteChangingBytes();
     }
     malloc_trim(0);
     const double residentAfterPastes = residentMegabytes();
+    const double pastedMegabytes = pastedBytes / BytesPerMegabyte;
     for (int edit = 0; edit < Edits; ++edit) {
         selectRows(PasteTop + edit * PastedRows, PasteTop + edit * PastedRows + PastedRows - 1);
         m_window->on_actionEditClear_triggered();
@@ -169,11 +197,14 @@ void EditBenchmark::run()
     std::printf("edits: manual pick with recomputation: %.2f ms\n", pick * 1e3);
     std::printf("edits: pick ratio to one section: %.3f (target <= 0.1)\n", pick / section.evaluation);
     std::printf("edits: paste of %d points with its undo: %.2f ms\n", PastedRows, paste * 1e3);
-    std::printf("edits: paste ratio to one section: %.3f\n", paste / section.evaluation);
+    std::printf("edits: paste ratio to one section: %.3f (target <= %.0f)\n", paste / section.evaluation,
+                PasteRatioTarget);
     std::printf("edits: resident before opening: %.0f MB\n", residentAtStart);
     std::printf("edits: resident after opening: %.0f MB\n", residentOpen);
     std::printf("edits: resident after %d pastes: %.0f MB (%.0f MB more)\n", Edits, residentAfterPastes,
                 residentAfterPastes - residentBeforeEdits);
+    std::printf("edits: records the pastes really changed: %.1f MB (growth target <= %.1f MB)\n", pastedMegabytes,
+                2.0 * pastedMegabytes + PasteGrowthAllowanceMegabytes);
     std::printf("edits: resident after %d clears: %.0f MB\n", Edits, residentAfterClears);
     std::printf("edits: resident after the interpretation of all sections: %.0f MB\n", residentAfterInterpretation);
     std::printf("edits: resident after undoing all of them: %.0f MB\n", residentAfterUndo);

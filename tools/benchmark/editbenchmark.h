@@ -12,7 +12,8 @@ class ShowHvrWaveDataWidget;
 // Edits of an open cross-hole file through the main window: a manual pick
 // with its recomputation and a paste of 100 points with its undo, against the
 // evaluation of one section from scratch; and the resident memory after
-// opening the file and after ten edits.
+// opening the file and after ten edits of each kind, with the growth after the
+// pastes against the bytes those pastes really changed.
 class EditBenchmark
 {
 public:
@@ -34,6 +35,9 @@ private:
     // Rows 100..199 copied onto the rows from first on, then pasted.
     void copyRows(int first);
     void pasteRows();
+    // Bytes of the records a paste really changed, found by comparing the
+    // page's records before and after it point by point.
+    qint64 pasteChangingBytes();
     void selectRows(int top, int bottom);
 
     QString m_fileName;

@@ -1,0 +1,331 @@
+#include "scratchfolder.h"
+#include "scriptedwindow.h"
+
+#include "datatablewidget.h"
+#include "focusindex.h"
+#include "heldrecords.h"
+#include "hvranalysiscurvewidget.h"
+#include "hvrpileleanamenddlg.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int PointCount = 12;
+constexpr int Section = 0;
+constexpr int ChangedPoint = 7; // one of the pasted rows
+constexpr int StatisticsBegin = 1260;
+constexpr int StatisticsEnd = 1260 + 6 * 196;
+
+// Every byte of the records, change marks included, and the statistics.
+struct PageBytes
+{
+    QVector<QByteArray> points;
+    QVector<QByteArray> groups;
+    QByteArray statistics;
+
+    bool operator==(const PageBytes &other) const
+    {
+        return points == other.points && groups == other.groups && statistics == other.statistics;
+    }
+};
+
+template <typename Record>
+QByteArray bytesOf(const Record &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
+}
+
+} // namespace
+
+// What an undo state holds stays as it was taken: changes made in place
+// afterwards, and the recomputation that runs after undo and redo, go into
+// copies of the records.
+class TestUndoStates : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Road { TimePick, AmplitudePick, TableTime, TableAmplitude, TubeDistance, Filter, TimeShift, TubeInclination };
+    Q_ENUM(Road)
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void heldRecordIsCopiedBeforeItChanges();
+    void changeInPlaceLeavesTheStateAsItWas_data();
+    void changeInPlaceLeavesTheStateAsItWas();
+    void undoAwayFromTheEditedSection_data();
+    void undoAwayFromTheEditedSection();
+    void editAfterASaveSharesWhatItLeaves();
+
+private:
+    void openFile(bool analysed = false);
+    PageBytes bytes() const;
+    void select(int top, int bottom);
+    void copyRows(int top, int bottom);
+    void run(const char *slot);
+    void changeInPlace(Road road);
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
+    ShowHvrWaveDataWidget *m_page = nullptr;
+    int m_fileNumber = 0;
+};
+
+void TestUndoStates::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+}
+
+void TestUndoStates::cleanup()
+{
+    m_window.reset();
+}
+
+void TestUndoStates::openFile(bool analysed)
+{
+    GeneratorOptions options;
+    options.analysed = analysed;
+    options.points = PointCount;
+    options.sections = 3;
+    options.samples = 512;
+    options.seed = quint64(++m_fileNumber);
+    const QString path = m_scratch.filePath(QStringLiteral("states%1.tmu").arg(m_fileNumber));
+    QVERIFY(TmuGenerator(options).write(path));
+    m_window = openScriptedWindow(path, &m_dialogs);
+    m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
+    QCOMPARE(m_page->waveCount(), PointCount);
+}
+
+PageBytes TestUndoStates::bytes() const
+{
+    PageBytes result;
+    for (int i = 0; i < m_page->waveCount(); ++i) {
+        result.points << bytesOf(*m_page->waveDataAt(i));
+        result.groups << bytesOf(*m_page->waveGroupAt(i));
+    }
+    const FileHeader &header = **m_page->fileHeader();
+    result.statistics = QByteArray(header.data() + StatisticsBegin, StatisticsEnd - StatisticsBegin);
+    return result;
+}
+
+void TestUndoStates::select(int top, int bottom)
+{
+    auto *table = m_page->findChild<DataTableWidget *>();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(top, 0, bottom, 0), true);
+}
+
+void TestUndoStates::copyRows(int top, int bottom)
+{
+    select(top, bottom);
+    m_window->on_actionEditCopy_triggered();
+}
+
+void TestUndoStates::run(const char *slot)
+{
+    QVERIFY2(QMetaObject::invokeMethod(m_window.get(), slot), slot);
+}
+
+// A held record is copied into the list before it changes; released, it is
+// changed where it is; a change that alters nothing leaves the held record.
+void TestUndoStates::heldRecordIsCopiedBeforeItChanges()
+{
+    QList<WaveAnalyzeInfoPtr> list{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
+    list[0]->depth = 100;
+    const WaveAnalyzeInfoPtr first = list.at(0);
+    {
+        const HeldList<WaveAnalyzeInfo> state(list);
+        changeAt(&list, 0, [](WaveAnalyzeInfo *point) { point->depth = 100; });
+        QCOMPARE(list.at(0), first);
+        writableAt(&list, 0)->depth = 200;
+        QVERIFY(list.at(0) != first);
+        QCOMPARE(state.records().at(0)->depth, 100);
+        QCOMPARE(list.at(0)->depth, 200);
+        changeAt(&list, 1, [](WaveAnalyzeInfo *point) { point->depth = 300; });
+        QVERIFY(list.at(1) != state.records().at(1));
+        QCOMPARE(state.records().at(1)->depth, WaveAnalyzeInfo().depth);
+    }
+    const WaveAnalyzeInfoPtr second = list.at(1);
+    writableAt(&list, 1)->depth = 400;
+    QCOMPARE(list.at(1), second);
+    QCOMPARE(second->depth, 400);
+}
+
+void TestUndoStates::changeInPlaceLeavesTheStateAsItWas_data()
+{
+    QTest::addColumn<Road>("road");
+    QTest::newRow("time pick") << TimePick;
+    QTest::newRow("amplitude pick") << AmplitudePick;
+    QTest::newRow("table time") << TableTime;
+    QTest::newRow("table amplitude") << TableAmplitude;
+    QTest::newRow("tube distance") << TubeDistance;
+    QTest::newRow("filter") << Filter;
+    QTest::newRow("time shift") << TimeShift;
+    QTest::newRow("tube inclination") << TubeInclination;
+}
+
+void TestUndoStates::changeInPlace(Road road)
+{
+    m_page->setFocusWaveIndex(focusIndexOf(Section, ChangedPoint));
+    const WaveAnalyzeInfo &point = *m_page->waveDataAt(ChangedPoint);
+    FileHeader *header = m_page->fileHeader()->data();
+    switch (road) {
+    case TimePick:
+        m_window->onCustomFirstPoint(point.timePos[Section] + 6, NO_VALUE);
+        break;
+    case AmplitudePick:
+        m_window->onCustomFirstPoint(NO_VALUE, point.ampPos[Section] + 5);
+        break;
+    case TableTime:
+        m_window->onMeasurePointDataChanged(ChangedPoint, 2, point.sectionResult[Section][QuantityTime] + 20.0f);
+        break;
+    case TableAmplitude:
+        m_window->onMeasurePointDataChanged(ChangedPoint, 4, 99.5f);
+        break;
+    case TubeDistance:
+        header->setHoleDistance(Section, header->holeDistance(Section) + 100);
+        m_window->onHoleDistanceChanged();
+        break;
+    case Filter:
+        m_dialogs->accept([](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(true);
+            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(true);
+        });
+        m_window->on_actionToolFilter_triggered();
+        break;
+    case TimeShift:
+        m_dialogs->accept([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("lEditTimeAmendCh12"))->setText(QStringLiteral("2.0"));
+        });
+        m_window->on_actionToolTimeAmend_triggered();
+        break;
+    case TubeInclination:
+        m_dialogs->accept([](QDialog *dialog) {
+            HvrAnalysisCurveWidget *curves = qobject_cast<HvrPileLeanAmendDlg *>(dialog)->curveWidget();
+            emit curves->pileLeanBeginTriggered(Section, 3);
+            emit curves->pileLeanEndTriggered(Section, 10);
+        });
+        m_window->on_actionToolPileAmend_triggered();
+        break;
+    }
+}
+
+// After a paste the page works on the records of the paste's state after;
+// a change made in place then leaves that state, and the one before, as they
+// were taken, so undo and redo give them back byte for byte.
+void TestUndoStates::changeInPlaceLeavesTheStateAsItWas()
+{
+    QFETCH(Road, road);
+    openFile();
+    const PageBytes original = bytes();
+    copyRows(2, 4);
+    select(6, 8);
+    run("on_actionEditPaste_triggered");
+    const PageBytes pasted = bytes();
+    QVERIFY(!(pasted == original));
+    QUndoStack *stack = m_window->findChild<QUndoStack *>();
+    const int commands = stack->count();
+
+    changeInPlace(road);
+    QVERIFY(!(bytes() == pasted));
+    // A pick has an undo step of its own, which goes first.
+    if (stack->count() > commands)
+        m_window->on_actionEditUndo_triggered();
+
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(bytes() == original);
+    m_window->on_actionEditRedo_triggered();
+    QVERIFY(bytes() == pasted);
+}
+
+void TestUndoStates::undoAwayFromTheEditedSection_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("copyTop"); // -1: no copy
+    QTest::addColumn<int>("copyBottom");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+
+    QTest::newRow("paste longer than the rows") << QByteArray("on_actionEditPaste_triggered") << 2 << 5 << 9 << 10;
+    QTest::newRow("clear") << QByteArray("on_actionEditClear_triggered") << -1 << -1 << 3 << 4;
+    QTest::newRow("insert up") << QByteArray("on_actionEditInsertUp_triggered") << 3 << 4 << 8 << 8;
+    QTest::newRow("insert down") << QByteArray("on_actionEditInsertDn_triggered") << 3 << 5 << 0 << 0;
+    QTest::newRow("delete up") << QByteArray("on_actionEditDeleteUp_triggered") << -1 << -1 << 4 << 6;
+    QTest::newRow("delete down") << QByteArray("on_actionEditDeleteDn_triggered") << -1 << -1 << 4 << 6;
+}
+
+// These edits change every section; undone and redone with another section
+// in focus, the recomputation that follows gives every byte back as the edit
+// left it.
+void TestUndoStates::undoAwayFromTheEditedSection()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, copyTop);
+    QFETCH(int, copyBottom);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    openFile();
+    m_page->switchSection(1);
+    const PageBytes original = bytes();
+    if (copyTop >= 0)
+        copyRows(copyTop, copyBottom);
+    select(top, bottom);
+    run(slot.constData());
+    const PageBytes edited = bytes();
+    QVERIFY(!(edited == original));
+
+    m_page->switchSection(2);
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(bytes() == original);
+    m_page->switchSection(0);
+    m_window->on_actionEditRedo_triggered();
+    QVERIFY(bytes() == edited);
+}
+
+// After a save no point carries a change mark; the next edit copies and
+// marks only the points whose values it changed, and every other point stays
+// shared with the state before, as it was. (The first edit of the generated
+// file evaluates the section's stored results anew.)
+void TestUndoStates::editAfterASaveSharesWhatItLeaves()
+{
+    openFile(true);
+    copyRows(2, 3);
+    select(6, 7);
+    run("on_actionEditPaste_triggered");
+    m_window->on_actionFileSave_triggered();
+    const QList<WaveAnalyzeInfoPtr> before = *m_page->waveData();
+    const PageBytes bytesBefore = bytes();
+    for (const WaveAnalyzeInfoPtr &point : before)
+        QCOMPARE(point->modified, quint8(0));
+
+    copyRows(2, 3);
+    select(9, 10);
+    run("on_actionEditPaste_triggered");
+    int shared = 0;
+    for (int i = 0; i < PointCount; ++i) {
+        const WaveAnalyzeInfoPtr &point = m_page->waveDataAt(i);
+        const bool kept = point == before.at(i);
+        QCOMPARE(point->modified, quint8(kept ? 0 : 1));
+        QCOMPARE(bytesOf(*before.at(i)), bytesBefore.points.at(i));
+        shared += kept ? 1 : 0;
+    }
+    QVERIFY(m_page->waveDataAt(9) != before.at(9) && m_page->waveDataAt(10) != before.at(10));
+    QVERIFY2(shared >= PointCount / 2, qPrintable(QString::number(shared)));
+}
+
+QTEST_MAIN(TestUndoStates)
+
+#include "tst_undostates.moc"
