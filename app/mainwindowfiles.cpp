@@ -318,6 +318,11 @@ void MainWindow::on_actionFileSave_triggered()
     saveActiveFile();
 }
 
+static_assert(DataPageWidget::PointsModified == FileSaver::RecordsChanged
+                  && DataPageWidget::HeaderModified == FileSaver::HeaderChanged
+                  && DataPageWidget::AllModified == FileSaver::AllRecordsChanged,
+              "a page's change bits are the saver's");
+
 // The strength page holds its regions in file order, the other pages their
 // points in reverse file order.
 bool MainWindow::saveActiveFile()
@@ -343,6 +348,7 @@ bool MainWindow::saveActiveFile()
 
 void MainWindow::markSaved()
 {
+    activePage()->markSaved();
     clearHeaderChanged();
     clearModifiedFlags();
     action("actionFileSave")->setEnabled(false);

@@ -347,6 +347,7 @@ void PointListEditing::changeDetectDepth(int dataNum)
 void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
 {
     DataPageWidget *page = m_activePage();
+    page->markStateRestored();
     const qint64 focus = page->focusWaveIndex();
     const int section = focusSection(focus);
     const bool markerMove = cmdType == UNDO_TIME_POS_MOVE || cmdType == UNDO_AMP_POS_MOVE;

@@ -54,19 +54,20 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     }
     if (written && (changes & RecordsChanged)) {
         qDebug("波形数据被改变!");
-        written = writeModifiedRecords(groups, infos);
+        written = writeModifiedRecords(groups, infos, changes & AllRecordsChanged);
     }
     return written;
 }
 
-bool FileSaver::writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
+bool FileSaver::writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos,
+                                     bool all)
 {
     if (!listsMatch(groups, infos))
         return false;
     const int count = infos.size();
     for (int index = 0; index < count; ++index) {
         const WaveAnalyzeInfoPtr &info = infos.at(index);
-        if (!info || !info->modified)
+        if (!info || (!all && !info->modified))
             continue;
         const WaveGroupPtr &group = groups.at(index);
         const qint64 slot = slotOf(index, count);

@@ -19,7 +19,8 @@ public:
     // pages hold the points in reverse file order, the strength page in file order.
     enum class SlotOrder { ReverseFileOrder, FileOrder };
     // Bits of what changed since the file was read or saved.
-    enum Change { RecordsChanged = 1, HeaderChanged = 2 };
+    // AllRecordsChanged: every record is written, marked or not.
+    enum Change { RecordsChanged = 1, HeaderChanged = 2, AllRecordsChanged = 4 };
     enum class Outcome { Failed, UpdatedInPlace, Rewritten };
 
     FileSaver(const QString &fileName, SlotOrder order);
@@ -37,7 +38,7 @@ private:
     bool updateInPlace(int changes, const FileHeader &header, const QList<WaveGroupPtr> &groups,
                        const QList<WaveAnalyzeInfoPtr> &infos);
     bool rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
-    bool writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+    bool writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all);
     bool listsMatch(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos) const;
     qint64 slotOf(int index, int count) const;
 

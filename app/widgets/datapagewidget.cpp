@@ -62,6 +62,8 @@ QString DataPageWidget::fileDir() const
 void DataPageWidget::setFileName(const QString &strFileName)
 {
     m_strFileName = strFileName;
+    m_savedSinceLoad = false;
+    m_stateRestoredSinceSave = false;
 }
 
 QString DataPageWidget::fileName() const
@@ -111,6 +113,8 @@ int DataPageWidget::isModified() const
 {
     if (!m_pFileHeader || m_waveDataList.isEmpty())
         return 0;
+    if (m_stateRestoredSinceSave)
+        return PointsModified | HeaderModified | AllModified;
     int modified = isHeaderChanged(*m_pFileHeader) ? HeaderModified : 0;
     const int firstModified = firstModifiedIndex(m_waveDataList);
     if (firstModified >= 0) {
@@ -118,6 +122,17 @@ int DataPageWidget::isModified() const
         modified |= PointsModified;
     }
     return modified;
+}
+
+void DataPageWidget::markSaved()
+{
+    m_savedSinceLoad = true;
+    m_stateRestoredSinceSave = false;
+}
+
+void DataPageWidget::markStateRestored()
+{
+    m_stateRestoredSinceSave = m_savedSinceLoad;
 }
 
 FileHeaderPtr *DataPageWidget::fileHeader()

@@ -77,9 +77,18 @@ public:
     // Bits of isModified().
     static constexpr int PointsModified = 1;
     static constexpr int HeaderModified = 2;
+    // Every record and the header are to be written.
+    static constexpr int AllModified = 4;
     // HeaderModified when the page's change byte of the header is set, ORed
-    // with PointsModified when a record is marked; 0 without header or records.
+    // with PointsModified when a record is marked; all three bits after a
+    // state was restored since the last save; 0 without header or records.
     int isModified() const;
+    // The file on disk holds the page's state.
+    void markSaved();
+    // Undo or redo put back records and statistics. Their change marks are
+    // those of the time they were taken, so once the file was saved the
+    // marks no longer say what differs from it.
+    void markStateRestored();
 
     virtual void setWaveAmpScale(float level) { m_fWaveAmpScale = level; }
     float waveAmpScale() const { return m_fWaveAmpScale; }
@@ -118,6 +127,8 @@ private:
 
     QString m_strFileDir;
     QString m_strFileName;
+    bool m_savedSinceLoad = false;
+    bool m_stateRestoredSinceSave = false;
     FileHeaderPtr m_pFileHeader;
     QList<WaveGroupPtr> m_waveGroupList;
     QList<WaveAnalyzeInfoPtr> m_waveDataList;

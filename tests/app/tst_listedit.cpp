@@ -85,6 +85,8 @@ private slots:
     void depthRules_data();
     void depthRules();
     void redoAfterLaterEditGivesItsOwnState();
+    void undoAfterASaveIsSavedToo_data();
+    void undoAfterASaveIsSavedToo();
     void undoStepsRestoreEverySection_data();
     void undoStepsRestoreEverySection();
     void sectionPasteReplacesTheDestinationWaves();
@@ -463,6 +465,37 @@ void TestListEdit::redoAfterLaterEditGivesItsOwnState()
     m_window->on_actionEditUndo_triggered();
     m_window->on_actionEditRedo_triggered();
     compareStates(state(m_window.get()), firstEdit);
+}
+
+void TestListEdit::undoAfterASaveIsSavedToo_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::newRow("paste") << QByteArray("on_actionEditPaste_triggered");
+    QTest::newRow("clear") << QByteArray("on_actionEditClear_triggered");
+}
+
+// The records an undo puts back carry the change marks of their own time,
+// which say nothing of what the last save wrote.
+void TestListEdit::undoAfterASaveIsSavedToo()
+{
+    QFETCH(QByteArray, slot);
+    const QString fileName = generate(GeneratorOptions::CrossHole);
+    m_window = open(fileName);
+    m_window->on_actionFileSave_triggered();
+    const ListState saved = state(m_window.get());
+    select(1, 2);
+    run("on_actionEditCopy_triggered");
+    select(6, 7);
+    run(slot.constData());
+    m_window->on_actionFileSave_triggered();
+    QCOMPARE(page(m_window.get())->isModified(), 0);
+
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(page(m_window.get())->isModified() != 0);
+    m_window->on_actionFileSave_triggered();
+    QCOMPARE(page(m_window.get())->isModified(), 0);
+    const auto reopened = open(fileName);
+    compareStates(state(reopened.get()), saved);
 }
 
 void TestListEdit::pick(int section, int point, bool time, int shift)
