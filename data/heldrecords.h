@@ -85,11 +85,14 @@ bool isSameRecord(const Record &a, const Record &b)
 
 // Changes the record at index by change: in place when no state holds it,
 // else on a copy that replaces it only when the change altered the record.
+// An empty slot is left as it is.
 template <typename Record, typename Change>
 void changeAt(QList<QSharedPointer<Record>> *list, int index, const Change &change)
 {
     Record *record = list->at(index).data();
-    if (!record || !RecordHolds::isHeld(record)) {
+    if (!record)
+        return;
+    if (!RecordHolds::isHeld(record)) {
         change(record);
         return;
     }
