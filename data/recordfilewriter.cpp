@@ -53,6 +53,20 @@ bool RecordFileWriter::writeBytes(const char *bytes, qint64 size)
     return true;
 }
 
+bool RecordFileWriter::rewriteHeader(const FileHeader &header)
+{
+    const qint64 end = m_file.pos();
+    if (m_failed || !m_file.isOpen() || end < FILE_HEAD_SIZE || !m_file.seek(0)) {
+        m_failed = true;
+        return false;
+    }
+    if (!writeBytes(header.data(), FILE_HEAD_SIZE))
+        return false;
+    if (!m_file.seek(end))
+        m_failed = true;
+    return !m_failed;
+}
+
 bool RecordFileWriter::commit()
 {
     if (!m_file.isOpen())

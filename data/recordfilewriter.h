@@ -34,6 +34,9 @@ public:
     bool write(const FileHeader &header) { return writeBytes(header.data(), FILE_HEAD_SIZE); }
     bool write(const WaveGroup &group) { return writeRecord(group); }
     bool write(const WaveAnalyzeInfo &info) { return writeRecord(info); }
+    // Writes the header again over the one written first, for a point count
+    // known only after the records; later writes append as before.
+    bool rewriteHeader(const FileHeader &header);
 
     // Makes the file visible; false, and nothing changed on disk, when a
     // write failed or the file could not be put in place.

@@ -38,6 +38,8 @@ FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QStrin
         if (!appended.ok())
             return appended;
     }
+    run.m_header.setWaveCount(run.m_written);
+    out.rewriteHeader(run.m_header);
     return FileToolResult::commit(&out);
 }
 
@@ -55,6 +57,7 @@ FileToolResult SingleHoleMerge::append(const QString &fileName)
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }
     if (!m_headerWritten) {
+        m_header = header;
         m_out->write(header);
         m_headerWritten = true;
     }
@@ -73,5 +76,6 @@ void SingleHoleMerge::appendGroup(const WaveGroup &group)
     if (m_lastDepth != 0 && depth > m_lastDepth)
         return;
     m_out->write(group);
+    ++m_written;
     m_lastDepth = depth;
 }

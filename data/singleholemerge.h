@@ -1,6 +1,7 @@
 #ifndef SINGLEHOLEMERGE_H
 #define SINGLEHOLEMERGE_H
 
+#include "fileheader.h"
 #include "filetoolresult.h"
 
 #include <QString>
@@ -10,8 +11,9 @@ class RecordFileWriter;
 struct WaveGroup;
 
 // Joins stored single-hole files into one: the chosen slots from the last to
-// the first, the header of the first file taken, and every record that is not
-// deeper than the record written before it.
+// the first, the header of the first file taken with the count of the records
+// written as its point count, and every record that is not deeper than the
+// record written before it.
 class SingleHoleMerge
 {
 public:
@@ -30,7 +32,9 @@ private:
     void appendGroup(const WaveGroup &group);
 
     RecordFileWriter *m_out;
+    FileHeader m_header;
     bool m_headerWritten = false;
+    qint32 m_written = 0;
     quint32 m_lastDepth = 0;
 };
 

@@ -44,11 +44,16 @@ FileToolResult SingleHoleSplit::write(const QString &source, const FileHeader &h
     const FileToolResult opened = FileToolResult::open(&out, {source}, openFile);
     if (!opened.ok())
         return opened;
-    out.write(header);
+    QList<WaveGroupPtr> kept;
     for (const WaveGroupPtr &group : groups) {
         const qint64 depth = quint32(group->depth);
         if (depth >= beginMm && depth <= endMm)
-            out.write(*group);
+            kept.append(group);
     }
+    FileHeader written = header;
+    written.setWaveCount(kept.size());
+    out.write(written);
+    for (const WaveGroupPtr &group : kept)
+        out.write(*group);
     return FileToolResult::commit(&out);
 }

@@ -21,8 +21,9 @@ public:
     // "<folder>/<base name>_<begin>-<end>.<suffix>", begin and end in whole
     // metres rounded half away from zero.
     static QString outputName(const QString &source, qint64 beginMm, qint64 endMm);
-    // The unchanged header, then every record, in list order, whose depth
-    // (unsigned mm) lies from beginMm to endMm, both included.
+    // Every record, in list order, whose depth (unsigned mm) lies from
+    // beginMm to endMm, both included, after the header with the count of
+    // these records as its point count.
     static FileToolResult write(const QString &source, const FileHeader &header, const QList<WaveGroupPtr> &groups,
                                 qint64 beginMm, qint64 endMm, const QString &openFile);
 };

@@ -278,8 +278,7 @@ void HvrFileRepairDlg::repairFile(int newCount, const SectionRemap::SectionMap &
 {
     const FileToolResult result = SectionRemap(newCount, map).repair(
         m_pLEditSrcFile->text(), m_openFilePath, [this](int percent) { m_pProgressBar->setValue(percent); });
-    if (!result.ok())
-        onRepairInfoPrompt(failureText(result));
+    onRepairInfoPrompt(result.ok() ? tr("修复完成，已写入：%1").arg(result.file) : failureText(result));
 }
 
 QString HvrFileRepairDlg::failureText(const FileToolResult &result) const

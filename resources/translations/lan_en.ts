@@ -842,6 +842,10 @@
         <source>文件写入失败：%1</source>
         <translation>Failed to write the file: %1</translation>
     </message>
+    <message>
+        <source>修复完成，已写入：%1</source>
+        <translation>Repaired copy written: %1</translation>
+    </message>
 </context>
 <context>
     <name>HvrFileSplitDlg</name>

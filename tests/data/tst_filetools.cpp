@@ -216,7 +216,11 @@ void TestFileTools::splitKeepsTheTypedRange()
     Records piece;
     QVERIFY(readBack(path(name), &piece));
     QCOMPARE(depthsOf(piece), depthList(kept));
-    QCOMPARE(QByteArray(piece.header.data(), FILE_HEAD_SIZE), QByteArray(header.data(), FILE_HEAD_SIZE));
+    // The header is the source's, but counts the records this file holds.
+    QCOMPARE(piece.header.waveCount(), depthList(kept).size());
+    FileHeader expected = header;
+    expected.setWaveCount(depthList(kept).size());
+    QCOMPARE(QByteArray(piece.header.data(), FILE_HEAD_SIZE), QByteArray(expected.data(), FILE_HEAD_SIZE));
     QCOMPARE(contents(source), sourceBytes);
 }
 
@@ -256,7 +260,11 @@ void TestFileTools::mergeJoinsSlotsFromLastToFirst()
     Records merged;
     QVERIFY(readBack(target, &merged));
     QCOMPARE(depthsOf(merged), depthList(written));
-    QCOMPARE(contents(target).left(FILE_HEAD_SIZE), contents(slotFiles.at(headerSlot - 1)).left(FILE_HEAD_SIZE));
+    QCOMPARE(merged.header.waveCount(), depthList(written).size());
+    FileHeader expected;
+    std::memcpy(expected.data(), contents(slotFiles.at(headerSlot - 1)).constData(), FILE_HEAD_SIZE);
+    expected.setWaveCount(depthList(written).size());
+    QCOMPARE(contents(target).left(FILE_HEAD_SIZE), QByteArray(expected.data(), FILE_HEAD_SIZE));
 }
 
 void TestFileTools::mergeRefusalsWriteNothing_data()

@@ -182,6 +182,9 @@ void TestHvrFileRepairDlg::swapWritesACopyThatOpens()
     combo(QStringLiteral("cBoxRepairCh13"))->setCurrentIndex(0);
     start();
     QCOMPARE(progress(), 100);
+    // The user learns where the copy went.
+    QCOMPARE(remind().section(QLatin1Char('\n'), -1),
+             QStringLiteral("修复完成，已写入：%1").arg(path(QStringLiteral("P12_repair.tmu"))));
     Records copy;
     QVERIFY(readBack(path(QStringLiteral("P12_repair.tmu")), &copy));
     QCOMPARE(copy.header.holeDistance(0), source.header.holeDistance(1));
