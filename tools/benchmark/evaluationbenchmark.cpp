@@ -50,7 +50,10 @@ void EvaluationBenchmark::run()
 
     const double serial = BenchmarkClock::bestOfFive([&file] { evaluate(&file, 1); });
     const double parallel = BenchmarkClock::bestOfFive([&file, cores] { evaluate(&file, cores); });
-    const double fftw = FftBenchmark(MAX_WAVE_SAMPLES).secondsPerFftwTransform() * double(waves);
+    // The program transforms each wave at the power of two that holds its samples.
+    const FftBenchmark fftwAtSize(nextPow2(file.points.first()->usableSampleCount()));
+    const double fftw = fftwAtSize.secondsPerFftwTransform() * double(waves);
+    const double fftwReal = fftwAtSize.secondsPerFftwRealTransform() * double(waves);
     const double open = BenchmarkClock::bestOfFive([this, cores] {
         LoadedFile opened = load();
         evaluate(&opened, cores);
@@ -64,9 +67,12 @@ void EvaluationBenchmark::run()
     std::printf("%s: cores: %d\n", label.constData(), cores);
     std::printf("%s: evaluation, serial: %.1f ms\n", label.constData(), serial * 1e3);
     std::printf("%s: evaluation, %d threads: %.1f ms\n", label.constData(), cores, parallel * 1e3);
-    std::printf("%s: FFTW, one transform per wave: %.1f ms\n", label.constData(), fftw * 1e3);
-    std::printf("%s: serial ratio to FFTW: %.2f\n", label.constData(), serial / fftw);
-    std::printf("%s: parallel ratio to FFTW: %.2f (target <= 4)\n", label.constData(), parallel / fftw);
+    std::printf("%s: FFTW, one complex transform per wave, one thread: %.1f ms\n", label.constData(), fftw * 1e3);
+    std::printf("%s: FFTW, one real-input transform per wave, one thread: %.1f ms\n", label.constData(),
+                fftwReal * 1e3);
+    std::printf("%s: serial ratio to FFTW complex: %.2f\n", label.constData(), serial / fftw);
+    std::printf("%s: parallel ratio to FFTW complex: %.2f (target <= 1.5)\n", label.constData(), parallel / fftw);
+    std::printf("%s: parallel ratio to FFTW real-input: %.2f\n", label.constData(), parallel / fftwReal);
     std::printf("%s: open (validate, read, convert, evaluate): %.1f ms\n", label.constData(), open * 1e3);
     std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
     std::printf("%s: open ratio to one-buffer read: %.2f\n", label.constData(), open / oneBuffer);

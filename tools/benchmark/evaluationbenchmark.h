@@ -9,7 +9,8 @@
 #include <QString>
 
 // Evaluation of every section of a raw cross-hole file, serially and on all
-// cores, against FFTW computing one transform per wave; and the whole opening
+// cores, against FFTW computing one transform per wave at the size the
+// program transforms (complex and real-input plans); and the whole opening
 // of the file (validate, read, convert, evaluate) against one read of it.
 class EvaluationBenchmark
 {

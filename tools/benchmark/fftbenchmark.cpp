@@ -15,6 +15,7 @@ namespace {
 struct FftwDeleter
 {
     void operator()(fftw_complex *data) const { fftw_free(data); }
+    void operator()(double *data) const { fftw_free(data); }
     void operator()(fftw_plan_s *plan) const { fftw_destroy_plan(plan); }
 };
 
@@ -62,6 +63,21 @@ double FftBenchmark::secondsPerFftwTransform() const
             for (int i = 0; i < Batch; ++i)
                 fftw_execute(plan.get());
         }
+    });
+    return seconds / transformsPerRun();
+}
+
+double FftBenchmark::secondsPerFftwRealTransform() const
+{
+    const std::unique_ptr<double, FftwDeleter> input(fftw_alloc_real(m_size));
+    const std::unique_ptr<fftw_complex, FftwDeleter> output(fftw_alloc_complex(m_size / 2 + 1));
+    const std::unique_ptr<fftw_plan_s, FftwDeleter> plan(
+        fftw_plan_dft_r2c_1d(m_size, input.get(), output.get(), FFTW_MEASURE | FFTW_PRESERVE_INPUT));
+    // The input is not changed by the transform: it is filled once, after planning.
+    std::transform(m_input.begin(), m_input.end(), input.get(), [](const Complex &v) { return v.real(); });
+    const double seconds = BenchmarkClock::bestOfFive([&] {
+        for (int done = 0; done < transformsPerRun(); ++done)
+            fftw_execute(plan.get());
     });
     return seconds / transformsPerRun();
 }

@@ -13,6 +13,8 @@ public:
     explicit FftBenchmark(int size);
     void run() const;
     double secondsPerFftwTransform() const;
+    // FFTW's real-input transform of the real parts (measured plan, one thread).
+    double secondsPerFftwRealTransform() const;
 
 private:
     // Transforms run back to back between two refills of the input; they grow

@@ -4,30 +4,27 @@
 #include "datatablepaging.h"
 #include "hvrwordoperation.h"
 #include "openingdefaults.h"
-#include "reportpagerenderer.h"
 #include "tmugenerator.h"
 
 #include <cstdio>
 
-namespace {
-
-constexpr int Points = 1200;
-constexpr int Sections = 6;
-constexpr int Samples = 2048;
-
 using Page = ReportPageRenderer::Page;
 
-// The pages of the report in print order, the data tables cut as the page
-// image export cuts them.
-QVector<Page> reportPages(HvrWordOperation &engine)
+ReportPageBenchmark::ReportPageBenchmark(const BenchmarkOptions::Pile &pile)
+    : m_pile(pile)
+{
+}
+
+QVector<Page> ReportPageBenchmark::reportPages(HvrWordOperation &engine, int sections, bool withPileReport)
 {
     QVector<Page> pages;
-    pages << [](HvrWordOperation &e, QPainter *p) { e.drawPileReportPage(p); };
+    if (withPileReport)
+        pages << [](HvrWordOperation &e, QPainter *p) { e.drawPileReportPage(p); };
     pages << [](HvrWordOperation &e, QPainter *p) { e.drawCurvePage(p); };
     pages << [](HvrWordOperation &e, QPainter *p) { e.drawWaveListPage(p); };
     const int rows = DataTablePaging::rowsPerPage(engine.contentRect().height(),
                                                   DataTablePaging::rowHeight(engine.bodyFont(), engine.pxPerMm()));
-    const DataTablePaging paging(engine.waveDataCount(), rows, Sections, false);
+    const DataTablePaging paging(engine.waveDataCount(), rows, sections, false);
     for (int i = 0; i < paging.pageCount(); ++i) {
         pages << [paging, i](HvrWordOperation &e, QPainter *p) {
             e.drawDataTablePage(p, paging.rowsPerPage(), i, paging.pageCount(), paging.isSecondSet(i));
@@ -37,15 +34,13 @@ QVector<Page> reportPages(HvrWordOperation &engine)
     return pages;
 }
 
-} // namespace
-
-void ReportPageBenchmark::run()
+void ReportPageBenchmark::loadPile(HvrWordOperation *engine, const BenchmarkOptions::Pile &pile)
 {
     GeneratorOptions options;
     options.analysed = true;
-    options.points = Points;
-    options.sections = Sections;
-    options.samples = Samples;
+    options.points = pile.points;
+    options.sections = pile.sections;
+    options.samples = pile.samples;
     options.seed = 21;
     options.flaws = {{8.0, 9.5}};
     TmuGenerator generator(options);
@@ -57,14 +52,19 @@ void ReportPageBenchmark::run()
     // The print settings of a newly opened file: every page kind and table column.
     applyReportDefaults(&header, QStringLiteral("基桩检测报告"), false);
 
-    HvrWordOperation engine;
     ReportFlags flags;
-    flags.waveSampleCount = Samples;
-    engine.setReportFlags(flags);
-    engine.setFileHeader(FileHeaderPtr::create(header));
-    engine.setWaveData(infos);
+    flags.waveSampleCount = pile.samples;
+    engine->setReportFlags(flags);
+    engine->setFileHeader(FileHeaderPtr::create(header));
+    engine->setWaveData(infos);
+}
+
+void ReportPageBenchmark::run()
+{
+    HvrWordOperation engine;
+    loadPile(&engine, m_pile);
     ReportPageRenderer renderer(engine);
-    const QVector<Page> pages = reportPages(engine);
+    const QVector<Page> pages = reportPages(engine, m_pile.sections, true);
 
     const double render = BenchmarkClock::bestOfFive([&]() {
         for (const Page &page : pages)
@@ -75,8 +75,8 @@ void ReportPageBenchmark::run()
         for (int i = 0; i < pages.size(); ++i)
             image.fill(i % 2 == 0 ? Qt::white : Qt::gray);
     });
-    std::printf("report pages of a %d-point %d-section pile: %d pages in %.3f s, %.1f pages/s\n", Points, Sections,
-                int(pages.size()), render, pages.size() / render);
+    std::printf("report pages of a %d-point %d-section pile: %d pages in %.3f s, %.1f pages/s\n", m_pile.points,
+                m_pile.sections, int(pages.size()), render, pages.size() / render);
     std::printf("filling %d page images with one colour: %.4f s; rendering takes %.0f times as long\n",
                 int(pages.size()), fill, render / fill);
 }

@@ -11,6 +11,8 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +65,27 @@ void replaceBy(const QString &source, const QString &destination)
 void cp(const QString &source, const QString &destination)
 {
     QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\""), source, destination});
+}
+
+// The least a save of these bytes must do: one write to a new file and
+// fdatasync, as a save that survives a power cut does.
+void writeAndSync(const QByteArray &bytes, const QString &fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()
+                         && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written)
+        qFatal("cannot write %s", qPrintable(fileName));
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(fileName));
+    return file.readAll();
 }
 
 double megabytes(const QString &fileName)
@@ -118,11 +141,16 @@ void SaveBenchmark::runFirstSave()
                                                         });
     const double copy = BenchmarkClock::bestOfFive([&copied] { QFile::remove(copied); },
                                                    [&saved, &copied] { cp(saved, copied); });
+    const QByteArray bytes = contentsOf(saved);
+    const double synced = BenchmarkClock::bestOfFive([&copied] { QFile::remove(copied); },
+                                                     [&bytes, &copied] { writeAndSync(bytes, copied); });
     std::printf("first save of a raw file, %d points: %.1f MB read, %.1f MB written\n", records.points.size(),
                 megabytes(m_rawFile), megabytes(saved));
     std::printf("first save of a raw file: %.1f ms\n", firstSave * 1e3);
     std::printf("cp of the saved file: %.1f ms\n", copy * 1e3);
     std::printf("first save: ratio to cp: %.2f\n", firstSave / copy);
+    std::printf("one write and fdatasync of the same bytes: %.1f ms\n", synced * 1e3);
+    std::printf("first save: ratio to one write and fdatasync: %.2f\n", firstSave / synced);
 }
 
 void SaveBenchmark::run()

@@ -1,0 +1,94 @@
+#include "wordbenchmark.h"
+
+#include "reportpagebenchmark.h"
+
+#include "hvrwordoperation.h"
+#include "reportpagerenderer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// Each job takes many seconds; the measurements take turns, and the best
+// of these rounds counts.
+constexpr int Rounds = 2;
+
+} // namespace
+
+WordBenchmark::WordBenchmark(const BenchmarkOptions::Pile &pile, const QString &workFolder)
+    : m_pile(pile)
+    , m_workFolder(workFolder)
+{
+}
+
+double WordBenchmark::drawPages(bool imageOnly, int *pageCount)
+{
+    HvrWordOperation engine;
+    ReportPageBenchmark::loadPile(&engine, m_pile);
+    engine.setImageOnly(imageOnly);
+    ReportPageRenderer renderer(engine);
+    const QVector<ReportPageRenderer::Page> pages = ReportPageBenchmark::reportPages(engine, m_pile.sections, false);
+    *pageCount = pages.size();
+    QElapsedTimer timer;
+    timer.start();
+    for (const ReportPageRenderer::Page &page : pages)
+        renderer.paintImage(page);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QString WordBenchmark::jobFolder(bool word) const
+{
+    return QDir(m_workFolder).filePath(word ? QStringLiteral("wordjob") : QStringLiteral("imagejob"));
+}
+
+double WordBenchmark::runJob(bool word) const
+{
+    QDir folder(jobFolder(word));
+    folder.removeRecursively();
+    if (!folder.mkpath(QStringLiteral(".")))
+        qFatal("cannot make %s", qPrintable(folder.path()));
+    HvrWordOperation engine;
+    ReportPageBenchmark::loadPile(&engine, m_pile);
+    const QString output = folder.filePath(word ? QStringLiteral("pile.docx") : QStringLiteral("pile.png"));
+    engine.setOutputFile(output, word);
+    QElapsedTimer timer;
+    timer.start();
+    if (word)
+        engine.createHvrNewWordDoWorker();
+    else
+        engine.createHvrImageDoWorker();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (word ? !QFileInfo(output).isFile() : engine.pngPageNo() <= 1)
+        qFatal("the %s job wrote nothing", word ? "Word" : "page-image");
+    return seconds;
+}
+
+void WordBenchmark::run()
+{
+    double drawWord = std::numeric_limits<double>::max();
+    double drawImages = drawWord;
+    double word = drawWord;
+    double images = drawWord;
+    int wordPages = 0;
+    int imagePages = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        drawWord = std::min(drawWord, drawPages(false, &wordPages));
+        word = std::min(word, runJob(true));
+        drawImages = std::min(drawImages, drawPages(true, &imagePages));
+        images = std::min(images, runJob(false));
+    }
+    const qint64 documentBytes = QFileInfo(QDir(jobFolder(true)).filePath(QStringLiteral("pile.docx"))).size();
+    std::printf("word: %d-point %d-section pile, %d samples\n", m_pile.points, m_pile.sections, m_pile.samples);
+    std::printf("word: drawing the Word report's %d pages: %.3f s\n", wordPages, drawWord);
+    std::printf("word: Word report: %.3f s, %.1f MB\n", word, documentBytes / 1e6);
+    std::printf("word: Word report / drawing its pages: %.2f (target <= 3)\n", word / drawWord);
+    std::printf("word: drawing the %d exported pages: %.3f s\n", imagePages, drawImages);
+    std::printf("word: page-image export: %.3f s\n", images);
+    std::printf("word: page-image export / drawing the same pages: %.2f (target <= 2.5)\n", images / drawImages);
+}

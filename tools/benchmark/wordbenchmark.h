@@ -1,0 +1,31 @@
+#ifndef WORDBENCHMARK_H
+#define WORDBENCHMARK_H
+
+#include "benchmarkoptions.h"
+
+#include <QString>
+
+class HvrWordOperation;
+
+// The report jobs as the program runs them, on a generated pile (by default
+// 1200 points, six sections, 1024 samples): the Word report and the
+// page-image export, each against drawing the same pages in the same order
+// on one engine, which is what neither job can do without.
+class WordBenchmark
+{
+public:
+    WordBenchmark(const BenchmarkOptions::Pile &pile, const QString &workFolder);
+    void run();
+
+private:
+    // Seconds to draw the job's pages; imageOnly as in the job.
+    double drawPages(bool imageOnly, int *pageCount);
+    // Seconds of one whole job; its files go to a fresh folder.
+    double runJob(bool word) const;
+    QString jobFolder(bool word) const;
+
+    BenchmarkOptions::Pile m_pile;
+    QString m_workFolder;
+};
+
+#endif // WORDBENCHMARK_H
