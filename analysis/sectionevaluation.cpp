@@ -6,6 +6,7 @@
 #include "heldrecords.h"
 #include "pointresults.h"
 #include "pointquantities.h"
+#include "saturatedint.h"
 #include "sectionrules.h"
 
 #include <QThread>
@@ -261,10 +262,12 @@ void SectionEvaluation::calcReceiverSpeeds()
 {
     for (int i = 0; i < m_points.size(); ++i) {
         const WaveAnalyzeInfoPtr &point = m_points.at(i);
-        const int t0 = int(point->sectionResult[0][QuantityTime]);
-        const int t1 = int(point->sectionResult[1][QuantityTime]);
-        const int spacing = std::abs((point->holeDistance[0] - point->holeDistanceAmend[0])
-                                     - (point->holeDistance[1] - point->holeDistanceAmend[1]));
+        // Whole microseconds; times and distances come from the file, so the
+        // differences are taken in 64 bits.
+        const qint64 t0 = saturatedInt(point->sectionResult[0][QuantityTime]);
+        const qint64 t1 = saturatedInt(point->sectionResult[1][QuantityTime]);
+        const qint64 spacing = std::abs((qint64(point->holeDistance[0]) - point->holeDistanceAmend[0])
+                                        - (qint64(point->holeDistance[1]) - point->holeDistanceAmend[1]));
         const float speed = (t0 == t1 || point->sectionSkip[0]) ? 0.0f
                                                                  : float(spacing) * 1000.0f / float(std::abs(t0 - t1));
         const float secondSpeed = point->sectionSkip[1] ? 0.0f : speed;

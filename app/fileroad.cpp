@@ -130,9 +130,8 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
     };
     switch (writeOriginalCopy(srcFileName, chosen)) {
     case OriginalCopyResult::Written:
-        return 0;
     case OriginalCopyResult::CopiedUnchanged:
-        return 1;
+        return 0;
     case OriginalCopyResult::SourceIncomplete:
         m_prompts->information(title, QStringLiteral("源文件不完整或者格式不正确！"));
         return -1;

@@ -64,9 +64,8 @@ public:
     void saveAs(const QString &srcFileName);
 
 private:
-    // 0 written, 1 nothing to report (cancelled, or a raw file copied as it
-    // is), -1 failed, after a box of its own for the refusals that have one;
-    // *destination receives the name chosen.
+    // 0 written, 1 cancelled, -1 failed, after a box of its own for the
+    // refusals that have one; *destination receives the name chosen.
     int saveOriginalCopy(const QString &srcFileName, QString *destination);
 
     UserPrompts *m_prompts;

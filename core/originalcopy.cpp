@@ -2,40 +2,18 @@
 
 #include "filecheck.h"
 #include "fileheader.h"
+#include "recordfilewriter.h"
 #include "sampleconversion.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 #include "wavegroup.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
 
 namespace {
-
-bool isSameFile(const QString &source, const QString &destination)
-{
-    const QString canonicalDestination = QFileInfo(destination).canonicalFilePath();
-    return !canonicalDestination.isEmpty() && canonicalDestination == QFileInfo(source).canonicalFilePath();
-}
-
-// The framework's copy leaves an existing destination alone; the save dialog
-// has already confirmed that it is to be replaced.
-OriginalCopyResult copyUnchanged(const QString &source, const QString &destination)
-{
-    if (QFile::exists(destination) && !QFile::remove(destination)) {
-        qDebug("writeOriginalCopy: 无法替换目的文件 ... %s", qPrintable(destination));
-        return OriginalCopyResult::Failed;
-    }
-    if (!QFile::copy(source, destination)) {
-        qDebug("writeOriginalCopy: 复制失败 ... %s", qPrintable(destination));
-        return OriginalCopyResult::Failed;
-    }
-    return OriginalCopyResult::CopiedUnchanged;
-}
 
 FileHeader rawHeader(const FileHeader &analysed)
 {
@@ -54,22 +32,23 @@ void convertToInstrumentScale(WaveGroup *group, int sectionCount)
         std::transform(group->wave[s], group->wave[s] + samples, group->wave[s], convertToInstrumentSample);
 }
 
-// Copies the groups of the analysed source in file order; the analysis part
-// after them is left out.
-bool copyConvertedGroups(QFile *source, const FileHeader &header, QSaveFile *destination)
+// The groups of the source in file order; the analysis part after them is
+// left out. An analysed source's samples go back to the instrument scale.
+bool copyGroups(QFile *source, const FileHeader &header, RecordFileWriter *destination)
 {
-    const qint64 count = qMax(0, header.waveCount());
-    if (TmuLayout::groupCount(source->size(), false, count) < count) {
+    const bool raw = VersionText::isRaw(header.version());
+    const qint64 count = raw ? TmuLayout::groupCount(source->size(), true, 0) : qMax(0, header.waveCount());
+    if (TmuLayout::groupCount(source->size(), raw, count) < count) {
         qDebug("writeOriginalCopy: 源文件测点不足 waveCount ... %lld", count);
         return false;
     }
-    const int sectionCount = header.usableSectionCount();
+    const int sectionCount = raw ? 0 : header.usableSectionCount();
     WaveGroup group;
     for (qint64 slot = 0; slot < count; ++slot) {
         if (source->read(reinterpret_cast<char *>(&group), WAVE_GROUP_SIZE) != WAVE_GROUP_SIZE)
             return false;
         convertToInstrumentScale(&group, sectionCount);
-        if (destination->write(reinterpret_cast<const char *>(&group), WAVE_GROUP_SIZE) != WAVE_GROUP_SIZE)
+        if (!destination->write(group))
             return false;
     }
     return true;
@@ -77,6 +56,8 @@ bool copyConvertedGroups(QFile *source, const FileHeader &header, QSaveFile *des
 
 } // namespace
 
+// A raw source that passed the file check is its header and whole groups, so
+// copying those copies it unchanged.
 OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination)
 {
     if (!FileCheck::isFileCorrect(source))
@@ -87,29 +68,21 @@ OriginalCopyResult writeOriginalCopy(const QString &source, const QString &desti
     FileHeader header;
     if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return OriginalCopyResult::SourceHeaderShort;
-    if (isSameFile(source, destination)) {
+    RecordFileWriter out(destination);
+    switch (out.open({source})) {
+    case RecordFileWriter::Opened:
+        break;
+    case RecordFileWriter::TargetIsProtected:
         qDebug("writeOriginalCopy: 目的文件即源文件 ... %s", qPrintable(destination));
         return OriginalCopyResult::SameFile;
-    }
-    if (VersionText::isRaw(header.version())) {
-        in.close();
-        return copyUnchanged(source, destination);
-    }
-
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    case RecordFileWriter::TargetNotRegular:
+    case RecordFileWriter::CannotCreate:
         return OriginalCopyResult::DestinationOpenFailed;
-    const FileHeader copyHeader = rawHeader(header);
-    if (out.write(copyHeader.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE || !copyConvertedGroups(&in, header, &out)) {
-        qDebug("writeOriginalCopy: 读写不完整 ... %s", qPrintable(out.errorString()));
-        out.cancelWriting();
+    }
+    const bool raw = VersionText::isRaw(header.version());
+    if (!out.write(raw ? header : rawHeader(header)) || !copyGroups(&in, header, &out) || !out.commit()) {
+        qDebug("writeOriginalCopy: 保存失败，目的文件保持不变 ... %s", qPrintable(destination));
         return OriginalCopyResult::Failed;
     }
-    // commit() misses a failure to write the bytes still buffered.
-    if (!out.flush() || !out.commit()) {
-        qDebug("writeOriginalCopy: 保存失败 ... %s", qPrintable(out.errorString()));
-        out.cancelWriting();
-        return OriginalCopyResult::Failed;
-    }
-    return OriginalCopyResult::Written;
+    return raw ? OriginalCopyResult::CopiedUnchanged : OriginalCopyResult::Written;
 }

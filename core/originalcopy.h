@@ -17,8 +17,10 @@ enum class OriginalCopyResult {
 // Writes a raw-format copy of a cross-hole or single-hole file as it is stored
 // on disk. A raw source is copied unchanged. An analysed source loses its
 // analysis records, its version text says "ORG" and "2017" again, and its
-// samples go back to the instrument scale. An existing destination is
-// replaced only once the whole copy is written; the source itself is refused.
+// samples go back to the instrument scale. The copy goes through a temporary
+// file beside the destination: an existing destination is replaced only once
+// the whole copy is written, a link keeps pointing at the file it names, which
+// is replaced; the source itself is refused.
 OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination);
 
 #endif // ORIGINALCOPY_H

@@ -1,6 +1,8 @@
 #include "fileoperation.h"
 
+#include "disksync.h"
 #include "recordfilewriter.h"
+#include "rollbackjournal.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 
@@ -44,6 +46,8 @@ void FileOperation::init()
 bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
 {
     closeFile();
+    if (RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+        return false;
     m_targetName = fileName;
     m_openMode = openMode;
     m_fileType = fileType;
@@ -85,6 +89,11 @@ bool FileOperation::closeFile()
     if (!flushed)
         qDebug("%s :写入磁盘失败", qPrintable(m_targetName));
     return flushed;
+}
+
+bool FileOperation::syncToDisk()
+{
+    return m_file.isOpen() && flushToDisk(&m_file);
 }
 
 bool FileOperation::readFileHeader(FileHeader *header)

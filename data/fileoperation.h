@@ -27,9 +27,12 @@ public:
 
     // ReadMode opens read-only, UpdateMode read-write (the file must exist).
     // Both copy the stored header into *header and leave the position on the
-    // first group.
+    // first group. A save in place that did not end is undone first
+    // (rollbackjournal.h); the opening fails when that fails.
     bool openFile(const QString &fileName, int openMode, int fileType, FileHeader *header);
     bool closeFile();
+    // Writes what was written so far to the disk itself.
+    bool syncToDisk();
 
     bool readFileHeader(FileHeader *header);
     bool writeFileHeader(const FileHeader &header);

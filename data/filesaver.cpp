@@ -1,5 +1,7 @@
 #include "filesaver.h"
 
+#include "tmulayout.h"
+
 #include <QtDebug>
 
 #include <algorithm>
@@ -44,37 +46,97 @@ bool FileSaver::fitsInPlace(const FileHeader &header, int recordCount) const
     return m_storedHeader.waveCount() == recordCount && m_storedHeader.version() == header.version();
 }
 
+void FileSaver::setWriteHook(const std::function<void(int)> &hook)
+{
+    m_writeHook = hook;
+}
+
+// The old bytes of everything about to be overwritten go to a journal first,
+// so that a save cut short (a failed write, a killed program, a power loss)
+// leaves the file as it was, or makes the next opening restore it.
 bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList<WaveGroupPtr> &groups,
                               const QList<WaveAnalyzeInfoPtr> &infos)
 {
-    bool written = true;
-    if (changes & HeaderChanged) {
-        qDebug("文件头被改变，刷新文件头!");
-        written = m_operation.writeFileHeader(header);
+    const bool headerChanged = changes & HeaderChanged;
+    QVector<int> points;
+    if (changes & RecordsChanged) {
+        if (!listsMatch(groups, infos) || !pointsToWrite(groups, infos, changes & AllRecordsChanged, &points))
+            return false;
     }
-    if (written && (changes & RecordsChanged)) {
-        qDebug("波形数据被改变!");
-        written = writeModifiedRecords(groups, infos, changes & AllRecordsChanged);
+    if (!headerChanged && points.isEmpty())
+        return true;
+    RollbackJournal journal(m_fileName);
+    if (!journal.begin(rangesToWrite(headerChanged, points, infos.size())))
+        return false;
+    if (writeInPlace(headerChanged ? &header : nullptr, groups, infos, points) && m_operation.syncToDisk()) {
+        reachWrite((headerChanged ? 1 : 0) + 2 * points.size());
+        return journal.finish();
     }
-    return written;
+    m_operation.closeFile();
+    journal.rollBack();
+    return false;
 }
 
-bool FileSaver::writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos,
-                                     bool all)
+// The points whose records are written: every one, or the marked ones.
+// False when one of them lacks its group.
+bool FileSaver::pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all,
+                              QVector<int> *points) const
 {
-    if (!listsMatch(groups, infos))
-        return false;
-    const int count = infos.size();
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < infos.size(); ++index) {
         const WaveAnalyzeInfoPtr &info = infos.at(index);
         if (!info || (!all && !info->modified))
             continue;
-        const WaveGroupPtr &group = groups.at(index);
+        if (!groups.at(index))
+            return false;
+        points->append(index);
+    }
+    return true;
+}
+
+// In the order writeInPlace() writes them.
+QVector<RollbackJournal::Range> FileSaver::rangesToWrite(bool headerChanged, const QVector<int> &points,
+                                                         int count) const
+{
+    QVector<RollbackJournal::Range> ranges;
+    if (headerChanged)
+        ranges.append({0, FILE_HEAD_SIZE});
+    for (int index : points) {
         const qint64 slot = slotOf(index, count);
-        if (!group || !m_operation.writeWaveGroup(*group, slot) || !m_operation.writeWaveAnalyzeInfo(*info, slot))
+        ranges.append({TmuLayout::groupOffset(slot), WAVE_GROUP_SIZE});
+        ranges.append({TmuLayout::analysisOffset(count, slot), WAVE_ANALYZE_INFO_SIZE});
+    }
+    return ranges;
+}
+
+bool FileSaver::writeInPlace(const FileHeader *header, const QList<WaveGroupPtr> &groups,
+                             const QList<WaveAnalyzeInfoPtr> &infos, const QVector<int> &points)
+{
+    if (header) {
+        qDebug("文件头被改变，刷新文件头!");
+        reachWrite(0);
+        if (!m_operation.writeFileHeader(*header))
+            return false;
+    }
+    if (!points.isEmpty())
+        qDebug("波形数据被改变!");
+    const int count = infos.size();
+    int written = header ? 1 : 0;
+    for (int index : points) {
+        const qint64 slot = slotOf(index, count);
+        reachWrite(written++);
+        if (!m_operation.writeWaveGroup(*groups.at(index), slot))
+            return false;
+        reachWrite(written++);
+        if (!m_operation.writeWaveAnalyzeInfo(*infos.at(index), slot))
             return false;
     }
     return true;
+}
+
+void FileSaver::reachWrite(int written) const
+{
+    if (m_writeHook)
+        m_writeHook(written);
 }
 
 bool FileSaver::rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)

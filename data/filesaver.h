@@ -3,11 +3,15 @@
 
 #include "fileheader.h"
 #include "fileoperation.h"
+#include "rollbackjournal.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
 #include <QList>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 // Writes the header and records of an opened file back to it: in place, slot
 // by slot, while the stored point count and version text still describe the
@@ -30,15 +34,29 @@ public:
     // otherwise replaces the file by the header and every record, and the
     // header's point count becomes the number of records. Failed unless every
     // byte reached the file (a failed rewrite leaves the old file as it was).
+    // An update in place goes through a rollback journal beside the file
+    // (rollbackjournal.h): cut short at any point, it leaves the file as it
+    // was or as saved once the file is opened again.
     Outcome save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
                  const QList<WaveAnalyzeInfoPtr> &infos);
+
+    // A seam for tests that cut a save short: called in an update in place
+    // with the number of headers and records written so far, before each
+    // write and once more when all of them are on disk.
+    void setWriteHook(const std::function<void(int written)> &hook);
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
     bool updateInPlace(int changes, const FileHeader &header, const QList<WaveGroupPtr> &groups,
                        const QList<WaveAnalyzeInfoPtr> &infos);
+    bool pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all,
+                       QVector<int> *points) const;
+    QVector<RollbackJournal::Range> rangesToWrite(bool headerChanged, const QVector<int> &points, int count) const;
+    // header: null when it is not written.
+    bool writeInPlace(const FileHeader *header, const QList<WaveGroupPtr> &groups,
+                      const QList<WaveAnalyzeInfoPtr> &infos, const QVector<int> &points);
+    void reachWrite(int written) const;
     bool rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
-    bool writeModifiedRecords(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all);
     bool listsMatch(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos) const;
     qint64 slotOf(int index, int count) const;
 
@@ -46,6 +64,7 @@ private:
     QString m_fileName;
     SlotOrder m_order;
     FileHeader m_storedHeader;
+    std::function<void(int)> m_writeHook;
 };
 
 #endif // FILESAVER_H

@@ -1,6 +1,7 @@
 #include "excelenginenew.h"
 
 #include "atomicfilewrite.h"
+#include "xmltext.h"
 
 #include <QFile>
 #include <QHash>
@@ -47,8 +48,9 @@ public:
 
     void writeString(int row, int column, const QString &text)
     {
-        if (!text.isEmpty())
-            check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
+        const QString allowed = XmlText::allowed(text);
+        if (!allowed.isEmpty())
+            check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), allowed.toUtf8().constData(),
                                          nullptr));
     }
 
@@ -257,8 +259,9 @@ QString ExcelEngineNew::columnLetters(int n)
     return letters;
 }
 
-QString ExcelEngineNew::checkedSheetName(const QString &name)
+QString ExcelEngineNew::checkedSheetName(const QString &text)
 {
+    const QString name = XmlText::allowed(text);
     static const QRegularExpression forbidden(QStringLiteral("[\\[\\]:*?/\\\\]"));
     const bool valid = !name.isEmpty() && name.size() <= MaxSheetNameLength && !name.contains(forbidden)
         && !name.startsWith(QLatin1Char('\'')) && !name.endsWith(QLatin1Char('\''));

@@ -50,8 +50,9 @@ public:
 
     // Column name in bijective base 26: 1 "A", 26 "Z", 27 "AA"; "" for n < 1.
     static QString columnLetters(int n);
-    // The name, or "Sheet1" (logged) when Excel would refuse it.
-    static QString checkedSheetName(const QString &name);
+    // The text without the characters XML forbids, or "Sheet1" (logged) when
+    // Excel would refuse that name.
+    static QString checkedSheetName(const QString &text);
     // Value and decimals of a text that is a whole C-locale number.
     static bool numericCell(const QString &text, double *value, int *decimals);
 

@@ -1,5 +1,7 @@
 #include "ooxmlelements.h"
 
+#include "xmltext.h"
+
 #include <QDomDocument>
 
 const QStringList &OoxmlElements::runPropertyOrder()
@@ -125,7 +127,7 @@ void OoxmlElements::appendText(QDomElement paragraph, const QString &text, const
         run.appendChild(t);
         pending.clear();
     };
-    for (const QChar c : text) {
+    for (const QChar c : XmlText::allowed(text)) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
             flush();
             run.appendChild(document.createElement(c == QLatin1Char('\n') ? "w:br" : "w:tab"));

@@ -2,6 +2,7 @@
 
 #include "atomicfilewrite.h"
 #include "ooxmlelements.h"
+#include "xmltext.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -260,7 +261,7 @@ void WordDocument::applyRunFormat()
 
 void WordDocument::setFontName(const QString &name)
 {
-    m_fontName = name;
+    m_fontName = XmlText::allowed(name);
     applyRunFormat();
 }
 

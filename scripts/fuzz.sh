@@ -1,29 +1,43 @@
 #!/usr/bin/env bash
-# Fuzzes the .tmu reader for SECONDS seconds, then merges the inputs that
-# reached new code into the committed corpus (tests/fuzz/corpus).
-# Inputs that fail are kept in build-fuzz/artifacts/ and make the script fail;
-# fuzzing goes on after a failure until the time is up.
-# FUZZ_JOBS=N fuzzes in N processes side by side (default 1).
+# Fuzzes one harness for SECONDS seconds, then merges the inputs that reached
+# new code into its committed corpus. Harnesses:
+#   reader      the .tmu reader (corpus tests/fuzz/corpus), the default
+#   filetool    the stored single-hole reader, split, merge and section repair
+#               (tests/fuzz/filetool-corpus)
+#   evaluation  the road after reading: conversion, section evaluation and the
+#               strength pipeline (tests/fuzz/evaluation-corpus)
+# Inputs that fail are kept in build-fuzz/artifacts/HARNESS/ and make the
+# script fail; fuzzing goes on after a failure until the time is up.
+# FUZZ_JOBS=N fuzzes in N processes side by side (default 1). Several
+# harnesses may run at the same time once one run has built them all.
 set -euo pipefail
 
-if [[ $# -ne 1 || ! $1 =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 SECONDS" >&2
+usage() {
+  echo "usage: $0 SECONDS [reader|filetool|evaluation]" >&2
   exit 2
+}
+if [[ $# -lt 1 || $# -gt 2 || ! $1 =~ ^[1-9][0-9]*$ ]]; then
+  usage
 fi
 seconds=$1
+harness=${2:-reader}
 jobs=${FUZZ_JOBS:-1}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-corpus="$root/tests/fuzz/corpus"
-artifacts="$build/artifacts"
-fuzzer="$build/tests/fuzz/tmureaderfuzzer"
+case $harness in
+  reader) target=tmureaderfuzzer corpus="$root/tests/fuzz/corpus" ;;
+  filetool | evaluation) target=${harness}fuzzer corpus="$root/tests/fuzz/$harness-corpus" ;;
+  *) usage ;;
+esac
+artifacts="$build/artifacts/$harness"
+fuzzer="$build/tests/fuzz/$target"
 # One analysed point takes 4096 + 24712 + 75096 = 103904 bytes.
 limits=(-max_len=110000 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DFUZZ=ON -DSANITIZE=ON -DWERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target tmureaderfuzzer
+cmake --build "$build" --target tmureaderfuzzer filetoolfuzzer evaluationfuzzer
 
 # The harness writes every input to a file: keep the scratch space in memory
 # where possible. Temporary files of the fuzzer and of the harness go there

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -100,6 +101,8 @@ private slots:
     void olderVersionIsUpgraded();
     void emptySectionsAreSkipped();
     void singleHoleReceiverSpeed();
+    void receiverSpeedOfHostileValues_data();
+    void receiverSpeedOfHostileValues();
     void generatedPileIsEvaluatedWhole();
     void threadsGiveTheSameBits();
 };
@@ -307,6 +310,50 @@ void TestSectionEvaluation::singleHoleReceiverSpeed()
     QCOMPARE(pile.points[0]->sectionResult[1][QuantityReceiverSpeed], 10000.0f);
     QCOMPARE(pile.points[1]->sectionResult[1][QuantityReceiverSpeed], 0.0f);
     QCOMPARE(pile.points[2]->sectionResult[0][QuantityReceiverSpeed], 0.0f); // equal whole times
+}
+
+// Times and distances come from the file: times beyond the int range count as
+// its nearest end, a time that is not a number as 0, and distance differences
+// never wrap.
+void TestSectionEvaluation::receiverSpeedOfHostileValues_data()
+{
+    constexpr qint32 Lowest = std::numeric_limits<qint32>::min();
+    constexpr qint32 Highest = std::numeric_limits<qint32>::max();
+    QTest::addColumn<float>("time0");
+    QTest::addColumn<float>("time1");
+    QTest::addColumn<qint32>("distance0");
+    QTest::addColumn<qint32>("amend0");
+    QTest::addColumn<float>("speed");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("time not a number") << nan << 50.0f << 1500 << 0 << 500.0f * 1000.0f / 50.0f;
+    QTest::newRow("time beyond int") << 1e30f << 0.0f << 1500 << 0 << 500.0f * 1000.0f / float(Highest);
+    QTest::newRow("time below int") << -1e30f << 100.0f << 1500 << 0 << 500.0f * 1000.0f / float(qint64(Highest) + 101);
+    QTest::newRow("time infinite") << std::numeric_limits<float>::infinity() << 0.0f << 1500 << 0
+                                   << 500.0f * 1000.0f / float(Highest);
+    QTest::newRow("distances apart") << 100.0f << 150.0f << Highest << Lowest
+                                     << float(2 * qint64(Highest) + 1 - 1000) * 1000.0f / 50.0f;
+    QTest::newRow("distances below") << 100.0f << 150.0f << Lowest << 1000
+                                     << float(-qint64(Lowest) + 2000) * 1000.0f / 50.0f;
+}
+
+void TestSectionEvaluation::receiverSpeedOfHostileValues()
+{
+    QFETCH(float, time0);
+    QFETCH(float, time1);
+    QFETCH(qint32, distance0);
+    QFETCH(qint32, amend0);
+    QFETCH(float, speed);
+    Pile pile = makePile(2, 1);
+    WaveAnalyzeInfo &point = *pile.points[0];
+    point.holeDistance[0] = distance0;
+    point.holeDistanceAmend[0] = amend0;
+    point.holeDistance[1] = 1000;
+    point.sectionResult[0][QuantityTime] = time0;
+    point.sectionResult[1][QuantityTime] = time1;
+    SectionEvaluation evaluation(&pile.header, pile.points, pile.groups, SectionEvaluation::SingleHoleMode, false);
+    evaluation.calcSectionCriticalValues(-1, 0, false);
+    QCOMPARE(point.sectionResult[0][QuantityReceiverSpeed], speed);
+    QCOMPARE(point.sectionResult[1][QuantityReceiverSpeed], speed);
 }
 
 void TestSectionEvaluation::generatedPileIsEvaluatedWhole()

@@ -1,6 +1,8 @@
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
 
+#include "filesizelimit.h"
+
 #include "appresources.h"
 #include "applicationlanguage.h"
 #include "datafolder.h"
@@ -391,21 +393,25 @@ void TestFileSave::exitQuitsUnlessCancelled()
 void TestFileSave::saveAs_data()
 {
     QTest::addColumn<bool>("analysed");
-    QTest::addColumn<QString>("target"); // "new", "existing" or "source"
+    QTest::addColumn<QString>("target"); // "new", "existing", "link" (to an existing file) or "source"
     QTest::addColumn<bool>("sourceDamaged");
+    QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QStringList>("expectedBoxes"); // %1: the destination
-    QTest::addColumn<QString>("expectedCopy"); // "identical", "raw" or "none"
+    QTest::addColumn<QString>("expectedCopy"); // "identical", "raw", "previous" (target unchanged) or "none"
 
-    const QString failure = QStringLiteral("提示|文件 %1保存失败!");
-    QTest::newRow("raw file") << false << "new" << false << QStringList() << "identical";
-    QTest::newRow("raw file over an existing one") << false << "existing" << false << QStringList() << "identical";
-    QTest::newRow("analysed file") << true << "new" << false << QStringList{QStringLiteral("提示|文件 %1保存成功!")}
-                                   << "raw";
-    QTest::newRow("analysed file over an existing one")
-            << true << "existing" << false << QStringList{QStringLiteral("提示|文件 %1保存成功!")} << "raw";
-    QTest::newRow("source as destination") << true << "source" << false << QStringList{failure} << "none";
-    QTest::newRow("damaged source") << true << "new" << true
-                                    << QStringList{QStringLiteral("提示|源文件不完整或者格式不正确！"), failure}
+    const QStringList success{QStringLiteral("提示|文件 %1保存成功!")};
+    const QStringList failure{QStringLiteral("提示|文件 %1保存失败!")};
+    QTest::newRow("raw file") << false << "new" << false << false << success << "identical";
+    QTest::newRow("raw file over an existing one") << false << "existing" << false << false << success << "identical";
+    QTest::newRow("raw file through a link") << false << "link" << false << false << success << "identical";
+    QTest::newRow("raw file on a full disk") << false << "existing" << false << true << failure << "previous";
+    QTest::newRow("analysed file") << true << "new" << false << false << success << "raw";
+    QTest::newRow("analysed file over an existing one") << true << "existing" << false << false << success << "raw";
+    QTest::newRow("analysed file through a link") << true << "link" << false << false << success << "raw";
+    QTest::newRow("analysed file on a full disk") << true << "existing" << false << true << failure << "previous";
+    QTest::newRow("source as destination") << true << "source" << false << false << failure << "none";
+    QTest::newRow("damaged source") << true << "new" << true << false
+                                    << QStringList{QStringLiteral("提示|源文件不完整或者格式不正确！"), failure.first()}
                                     << "none";
 }
 
@@ -416,6 +422,7 @@ void TestFileSave::saveAs()
     QFETCH(bool, analysed);
     QFETCH(QString, target);
     QFETCH(bool, sourceDamaged);
+    QFETCH(bool, diskFull);
     QFETCH(QStringList, expectedBoxes);
     QFETCH(QString, expectedCopy);
 
@@ -433,22 +440,35 @@ void TestFileSave::saveAs()
     if (target == QLatin1String("source"))
         destination = source;
     const QByteArray previous("an older copy");
-    if (target == QLatin1String("existing")) {
-        QFile file(destination);
+    if (target == QLatin1String("existing") || target == QLatin1String("link")) {
+        const QString existing = target == QLatin1String("link")
+                                     ? m_scratch.filePath(QStringLiteral("linked%1.tmu").arg(m_fileNumber))
+                                     : destination;
+        QFile file(existing);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(previous);
+        QVERIFY(existing == destination || QFile::link(existing, destination));
     }
 
     m_prompts->filesToSave << destination;
-    m_window->on_actionFileSaveAs_triggered();
+    {
+        std::unique_ptr<FileSizeLimit> limit(diskFull ? new FileSizeLimit : nullptr);
+        m_window->on_actionFileSaveAs_triggered();
+    }
 
     for (QString &box : expectedBoxes)
         box.replace(QLatin1String("%1"), destination);
     QCOMPARE(m_prompts->boxes, expectedBoxes);
     QCOMPARE(changes(), changesBefore);
     QCOMPARE(contents(source), sourceBytes);
+    QCOMPARE(QFileInfo(destination).isSymLink(), target == QLatin1String("link"));
+    QCOMPARE(QDir(m_scratch.path()).entryList({QStringLiteral("*.tmu.*")}, QDir::Files | QDir::Hidden), QStringList());
 
     const QByteArray copy = contents(destination);
+    if (expectedCopy == QLatin1String("previous")) {
+        QCOMPARE(copy, previous);
+        return;
+    }
     if (expectedCopy == QLatin1String("none")) {
         QVERIFY(destination == source || !QFile::exists(destination));
         return;

@@ -4,13 +4,9 @@
 
 #include "filecheck.h"
 #include "fileoperation.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "fuzzworkspace.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -29,57 +25,13 @@ constexpr TextField HeaderTexts[] = {
     {&FileHeader::contractNum, 64},      {&FileHeader::machineName, 64},     {&FileHeader::printTitle, 128},
 };
 
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "tmureaderfuzzer: %s\n", what);
-        std::abort();
-    }
-}
-
-void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-// Every input goes to one file of a folder that lives as long as the process.
-class Workspace
-{
-public:
-    Workspace()
-    {
-        check(m_folder.isValid(), "no temporary folder");
-        qInstallMessageHandler(discardMessage);
-    }
-    QString inputPath() const { return m_folder.filePath(QStringLiteral("input.tmu")); }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-const Workspace &workspace()
-{
-    static const Workspace instance;
-    return instance;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    check(file.open(QIODevice::ReadOnly), "input file cannot be read back");
-    return file.readAll();
-}
-
-void writeInput(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "input file cannot be written");
-}
-
 template <typename Record>
 void checkUsableCounts(const Record &record)
 {
     const int sections = record.usableSectionCount();
     const int samples = record.usableSampleCount();
-    check(sections >= 0 && sections <= MAX_SECTIONS, "usable section count out of range");
-    check(samples >= 0 && samples <= MAX_WAVE_SAMPLES, "usable sample count out of range");
+    fuzzCheck(sections >= 0 && sections <= MAX_SECTIONS, "usable section count out of range");
+    fuzzCheck(samples >= 0 && samples <= MAX_WAVE_SAMPLES, "usable sample count out of range");
 }
 
 template <typename Record>
@@ -113,16 +65,16 @@ LoadedFile load(const QString &fileName)
     if (!loaded.opened)
         return loaded;
     for (const TextField &text : HeaderTexts)
-        check((loaded.header.*text.read)().size() <= text.width, "a text runs past its field");
+        fuzzCheck((loaded.header.*text.read)().size() <= text.width, "a text runs past its field");
     file.readAllRecords(&loaded.groups, &loaded.infos);
     for (const WaveGroupPtr &group : qAsConst(loaded.groups))
         checkUsableCounts(*group);
     for (const WaveAnalyzeInfoPtr &info : qAsConst(loaded.infos))
         checkUsableCounts(*info);
-    check(loaded.groups.size() == file.getWaveGroupCount(), "the groups read disagree with getWaveGroupCount");
+    fuzzCheck(loaded.groups.size() == file.getWaveGroupCount(), "the groups read disagree with getWaveGroupCount");
     // Once the groups fill their part, the analysis records start right after them.
     if (file.isOriginalFile() || loaded.groups.size() == loaded.header.waveCount())
-        check(loaded.infos.size() == file.getWaveAnalyzeInfoCount(),
+        fuzzCheck(loaded.infos.size() == file.getWaveAnalyzeInfoCount(),
               "the analysis records read disagree with getWaveAnalyzeInfoCount");
     return loaded;
 }
@@ -132,16 +84,16 @@ void checkWriteBack(const QString &fileName, const LoadedFile &loaded, const QBy
 {
     FileOperation file;
     FileHeader header;
-    check(file.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header),
+    fuzzCheck(file.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header),
           "a file that was read cannot be opened for update");
     for (int slot = 0; slot < loaded.groups.size(); ++slot)
-        check(file.writeWaveGroup(*loaded.groups.at(slot), slot), "a group that was read cannot be written back");
+        fuzzCheck(file.writeWaveGroup(*loaded.groups.at(slot), slot), "a group that was read cannot be written back");
     for (int slot = 0; slot < loaded.infos.size(); ++slot)
-        check(file.writeWaveAnalyzeInfo(*loaded.infos.at(slot), slot),
+        fuzzCheck(file.writeWaveAnalyzeInfo(*loaded.infos.at(slot), slot),
               "an analysis record that was read cannot be written back");
-    check(file.writeFileHeader(loaded.header), "the header cannot be written back");
-    check(file.closeFile(), "the update cannot be closed");
-    check(contents(fileName) == input, "writing the records back changed the file");
+    fuzzCheck(file.writeFileHeader(loaded.header), "the header cannot be written back");
+    fuzzCheck(file.closeFile(), "the update cannot be closed");
+    fuzzCheck(FuzzWorkspace::contents(fileName) == input, "writing the records back changed the file");
 }
 
 // A file that is nothing but the records read from it is rebuilt exactly.
@@ -153,11 +105,11 @@ void checkRewrite(const QString &fileName, const LoadedFile &loaded, const QByte
         return;
     FileOperation file;
     FileHeader header;
-    check(file.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header),
+    fuzzCheck(file.openFile(fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &header),
           "a file that was read cannot be opened for the rewrite");
-    check(file.rewriteAllData(loaded.header, reversed(loaded.groups), reversed(loaded.infos)), "the rewrite failed");
-    check(file.closeFile(), "the rewrite cannot be closed");
-    check(contents(fileName) == input, "rewriting the records changed the file");
+    fuzzCheck(file.rewriteAllData(loaded.header, reversed(loaded.groups), reversed(loaded.infos)), "the rewrite failed");
+    fuzzCheck(file.closeFile(), "the rewrite cannot be closed");
+    fuzzCheck(FuzzWorkspace::contents(fileName) == input, "rewriting the records changed the file");
 }
 
 } // namespace
@@ -165,8 +117,7 @@ void checkRewrite(const QString &fileName, const LoadedFile &loaded, const QByte
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    const QString fileName = workspace().inputPath();
-    writeInput(fileName, input);
+    const QString fileName = FuzzWorkspace::instance().write(QStringLiteral("input.tmu"), input);
 
     const bool correct = FileCheck::isFileCorrect(fileName);
     runKindTests(fileName);
