@@ -342,6 +342,7 @@ private:
     int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
     void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
     void runCrossHoleSampleInfo();
+    void runStrengthParameters();
     // QDialog::Accepted or QDialog::Rejected.
     int runDialog(QDialog *dialog);
 

@@ -302,9 +302,7 @@ void MainWindow::on_actionInfoProject_triggered()
             applySingleHoleInfoChange(paramBits, ctrlBits, false);
         onHoleDistanceChanged();
     } else if (isStrengthMode()) {
-        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
-        if (runDialog(m_pCqSampleInfoDlg.get()) == QDialog::Accepted)
-            qDebug("工程信息测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+        runStrengthParameters();
     } else {
         m_pHvrProjectInfoDlg->setFileHeader(m_fileHeader);
         if (runDialog(m_pHvrProjectInfoDlg.get()) != QDialog::Accepted
@@ -353,7 +351,8 @@ void MainWindow::on_actionInfoPile_triggered()
     }
 }
 
-// The single-hole and strength dialogs are read whatever button closed them.
+// The single-hole dialog is read whatever button closed it: its Cancel shows
+// the header again, so nothing typed reaches it.
 void MainWindow::on_actionInfoSample_triggered()
 {
     int paramBits = 0;
@@ -361,21 +360,31 @@ void MainWindow::on_actionInfoSample_triggered()
     if (isSingleHoleMode()) {
         m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
         runDialog(m_pDkSampleInfoDlg.get());
-        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-            applySingleHoleInfoChange(paramBits, ctrlBits, true);
+        if (!m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+            return;
+        applySingleHoleInfoChange(paramBits, ctrlBits, true);
         enableFileSave();
     } else if (isStrengthMode()) {
-        m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
-        runDialog(m_pCqSampleInfoDlg.get());
-        if (!m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-            return;
-        qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
-        m_pCqWaveDataWidget->updateInfoWidget();
-        m_strFileHeader->setStrengthHeaderChanged(1);
-        enableFileSave();
+        runStrengthParameters();
     } else {
         runCrossHoleSampleInfo();
     }
+}
+
+// Both Information commands of a strength file show its test parameters; only
+// OK writes the edited texts.
+void MainWindow::runStrengthParameters()
+{
+    m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
+    int paramBits = 0;
+    int ctrlBits = 0;
+    if (runDialog(m_pCqSampleInfoDlg.get()) != QDialog::Accepted
+        || !m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
+        return;
+    qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    m_pCqWaveDataWidget->updateInfoWidget();
+    m_strFileHeader->setStrengthHeaderChanged(1);
+    enableFileSave();
 }
 
 // The dialog writes the zero calibrations itself on confirm; one that really

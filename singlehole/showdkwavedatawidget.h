@@ -20,6 +20,7 @@ class ShowDkWaveDataWidget : public DataPageWidget
 public:
     explicit ShowDkWaveDataWidget(QWidget *parent = nullptr);
 
+    using DataPageWidget::fileHeader;
     void setFileHeader(const FileHeaderPtr &fileHeader) override;
     void clearData() override;
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;

@@ -277,6 +277,12 @@ void CqSampleInfoDlg::on_btnCancel_clicked()
     reject();
 }
 
+void CqSampleInfoDlg::reject()
+{
+    fillFromHeader();
+    QDialog::reject();
+}
+
 void CqSampleInfoDlg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -37,6 +37,9 @@ public:
 public slots:
     void on_btnConfirm_clicked();
     void on_btnCancel_clicked();
+    // Cancel, Escape and closing show the header again, so that nothing typed
+    // before reaches it through a later isContentChanged.
+    void reject() override;
 
 protected:
     // The texts stay in the language they were built in.

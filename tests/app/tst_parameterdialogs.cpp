@@ -1,0 +1,189 @@
+#include "datapagewidget.h"
+#include "mainwindow.h"
+#include "scratchfolder.h"
+#include "scriptedwindow.h"
+#include "showcqwavedatawidget.h"
+#include "showdkwavedatawidget.h"
+#include "showhvrwavedatawidget.h"
+#include "tmugenerator.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int HeaderSize = 4096;
+constexpr int HeaderChangedByte = 3652;
+constexpr int StrengthHeaderChangedByte = 3468;
+
+// How the test closes the dialog after typing into it.
+enum class Close { Confirm, Cancel, Escape, Window };
+
+// The header without its change marks.
+QByteArray headerBytes(const FileHeader &header)
+{
+    QByteArray bytes(header.data(), HeaderSize);
+    bytes[HeaderChangedByte] = 0;
+    bytes[StrengthHeaderChangedByte] = 0;
+    return bytes;
+}
+
+void close(QDialog *dialog, Close how)
+{
+    switch (how) {
+    case Close::Confirm:
+        dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
+        break;
+    case Close::Cancel:
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+        break;
+    case Close::Escape:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Close::Window:
+        dialog->close();
+        break;
+    }
+}
+
+// The header the page shows.
+const FileHeader &headerOf(DataPageWidget *page)
+{
+    if (auto *crossHole = qobject_cast<ShowHvrWaveDataWidget *>(page))
+        return **crossHole->fileHeader();
+    if (auto *singleHole = qobject_cast<ShowDkWaveDataWidget *>(page))
+        return **singleHole->fileHeader();
+    return **qobject_cast<ShowCqWaveDataWidget *>(page)->fileHeader();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Close)
+Q_DECLARE_METATYPE(GeneratorOptions::Kind)
+
+// The test-parameter dialogs of single-hole and strength files, run from the
+// Information menu: what reaches the header and Save for each way of closing.
+class TestParameterDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void onlyConfirmWrites_data();
+    void onlyConfirmWrites();
+
+private:
+    QString generate(GeneratorOptions::Kind kind);
+    DataPageWidget *openPage(GeneratorOptions::Kind kind);
+    bool saveEnabled() const;
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
+};
+
+void TestParameterDialogs::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+}
+
+void TestParameterDialogs::cleanup()
+{
+    m_window.reset();
+}
+
+QString TestParameterDialogs::generate(GeneratorOptions::Kind kind)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = true;
+    options.points = 4;
+    const QString path = m_scratch.filePath(QStringLiteral("file%1.tmu").arg(int(kind)));
+    if (!QFile::exists(path) && !TmuGenerator(options).write(path))
+        qFatal("the generator could not write %s", qPrintable(path));
+    return path;
+}
+
+// The page that shows the file.
+DataPageWidget *TestParameterDialogs::openPage(GeneratorOptions::Kind kind)
+{
+    m_window = openScriptedWindow(generate(kind), &m_dialogs);
+    for (DataPageWidget *page : m_window->findChildren<DataPageWidget *>()) {
+        if (!page->isEmpty())
+            return page;
+    }
+    return nullptr;
+}
+
+bool TestParameterDialogs::saveEnabled() const
+{
+    return m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly)->isEnabled();
+}
+
+void TestParameterDialogs::onlyConfirmWrites_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<Close>("how");
+
+    const QByteArray project("on_actionInfoProject_triggered");
+    const QByteArray sample("on_actionInfoSample_triggered");
+    const auto strength = GeneratorOptions::Strength;
+    const auto singleHole = GeneratorOptions::SingleHole;
+    for (const QByteArray &slot : {project, sample}) {
+        const char *menu = slot == project ? "project" : "sampling";
+        QTest::addRow("strength %s, OK", menu) << strength << slot << Close::Confirm;
+        QTest::addRow("strength %s, Cancel", menu) << strength << slot << Close::Cancel;
+        QTest::addRow("strength %s, Escape", menu) << strength << slot << Close::Escape;
+        QTest::addRow("strength %s, closed", menu) << strength << slot << Close::Window;
+        QTest::addRow("single-hole %s, Cancel", menu) << singleHole << slot << Close::Cancel;
+        QTest::addRow("single-hole %s, closed", menu) << singleHole << slot << Close::Window;
+    }
+    QTest::newRow("single-hole sampling, OK") << singleHole << sample << Close::Confirm;
+}
+
+void TestParameterDialogs::onlyConfirmWrites()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(QByteArray, slot);
+    QFETCH(Close, how);
+
+    DataPageWidget *page = openPage(kind);
+    QVERIFY(page);
+    const FileHeader &header = headerOf(page);
+    const QString name = header.projectName();
+    const QByteArray before = headerBytes(header);
+    QVERIFY(!saveEnabled());
+
+    const QString typed = QStringLiteral("改过的名称");
+    m_dialogs->answers << [&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->setText(typed);
+        close(dialog, how);
+    };
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(m_dialogs->shown.size(), 1);
+
+    const bool confirmed = how == Close::Confirm;
+    QCOMPARE(header.projectName(), confirmed ? typed : name);
+    QCOMPARE(headerBytes(header) == before, !confirmed);
+    QCOMPARE(saveEnabled(), confirmed);
+
+    // The next run shows the header, not what was typed before.
+    QString shown;
+    m_dialogs->answers << [&shown](QDialog *dialog) {
+        shown = dialog->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->text();
+    };
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(shown, header.projectName());
+}
+
+QTEST_MAIN(TestParameterDialogs)
+#include "tst_parameterdialogs.moc"
