@@ -30,9 +30,12 @@ constexpr const char *strengthGradeNames[] = {
 constexpr const char *integrityClassNames[] = {"I", "II", "III", "IV"};
 
 template <std::size_t N>
-QString translatedName(const char *const (&names)[N], int index)
+QString translatedName(const char *const (&names)[N], int index, NameLanguage language)
 {
-    return inTable(names, index) ? QCoreApplication::translate("QObject", names[index]) : QStringLiteral(" ");
+    if (!inTable(names, index))
+        return QStringLiteral(" ");
+    return language == NameLanguage::Chinese ? QString::fromUtf8(names[index])
+                                             : QCoreApplication::translate("QObject", names[index]);
 }
 
 template <std::size_t N>
@@ -54,19 +57,34 @@ int testAngleValue(int angleIndex)
     return inTable(testAngleDegrees, angleIndex) ? testAngleDegrees[angleIndex] : 0;
 }
 
+QString testAngleName(int angleIndex, NameLanguage language)
+{
+    return translatedName(testAngleNames, angleIndex, language);
+}
+
+QString testMethodName(int method, NameLanguage language)
+{
+    return translatedName(testMethodNames, method, language);
+}
+
+QString testSideName(int face, NameLanguage language)
+{
+    return translatedName(testSideNames, face, language);
+}
+
 QString testAngleName(int angleIndex)
 {
-    return translatedName(testAngleNames, angleIndex);
+    return testAngleName(angleIndex, NameLanguage::Interface);
 }
 
 QString testMethodName(int method)
 {
-    return translatedName(testMethodNames, method);
+    return testMethodName(method, NameLanguage::Interface);
 }
 
 QString testSideName(int face)
 {
-    return translatedName(testSideNames, face);
+    return testSideName(face, NameLanguage::Interface);
 }
 
 QString strengthGradeName(int grade)

@@ -94,15 +94,16 @@ void HvrWordOperation::fillStrResultTable()
         writeStrResultArea(area);
 }
 
+// The templates are Chinese: the names written into them are the Chinese
+// ones, whatever the language of the interface.
 void HvrWordOperation::writeStrHeadCells()
 {
-    const int standard = m_strHeader->checkStandard();
     setCellText(m_wordPageCount, 1, 2, m_strHeader->projectName());
+    setCellText(m_wordPageCount, 2, 2, m_strHeader->detectUnit());
+    setCellText(m_wordPageCount, 2, 4, m_strHeader->detectName());
     setCellText(m_wordPageCount, 3, 2, m_strHeader->workName());
     setCellText(m_wordPageCount, 3, 4, m_strHeader->detectDate());
-    setCellText(m_wordPageCount, 4, 2,
-                isCecs2020(standard) ? tr("超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2020")
-                                     : tr("超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2005"));
+    setCellText(m_wordPageCount, 4, 2, strengthStandardTitle(m_strHeader->checkStandard()));
 }
 
 // Areas beyond the template's rows get rows of their own: the area rows are
@@ -141,9 +142,9 @@ void HvrWordOperation::writeStrReboundArea(int area, int half)
         setCellText(m_wordPageCount, bottom, column,
                     present ? fixed(record->sectionResult[point][QuantityTime], 1) : QString());
     }
-    setCellText(m_wordPageCount, top, half + 5, testAngleName(record->testAngle()));
-    setCellText(m_wordPageCount, top, half + 6, testMethodName(record->testMethod()));
-    setCellText(m_wordPageCount, top, half + 7, testSideName(record->testSide()));
+    setCellText(m_wordPageCount, top, half + 5, testAngleName(record->testAngle(), NameLanguage::Chinese));
+    setCellText(m_wordPageCount, top, half + 6, testMethodName(record->testMethod(), NameLanguage::Chinese));
+    setCellText(m_wordPageCount, top, half + 7, testSideName(record->testSide(), NameLanguage::Chinese));
 }
 
 void HvrWordOperation::writeStrResultArea(int area)

@@ -1,3 +1,5 @@
+#include "appresources.h"
+#include "englishtranslation.h"
 #include "officepackage.h"
 #include "strengthnames.h"
 #include "strengthreportfixture.h"
@@ -13,6 +15,11 @@ namespace {
 
 const QList<int> Succeeded = {20, 30, 60, 90, 100, 1};
 constexpr int Areas = 12; // more than the templates' rows
+// The reports made: one per standard, and the CECS02-2005 one again under an
+// English interface.
+constexpr int Report2005 = 0;
+constexpr int Report2020 = 1;
+constexpr int Report2005English = 2;
 
 // A generated file whose first two areas and header hold the values the
 // cell table below names.
@@ -23,6 +30,8 @@ StrengthFile strengthFile(int standard)
     header.setProjectName("滨江花园3#楼");
     header.setWorkName("柱KZ-12");
     header.setDetectDate("2026-05-18");
+    header.setDetectUnit("江城建设工程质量检测中心");
+    header.setDetectName("李工");
     header.setSiteCoeff(1.05f);
     header.setSonicSpeedCoeff(1.2f);
     // CECS02-2005: a planar test with results; CECS02-2020: an opposite test
@@ -90,26 +99,31 @@ private:
     QMap<int, std::shared_ptr<OfficePackage>> m_reports;
 };
 
-// One report per standard, each made by the job on a worker thread.
+// Each report made by the job on a worker thread.
 void TestStrengthWordReport::initTestCase()
 {
-    for (int standard : {0, 1}) {
-        m_files.insert(standard, strengthFile(standard));
-        const QString path = m_dir.filePath(standard == 0 ? "strength2005.doc" : "strength2020.docx");
+    initAppResources();
+    for (int report : {Report2005, Report2020, Report2005English}) {
+        const int standard = report == Report2020 ? 1 : 0;
+        const EnglishTranslation english(report == Report2005English);
+        QVERIFY(english.isReady());
+        m_files.insert(report, strengthFile(standard));
+        const QString name = QStringList{"strength2005.doc", "strength2020.docx", "english.doc"}.at(report);
+        const QString path = m_dir.filePath(name);
         HvrWordOperation engine;
-        feedStrengthReport(&engine, m_files.value(standard), path);
+        feedStrengthReport(&engine, m_files.value(report), path);
         QCOMPARE(runJobOnWorker(&engine, "createHvrStrNewWordDoWorker"), Succeeded);
         QCOMPARE(engine.wordPageCount(), 2);
-        m_reports.insert(standard, std::make_shared<OfficePackage>(path));
-        QVERIFY(m_reports.value(standard)->isValid());
-        QCOMPARE(m_reports.value(standard)->contentType("word/document.xml"),
+        m_reports.insert(report, std::make_shared<OfficePackage>(path));
+        QVERIFY(m_reports.value(report)->isValid());
+        QCOMPARE(m_reports.value(report)->contentType("word/document.xml"),
                  QString("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
     }
 }
 
 void TestStrengthWordReport::cells_data()
 {
-    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("report");
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -120,6 +134,10 @@ void TestStrengthWordReport::cells_data()
     for (int table : {1, 2}) {
         const QByteArray t = "table " + QByteArray::number(table) + " ";
         QTest::newRow(t + "project") << 0 << table << 1 << 2 << "滨江花园3#楼";
+        QTest::newRow(t + "testing unit") << 0 << table << 2 << 2 << "江城建设工程质量检测中心";
+        QTest::newRow(t + "tester") << 1 << table << 2 << 4 << "李工";
+        QTest::newRow(t + "English: testing unit") << 2 << table << 2 << 2 << "江城建设工程质量检测中心";
+        QTest::newRow(t + "English: title in the template's language") << 2 << table << 4 << 2 << title2005;
         QTest::newRow(t + "member") << 0 << table << 3 << 2 << "柱KZ-12";
         QTest::newRow(t + "date") << 1 << table << 3 << 4 << "2026-05-18";
         QTest::newRow(t + "title 2005") << 0 << table << 4 << 2 << title2005;
@@ -144,6 +162,8 @@ void TestStrengthWordReport::cells_data()
     QTest::newRow("2005 method") << 0 << 1 << 8 << 14 << "平测";
     QTest::newRow("2005 face") << 0 << 1 << 8 << 15 << "侧面";
     QTest::newRow("2005 second area") << 0 << 1 << 10 << 1 << "2";
+    QTest::newRow("English: method in the template's language") << 2 << 1 << 8 << 14 << "平测";
+    QTest::newRow("English: face in the template's language") << 2 << 1 << 8 << 15 << "侧面";
 
     QTest::newRow("2020 reading 1") << 1 << 1 << 8 << 2 << "20.0";
     QTest::newRow("2020 reading 2 left out") << 1 << 1 << 8 << 3 << "(21.0)";
@@ -183,12 +203,12 @@ void TestStrengthWordReport::cells_data()
 
 void TestStrengthWordReport::cells()
 {
-    QFETCH(int, standard);
+    QFETCH(int, report);
     QFETCH(int, table);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, text);
-    QCOMPARE(m_reports.value(standard)->wordCellText(table, row, column), text);
+    QCOMPARE(m_reports.value(report)->wordCellText(table, row, column), text);
 }
 
 void TestStrengthWordReport::areasBeyondTemplateRowsGetRows_data()
