@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "probesketch.h"
 #include "reportpagerenderer.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -43,12 +43,7 @@ public:
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
 
-    // Through a temporary file, so a failed save leaves no broken picture.
-    bool savePage(const QImage &image, const QString &path) override
-    {
-        QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-    }
+    bool savePage(const QImage &image, const QString &path) override { return PageImageFile::write(image, path); }
 
 private:
     void paintSingleHolePage(QPainter *painter, const PageImagePlan::Step &page)

@@ -1,5 +1,6 @@
 #include "appresources.h"
 #include "englishtranslation.h"
+#include "filesizelimit.h"
 #include "generatedreportfile.h"
 #include "hvrwordoperation.h"
 #include "officepackage.h"
@@ -144,6 +145,8 @@ private slots:
     void imageJobRunsOnAWorkerThread();
     void pageImagesAreWrittenAtTheirSize();
     void unwritablePageImageStopsTheExport();
+    void cutPageImageFailsTheJob_data();
+    void cutPageImageFailsTheJob();
     void wordJobWritesAPagePerImage_data();
     void wordJobWritesAPagePerImage();
     void failedWordJobLeavesNoDocument_data();
@@ -328,6 +331,37 @@ void TestPageImageExport::unwritablePageImageStopsTheExport()
     QCOMPARE(job.progress, (QList<int>{10, 20, 0}));
     QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-曲线图-1.png"))});
     QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b-曲线图-1.png")});
+}
+
+void TestPageImageExport::cutPageImageFailsTheJob_data()
+{
+    QTest::addColumn<bool>("wordJob");
+    QTest::newRow("page images") << false;
+    QTest::newRow("Word report") << true;
+}
+
+// The disk takes all of the first page file but its last byte: no cut page
+// is left, and the job ends there without its output.
+void TestPageImageExport::cutPageImageFailsTheJob()
+{
+    QFETCH(bool, wordJob);
+
+    Export reference(3, C);
+    reference.engine.setPageImageOutput(nullptr);
+    QCOMPARE(reference.run(wordJob), HvrWordOperation::ExportResult::Exported);
+    const qint64 pageBytes = QFileInfo(reference.engine.curvePngList().value(0)).size();
+    QVERIFY(pageBytes > 0);
+
+    Export job(3, C);
+    job.engine.setPageImageOutput(nullptr);
+    job.engine.setOutputFile(job.dir.filePath(QStringLiteral("b.docx")), wordJob);
+    {
+        const FileSizeLimit limit(rlim_t(pageBytes - 1));
+        runOnWorker(&job.engine, wordJob ? "createHvrNewWordDoWorker" : "createHvrImageDoWorker");
+    }
+    QCOMPARE(job.progress.last(), 0);
+    QVERIFY(!job.progress.contains(80));
+    QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestPageImageExport::wordJobWritesAPagePerImage_data()

@@ -1,0 +1,16 @@
+#ifndef PAGEIMAGEFILE_H
+#define PAGEIMAGEFILE_H
+
+class QImage;
+class QString;
+
+// A report page image as a PNG file. The file is encoded in memory and put in
+// place whole: a page that cannot be written completely (a full disk, a
+// folder in the way) leaves no file under its name.
+class PageImageFile
+{
+public:
+    static bool write(const QImage &page, const QString &path);
+};
+
+#endif // PAGEIMAGEFILE_H
