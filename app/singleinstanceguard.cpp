@@ -1,8 +1,21 @@
 #include "singleinstanceguard.h"
 
-SingleInstanceGuard::SingleInstanceGuard(const QString &key)
-    : m_memory(key)
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &user)
+    : m_memory(key + QLatin1Char('_') + user)
 {
+}
+
+QString SingleInstanceGuard::currentUser()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    return QString::number(getuid());
+#endif
 }
 
 bool SingleInstanceGuard::tryAcquire()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -24,14 +25,34 @@ QString &configFileName()
 
 std::unique_ptr<QSettings> openSettings(const QString &group)
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(configFileName());
-    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
     settings->setIniCodec("UTF-8");
     settings->beginGroup(group);
     return settings;
 }
 
+// A file that cannot be written fails every later write too: the log says it
+// once per file.
+void logFailedWrite(const QString &path)
+{
+    static QSet<QString> logged;
+    if (logged.contains(path))
+        return;
+    logged.insert(path);
+    qWarning("设置文件无法写入 ... %s", qPrintable(path));
+}
+
 } // namespace
+
+QString configFilePath()
+{
+#ifdef Q_OS_WIN
+    const QDir folder(QCoreApplication::applicationDirPath());
+#else
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+#endif
+    return folder.filePath(configFileName());
+}
 
 void setConfigFileName(const QString &fileName)
 {
@@ -48,7 +69,10 @@ bool writeSetting(const QString &group, const QString &key, const QVariant &valu
     const auto settings = openSettings(group);
     settings->setValue(key, value);
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    const bool written = settings->status() == QSettings::NoError;
+    if (!written)
+        logFailedWrite(settings->fileName());
+    return written;
 }
 
 QString getLanguage()

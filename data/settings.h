@@ -4,11 +4,15 @@
 #include <QString>
 #include <QVariant>
 
-// The user settings kept between runs in an INI file beside the executable.
-// Every access opens the file anew and every write reaches the disk at once.
+// The user settings kept between runs in an INI file of the user's own.
+// Every access opens the file anew and every write reaches the disk at once;
+// a write that fails is logged.
 
-// A relative name is taken beside the executable; the default is "config.ini".
+// The default name is "config.ini"; an absolute name is taken as it is.
 void setConfigFileName(const QString &fileName);
+// Where the settings are kept: a relative name lies in the user's
+// configuration folder of this program (on Windows beside the executable).
+QString configFilePath();
 
 QVariant readSetting(const QString &group, const QString &key, const QVariant &defaultValue = QVariant());
 // False when the file could not be written.

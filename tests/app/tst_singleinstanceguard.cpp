@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestSingleInstanceGuard : public QObject
 {
@@ -13,6 +16,8 @@ private slots:
     void secondGuardIsRefusedWhileFirstLives();
     void liveHolderProcessKeepsTheGuard();
     void guardOfKilledProcessIsTakenOver();
+    void usersOfOneMachineHoldGuardsOfTheirOwn();
+    void programOfAnotherUserLeavesTheGuardFree();
 
 private:
     static QString testKey(const char *name);
@@ -72,6 +77,41 @@ void TestSingleInstanceGuard::guardOfKilledProcessIsTakenOver()
     QVERIFY(guard.tryAcquire());
     SingleInstanceGuard second(key);
     QVERIFY(!second.tryAcquire());
+}
+
+void TestSingleInstanceGuard::usersOfOneMachineHoldGuardsOfTheirOwn()
+{
+    const QString key = testKey("users");
+    SingleInstanceGuard first(key, QStringLiteral("1001"));
+    QVERIFY(first.tryAcquire());
+    SingleInstanceGuard second(key, QStringLiteral("1002"));
+    QVERIFY(second.tryAcquire());
+    SingleInstanceGuard firstAgain(key, QStringLiteral("1001"));
+    QVERIFY(!firstAgain.tryAcquire());
+}
+
+// Root runs the holder under another user id, as a second user of the
+// machine would run the program.
+void TestSingleInstanceGuard::programOfAnotherUserLeavesTheGuardFree()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv to run a process as another user");
+    const QString otherUser = QStringLiteral("4242");
+    const QString key = testKey("otheruser");
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(setpriv, {"--reuid", otherUser, "--regid", otherUser, "--clear-groups",
+                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guardholder")), key});
+    QVERIFY(holder.waitForStarted() && holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+
+    SingleInstanceGuard guard(key);
+    const bool acquired = guard.tryAcquire();
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    SingleInstanceGuard(key, otherUser).tryAcquire(); // removes the killed holder's segment
+    QVERIFY(acquired);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstanceGuard)

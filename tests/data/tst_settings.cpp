@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@ private slots:
     void writeReachesDiskAtOnce();
     void readSettingKeepsGroupsApart();
     void unwritableFileGivesDefaults();
+    void defaultFileLivesInTheUsersConfigFolder();
+    void failedWriteIsLoggedOnce();
 
 private:
     QTemporaryDir m_home;
@@ -105,6 +108,64 @@ void TestSettings::unwritableFileGivesDefaults()
     QCOMPARE(isManualAssistEnabled(), true);
 
     setConfigFileName(m_configPath);
+}
+
+// Two users of one machine differ in their configuration folder; each keeps
+// its own file there, and none is written beside the executable.
+void TestSettings::defaultFileLivesInTheUsersConfigFolder()
+{
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath("config.ini");
+    QFile::remove(besideProgram);
+    const auto useConfigHome = [this](const char *user) {
+        const QString home = m_home.filePath(QLatin1String(user));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+        return QDir(home).filePath(QCoreApplication::applicationName() + "/config.ini");
+    };
+    setConfigFileName("config.ini");
+
+    const QString first = useConfigHome("first");
+    setLanguage("en_US");
+    QCOMPARE(configFilePath(), first);
+    QVERIFY(QFile::exists(first));
+
+    const QString second = useConfigHome("second");
+    QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+    setLastOpenFilePath(m_home.path());
+    QVERIFY(QFile::exists(second));
+
+    useConfigHome("first");
+    QCOMPARE(getLanguage(), QStringLiteral("en_US"));
+    QVERIFY(!QFile::exists(besideProgram));
+
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(".config")));
+    setConfigFileName(m_configPath);
+}
+
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages.append(message);
+}
+} // namespace
+
+void TestSettings::failedWriteIsLoggedOnce()
+{
+    QFile blocker(m_home.filePath("unwritable"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = blocker.fileName() + "/config.ini";
+    setConfigFileName(path);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+
+    setLanguage("en_US");
+    setLastOpenFilePath(m_home.path());
+    setManualAssistEnabled(false);
+
+    qInstallMessageHandler(previous);
+    setConfigFileName(m_configPath);
+    QCOMPARE(g_messages.filter(path).size(), 1);
 }
 
 QTEST_MAIN(TestSettings)
