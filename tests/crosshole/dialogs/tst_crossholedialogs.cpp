@@ -452,7 +452,7 @@ void TestCrossHoleDialogs::sampleInfoFormats()
     QCOMPARE(edit(&dialog, "lEditImageAngle")->text(), QStringLiteral("30.3"));
     QCOMPARE(edit(&dialog, "lEditHighPassFreq")->text(), QStringLiteral("60.00"));
     QCOMPARE(edit(&dialog, "lEditLowPassFreq")->text(), QStringLiteral("20.00"));
-    QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5.0"));
+    QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5"));
     QCOMPARE(edit(&dialog, "lEditDelayCh13")->text(), QStringLiteral("12.3"));
     QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
     QCOMPARE(edit(&dialog, "lEditMaker")->text(), QStringLiteral("QUARVELD"));
@@ -479,9 +479,10 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
 
     QTest::newRow("untouched") << QString() << 5;
     QTest::newRow("whole number") << "12" << 12;
+    QTest::newRow("whole number with zero decimals") << "3.0" << 3;
     QTest::newRow("negative") << "-3" << -3;
     QTest::newRow("decimals") << "12.5" << 5;
-    QTest::newRow("zero") << "0" << 5;
+    QTest::newRow("zero") << "0" << 0;
     QTest::newRow("empty") << "" << 5;
     QTest::newRow("text") << "abc" << 5;
 }
@@ -512,6 +513,9 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
     QCOMPARE(header->calibZero(1), stored);
     QCOMPARE(header->calibZero(0), 5);
     QCOMPARE(header->headerChanged(), quint8(0));
+    // The next opening shows the value in the form the edit takes.
+    dialog.setFileHeader(header);
+    QCOMPARE(edit(&dialog, "lEditCalibZeroCh13")->text(), QString::number(stored));
 }
 
 void TestCrossHoleDialogs::filterFrequenciesInKiloHertz_data()
