@@ -334,8 +334,10 @@ void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool log
 {
     qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
     // Both channels are evaluated together.
-    if (paramBits & singleHoleZeroBits)
+    if (paramBits & singleHoleZeroBits) {
         recalibrateSection(-1);
+        repaintViewPage();
+    }
     if (paramBits & singleHoleDepthBit) {
         qDebug("检测深度被改变");
         const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);

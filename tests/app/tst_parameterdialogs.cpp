@@ -1,4 +1,5 @@
 #include "datapagewidget.h"
+#include "datatablewidget.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
@@ -61,6 +62,19 @@ const FileHeader &headerOf(DataPageWidget *page)
     if (auto *singleHole = qobject_cast<ShowDkWaveDataWidget *>(page))
         return **singleHole->fileHeader();
     return **qobject_cast<ShowCqWaveDataWidget *>(page)->fileHeader();
+}
+
+// The data table the page shows; its third column holds the times of the
+// first section or channel.
+constexpr int TimeColumn = 2;
+
+const DataTableWidget *shownTable(const DataPageWidget *page)
+{
+    for (const DataTableWidget *table : page->findChildren<DataTableWidget *>()) {
+        if (table->isVisibleTo(page))
+            return table;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -218,6 +232,8 @@ void TestParameterDialogs::zeroCalibrationMovesTheTimesAtOnce()
     std::vector<WaveAnalyzeInfo> before;
     for (int i = 0; i < page->waveCount(); ++i)
         before.push_back(*page->waveDataAt(i));
+    // The data table shows the times it is given at once.
+    page->setViewType(2);
     const QuantityStats speedBefore = header.quantityStats(0, QuantitySpeed);
     const QuantityStats otherBefore = header.quantityStats(1, QuantitySpeed);
 
@@ -240,6 +256,12 @@ void TestParameterDialogs::zeroCalibrationMovesTheTimesAtOnce()
         QCOMPARE(point.sectionResult[1][QuantityTime], old.sectionResult[1][QuantityTime]);
     }
     QVERIFY(header.quantityStats(0, QuantitySpeed).mean > speedBefore.mean);
+    const DataTableWidget *table = shownTable(page);
+    QVERIFY(table);
+    for (int row = 0; row < page->waveCount(); ++row) {
+        const float shown = table->item(row, TimeColumn)->text().toFloat();
+        QVERIFY(std::fabs(shown - page->waveDataAt(row)->sectionResult[0][QuantityTime]) < 0.051f);
+    }
     if (kind == GeneratorOptions::CrossHole)
         QCOMPARE(header.quantityStats(1, QuantitySpeed).mean, otherBefore.mean);
     QVERIFY(saveEnabled());
