@@ -24,6 +24,7 @@
 #include "nametables.h"
 #include "pointresults.h"
 #include "printeroperation.h"
+#include "sectionevaluation.h"
 #include "sectionrules.h"
 #include "settings.h"
 #include "showaboutdialog.h"
@@ -48,6 +49,7 @@ constexpr char manualAssistName[] = "activeToolManualAssist";
 constexpr double millimetresPerMetre = 1000.0;
 constexpr int singleHoleDepthBit = 0x20;
 constexpr int singleHoleDistanceBits = 0xC0;
+constexpr int singleHoleZeroBits = 0x300;
 
 using ZeroCalibrations = std::array<qint32, MAX_SECTIONS>;
 
@@ -241,6 +243,19 @@ bool MainWindow::shiftSectionTime(int section, float time)
     return true;
 }
 
+// The picks stay; times, speeds and the statistics follow the header's zero
+// calibration.
+void MainWindow::recalibrateSection(int section)
+{
+    const int standard = m_fileHeader->checkStandard();
+    if (m_pointListEditing->evaluate([section, standard](SectionEvaluation *evaluation) {
+            const bool resultsChanged = evaluation->calcSectionResults(section, false);
+            const bool psdChanged = evaluation->calcSectionPsd(section, false);
+            return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged || resultsChanged;
+        }))
+        enableFileSave();
+}
+
 void MainWindow::on_actionToolPileAmend_triggered()
 {
     if (m_pHvrWaveDataWidget->isEmpty())
@@ -314,10 +329,15 @@ void MainWindow::on_actionInfoProject_triggered()
 }
 
 // The single-hole dialogs edit the detected depth (points are added or
-// removed), the distances, or other header fields.
+// removed), the distances, the zero calibrations or other header fields.
 void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths)
 {
     qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    // Both channels are evaluated together.
+    if (paramBits & singleHoleZeroBits) {
+        recalibrateSection(-1);
+        repaintViewPage();
+    }
     if (paramBits & singleHoleDepthBit) {
         qDebug("检测深度被改变");
         const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);
@@ -388,15 +408,21 @@ void MainWindow::runStrengthParameters()
 }
 
 // The dialog writes the zero calibrations itself on confirm; one that really
-// changed must reach the file like any other header edit.
+// changed must reach the file like any other header edit, and the times of
+// its section follow at once.
 void MainWindow::runCrossHoleSampleInfo()
 {
     const ZeroCalibrations before = zeroCalibrations(*m_fileHeader);
     m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
     runDialog(m_pHvrSampleInfoDlg.get());
-    if (zeroCalibrations(*m_fileHeader) == before)
+    const ZeroCalibrations after = zeroCalibrations(*m_fileHeader);
+    if (after == before)
         return;
     markHeaderChanged();
+    for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
+        if (after[size_t(s)] != before[size_t(s)])
+            recalibrateSection(s);
+    }
     repaintViewPage();
 }
 

@@ -1,6 +1,7 @@
 #include "hvrpileinfowidget.h"
 
 #include "detectdepthsteps.h"
+#include "editnumbers.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
 #include "sectionrules.h"
@@ -14,9 +15,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -82,27 +83,16 @@ QStringList itemList(const char *const (&texts)[N])
     return items;
 }
 
-float floatOrZero(const QString &text)
-{
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
-
-int intOrZero(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
+const NumberFormat MetresFormat = NumberFormat::fixed(2);
+const NumberFormat DistanceFormat = NumberFormat::whole();
 // The pile size is shown unsigned, so the text of any stored value reads back
-// to that value; a signed input is accepted as well.
-qint32 pileSizeFromText(const QString &text)
+// to that value; a signed input is taken as well.
+const NumberFormat PileSizeFormat =
+    NumberFormat::whole(std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
+
+qint32 pileSizeOf(double typed)
 {
-    bool ok = false;
-    const quint32 value = text.toUInt(&ok, 10);
-    return ok ? qint32(value) : intOrZero(text);
+    return typed < 0 ? qint32(typed) : qint32(quint32(typed));
 }
 
 } // namespace
@@ -236,10 +226,10 @@ void HvrPileInfoWidget::showHeaderValues()
 {
     const FileHeader &header = *m_pFileHeader;
     m_pLEditPileNum->setText(header.pileNum());
-    m_pLEditPileLength->setText(QString::number(header.pileLength(), 'f', 2));
-    m_pLEditDetectDepth->setText(QString::number(header.detectDepth(), 'f', 2));
-    m_pLEditHoleDistance->setText(QString::number(header.holeDistance(m_iCurrentSection)));
-    m_pLEditPileDiameter->setText(QString::number(quint32(header.pileSize())));
+    m_pLEditPileLength->setText(MetresFormat.text(double(header.pileLength())));
+    m_pLEditDetectDepth->setText(MetresFormat.text(double(header.detectDepth())));
+    m_pLEditHoleDistance->setText(DistanceFormat.text(header.holeDistance(m_iCurrentSection)));
+    m_pLEditPileDiameter->setText(PileSizeFormat.text(quint32(header.pileSize())));
     m_pLEditPileDiameter->setEnabled(header.lockFlags(lockPileSize) == 0);
 
     m_pCBoxSectionShape->setCurrentIndex(header.sectionShape());
@@ -296,7 +286,7 @@ void HvrPileInfoWidget::showSection(int section)
 {
     m_iCurrentSection = section;
     m_pSectionImage->setCurrentSection(section);
-    m_pLEditHoleDistance->setText(QString::number(m_pFileHeader->holeDistance(section)));
+    m_pLEditHoleDistance->setText(DistanceFormat.text(m_pFileHeader->holeDistance(section)));
 }
 
 void HvrPileInfoWidget::selectSection(int index)
@@ -356,10 +346,11 @@ void HvrPileInfoWidget::on_lEditPileLength_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const float length = floatOrZero(m_pLEditPileLength->text());
-    if (length == m_pFileHeader->pileLength())
+    const float stored = m_pFileHeader->pileLength();
+    const std::optional<double> length = takeNumber(m_pLEditPileLength, MetresFormat, double(stored));
+    if (!length || float(*length) == stored)
         return;
-    m_pFileHeader->setPileLength(length);
+    m_pFileHeader->setPileLength(float(*length));
     emit pileLengthChanged();
 }
 
@@ -367,16 +358,11 @@ void HvrPileInfoWidget::on_lEditDetectDepth_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    // A depth that is not a number is refused rather than taken as 0, which
-    // would remove every point.
-    bool ok = false;
-    const double typed = m_pLEditDetectDepth->text().toDouble(&ok);
-    if (!ok) {
-        m_pLEditDetectDepth->setText(QString::number(double(m_pFileHeader->detectDepth()), 'f', 2));
+    const float stored = m_pFileHeader->detectDepth();
+    const std::optional<double> typed = takeNumber(m_pLEditDetectDepth, MetresFormat, double(stored));
+    if (!typed)
         return;
-    }
-    const DetectDepthStep step = stepDetectDepth(typed, m_pFileHeader->detectDepth(),
-                                                 sampleStepFromCode(m_pFileHeader->sampleStep()));
+    const DetectDepthStep step = stepDetectDepth(*typed, stored, sampleStepFromCode(m_pFileHeader->sampleStep()));
     if (step.stepCount == 0)
         return;
     m_pFileHeader->setDetectDepth(step.depth);
@@ -387,10 +373,11 @@ void HvrPileInfoWidget::on_lEditHoleDistance_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const int distance = intOrZero(m_pLEditHoleDistance->text());
-    if (distance == m_pFileHeader->holeDistance(m_iCurrentSection))
+    const qint32 stored = m_pFileHeader->holeDistance(m_iCurrentSection);
+    const std::optional<double> distance = takeNumber(m_pLEditHoleDistance, DistanceFormat, stored);
+    if (!distance || qint32(*distance) == stored)
         return;
-    m_pFileHeader->setHoleDistance(m_iCurrentSection, distance);
+    m_pFileHeader->setHoleDistance(m_iCurrentSection, qint32(*distance));
     emit holeDistanceChanged();
 }
 
@@ -398,10 +385,11 @@ void HvrPileInfoWidget::on_lEditPileDiameter_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const qint32 size = pileSizeFromText(m_pLEditPileDiameter->text());
-    if (size == m_pFileHeader->pileSize())
+    const qint32 stored = m_pFileHeader->pileSize();
+    const std::optional<double> size = takeNumber(m_pLEditPileDiameter, PileSizeFormat, quint32(stored));
+    if (!size || pileSizeOf(*size) == stored)
         return;
-    m_pFileHeader->setPileSize(size);
+    m_pFileHeader->setPileSize(pileSizeOf(*size));
     emit pileDiameterChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "cqpileinfowidget.h"
 
+#include "editnumbers.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
 
@@ -8,11 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
-
 namespace {
 
 constexpr int FormMargin = 6;
+
+const NumberFormat CoeffFormat = NumberFormat::fixed(3);
 
 QString fixed(float value, int decimals)
 {
@@ -132,18 +133,20 @@ void CqPileInfoWidget::showCoefficients()
     m_pEditCoeffB->setText(fixed(m_pFileHeader->strengthCoeffB(), 3));
     m_pEditCoeffC->setText(fixed(m_pFileHeader->strengthCoeffC(), 3));
     m_pEditSiteCoeff->setText(fixed(m_pFileHeader->siteCoeff(), 3));
-    m_pEditSonicSpeedCoeff->setText(fixed(m_pFileHeader->sonicSpeedCoeff(), 3));
+    m_pEditSonicSpeedCoeff->setText(CoeffFormat.text(double(m_pFileHeader->sonicSpeedCoeff())));
+}
+
+// CECS02-2020 corrects the strength by an amount in MPa, CECS02-2005 by a
+// factor.
+NumberFormat CqPileInfoWidget::strengthCorrectionFormat() const
+{
+    return isCecs2020() ? NumberFormat::fixed(1) : CoeffFormat;
 }
 
 void CqPileInfoWidget::showStrengthCorrection()
 {
-    if (isCecs2020()) {
-        m_pLabelStrengthCoeff->setText(tr("强度修正量(MPa)："));
-        m_pEditStrengthCoeff->setText(fixed(m_pFileHeader->strengthAmendCoeff(), 1));
-    } else {
-        m_pLabelStrengthCoeff->setText(tr("强度修正系数η："));
-        m_pEditStrengthCoeff->setText(fixed(m_pFileHeader->strengthAmendCoeff(), 3));
-    }
+    m_pLabelStrengthCoeff->setText(isCecs2020() ? tr("强度修正量(MPa)：") : tr("强度修正系数η："));
+    m_pEditStrengthCoeff->setText(strengthCorrectionFormat().text(double(m_pFileHeader->strengthAmendCoeff())));
 }
 
 void CqPileInfoWidget::setCurrentRegionIndex(int region)
@@ -192,33 +195,27 @@ void CqPileInfoWidget::on_cBoxAggregateType_currentIndexChanged(int index)
     emit strAggregateTypeChanged(index);
 }
 
-bool CqPileInfoWidget::takeEditedValue(QLineEdit *edit, float *value)
+std::optional<double> CqPileInfoWidget::takeEditedValue(QLineEdit *edit, const NumberFormat &format, float stored)
 {
-    bool parsed = false;
-    if (edit->isModified())
-        *value = edit->text().toFloat(&parsed);
+    const bool edited = edit->isModified();
     edit->setModified(false);
-    return parsed && std::isfinite(*value);
+    return edited ? takeNumber(edit, format, double(stored)) : std::nullopt;
 }
 
 void CqPileInfoWidget::on_lEditSonicSpeedCoeff_editingFinished()
 {
-    float coeff = 0.0f;
-    if (!takeEditedValue(m_pEditSonicSpeedCoeff, &coeff)) {
-        if (m_pFileHeader)
-            m_pEditSonicSpeedCoeff->setText(fixed(m_pFileHeader->sonicSpeedCoeff(), 3));
+    if (!m_pFileHeader)
         return;
-    }
-    emit strPlanarSpeedCoeffChanged(coeff);
+    if (const std::optional<double> coeff =
+            takeEditedValue(m_pEditSonicSpeedCoeff, CoeffFormat, m_pFileHeader->sonicSpeedCoeff()))
+        emit strPlanarSpeedCoeffChanged(float(*coeff));
 }
 
 void CqPileInfoWidget::on_lEditStrengthCoeff_editingFinished()
 {
-    float coeff = 0.0f;
-    if (!takeEditedValue(m_pEditStrengthCoeff, &coeff)) {
-        if (m_pFileHeader)
-            showStrengthCorrection();
+    if (!m_pFileHeader)
         return;
-    }
-    emit strStrengthAmendCoeffChanged(coeff);
+    if (const std::optional<double> coeff =
+            takeEditedValue(m_pEditStrengthCoeff, strengthCorrectionFormat(), m_pFileHeader->strengthAmendCoeff()))
+        emit strStrengthAmendCoeffChanged(float(*coeff));
 }

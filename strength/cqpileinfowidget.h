@@ -2,8 +2,11 @@
 #define CQPILEINFOWIDGET_H
 
 #include "fileheader.h"
+#include "numberformat.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -57,8 +60,10 @@ private:
     bool isCecs2020() const;
     void showCoefficients();
     void showStrengthCorrection();
-    // The typed value of a field that the user edited into a number.
-    bool takeEditedValue(QLineEdit *edit, float *value);
+    NumberFormat strengthCorrectionFormat() const;
+    // The typed value of a field that the user edited; nothing for a field
+    // left as it was.
+    static std::optional<double> takeEditedValue(QLineEdit *edit, const NumberFormat &format, float stored);
 
     FileHeaderPtr m_pFileHeader;
     int m_iCurrentRegionIndex = -1;
