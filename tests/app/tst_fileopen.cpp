@@ -1,5 +1,6 @@
 #include "appresources.h"
 #include "datafolder.h"
+#include "fifowatch.h"
 #include "fileoperation.h"
 #include "mainwindow.h"
 #include "pointdepths.h"
@@ -53,6 +54,7 @@ private slots:
     void analysedStrengthCoefficientsFollowTheStandard();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void pipeAtStartUpIsRefused();
     void otherKindAsksBeforeSwitching();
     void sameFileAsksBeforeReloading();
 
@@ -375,6 +377,7 @@ void TestFileOpen::refusedFilesChangeNothing_data()
                                  << QStringLiteral("检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！");
     QTest::newRow("invalid") << QStringLiteral("invalid.tmu") << QStringLiteral("文件不完整或者格式不正确！");
     QTest::newRow("missing") << QStringLiteral("missing.tmu") << QStringLiteral("未检测到文件 %1 ！");
+    QTest::newRow("named pipe") << QStringLiteral("pipe.tmu") << QStringLiteral("文件不完整或者格式不正确！");
 }
 
 // Chosen in the cross-hole page's list while an analysed file is open.
@@ -395,14 +398,30 @@ void TestFileOpen::refusedFilesChangeNothing()
     const QString open = generate(QStringLiteral("open.tmu"), options);
     openWindow(open);
     const QString path = m_scratch.filePath(name);
+    const FifoWatch pipe(m_scratch.filePath(QStringLiteral("pipe.tmu")));
+    QVERIFY(pipe.isMade());
 
     m_hvrPage->openFile(path);
 
+    QVERIFY2(!pipe.wasOpened(), "the program waited on a pipe");
     QCOMPARE(lastBoxText(), boxText.arg(path));
     QCOMPARE(m_hvrPage->fileName(), open);
     QCOMPARE(m_hvrPage->waveCount(), 5);
     QCOMPARE(m_printer->dataFileName(), open);
     QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+}
+
+// A path that is not a regular file is refused before anything opens it.
+void TestFileOpen::pipeAtStartUpIsRefused()
+{
+    const FifoWatch pipe(m_scratch.filePath(QStringLiteral("start.tmu")));
+    QVERIFY(pipe.isMade());
+
+    openWindow(m_scratch.filePath(QStringLiteral("start.tmu")));
+
+    QVERIFY2(!pipe.wasOpened(), "the program waited on a pipe");
+    QCOMPARE(lastBoxText(), QStringLiteral("文件不完整或者格式不正确！"));
+    QCOMPARE(m_hvrPage->waveCount(), 0);
 }
 
 // A strength file chosen in the cross-hole list while the cross-hole file has
