@@ -128,6 +128,15 @@ bool FileOperation::isOriginalFile(const FileHeader &header)
     return VersionText::isRaw(header.version());
 }
 
+FileHeader FileOperation::loadedHeader() const
+{
+    const qint64 present =
+        isOriginalFile() ? getWaveGroupCount() : std::min(getWaveGroupCount(), getWaveAnalyzeInfoCount());
+    FileHeader header = m_header;
+    header.setWaveCount(qint32(std::min(waveCount(), present)));
+    return header;
+}
+
 qint64 FileOperation::getWaveGroupTotalSize() const
 {
     return (m_fileType == 1 || m_fileType == RecordFileType) ? WAVE_GROUP_SIZE : 0;

@@ -40,6 +40,13 @@ public:
     bool isOriginalFile() const;
     static bool isOriginalFile(const FileHeader &header);
 
+    // The header as the program holds it once the file is read: its point
+    // count never names more points than the reader hands out (all groups of
+    // a raw file, the points with both records of an analysed one) and is
+    // never negative. Every road that shows a file takes its header from
+    // here; the saver compares with the count as stored.
+    FileHeader loadedHeader() const;
+
     qint64 getWaveGroupTotalSize() const;
     qint64 getWaveAnalyzeInfoTotalSize() const;
     qint64 getWaveGroupCount() const;

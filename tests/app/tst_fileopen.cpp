@@ -16,6 +16,7 @@
 #include "viewstate.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ private slots:
     void singleHoleNewerStorageKeepsRisingPoints_data();
     void singleHoleNewerStorageKeepsRisingPoints();
     void rawStrengthFileGetsItsDefaults();
+    void headerCountBeyondTheRecords_data();
+    void headerCountBeyondTheRecords();
     void analysedFilesKeepTheirResults_data();
     void analysedFilesKeepTheirResults();
     void olderAnalysedVersionIsUpgraded();
@@ -285,6 +288,39 @@ void TestFileOpen::rawStrengthFileGetsItsDefaults()
     QCOMPARE(m_cqPage->isModified(), 3);
     QVERIFY(action("actionFileSave")->isEnabled());
     QCOMPARE(m_window->findChild<QUndoStack *>()->count(), 0);
+}
+
+void TestFileOpen::headerCountBeyondTheRecords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+    QTest::newRow("strength") << int(GeneratorOptions::Strength);
+}
+
+// A raw file is read to its end whatever its header counts: the program
+// holds the count of the records it read, and the pages offer no more.
+void TestFileOpen::headerCountBeyondTheRecords()
+{
+    QFETCH(int, kind);
+    constexpr int Records = 3;
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Kind(kind);
+    options.points = Records;
+    options.samples = 512;
+    const QString path = rewrite(QStringLiteral("counted%1.tmu").arg(kind), options,
+                                 [](FileHeader *header, QList<WaveGroupPtr> *) { header->setWaveCount(5000); });
+    QVERIFY(!path.isEmpty());
+
+    openWindow(path);
+
+    const bool strength = kind == GeneratorOptions::Strength;
+    const FileHeaderPtr header = strength ? m_printer->strFileHeader() : m_printer->fileHeader();
+    QCOMPARE(header->waveCount(), Records);
+    if (strength) {
+        QCOMPARE(m_cqPage->waveCount(), Records);
+        QCOMPARE(m_cqPage->findChild<QComboBox *>(QStringLiteral("cBoxTestRegionIdx"))->count(), Records);
+    }
 }
 
 void TestFileOpen::analysedFilesKeepTheirResults_data()
