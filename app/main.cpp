@@ -14,6 +14,7 @@ constexpr char instanceKey[] = "AOT_MWOFV_RI_QT_IMC_BG";
 
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     initAppResources();
     const QString startupFile = startupFilePath(QApplication::arguments());

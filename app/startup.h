@@ -12,6 +12,11 @@ QString startupFilePath(const QStringList &arguments);
 // Installs the translation of the language saved in the settings file.
 void applySavedLanguage();
 
+// A write beyond the process's file-size limit fails with an error the save
+// and file-tool roads report, instead of ending the program with its unsaved
+// edits (the default action of SIGXFSZ).
+void ignoreFileSizeSignal();
+
 // Texts of the application are UTF-8 wherever the locale codec is asked.
 void useUtf8LocaleCodec();
 

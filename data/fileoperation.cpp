@@ -1,12 +1,12 @@
 #include "fileoperation.h"
 
 #include "disksync.h"
+#include "filecheck.h"
 #include "recordfilewriter.h"
 #include "rollbackjournal.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 
-#include <QFileInfo>
 #include <QtDebug>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void FileOperation::init()
 bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
 {
     closeFile();
-    if (RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+    if (!FileCheck::isRegularFile(fileName) || RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
         return false;
     m_targetName = fileName;
     m_openMode = openMode;
@@ -57,10 +57,6 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     if (openMode == ReadMode) {
         deviceMode = QIODevice::ReadOnly;
     } else if (openMode == UpdateMode) {
-        if (!QFileInfo(fileName).isFile()) {
-            qDebug("%s is not exist\r\n", qPrintable(fileName));
-            return false;
-        }
         deviceMode = QIODevice::ReadWrite;
     } else {
         qDebug("不支持的打开方式 openMode ... %d", openMode);
@@ -130,6 +126,15 @@ bool FileOperation::isOriginalFile() const
 bool FileOperation::isOriginalFile(const FileHeader &header)
 {
     return VersionText::isRaw(header.version());
+}
+
+FileHeader FileOperation::loadedHeader() const
+{
+    const qint64 present =
+        isOriginalFile() ? getWaveGroupCount() : std::min(getWaveGroupCount(), getWaveAnalyzeInfoCount());
+    FileHeader header = m_header;
+    header.setWaveCount(qint32(std::min(waveCount(), present)));
+    return header;
 }
 
 qint64 FileOperation::getWaveGroupTotalSize() const

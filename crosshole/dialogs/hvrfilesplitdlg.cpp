@@ -1,5 +1,6 @@
 #include "hvrfilesplitdlg.h"
 
+#include "filecheck.h"
 #include "filetoolprompts.h"
 #include "settings.h"
 #include "singleholemerge.h"
@@ -299,7 +300,7 @@ void HvrFileSplitDlg::onButtonClicked()
         return;
     const QString path = chooseFile();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !FileCheck::isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return;
     FileHeader header;
     if (StoredSingleHoleFile::readHeader(&file, &header) != StoredSingleHoleFile::Read)

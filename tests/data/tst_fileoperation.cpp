@@ -62,6 +62,8 @@ private slots:
     void readModeRefusesEveryWrite();
     void writesOutsideTheRecordsAreRefused();
     void openingFailsCleanly();
+    void loadedHeaderCountsOnlyPresentRecords_data();
+    void loadedHeaderCountsOnlyPresentRecords();
     void writesAfterARewriteReachTheNewFile();
     void failedRewriteLeavesTheFileAlone_data();
     void failedRewriteLeavesTheFileAlone();
@@ -203,6 +205,44 @@ void TestFileOperation::openingFailsCleanly()
     QVERIFY(!operation.openFile(shortFile, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
     QVERIFY(!operation.openFile(shortFile, 1, FileOperation::RecordFileType, &header));
     QCOMPARE(header.projectName(), QStringLiteral("kept"));
+}
+
+void TestFileOperation::loadedHeaderCountsOnlyPresentRecords_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("loaded");
+    // Three points, in both parts for an analysed file.
+    QTest::newRow("raw, huge count") << "ORG_STRENGTH_2018" << 0x7fffffff << 3;
+    QTest::newRow("raw, smaller count") << "ORG_2018" << 2 << 2;
+    QTest::newRow("raw, negative count") << "ORG_2018" << -4 << 0;
+    QTest::newRow("analysed, own count") << "ANA_2018" << 3 << 3;
+    QTest::newRow("analysed, count beyond the file") << "ANA_2018" << 4 << 0;
+}
+
+// What the program holds once a file is read never counts points the
+// reader does not hand out; the stored header stays as it is.
+void TestFileOperation::loadedHeaderCountsOnlyPresentRecords()
+{
+    QFETCH(QString, version);
+    QFETCH(int, stored);
+    QFETCH(int, loaded);
+    Records records = makeRecords(3);
+    records.header.setVersion(version);
+    records.header.setWaveCount(stored);
+    if (version.startsWith(QLatin1String("ORG")))
+        records.infos.clear();
+    const QString fileName = writeFile(QStringLiteral("counted.tmu"), records);
+
+    FileOperation file;
+    FileHeader header;
+    QVERIFY(file.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QCOMPARE(header.waveCount(), stored);
+    QCOMPARE(file.loadedHeader().waveCount(), loaded);
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    file.readAllRecords(&groups, &infos);
+    QVERIFY(loaded <= (version.startsWith(QLatin1String("ORG")) ? groups.size() : infos.size()));
 }
 
 void TestFileOperation::writesAfterARewriteReachTheNewFile()
