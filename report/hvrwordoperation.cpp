@@ -25,6 +25,7 @@ constexpr int ImagePageWidth = 2008;    // 17 x 21 cm at 300 dpi
 constexpr int ImagePageHeight = 2480;
 constexpr float PageWidthMm = 210.0f;
 constexpr float PageWidthPt = 595.33f;
+constexpr double ImagePxPerPt = ImagePageWidth / double(PageWidthPt);
 constexpr int GrayImageRows = 4000;
 constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
@@ -134,6 +135,23 @@ void HvrWordOperation::setPageImageGeometry()
     m_pageHeight = ImagePageHeight;
     m_pxPerMm = float(ImagePageWidth) / PageWidthMm;
     m_pxPerPt = float(ImagePageWidth) / PageWidthPt;
+}
+
+double HvrWordOperation::imagePixels(double pixels) const
+{
+    return pixels * m_pxPerPt / ImagePxPerPt;
+}
+
+void HvrWordOperation::drawInImagePixels(QPainter *painter, const QRectF &area,
+                                         const std::function<void(QPainter *, const QRect &)> &draw) const
+{
+    const double scale = imagePixels(1.0);
+    if (!(scale > 0.0))
+        return;
+    painter->save();
+    painter->scale(scale, scale);
+    draw(painter, QRectF(area.topLeft() / scale, area.size() / scale).toRect());
+    painter->restore();
 }
 
 int HvrWordOperation::headerItemCount() const

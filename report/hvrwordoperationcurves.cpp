@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int AstmStandard = 17;
-// Device pixels, whatever the resolution.
+// Page-image pixels (300 dpi), scaled to the page's resolution.
 constexpr int PictureBoxWidth = 150;
 constexpr int PictureInset = 5;
 constexpr int PicturePen = 2;
@@ -251,7 +251,8 @@ void HvrWordOperation::drawCurves(QPainter *painter, int section, const QRectF &
 
 void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) const
 {
-    const double textWidth = c.w() - PictureBoxWidth;
+    const double boxWidth = imagePixels(PictureBoxWidth);
+    const double textWidth = c.w() - boxWidth;
     const QRectF nameBox(c.x(), c.area.y(), textWidth, c.unit);
     painter->drawRect(nameBox);
     painter->drawText(nameBox, Qt::AlignCenter, sectionName(m_header->pipeNameStyle(), c.section));
@@ -262,14 +263,14 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
     painter->drawText(distanceBox, Qt::AlignCenter,
                       tr("管距：") + lineBreak + QString::number(m_header->holeDistance(c.section)) + tr("mm"));
 
-    const QRect pictureBox(truncatedToInt(c.x() + c.w() - PictureBoxWidth), truncatedToInt(c.area.y()),
-                           PictureBoxWidth, truncatedToInt(2 * c.unit));
+    const QRect pictureBox(truncatedToInt(c.x() + c.w() - boxWidth), truncatedToInt(c.area.y()),
+                           truncatedToInt(boxWidth), truncatedToInt(2 * c.unit));
     painter->drawRect(pictureBox);
-    const SectionSketch sketch = headerSectionSketch(c.section, PicturePen, PictureFontPixels);
-    painter->save();
-    sketch.draw(*painter, QRect(pictureBox.left() + PictureInset, pictureBox.top() + PictureInset,
-                                PictureBoxWidth - 2 * PictureInset, pictureBox.height() - 2 * PictureInset));
-    painter->restore();
+    const double inset = imagePixels(PictureInset);
+    drawInImagePixels(painter, QRectF(pictureBox).adjusted(inset, inset, -inset, -inset),
+                      [this, &c](QPainter *scaled, const QRect &box) {
+                          headerSectionSketch(c.section, PicturePen, PictureFontPixels).draw(*scaled, box);
+                      });
 }
 
 void HvrWordOperation::drawSpeedAndAmpScales(QPainter *painter, const CurveColumn &c)
