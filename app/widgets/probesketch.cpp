@@ -1,12 +1,16 @@
 #include "probesketch.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr int NoProbe = -100;
+// Keeps absurd sizes from a caller within what a painter can draw.
+constexpr int MaxFontPixelSize = 512;
 
 } // namespace
 
@@ -48,19 +52,39 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
     painter->drawLine(QPointF(x, y + h / 4), QPointF(x, y + 3 * h / 8));
     painter->drawLine(QPointF(x, y + 5 * h / 8), QPointF(x, y + 3 * h / 4));
 
-    QFont font = painter->font();
-    font.setPixelSize(qMax(1, fontPixelSize));
-    font.setWeight(QFont::Normal);
-    painter->setFont(font);
-    painter->setPen(QPen(Qt::black, 1));
     const bool transmitterOnTop = type == 0;
     const QString mm = tr("mm");
     const int lowerGap = transmitterOnTop ? distance1 : distance2;
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
-    painter->drawText(top, flags, transmitterOnTop ? tr("发射") : tr("接收1"));
-    painter->drawText(middle, flags, tr("接收2"));
-    painter->drawText(bottom, flags, transmitterOnTop ? tr("接收1") : tr("发射"));
-    painter->drawText(QRectF(x, y + h / 4, w, h / 8), flags,
-                      QString::number(std::abs(qint64(distance1) - distance2)) + mm);
-    painter->drawText(QRectF(x, y + 5 * h / 8, w, h / 8), flags, QString::number(lowerGap) + mm);
+    const QVector<Label> labels = {
+        {top, transmitterOnTop ? tr("发射") : tr("接收1")},
+        {middle, tr("接收2")},
+        {bottom, transmitterOnTop ? tr("接收1") : tr("发射")},
+        {QRectF(x, y + h / 4, w, h / 8), QString::number(std::abs(qint64(distance1) - distance2)) + mm},
+        {QRectF(x, y + 5 * h / 8, w, h / 8), QString::number(lowerGap) + mm},
+    };
+    painter->setFont(fittedFont(painter->font(), labels));
+    painter->setPen(QPen(Qt::black, 1));
+    for (const Label &label : labels)
+        painter->drawText(label.box, Qt::AlignHCenter | Qt::AlignVCenter, label.text);
+}
+
+// Half of each line lies inside the box it borders; a pixel more keeps the
+// texts off the lines.
+QFont ProbeSketch::fittedFont(QFont font, const QVector<Label> &labels) const
+{
+    font.setWeight(QFont::Normal);
+    const double clearance = penWidth + 2.0;
+    int size = std::clamp(fontPixelSize, 1, MaxFontPixelSize);
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        const bool fits = std::all_of(labels.cbegin(), labels.cend(), [&](const Label &label) {
+            return metrics.height() <= label.box.height() - clearance
+                && metrics.horizontalAdvance(label.text) <= label.box.width() - clearance;
+        });
+        if (fits)
+            break;
+    }
+    font.setPixelSize(size);
+    return font;
 }
