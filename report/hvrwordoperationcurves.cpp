@@ -2,6 +2,7 @@
 
 #include "curvescale.h"
 #include "curvetools.h"
+#include "fittedfont.h"
 #include "nametables.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
@@ -26,6 +27,7 @@ constexpr int FlawLabelRise = 60;
 constexpr int FlawLabelPadding = 10;
 constexpr int AstmTimePenWidth = 8;
 constexpr int PictureMargin3D = 10;
+constexpr double StatisticsPaddingMm = 1.0;
 
 constexpr float SpeedStep = 0.2f; // km/s
 constexpr float AmpStep = 6.0f;   // dB
@@ -451,10 +453,11 @@ void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) 
     }
 }
 
+// The numbers keep a gap to their cell lines, in a smaller font where the
+// columns are narrow, so that neighbouring numbers never read as one.
 void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn &c) const
 {
-    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter->setFont(fontOfPixelSize(m_bodyFont, 7 * m_pxPerPt));
+    painter->setPen(QPen(Qt::black, imagePixels(1), Qt::SolidLine));
     const bool narrow = m_header->sectionCount() > 3;
     const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
     const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
@@ -467,6 +470,14 @@ void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn 
     };
     const double top = c.area.y() + c.area.height() - 3 * c.unit;
     const double columnWidth = c.w() / 4;
+    const double padding = StatisticsPaddingMm * m_pxPerMm;
+    const QSizeF room(columnWidth - 2 * padding, c.unit - 2 * padding);
+    QVector<FittedText> texts;
+    for (const QStringList &row : rows) {
+        for (const QString &text : row)
+            texts.append({text, room});
+    }
+    painter->setFont(fittedFont(m_bodyFont, truncatedToInt(7 * m_pxPerPt), texts));
     for (int row = 0; row < 3; ++row)
         drawTableRow(painter, rows[row], c.x(), top + row * c.unit, columnWidth, c.unit);
 }

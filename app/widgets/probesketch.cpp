@@ -1,16 +1,14 @@
 #include "probesketch.h"
 
-#include <QFontMetricsF>
+#include "fittedfont.h"
+
 #include <QPainter>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr int NoProbe = -100;
-// Keeps absurd sizes from a caller within what a painter can draw.
-constexpr int MaxFontPixelSize = 512;
 
 } // namespace
 
@@ -62,7 +60,7 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
         {QRectF(x, y + h / 4, w, h / 8), QString::number(std::abs(qint64(distance1) - distance2)) + mm},
         {QRectF(x, y + 5 * h / 8, w, h / 8), QString::number(lowerGap) + mm},
     };
-    painter->setFont(fittedFont(painter->font(), labels));
+    painter->setFont(labelFont(painter->font(), labels));
     painter->setPen(QPen(Qt::black, 1));
     for (const Label &label : labels)
         painter->drawText(label.box, Qt::AlignHCenter | Qt::AlignVCenter, label.text);
@@ -70,21 +68,12 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
 
 // Half of each line lies inside the box it borders; a pixel more keeps the
 // texts off the lines.
-QFont ProbeSketch::fittedFont(QFont font, const QVector<Label> &labels) const
+QFont ProbeSketch::labelFont(QFont font, const QVector<Label> &labels) const
 {
     font.setWeight(QFont::Normal);
     const double clearance = penWidth + 2.0;
-    int size = std::clamp(fontPixelSize, 1, MaxFontPixelSize);
-    for (; size > 1; --size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        const bool fits = std::all_of(labels.cbegin(), labels.cend(), [&](const Label &label) {
-            return metrics.height() <= label.box.height() - clearance
-                && metrics.horizontalAdvance(label.text) <= label.box.width() - clearance;
-        });
-        if (fits)
-            break;
-    }
-    font.setPixelSize(size);
-    return font;
+    QVector<FittedText> texts;
+    for (const Label &label : labels)
+        texts.append({label.text, label.box.size() - QSizeF(clearance, clearance)});
+    return fittedFont(font, fontPixelSize, texts);
 }

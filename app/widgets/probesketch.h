@@ -40,7 +40,7 @@ private:
     void drawProbes(QPainter *painter, const QRectF &rect) const;
     // The painter's font at the largest pixel size up to fontPixelSize in
     // which every label fits its box clear of the box lines.
-    QFont fittedFont(QFont font, const QVector<Label> &labels) const;
+    QFont labelFont(QFont font, const QVector<Label> &labels) const;
 };
 
 #endif // PROBESKETCH_H
