@@ -273,7 +273,8 @@ void HvrWordOperation::drawCurveAxisTitles(QPainter *painter, const QRectF &area
     const QString titles[] = {QString(), tr("声速\nkm/s"), tr("波幅\ndB")};
     // Titles longer than the margin, as translations may be, get a smaller font.
     const QSizeF room(width - 2 * m_pxPerMm, rowHeight);
-    painter->setFont(fittedFont(m_bodyFont, m_bodyFont.pixelSize(), {{titles[1], room}, {titles[2], room}}));
+    painter->setFont(
+        fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(), {{titles[1], room}, {titles[2], room}}));
     for (int row = 0; row < 3; ++row) {
         const QRectF cell(left, top + row * rowHeight, width, rowHeight);
         painter->drawRect(cell);

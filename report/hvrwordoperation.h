@@ -404,6 +404,8 @@ private:
     template <typename XOf>
     void drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c, XOf xOf) const;
     void drawFlawMarks(QPainter *painter, const CurveColumn &c) const;
+    void drawFlawLabel(QPainter *painter, const CurveColumn &c, double y, bool above, const QString &depth,
+                       const QString &word) const;
     void drawCurveLegend(QPainter *painter, const CurveColumn &c) const;
     void drawCurveStatistics(QPainter *painter, const CurveColumn &c) const;
 

@@ -9,9 +9,11 @@
 #include "waveplotscale.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,7 @@ constexpr int MajorTickLength = 25;
 constexpr int MinorTickLength = 15;
 constexpr int FlawLabelRise = 60;
 constexpr int FlawLabelPadding = 10;
+constexpr int FlawLabelGap = 2;
 constexpr int AstmTimePenWidth = 8;
 constexpr int PictureMargin3D = 10;
 constexpr double StatisticsPaddingMm = 1.0;
@@ -407,15 +410,38 @@ void HvrWordOperation::drawFlawMarks(QPainter *painter, const CurveColumn &c) co
         painter->drawLine(QPointF(c.x(), y), QPointF(c.x() + c.w(), y));
         const int mark = point.flawMark[c.section];
         const QString word = flawLabel(type, mark);
-        if (word.isEmpty())
-            continue;
-        const QString label = QString::number(point.depth / 1000.0, 'f', 2) + QStringLiteral("m  ") + word;
-        const int textWidth = painter->fontMetrics().horizontalAdvance(label);
-        const double top = mark == FlawBegins ? y - FlawLabelRise : y + 2;
-        painter->drawText(QRect(truncatedToInt(c.x() + c.w() - textWidth - FlawLabelPadding), truncatedToInt(top),
-                                textWidth + FlawLabelPadding, truncatedToInt(c.textHeight)),
-                          Qt::AlignCenter, label);
+        if (!word.isEmpty())
+            drawFlawLabel(painter, c, y, mark == FlawBegins, QString::number(point.depth / 1000.0, 'f', 2), word);
     }
+}
+
+// The label ends at the column's right edge and stays inside the column, clear
+// of the depth ruler and of the next column: a label too wide for one line
+// puts the flaw on a line of its own, and one too wide for that gets a smaller
+// font. A label above its line grows upwards.
+void HvrWordOperation::drawFlawLabel(QPainter *painter, const CurveColumn &c, double y, bool above,
+                                     const QString &depth, const QString &word) const
+{
+    painter->save();
+    const double padding = imagePixels(FlawLabelPadding);
+    const double room = c.w() - padding;
+    QString label = depth + QStringLiteral("m  ") + word;
+    if (painter->fontMetrics().horizontalAdvance(label) > room)
+        label = depth + QStringLiteral("m\n") + word;
+    const QStringList lines = label.split(QLatin1Char('\n'));
+    painter->setFont(fittedFont(painter->font(), QFontInfo(painter->font()).pixelSize(),
+                                {{label, QSizeF(room, std::numeric_limits<double>::infinity())}}));
+    const QFontMetrics metrics = painter->fontMetrics();
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
+    const int lineHeight = metrics.height();
+    const double top = above ? y - imagePixels(FlawLabelRise) - (lines.size() - 1) * lineHeight
+                             : y + imagePixels(FlawLabelGap);
+    painter->drawText(QRect(truncatedToInt(c.x() + c.w() - textWidth - padding), truncatedToInt(top),
+                            truncatedToInt(textWidth + padding), lines.size() * lineHeight),
+                      Qt::AlignCenter, label);
+    painter->restore();
 }
 
 void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) const

@@ -152,6 +152,8 @@ private slots:
     void columnsFollowTheSectionsAndTheDepthRuler();
     void flawLabelStandsBesideItsLine_data();
     void flawLabelStandsBesideItsLine();
+    void flawLabelsStayInTheirColumns_data();
+    void flawLabelsStayInTheirColumns();
     void astmPageHasTimeCurveAndNoStatistics();
     void statisticsStandClearOfTheirCellLines_data();
     void statisticsStandClearOfTheirCellLines();
@@ -393,6 +395,57 @@ void TestReportCurvePages::flawLabelStandsBesideItsLine()
     QCOMPARE(image.copy(probe), expected.copy(probe));
     const QRect otherSide = probe.translated(0, offset < 0 ? 62 : -62);
     QCOMPARE(image.copy(otherSide), expected.copy(otherSide));
+}
+
+void TestReportCurvePages::flawLabelsStayInTheirColumns_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("firstMm");
+    QTest::newRow("English words") << true << 10900;
+    QTest::newRow("deep pile") << false << 123450;
+}
+
+// Labels of flaws beginning and ending in every column of a six-section page
+// draw nothing outside their column: not over the depth labels, not into the
+// next column.
+void TestReportCurvePages::flawLabelsStayInTheirColumns()
+{
+    QFETCH(bool, english);
+    QFETCH(int, firstMm);
+    initAppResources();
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    const QList<WaveAnalyzeInfoPtr> points = curvePoints(6, 0, 0, 0, firstMm);
+    QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(6), points));
+    const QImage plain = renderCurvePage(engine.data());
+    for (int s = 0; s < 6; ++s) {
+        points[2]->flawType[s] = qint16(s);
+        points[2]->flawMark[s] = 1;
+        points[4]->flawType[s] = qint16(s);
+        points[4]->flawMark[s] = 2;
+    }
+    const QImage marked = renderCurvePage(engine.data());
+
+    QVector<Column> columns;
+    for (int s = 0; s < 6; ++s)
+        columns << columnOf(*engine, 6, s);
+    const double top = columns.first().plotTop;
+    const double bottom = columns.first().plotBottom;
+    int changed = 0;
+    for (int y = int(top); y < int(bottom); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++changed;
+            // The dotted line's caps reach out by half its width.
+            const double cap = engine->pxPerPt();
+            const bool inColumn = std::any_of(columns.cbegin(), columns.cend(), [x, cap](const Column &c) {
+                return x >= c.x - cap && x <= c.x + c.w + cap;
+            });
+            QVERIFY2(inColumn, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(changed > 0);
 }
 
 void TestReportCurvePages::astmPageHasTimeCurveAndNoStatistics()
