@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class PageImageOutput;
 class ReportPageRenderer;
 class QPainter;
@@ -377,6 +379,14 @@ private:
     SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
     // The file's probe sketch with its hole distances, drawn without a widget.
     ProbeSketch headerProbeSketch(int penWidth, int fontPixelSize) const;
+    // Lengths the painters give in pixels of the page image (300 dpi), in
+    // pixels of the page being painted, so that they keep their size on paper.
+    double imagePixels(double pixels) const;
+    // Runs draw on a painter that counts in page-image pixels, with area
+    // (page pixels) in those pixels: the sketches' fonts, pens and gaps then
+    // look the same on a page of any resolution.
+    void drawInImagePixels(QPainter *painter, const QRectF &area,
+                           const std::function<void(QPainter *, const QRect &)> &draw) const;
     QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
 
     // Curve pages.
@@ -394,6 +404,8 @@ private:
     template <typename XOf>
     void drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c, XOf xOf) const;
     void drawFlawMarks(QPainter *painter, const CurveColumn &c) const;
+    void drawFlawLabel(QPainter *painter, const CurveColumn &c, double y, bool above, const QString &depth,
+                       const QString &word) const;
     void drawCurveLegend(QPainter *painter, const CurveColumn &c) const;
     void drawCurveStatistics(QPainter *painter, const CurveColumn &c) const;
 

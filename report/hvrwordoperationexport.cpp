@@ -15,8 +15,12 @@ namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
 constexpr int NoSection = 6;     // the section picture marks no section
+// The head picture of the Word pages is laid out as a picture of this size
+// at 96 dpi and drawn at the density of the page images (300 dpi); Word
+// fits it into the head's picture cell.
 const QSize SectionPictureSize(130, 80);
 const QSize ProbePictureSize(200, 100);
+constexpr double PictureDensity = 300.0 / 96.0;
 constexpr int PicturePenWidth = 1;
 constexpr int PictureFontPixelSize = 10;
 
@@ -198,17 +202,18 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 {
     if (!m_header)
         return QImage();
-    QImage picture(singleHole ? ProbePictureSize : SectionPictureSize, QImage::Format_RGB32);
+    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
+    if (!singleHole && !sketch.isReady())
+        return QImage();
+    const QRect layout(QPoint(), singleHole ? ProbePictureSize : SectionPictureSize);
+    QImage picture(layout.size() * PictureDensity, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    if (singleHole) {
-        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(picture.rect()));
-        return picture;
-    }
-    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
-    if (!sketch.isReady())
-        return QImage();
-    sketch.draw(painter, picture.rect());
+    painter.scale(PictureDensity, PictureDensity);
+    if (singleHole)
+        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(layout));
+    else
+        sketch.draw(painter, layout);
     return picture;
 }
 

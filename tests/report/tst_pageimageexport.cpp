@@ -454,8 +454,9 @@ void TestPageImageExport::generatedFileGivesItsPages_data()
     QTest::addColumn<bool>("wordJob");
     QTest::addColumn<QSize>("pictureSize");
     QTest::newRow("six-section pile, images") << int(GeneratorOptions::CrossHole) << 6 << false << QSize();
-    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(130, 80);
-    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(200, 100);
+    // Laid out at 130 x 80 and 200 x 100 pixels at 96 dpi, drawn at 300 dpi.
+    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(406, 250);
+    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(625, 313);
 }
 
 void TestPageImageExport::generatedFileGivesItsPages()
