@@ -7,6 +7,7 @@
 #include "tablewidgetitem.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QSet>
 #include <QVBoxLayout>
@@ -66,8 +67,6 @@ QString valueOrEmpty(float value)
 
 CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     : ShowCqWaveWidgetBase(parent)
-    , m_labels2005(tableLabels(getReboundCount(0)))
-    , m_labels2020(tableLabels(getReboundCount(1)))
 {
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(2);
@@ -108,7 +107,7 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->clearTable();
     m_pTable->clearSpans();
     m_pTable->setCurrentItem(nullptr);
-    const QStringList &labels = readingCount() == getReboundCount(1) ? m_labels2020 : m_labels2005;
+    const QStringList labels = tableLabels(readingCount());
     m_pTable->setLabels(labels);
     m_pTable->setColumnCount(labels.size());
     m_pTable->setRowCount(RowsPerRegion * waveCount());
@@ -116,6 +115,13 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->verticalHeader()->hide();
     for (int i = 0; i < waveCount(); ++i)
         fillRegion(i, *waveDataAt(i));
+}
+
+void CqAllDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateTable();
+    ShowCqWaveWidgetBase::changeEvent(event);
 }
 
 void CqAllDataTableWidget::fillRegion(int regionIndex, const WaveAnalyzeInfo &region)

@@ -41,6 +41,9 @@ public slots:
     void onTestMethodChanged(int index);
     void onSelectedChanged(int row);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // Readings per region under the header's standard.
     int readingCount() const;
@@ -53,8 +56,6 @@ private:
 
     QVBoxLayout *m_pLayout;
     DataTableWidget *m_pTable;
-    QStringList m_labels2005;
-    QStringList m_labels2020;
 };
 
 #endif // CQALLDATATABLEWIDGET_H
