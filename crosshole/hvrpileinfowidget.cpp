@@ -205,6 +205,9 @@ void HvrPileInfoWidget::createIntegrityTable()
     table->horizontalHeader()->setCascadingSectionResizes(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultSectionSize(60);
+    // The profile and depth columns as wide as their titles in either language.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setCascadingSectionResizes(true);
     table->verticalHeader()->setDefaultSectionSize(20);

@@ -115,6 +115,22 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->verticalHeader()->hide();
     for (int i = 0; i < waveCount(); ++i)
         fillRegion(i, *waveDataAt(i));
+    fitColumns();
+}
+
+// The readings share the width; the region number and the columns after the
+// readings are as wide as their titles and choices.
+void CqAllDataTableWidget::fitColumns()
+{
+    const int half = readingCount() / 2;
+    QHeaderView *header = m_pTable->horizontalHeader();
+    for (int column = 0; column < m_pTable->columnCount(); ++column) {
+        const bool reading = column >= 1 && column <= half;
+        header->setSectionResizeMode(column, reading ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        // The combo boxes are new with every fill.
+        if (!reading)
+            m_pTable->resizeColumnToContents(column);
+    }
 }
 
 void CqAllDataTableWidget::changeEvent(QEvent *event)

@@ -47,6 +47,7 @@ protected:
 private:
     // Readings per region under the header's standard.
     int readingCount() const;
+    void fitColumns();
     void fillRegion(int regionIndex, const WaveAnalyzeInfo &region);
     void fillReadings(int regionIndex, const WaveAnalyzeInfo &region);
     QComboBox *addCombo(int row, int column, const QStringList &items, int current);

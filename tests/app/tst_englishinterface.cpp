@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -17,7 +18,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -155,6 +159,59 @@ void expectNone(QStringList findings, const char *what)
     QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(findings.size()).arg(QLatin1String(what))));
 }
 
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Why a visible widget cuts its text; empty when the whole text shows.
+QString cutText(QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return QString();
+        if (label->contentsRect().width() < textWidth(metrics, label->text()))
+            return QStringLiteral("label \"%1\" is %2 px wide").arg(label->text()).arg(label->width());
+    } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+        auto *button = static_cast<QAbstractButton *>(widget);
+        if (button->width() < button->sizeHint().width())
+            return QStringLiteral("\"%1\" is %2 px wide").arg(button->text()).arg(button->width());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const int needed = textWidth(metrics, button->text()) + 4;
+        if (!button->text().isEmpty() && button->width() < needed)
+            return QStringLiteral("button \"%1\" is %2 px wide").arg(button->text()).arg(button->width());
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        // Measured as the combo box measures its items.
+        const QSize content(metrics.boundingRect(combo->currentText()).width(), metrics.height());
+        const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
+        if (combo->width() < needed)
+            return QStringLiteral("combo box \"%1\" is %2 px wide").arg(combo->currentText()).arg(combo->width());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        // A value (a number, a date, a short code) shows whole; names
+        // may scroll.
+        const int needed = textWidth(metrics, edit->text()) + 8;
+        if (edit->text().size() <= 12 && !holdsChinese(edit->text()) && edit->width() < needed)
+            return QStringLiteral("field \"%1\" is %2 px wide").arg(edit->text()).arg(edit->width());
+    } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->orientation() != Qt::Horizontal)
+                continue;
+            if (header->sectionSize(section) < header->sectionSizeHint(section))
+                return QStringLiteral("column \"%1\" is %2 px wide, needs %3")
+                    .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                    .arg(header->sectionSize(section))
+                    .arg(header->sectionSizeHint(section));
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 // The English interface as an English-reading engineer meets it: every page
@@ -168,6 +225,8 @@ private slots:
     void cleanup();
     void everyVisibleTextIsEnglish_data() { pageKinds(); }
     void everyVisibleTextIsEnglish();
+    void everyVisibleTextShowsWhole_data() { pageKinds(); }
+    void everyVisibleTextShowsWhole();
 
 private:
     static void pageKinds();
@@ -241,6 +300,8 @@ void TestEnglishInterface::openInChineseAndSwitch()
 
     installApplicationLanguage(QStringLiteral("en_US"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The layouts follow the new texts.
+    QCoreApplication::processEvents();
 }
 
 void TestEnglishInterface::forEachView(const std::function<void(const QString &)> &check)
@@ -267,6 +328,25 @@ void TestEnglishInterface::everyVisibleTextIsEnglish()
         }
     });
     expectNone(chinese, "texts hold Chinese");
+}
+
+void TestEnglishInterface::everyVisibleTextShowsWhole()
+{
+    openInChineseAndSwitch();
+    QStringList cut;
+    forEachView([&](const QString &view) {
+        for (QToolBar *toolBar : m_window->findChildren<QToolBar *>()) {
+            auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (more && more->isVisible())
+                cut << QStringLiteral("%1: the tool bar hides buttons behind its extension").arg(view);
+        }
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            const QString why = widget->isVisible() ? cutText(widget) : QString();
+            if (!why.isEmpty())
+                cut << QStringLiteral("%1: %2").arg(whereIs(widget), why);
+        }
+    });
+    expectNone(cut, "texts are cut");
 }
 
 // Mesa's swrast driver, loaded for the 3D view, is unloaded at exit with two
