@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -60,6 +61,7 @@ private slots:
     void lineSwitchesReachPage();
     void horizontalStretchOnlyForSingleHole();
     void everyDeclaredSignalReachesTheWindow();
+    void readmeNamesTheCommandsThatStayDisabled();
 
 private:
     QAction *action(const char *objectName) const;
@@ -735,6 +737,49 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
         }
     }
     QCOMPARE(signalCount, 39 + 28 + 19 + 3 + 1 + 1);
+}
+
+// The user reads in the README which greyed-out commands never work, by their
+// English menu texts.
+void TestMainWindow::readmeNamesTheCommandsThatStayDisabled()
+{
+    if (!m_englishResources)
+        QSKIP("no English translation among the resources");
+    QFile readme(QStringLiteral(README_MD));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int start = text.indexOf(QStringLiteral("## What it does not do"));
+    QVERIFY(start >= 0);
+    const QString limits = text.mid(start).section(QStringLiteral("\n## "), 0, 0).simplified();
+
+    // Disabled with a file of every kind open (a hidden action reads as
+    // disabled too). Save waits for a change and spacing-sub for a larger
+    // spacing; the others are never enabled.
+    QSet<QAction *> disabled;
+    for (QAction *candidate : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!candidate->objectName().isEmpty())
+            disabled.insert(candidate);
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        m_window->switchDataMode(mode);
+        openFileState(true);
+        for (QAction *candidate : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (candidate->isEnabled())
+                disabled.remove(candidate);
+        }
+    }
+    disabled.remove(action("actionFileSave"));
+    disabled.remove(action("actionViewSpacerSub"));
+    QVERIFY(!disabled.isEmpty());
+
+    useLanguage(QStringLiteral("en_US"));
+    QStringList unnamed;
+    for (QAction *candidate : qAsConst(disabled)) {
+        if (!limits.contains(candidate->text().remove(QLatin1Char('&'))))
+            unnamed << candidate->text();
+    }
+    useLanguage(QStringLiteral("zh_CN"));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestMainWindow)
