@@ -4,6 +4,7 @@
 #include "editnumbers.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "retranslation.h"
 #include "sectionrules.h"
 
 #include <QComboBox>
@@ -74,6 +75,17 @@ constexpr const char *checkStandardItems[] = {
 constexpr const char *integrityItems[] = {"I", "II", "III", "IV"};
 constexpr const char *pipeNameItems[] = {"1-2-3-4", "A-B-C-D", "a-b-c-d"};
 
+QStringList sectionShapeItems()
+{
+    return {HvrPileInfoWidget::tr("圆桩"), HvrPileInfoWidget::tr("方桩"), HvrPileInfoWidget::tr("椭圆桩"),
+            HvrPileInfoWidget::tr("长方桩"), HvrPileInfoWidget::tr("直槽段")};
+}
+
+QStringList integrityColumns()
+{
+    return {HvrPileInfoWidget::tr("剖面"), HvrPileInfoWidget::tr("位置(m)"), HvrPileInfoWidget::tr("完整性描述")};
+}
+
 template <std::size_t N>
 QStringList itemList(const char *const (&texts)[N])
 {
@@ -134,8 +146,7 @@ void HvrPileInfoWidget::createWidgets()
     m_pLEditDetectDepth = addLineEdit("lEditDetectDepth", row++);
     m_pLEditHoleDistance = addLineEdit("lEditHoleDistance", row++);
     m_pLEditPileDiameter = addLineEdit("lEditPileDiameter", row++);
-    m_pCBoxSectionShape = addComboBox("cBoxSectionShape",
-                                      {tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")}, row++);
+    m_pCBoxSectionShape = addComboBox("cBoxSectionShape", sectionShapeItems(), row++);
     m_pCBoxIntegrity = addComboBox("cBoxIntegrity", itemList(integrityItems), row++);
     m_pCBoxCheckStandard = addComboBox("cBoxCheckStandard", itemList(checkStandardItems), row++);
     m_pCBoxPileName = addComboBox("cBoxPileName", itemList(pipeNameItems), row++);
@@ -179,11 +190,14 @@ void HvrPileInfoWidget::createIntegrityTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTextElideMode(Qt::ElideNone);
     table->setSortingEnabled(false);
-    table->setHorizontalHeaderLabels({tr("剖面"), tr("位置(m)"), tr("完整性描述")});
+    table->setHorizontalHeaderLabels(integrityColumns());
     table->horizontalHeader()->setVisible(true);
     table->horizontalHeader()->setCascadingSectionResizes(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultSectionSize(60);
+    // The profile and depth columns as wide as their titles in either language.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setCascadingSectionResizes(true);
     table->verticalHeader()->setDefaultSectionSize(20);
@@ -447,4 +461,7 @@ void HvrPileInfoWidget::retranslateLabels()
 {
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels.at(i)->setText(tr(labelTexts[i].afterLanguageChange));
+    retranslateItems(m_pCBoxSectionShape, sectionShapeItems());
+    findChild<QTableWidget *>(QStringLiteral("tableWidgetIntegrityDescription"))
+        ->setHorizontalHeaderLabels(integrityColumns());
 }

@@ -55,7 +55,7 @@ void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKin
 void HvrWordOperation::drawPageHeader(QPainter *painter, const QString &title)
 {
     const bool english = m_flags.language == QLatin1String("en_US");
-    drawHead(painter, english ? QStringLiteral("Pipe Test Report") : title, HeadKind::CrossHole);
+    drawHead(painter, english ? QStringLiteral("Pile Test Report") : title, HeadKind::CrossHole);
 }
 
 void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)

@@ -8,6 +8,7 @@
 #include "tablewidgetitem.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QSet>
 #include <QVBoxLayout>
@@ -67,8 +68,6 @@ QString valueOrEmpty(float value)
 
 CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     : ShowCqWaveWidgetBase(parent)
-    , m_labels2005(tableLabels(getReboundCount(0)))
-    , m_labels2020(tableLabels(getReboundCount(1)))
 {
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(2);
@@ -130,7 +129,7 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->clearTable();
     m_pTable->clearSpans();
     m_pTable->setCurrentItem(nullptr);
-    const QStringList &labels = readingCount() == getReboundCount(1) ? m_labels2020 : m_labels2005;
+    const QStringList labels = tableLabels(readingCount());
     m_pTable->setLabels(labels);
     m_pTable->setColumnCount(labels.size());
     m_pTable->setRowCount(RowsPerRegion * waveCount());
@@ -138,6 +137,29 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->verticalHeader()->hide();
     for (int i = 0; i < waveCount(); ++i)
         fillRegion(i, *waveDataAt(i));
+    fitColumns();
+}
+
+// The readings share the width; the region number and the columns after the
+// readings are as wide as their titles and choices.
+void CqAllDataTableWidget::fitColumns()
+{
+    const int half = readingCount() / 2;
+    QHeaderView *header = m_pTable->horizontalHeader();
+    for (int column = 0; column < m_pTable->columnCount(); ++column) {
+        const bool reading = column >= 1 && column <= half;
+        header->setSectionResizeMode(column, reading ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        // The combo boxes are new with every fill.
+        if (!reading)
+            m_pTable->resizeColumnToContents(column);
+    }
+}
+
+void CqAllDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateTable();
+    ShowCqWaveWidgetBase::changeEvent(event);
 }
 
 void CqAllDataTableWidget::fillRegion(int regionIndex, const WaveAnalyzeInfo &region)

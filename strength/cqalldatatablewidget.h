@@ -44,6 +44,9 @@ public slots:
     void onSelectedChanged(int row);
     void onReadingStep(int row, int column, int step);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // Readings per region under the header's standard.
     int readingCount() const;
@@ -51,6 +54,7 @@ private:
     // index. -1 for a cell that holds no reading.
     int readingAt(int row, int column) const;
     void cellOfReading(int reading, int *row, int *column) const;
+    void fitColumns();
     void fillRegion(int regionIndex, const WaveAnalyzeInfo &region);
     void fillReadings(int regionIndex, const WaveAnalyzeInfo &region);
     QComboBox *addCombo(int row, int column, const QStringList &items, int current);
@@ -60,8 +64,6 @@ private:
 
     QVBoxLayout *m_pLayout;
     DataTableWidget *m_pTable;
-    QStringList m_labels2005;
-    QStringList m_labels2020;
 };
 
 #endif // CQALLDATATABLEWIDGET_H

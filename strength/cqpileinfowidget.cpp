@@ -1,10 +1,12 @@
 #include "cqpileinfowidget.h"
 
 #include "editnumbers.h"
+#include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +22,18 @@ QString fixed(float value, int decimals)
     return QString::number(double(value), 'f', decimals);
 }
 
+QStringList aggregateItems()
+{
+    return {CqPileInfoWidget::tr("卵石"), CqPileInfoWidget::tr("碎石")};
+}
+
 } // namespace
 
 CqPileInfoWidget::CqPileInfoWidget(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    retranslate();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -36,32 +44,54 @@ void CqPileInfoWidget::buildForm()
     m_pGridLayoutMain = new QGridLayout(this);
     m_pGridLayoutMain->setObjectName(QStringLiteral("gridLayoutMain"));
     m_pGridLayoutMain->setContentsMargins(FormMargin, FormMargin, FormMargin, FormMargin);
-    m_pLabelComponent = addCaption(0, "labelComponent", tr("构件名称："));
+    m_pLabelComponent = addCaption(0, "labelComponent");
     m_pEditComponent = addLineEdit(0, "lEditComponent", false);
-    m_pLabelTestRegionIdx = addCaption(1, "labelTestRegionIdx", tr("测区编号："));
+    m_pLabelTestRegionIdx = addCaption(1, "labelTestRegionIdx");
     m_pBoxTestRegionIdx = addComboBox(1, "cBoxTestRegionIdx", {});
-    m_pLabelCheckStandard = addCaption(2, "labelCheckStandard", tr("测强规程："));
+    m_pLabelCheckStandard = addCaption(2, "labelCheckStandard");
     m_pBoxCheckStandard =
         addComboBox(2, "cBoxCheckStandard", {QStringLiteral("CECS02-2005"), QStringLiteral("CECS02-2020")});
-    m_pLabelAggregateType = addCaption(3, "labelAggregateType", tr("骨料类型："));
-    m_pBoxAggregateType = addComboBox(3, "cBoxAggregateType", {tr("卵石"), tr("碎石")});
-    m_pLabelCoeffA = addCaption(4, "labelCoeffA", tr("系数a："));
+    m_pLabelAggregateType = addCaption(3, "labelAggregateType");
+    m_pBoxAggregateType = addComboBox(3, "cBoxAggregateType", aggregateItems());
+    m_pLabelCoeffA = addCaption(4, "labelCoeffA");
     m_pEditCoeffA = addLineEdit(4, "lEditCoeffA", true);
-    m_pLabelCoeffB = addCaption(5, "labelCoeffB", tr("系数b："));
+    m_pLabelCoeffB = addCaption(5, "labelCoeffB");
     m_pEditCoeffB = addLineEdit(5, "lEditCoeffB", true);
-    m_pLabelCoeffC = addCaption(6, "labelCoeffC", tr("系数c："));
+    m_pLabelCoeffC = addCaption(6, "labelCoeffC");
     m_pEditCoeffC = addLineEdit(6, "lEditCoeffC", true);
-    m_pLabelSiteCoeff = addCaption(7, "labelSiteCoeff", tr("测面声速修正系数β："));
+    m_pLabelSiteCoeff = addCaption(7, "labelSiteCoeff");
     m_pEditSiteCoeff = addLineEdit(7, "lEditSiteCoeff", true);
-    m_pLabelSonicSpeedCoeff = addCaption(8, "labelSonicSpeedCoeff", tr("平测声速修正系数λ："));
+    m_pLabelSonicSpeedCoeff = addCaption(8, "labelSonicSpeedCoeff");
     m_pEditSonicSpeedCoeff = addLineEdit(8, "lEditSonicSpeedCoeff", false);
-    m_pLabelStrengthCoeff = addCaption(9, "labelStrengthCoeff", tr("强度修正系数η："));
+    m_pLabelStrengthCoeff = addCaption(9, "labelStrengthCoeff");
     m_pEditStrengthCoeff = addLineEdit(9, "lEditStrengthCoeff", false);
 }
 
-QLabel *CqPileInfoWidget::addCaption(int row, const char *objectName, const QString &text)
+void CqPileInfoWidget::retranslate()
 {
-    auto *label = new QLabel(text, this);
+    m_pLabelComponent->setText(tr("构件名称："));
+    m_pLabelTestRegionIdx->setText(tr("测区编号："));
+    m_pLabelCheckStandard->setText(tr("测强规程："));
+    m_pLabelAggregateType->setText(tr("骨料类型："));
+    m_pLabelCoeffA->setText(tr("系数a："));
+    m_pLabelCoeffB->setText(tr("系数b："));
+    m_pLabelCoeffC->setText(tr("系数c："));
+    m_pLabelSiteCoeff->setText(tr("测面声速修正系数β："));
+    m_pLabelSonicSpeedCoeff->setText(tr("平测声速修正系数λ："));
+    m_pLabelStrengthCoeff->setText(strengthCorrectionCaption());
+    retranslateItems(m_pBoxAggregateType, aggregateItems());
+}
+
+void CqPileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QLabel *CqPileInfoWidget::addCaption(int row, const char *objectName)
+{
+    auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(objectName));
     m_pGridLayoutMain->addWidget(label, row, 0);
     return label;
@@ -143,9 +173,15 @@ NumberFormat CqPileInfoWidget::strengthCorrectionFormat() const
     return isCecs2020() ? NumberFormat::fixed(1) : CoeffFormat;
 }
 
+// CECS02-2020 corrects by an amount in MPa, CECS02-2005 by a factor.
+QString CqPileInfoWidget::strengthCorrectionCaption() const
+{
+    return m_pFileHeader && isCecs2020() ? tr("强度修正量(MPa)：") : tr("强度修正系数η：");
+}
+
 void CqPileInfoWidget::showStrengthCorrection()
 {
-    m_pLabelStrengthCoeff->setText(isCecs2020() ? tr("强度修正量(MPa)：") : tr("强度修正系数η："));
+    m_pLabelStrengthCoeff->setText(strengthCorrectionCaption());
     m_pEditStrengthCoeff->setText(strengthCorrectionFormat().text(double(m_pFileHeader->strengthAmendCoeff())));
 }
 

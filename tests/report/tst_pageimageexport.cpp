@@ -208,8 +208,8 @@ void TestPageImageExport::pageWordsGoThroughTheTranslator()
 
     Export job(3, C | W | T | G);
     job.run(true);
-    QCOMPARE(job.output.saved,
-             names("Curve-1 Waves-2 DataSheet-3 Image-4") << QStringLiteral("b-Profile Type-5.png"));
+    QCOMPARE(job.output.saved, (QStringList{"b-Curves-1.png", "b-Waves-2.png", "b-Data Table-3.png",
+                                            "b-Gray Image-4.png", "b-Profile Shape-5.png"}));
 }
 
 void TestPageImageExport::refusedExport_data()

@@ -582,7 +582,7 @@ void TestReportPages::pdfPagesCarryTheirTexts_data()
     QTest::newRow("single-hole wave list") << DkWaveList << "zh_CN" << holeHead + QStringList{"CH2(1-2)"};
     QTest::newRow("single-hole data table") << DkDataTable << "zh_CN"
                                             << holeHead + QStringList{"CH1:1-2/CH2:1-2", "4.000", "150.3", "300"};
-    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PipeTestReport"};
+    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PileTestReport"};
     QTest::newRow("English single-hole head") << DkWaveList << "en_US" << QStringList{"基桩检测报告波列图"};
 }
 

@@ -250,12 +250,12 @@ void TestDkSampleInfoDlg::followsLanguageChange()
     QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
     QCoreApplication::installTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Testing Params Information"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Test Parameters"));
     QCOMPARE(dialog.btnConfirm->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.labelZeroName->text(), QStringLiteral("T0(us)"));
+    QCOMPARE(dialog.labelZeroName->text(), QStringLiteral("Zero Offset (μs)"));
     QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("低压"));
     dialog.setFileHeader(header);
-    QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("LowPower"));
+    QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("Low"));
     QCOMPARE(dialog.lEditSection2->text(), QStringLiteral("1-3"));
     QCoreApplication::removeTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

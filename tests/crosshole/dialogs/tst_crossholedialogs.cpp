@@ -1109,9 +1109,9 @@ void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
     QCOMPARE(child<QLabel>(&englishProject, "labelProjectName")->text(), QStringLiteral("Project Name:"));
     QCOMPARE(child<QPushButton>(&englishProject, "btnCancel")->text(), QStringLiteral("Cancel"));
     HvrSampleInfoDlg englishSample;
-    QCOMPARE(englishSample.windowTitle(), QStringLiteral("Sample Information"));
+    QCOMPARE(englishSample.windowTitle(), QStringLiteral("Sampling Information"));
     HvrDelayAmendDlg englishDelay;
-    QCOMPARE(child<QLabel>(&englishDelay, "labelSectionName")->text(), QStringLiteral("P"));
+    QCOMPARE(child<QLabel>(&englishDelay, "labelSectionName")->text(), QStringLiteral("Profile"));
     HvrPileInfoDlg englishPile;
     QCOMPARE(child<QLabel>(&englishPile, "labelDetechDepth")->text(), QStringLiteral("Test Depth:"));
 }
