@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace {
@@ -118,6 +119,23 @@ void HvrWordOperation::createHvrImageDoWorker()
 void HvrWordOperation::createHvrNewWordDoWorker()
 {
     m_imageOnly = false;
+    // The page images are only the pictures of the Word pages: they go to a
+    // folder of the job's own, removed with everything in it when it ends.
+    QTemporaryDir pageFolder;
+    if (!pageFolder.isValid()) {
+        qDebug("无法创建临时文件夹 ... %s", qPrintable(pageFolder.errorString()));
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
+    m_pageImageDir = pageFolder.path();
+    writeWordReport();
+    m_pageImageDir.clear();
+    clearPageImages();
+}
+
+void HvrWordOperation::writeWordReport()
+{
     const bool singleHole = m_flags.singleHole;
     const ExportResult pages = singleHole ? exportDkPngPages() : exportPngPages();
     // Without a page kind the report is the single-pile report alone; any
@@ -191,7 +209,8 @@ QString HvrWordOperation::pageWord(PageImagePlan::PageKind kind)
 
 QString HvrWordOperation::pageImagePath(const QString &word, int number) const
 {
-    return m_outputDir + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
+    const QString &folder = m_pageImageDir.isEmpty() ? m_outputDir : m_pageImageDir;
+    return folder + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
 }
 
 QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
