@@ -17,7 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+
 class PageImageOutput;
+class PageSaveQueue;
 class ReportPageRenderer;
 class QPainter;
 class ProbeSketch;
@@ -286,6 +289,15 @@ private:
     PageImagePlan::Request pageImageRequest(bool singleHole) const;
     ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
+    // A step of the plan waiting for the pages before it to be written, with
+    // the file of its page.
+    struct WaitingStep
+    {
+        const PageImagePlan::Step *step;
+        QString path;
+    };
+    bool takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSaveQueue *saves, PageImageOutput *output,
+                          bool drain);
     void saveSectionPicture(PageImageOutput *output);
     static PageImageKind pageImageKindOf(PageImagePlan::PageKind kind);
 

@@ -144,6 +144,7 @@ private slots:
     void imageJobRunsOnAWorkerThread_data();
     void imageJobRunsOnAWorkerThread();
     void pageImagesAreWrittenAtTheirSize();
+    void unwritablePageImageStopsTheExport_data();
     void unwritablePageImageStopsTheExport();
     void cutPageImageFailsTheJob_data();
     void cutPageImageFailsTheJob();
@@ -324,9 +325,20 @@ void TestPageImageExport::pageImagesAreWrittenAtTheirSize()
     }
 }
 
+void TestPageImageExport::unwritablePageImageStopsTheExport_data()
+{
+    QTest::addColumn<int>("kinds");
+    QTest::newRow("the last page") << (C | W);
+    QTest::newRow("pages after it") << (C | W | T | G);
+}
+
+// The engine's own output writes pages while the next are drawn: those
+// written after the failed page are removed again.
 void TestPageImageExport::unwritablePageImageStopsTheExport()
 {
-    Export job(3, C | W);
+    QFETCH(int, kinds);
+
+    Export job(3, kinds);
     job.engine.setPageImageOutput(nullptr);
     QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
     QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
