@@ -154,6 +154,8 @@ private slots:
     void failedWordJobLeavesNoDocument();
     void wordJobLeavesOnlyItsDocument_data();
     void wordJobLeavesOnlyItsDocument();
+    void sameFileGivesTheSameBytes_data();
+    void sameFileGivesTheSameBytes();
     void generatedFileGivesItsPages_data();
     void generatedFileGivesItsPages();
 };
@@ -494,6 +496,40 @@ void TestPageImageExport::wordJobLeavesOnlyItsDocument()
     QCOMPARE(QDir(job.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(job.lists().isEmpty());
+}
+
+void TestPageImageExport::sameFileGivesTheSameBytes_data()
+{
+    QTest::addColumn<bool>("wordJob");
+    QTest::newRow("page images") << false;
+    QTest::newRow("Word report") << true;
+}
+
+// Pages written on several threads, stored pictures and the package's entry
+// times change nothing from one run to the next.
+void TestPageImageExport::sameFileGivesTheSameBytes()
+{
+    QFETCH(bool, wordJob);
+
+    QList<QMap<QString, QByteArray>> runs;
+    for (int run = 0; run < 2; ++run) {
+        QTemporaryDir dir;
+        HvrWordOperation engine;
+        loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
+        engine.setOutputFile(dir.filePath(QStringLiteral("pile.docx")), wordJob);
+        runOnWorker(&engine, wordJob ? "createHvrNewWordDoWorker" : "createHvrImageDoWorker");
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            files.insert(name, file.readAll());
+        }
+        QVERIFY(files.size() >= (wordJob ? 1 : 4));
+        runs << files;
+    }
+    QCOMPARE(runs.at(0).keys(), runs.at(1).keys());
+    for (const QString &name : runs.at(0).keys())
+        QVERIFY2(runs.at(0).value(name) == runs.at(1).value(name), qPrintable(name));
 }
 
 void TestPageImageExport::generatedFileGivesItsPages_data()
