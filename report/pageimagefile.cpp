@@ -15,10 +15,11 @@ QImage grayCopy(const QImage &rgb)
     QImage gray(rgb.size(), QImage::Format_Grayscale8);
     gray.setDotsPerMeterX(rgb.dotsPerMeterX());
     gray.setDotsPerMeterY(rgb.dotsPerMeterY());
+    const int width = rgb.width();
     for (int y = 0; y < rgb.height(); ++y) {
         const uchar *pixel = rgb.constScanLine(y);
         uchar *shade = gray.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x, pixel += 3) {
+        for (int x = 0; x < width; ++x, pixel += 3) {
             if (pixel[0] != pixel[1] || pixel[0] != pixel[2])
                 return QImage();
             shade[x] = pixel[0];
