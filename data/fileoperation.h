@@ -61,7 +61,9 @@ public:
     bool readWaveAnalyzeInfo(WaveAnalyzeInfo *info);
 
     // Reads every group from the current position on, then (analysed files)
-    // every analysis record, appending them in file order.
+    // every analysis record, appending them in file order. Nothing is filled
+    // in before the read: the records are read in blocks that their shared
+    // pointers keep alive.
     void readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos);
 
     bool writeWaveGroup(const WaveGroup &group, qint64 slot);
@@ -81,6 +83,9 @@ private:
     qint64 waveCount() const;
     qint64 groupPartEnd() const;
     bool readRecord(char *destination, qint64 size, qint64 limit);
+    // Appends every whole record from the position up to limit.
+    template <typename Record>
+    void readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records);
     bool writeRecord(const char *source, qint64 size, qint64 offset);
 
     QFile m_file;
