@@ -60,6 +60,8 @@ private slots:
     void lineSwitchesReachPage();
     void horizontalStretchOnlyForSingleHole();
     void everyDeclaredSignalReachesTheWindow();
+    void pagesStartAtTheLastUsedFolder_data();
+    void pagesStartAtTheLastUsedFolder();
 
 private:
     QAction *action(const char *objectName) const;
@@ -735,6 +737,32 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
         }
     }
     QCOMPARE(signalCount, 39 + 28 + 19 + 3 + 1 + 1);
+}
+
+void TestMainWindow::pagesStartAtTheLastUsedFolder_data()
+{
+    QTest::addColumn<QString>("lastFolder");
+    QTest::addColumn<QString>("startFolder");
+
+    const QString data = m_scratch.filePath(QStringLiteral("data"));
+    QTest::newRow("remembered") << data << data;
+    QTest::newRow("remembered one gone") << m_scratch.filePath(QStringLiteral("gone")) << desktopOrHomeFolder();
+}
+
+// Before a file is opened, no page offers the executable's folder.
+void TestMainWindow::pagesStartAtTheLastUsedFolder()
+{
+    QFETCH(QString, lastFolder);
+    QFETCH(QString, startFolder);
+
+    setLastOpenFilePath(lastFolder);
+    const ShowHvrWaveDataWidget crossHole;
+    const ShowDkWaveDataWidget singleHole;
+    const ShowCqWaveDataWidget strength;
+    QCOMPARE(crossHole.fileDir(), startFolder);
+    QCOMPARE(singleHole.fileDir(), startFolder);
+    QCOMPARE(strength.fileDir(), startFolder);
+    QCOMPARE(getLastOpenFilePath(), lastFolder);
 }
 
 QTEST_MAIN(TestMainWindow)
