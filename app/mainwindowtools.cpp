@@ -24,6 +24,7 @@
 #include "nametables.h"
 #include "pointresults.h"
 #include "printeroperation.h"
+#include "reporttemplates.h"
 #include "sectionevaluation.h"
 #include "sectionrules.h"
 #include "settings.h"
@@ -31,20 +32,16 @@
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
-#include "strengthtables.h"
 #include "tubeinclination.h"
 #include "viewstate.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr char cecs2005ReportTemplate[] = "hvr_strength_CECS2005.dot";
-constexpr char cecs2020ReportTemplate[] = "hvr_strength_CECS2020.dot";
 constexpr char manualAssistName[] = "activeToolManualAssist";
 constexpr double millimetresPerMetre = 1000.0;
 constexpr int singleHoleDepthBit = 0x20;
@@ -59,12 +56,6 @@ ZeroCalibrations zeroCalibrations(const FileHeader &header)
     for (int s = 0; s < MAX_SECTIONS; ++s)
         values[size_t(s)] = header.calibZero(s);
     return values;
-}
-
-QString strengthReportTemplate(int standard)
-{
-    const char *name = isCecs2020(standard) ? cecs2020ReportTemplate : cecs2005ReportTemplate;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
 } // namespace

@@ -19,6 +19,11 @@ constexpr int applicationFontPixelSize = 13;
 
 } // namespace
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
+}
+
 QString startupFilePath(const QStringList &arguments)
 {
     return arguments.size() == 2 ? arguments.at(1) : QString();

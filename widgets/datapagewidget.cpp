@@ -5,15 +5,14 @@
 #include "heldrecords.h"
 #include "minisplitter.h"
 #include "pointlists.h"
-
-#include <QCoreApplication>
+#include "settings.h"
 
 #include <algorithm>
 #include <QVBoxLayout>
 
 DataPageWidget::DataPageWidget(QWidget *parent)
     : QWidget(parent)
-    , m_strFileDir(QCoreApplication::applicationDirPath())
+    , m_strFileDir(startFolder())
 {
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(2);

@@ -186,8 +186,8 @@ void HvrFileSplitDlg::setPrompts(FileToolPrompts *prompts)
 
 QString HvrFileSplitDlg::chooseFile()
 {
-    const QString folder = QFileInfo(getLastOpenFilePath()).absolutePath();
-    const QString path = m_prompts->openFileName(this, tr("打开文件"), folder, QStringLiteral("tmu(*.tmu)"));
+    const QString path =
+            m_prompts->openFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), QStringLiteral("tmu(*.tmu)"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -62,6 +62,8 @@ private slots:
     void horizontalStretchOnlyForSingleHole();
     void everyDeclaredSignalReachesTheWindow();
     void readmeNamesTheCommandsThatStayDisabled();
+    void pagesStartAtTheLastUsedFolder_data();
+    void pagesStartAtTheLastUsedFolder();
 
 private:
     QAction *action(const char *objectName) const;
@@ -780,6 +782,32 @@ void TestMainWindow::readmeNamesTheCommandsThatStayDisabled()
     }
     useLanguage(QStringLiteral("zh_CN"));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void TestMainWindow::pagesStartAtTheLastUsedFolder_data()
+{
+    QTest::addColumn<QString>("lastFolder");
+    QTest::addColumn<QString>("startFolder");
+
+    const QString data = m_scratch.filePath(QStringLiteral("data"));
+    QTest::newRow("remembered") << data << data;
+    QTest::newRow("remembered one gone") << m_scratch.filePath(QStringLiteral("gone")) << desktopOrHomeFolder();
+}
+
+// Before a file is opened, no page offers the executable's folder.
+void TestMainWindow::pagesStartAtTheLastUsedFolder()
+{
+    QFETCH(QString, lastFolder);
+    QFETCH(QString, startFolder);
+
+    setLastOpenFilePath(lastFolder);
+    const ShowHvrWaveDataWidget crossHole;
+    const ShowDkWaveDataWidget singleHole;
+    const ShowCqWaveDataWidget strength;
+    QCOMPARE(crossHole.fileDir(), startFolder);
+    QCOMPARE(singleHole.fileDir(), startFolder);
+    QCOMPARE(strength.fileDir(), startFolder);
+    QCOMPARE(getLastOpenFilePath(), lastFolder);
 }
 
 QTEST_MAIN(TestMainWindow)
