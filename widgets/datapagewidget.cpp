@@ -3,7 +3,6 @@
 #include "datatablewidget.h"
 #include "filelistwidget.h"
 #include "minisplitter.h"
-#include "openfile.h"
 
 #include <QVBoxLayout>
 
@@ -160,10 +159,7 @@ void DataPageWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 
 bool DataPageWidget::detachHeldRecords(int first, int last)
 {
-    const bool replaced = m_openFile->detachHeldRecords(first, last);
-    if (replaced)
-        emit recordsReplaced();
-    return replaced;
+    return m_openFile->detachHeldRecords(first, last);
 }
 
 QList<WaveGroupPtr> *DataPageWidget::waveGroupList()

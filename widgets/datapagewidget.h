@@ -2,9 +2,7 @@
 #define DATAPAGEWIDGET_H
 
 #include "fileheader.h"
-#include "filekind.h"
-#include "wavegroup.h"
-#include "waveanalyzeinfo.h"
+#include "openfile.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +12,6 @@
 class DataTableWidget;
 class FileListWidget;
 class MiniSplitter;
-class OpenFile;
 class QVBoxLayout;
 
 // What the data pages share: the open file they show (folder, path, header,
@@ -56,8 +53,8 @@ public:
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
     // Every change of this page's records in place goes through here first:
     // records of points first..last that an undo state holds are replaced by
-    // copies of their own, in the lists and the views. Returns whether a
-    // record was replaced.
+    // copies of their own, in the open file and so in the views. Returns
+    // whether a record was replaced.
     bool detachHeldRecords(int first, int last);
     QList<WaveGroupPtr> *waveGroupList();
     void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
@@ -82,11 +79,10 @@ public:
     virtual void setWaveDispType(int type) = 0;
     virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
 
-    // Bits of isModified(), those of the open file.
-    static constexpr int PointsModified = 1;
-    static constexpr int HeaderModified = 2;
-    // Every record and the header are to be written.
-    static constexpr int AllModified = 4;
+    // Bits of isModified().
+    static constexpr int PointsModified = OpenFile::PointsModified;
+    static constexpr int HeaderModified = OpenFile::HeaderModified;
+    static constexpr int AllModified = OpenFile::AllModified;
     // HeaderModified when the change byte of the header that the file's kind
     // uses is set, ORed with PointsModified when a record is marked; all
     // three bits after a state was restored since the last save; 0 without
@@ -107,10 +103,6 @@ public:
     bool isThresholdLineVisible() const { return m_blThresholdLineVisible; }
     virtual void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
-
-signals:
-    // Records of the lists were replaced by copies of their own.
-    void recordsReplaced();
 
 protected:
     // kind: that of the files the page shows. tableLabels: the corner label
