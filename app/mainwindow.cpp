@@ -24,6 +24,7 @@
 #include "mainwindowactions.h"
 #include "mainwindowwiring.h"
 #include "modaldialogrunner.h"
+#include "openfile.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
 #include "settings.h"
@@ -163,11 +164,10 @@ void MainWindow::initControllers()
     connect(m_pointListEditing, &PointListEditing::pointsReplaced, this,
             [this](const QList<WaveAnalyzeInfoPtr> &points) { m_pPrinterOperation->setWaveData(points); });
     // A record copied before a change in place reaches the reports as well.
-    for (DataPageWidget *page : {static_cast<DataPageWidget *>(m_pHvrWaveDataWidget),
-                                 static_cast<DataPageWidget *>(m_pDkWaveDataWidget)}) {
-        connect(page, &DataPageWidget::recordsReplaced, this, [this, page] {
-            if (page == activePage())
-                m_pPrinterOperation->setWaveData(*page->waveData());
+    for (OpenFile *file : {m_crossHoleFile, m_singleHoleFile}) {
+        connect(file, &OpenFile::pointsReplaced, this, [this, file] {
+            if (file == activePage()->openFile())
+                m_pPrinterOperation->setWaveData(file->points());
         });
     }
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_pCqWaveDataWidget, this);
@@ -242,6 +242,12 @@ void MainWindow::createCentralWidget()
     m_pHvrWaveDataWidget = new ShowHvrWaveDataWidget(nullptr);
     m_pDkWaveDataWidget = new ShowDkWaveDataWidget(nullptr);
     m_pCqWaveDataWidget = new ShowCqWaveDataWidget(nullptr);
+    m_crossHoleFile = new OpenFile(FileKind::CrossHole, this);
+    m_singleHoleFile = new OpenFile(FileKind::SingleHole, this);
+    m_strengthFile = new OpenFile(FileKind::Strength, this);
+    m_pHvrWaveDataWidget->setOpenFile(m_crossHoleFile);
+    m_pDkWaveDataWidget->setOpenFile(m_singleHoleFile);
+    m_pCqWaveDataWidget->setOpenFile(m_strengthFile);
     m_pBlankWidget = new QWidget(nullptr);
 
     m_pCentralLayout->setSpacing(pageSpacing);

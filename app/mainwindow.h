@@ -51,6 +51,7 @@ class HvrSpeedAmendDlg;
 class HvrTimeAmendDlg;
 class MainToolBar;
 class MainWindowActions;
+class OpenFile;
 class PointListEditing;
 class PrinterOperation;
 class QStackedWidget;
@@ -360,6 +361,10 @@ private:
     ShowDkWaveDataWidget *m_pDkWaveDataWidget = nullptr;
     ShowCqWaveDataWidget *m_pCqWaveDataWidget = nullptr;
     QWidget *m_pBlankWidget = nullptr;
+    // The open file of each page kind; the page of that kind shows it.
+    OpenFile *m_crossHoleFile = nullptr;
+    OpenFile *m_singleHoleFile = nullptr;
+    OpenFile *m_strengthFile = nullptr;
 
     qint32 m_dataMode = 4;
     qint16 m_viewType = 0;

@@ -6,6 +6,7 @@
 #include "fileoperation.h"
 #include "hvrtimeamenddlg.h"
 #include "loadedrecords.h"
+#include "openfile.h"
 #include "openingdefaults.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
@@ -23,7 +24,6 @@
 #include <QScopedValueRollback>
 #include <QUndoStack>
 
-#include <algorithm>
 
 namespace {
 
@@ -41,22 +41,6 @@ DataMode dataModeOf(FileKind kind)
         break;
     }
     return CrossHoleMode;
-}
-
-// Only the points whose mark differs change.
-void setPointsModified(DataPageWidget *page, quint8 mark)
-{
-    int first = page->waveCount();
-    int last = -1;
-    for (int i = 0; i < page->waveCount(); ++i) {
-        if (page->waveDataAt(i)->modified != mark) {
-            first = std::min(first, i);
-            last = i;
-        }
-    }
-    page->detachHeldRecords(first, last);
-    for (int i = first; i <= last; ++i)
-        page->waveDataAt(i)->modified = mark;
 }
 
 } // namespace
@@ -223,9 +207,7 @@ void MainWindow::handOverPoints(FileOperation *file)
 // analysis records.
 void MainWindow::markAnalysed()
 {
-    m_fileHeader->overwriteVersion(m_fileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
-    m_fileHeader->setHeaderChanged(1);
-    setPointsModified(activePage(), 1);
+    activePage()->openFile()->markAnalysed();
     enableFileSave();
 }
 
@@ -303,9 +285,7 @@ void MainWindow::handOverRegions(FileOperation *file, bool raw)
 
 void MainWindow::markStrAnalysed()
 {
-    m_strFileHeader->overwriteVersion(m_strFileHeader->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
-    m_strFileHeader->setStrengthHeaderChanged(1);
-    setPointsModified(m_pCqWaveDataWidget, 1);
+    m_strengthFile->markAnalysed();
     enableFileSave();
 }
 
@@ -354,7 +334,7 @@ void MainWindow::markSaved()
 
 void MainWindow::clearModifiedFlags()
 {
-    setPointsModified(activePage(), 0);
+    activePage()->openFile()->setPointsModified(0);
 }
 
 void MainWindow::clearHeaderChanged()

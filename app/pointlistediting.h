@@ -59,8 +59,8 @@ public:
     bool evaluate(const EvaluationStep &step);
     // Every change of the active page's records in place goes through here
     // first: records of points first..last that an undo state holds are
-    // replaced by copies of their own in the page's lists, which the views
-    // then get; the page reports it with recordsReplaced.
+    // replaced by copies of their own in the open file of the page, which
+    // reports it with pointsReplaced; the views then get them.
     void detachRecords(int first, int last);
     // Start depth, end depth and pile length of the header follow the points.
     void checkDepthConsistency();

@@ -14,9 +14,9 @@
 //                    v                                 |
 //               shared records <---- held by ----------+
 //
-// - The page holds its current point lists as shared records. A state kept
-//   by a command shares the records with the page: it holds the list
-//   structure and pointers, and holds each record while it lives.
+// - The open file a page shows holds its current point lists as shared
+//   records. A state kept by a command shares the records with it: it holds
+//   the list structure and pointers, and holds each record while it lives.
 // - A held record never changes. Whatever changes a record in place (an
 //   edit, a pick, a correction, the recomputation after undo and redo, a
 //   change mark) first asks for it through the page's detachHeldRecords or

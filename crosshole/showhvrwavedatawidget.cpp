@@ -18,7 +18,7 @@ ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(QWidget *parent)
 
 ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, ShowHvrWaveWidget *waveWidget,
                                              QWidget *parent)
-    : DataPageWidget(infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    : DataPageWidget(FileKind::CrossHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
     , m_pInfoWidget(infoWidget)
     , m_pWaveWidget(waveWidget)
 {
@@ -63,9 +63,8 @@ void ShowHvrWaveDataWidget::connectPanels()
                   "manualAssistChanged()"});
 }
 
-void ShowHvrWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+void ShowHvrWaveDataWidget::showFileHeader(const FileHeaderPtr &fileHeader)
 {
-    DataPageWidget::setFileHeader(fileHeader);
     m_pInfoWidget->setFileHeader(fileHeader);
     m_pWaveWidget->setFileHeader(fileHeader);
 }
@@ -80,9 +79,8 @@ void ShowHvrWaveDataWidget::clearData()
     m_dwFocusWaveIndex = 0;
 }
 
-void ShowHvrWaveDataWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
+void ShowHvrWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    DataPageWidget::setWaveData(waveDataList);
     m_pWaveWidget->setWaveData(waveDataList);
     keepFocusInList();
 }
@@ -200,11 +198,6 @@ void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)
         return;
     m_dwFocusWaveIndex = focusIndexOf(sectionIndex, ::focusWaveIndex(m_dwFocusWaveIndex));
     m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
-}
-
-bool ShowHvrWaveDataWidget::isHeaderChanged(const FileHeader &header) const
-{
-    return header.headerChanged() != 0;
 }
 
 void ShowHvrWaveDataWidget::keepFocusInList()

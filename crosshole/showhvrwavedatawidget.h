@@ -26,11 +26,9 @@ public:
 
     using DataPageWidget::browseFile;
     using DataPageWidget::fileHeader;
-    void setFileHeader(const FileHeaderPtr &fileHeader) override;
     // Also brings the focus back to section 0, point 0.
     void clearData() override;
 
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     using DataPageWidget::waveGroupCount;
     void prependWaveGroup(const WaveGroupPtr &waveGroup);
     void prependWaveData(const WaveAnalyzeInfoPtr &point);
@@ -110,7 +108,8 @@ private slots:
 private:
     ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, ShowHvrWaveWidget *waveWidget, QWidget *parent);
     void connectPanels();
-    bool isHeaderChanged(const FileHeader &header) const override;
+    void showFileHeader(const FileHeaderPtr &fileHeader) override;
+    void showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     void keepFocusInList();
 
     ShowHvrInfoWidget *m_pInfoWidget;

@@ -11,7 +11,7 @@ ShowDkWaveDataWidget::ShowDkWaveDataWidget(QWidget *parent)
 
 ShowDkWaveDataWidget::ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkWaveWidget *waveWidget,
                                            QWidget *parent)
-    : DataPageWidget(infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    : DataPageWidget(FileKind::SingleHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
     , m_pInfoWidget(infoWidget)
     , m_pWaveWidget(waveWidget)
 {
@@ -41,9 +41,8 @@ void ShowDkWaveDataWidget::connectPanels()
                   "manualAssistChanged()"});
 }
 
-void ShowDkWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+void ShowDkWaveDataWidget::showFileHeader(const FileHeaderPtr &fileHeader)
 {
-    DataPageWidget::setFileHeader(fileHeader);
     m_pInfoWidget->setFileHeader(fileHeader);
     m_pWaveWidget->setFileHeader(fileHeader);
 }
@@ -55,9 +54,8 @@ void ShowDkWaveDataWidget::clearData()
     DataPageWidget::clearData();
 }
 
-void ShowDkWaveDataWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
+void ShowDkWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    DataPageWidget::setWaveData(waveDataList);
     m_pWaveWidget->setWaveData(waveDataList);
 }
 
@@ -174,12 +172,4 @@ void ShowDkWaveDataWidget::updateInfoWidget()
 void ShowDkWaveDataWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
 {
     m_dwFocusWaveIndex = dwWaveIndex;
-}
-
-bool ShowDkWaveDataWidget::isHeaderChanged(const FileHeader &header) const
-{
-    if (header.headerChanged() == 0)
-        return false;
-    qDebug("文件头改变!");
-    return true;
 }

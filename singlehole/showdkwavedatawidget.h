@@ -21,9 +21,7 @@ public:
     explicit ShowDkWaveDataWidget(QWidget *parent = nullptr);
 
     using DataPageWidget::fileHeader;
-    void setFileHeader(const FileHeaderPtr &fileHeader) override;
     void clearData() override;
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     void prependWaveGroup(const WaveGroupPtr &waveGroup);
     void prependWaveData(const WaveAnalyzeInfoPtr &point);
 
@@ -98,7 +96,8 @@ private slots:
 private:
     ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkWaveWidget *waveWidget, QWidget *parent);
     void connectPanels();
-    bool isHeaderChanged(const FileHeader &header) const override;
+    void showFileHeader(const FileHeaderPtr &fileHeader) override;
+    void showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
 
     ShowDkInfoWidget *m_pInfoWidget;
     ShowDkWaveWidget *m_pWaveWidget;

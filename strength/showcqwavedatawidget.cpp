@@ -22,7 +22,7 @@ ShowCqWaveDataWidget::ShowCqWaveDataWidget(QWidget *parent)
 
 ShowCqWaveDataWidget::ShowCqWaveDataWidget(ShowCqInfoWidget *infoWidget, ShowCqWaveWidget *waveWidget,
                                            QWidget *parent)
-    : DataPageWidget(infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    : DataPageWidget(FileKind::Strength, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
     , m_pInfoWidget(infoWidget)
     , m_pWaveWidget(waveWidget)
 {
@@ -49,9 +49,8 @@ bool ShowCqWaveDataWidget::isFileCorrect(const QString &strFileName)
     return FileCheck::isFileCorrect(strFileName);
 }
 
-void ShowCqWaveDataWidget::setFileHeader(const FileHeaderPtr &fileHeader)
+void ShowCqWaveDataWidget::showFileHeader(const FileHeaderPtr &fileHeader)
 {
-    DataPageWidget::setFileHeader(fileHeader);
     m_pInfoWidget->setFileHeader(fileHeader);
     m_pWaveWidget->setFileHeader(fileHeader);
 }
@@ -74,9 +73,8 @@ void ShowCqWaveDataWidget::appendWaveData(const WaveAnalyzeInfoPtr &region)
     m_pWaveWidget->appendWaveData(region);
 }
 
-void ShowCqWaveDataWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &regions)
+void ShowCqWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &regions)
 {
-    DataPageWidget::setWaveData(regions);
     m_pWaveWidget->setWaveData(regions);
 }
 
@@ -218,12 +216,4 @@ void ShowCqWaveDataWidget::onStrTestMethodChanged(int regionIndex, int methodInd
 void ShowCqWaveDataWidget::onStrTestSideChanged(int regionIndex, int sideIndex)
 {
     emit strTestSideChanged(regionIndex, sideIndex);
-}
-
-bool ShowCqWaveDataWidget::isHeaderChanged(const FileHeader &header) const
-{
-    if (header.strengthHeaderChanged() == 0)
-        return false;
-    qDebug("文件头改变!");
-    return true;
 }

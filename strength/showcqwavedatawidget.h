@@ -28,13 +28,11 @@ public:
 
     static bool isFileCorrect(const QString &strFileName);
 
-    void setFileHeader(const FileHeaderPtr &fileHeader) override;
     using DataPageWidget::fileHeader;
     void clearData() override;
     void appendWaveGroup(const WaveGroupPtr &waveGroup);
     using DataPageWidget::waveGroupCount;
     void appendWaveData(const WaveAnalyzeInfoPtr &region);
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &regions) override;
 
     int currentRegionIndex() const;
     // 0..2.
@@ -97,7 +95,8 @@ private slots:
 private:
     ShowCqWaveDataWidget(ShowCqInfoWidget *infoWidget, ShowCqWaveWidget *waveWidget, QWidget *parent);
     void connectPanels();
-    bool isHeaderChanged(const FileHeader &header) const override;
+    void showFileHeader(const FileHeaderPtr &fileHeader) override;
+    void showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     void moveFocusRegion(int regionIndex);
     void moveFocusPoint(int pointIndex);
 

@@ -2,18 +2,15 @@
 
 #include "datatablewidget.h"
 #include "filelistwidget.h"
-#include "heldrecords.h"
 #include "minisplitter.h"
-#include "pointlists.h"
-#include "settings.h"
 
-#include <algorithm>
 #include <QVBoxLayout>
 
-DataPageWidget::DataPageWidget(QWidget *parent)
+DataPageWidget::DataPageWidget(FileKind kind, QWidget *parent)
     : QWidget(parent)
-    , m_strFileDir(startFolder())
+    , m_openFile(new OpenFile(kind, this))
 {
+    followOpenFile();
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -23,8 +20,9 @@ DataPageWidget::DataPageWidget(QWidget *parent)
     m_pLayout->addWidget(m_pSplitter);
 }
 
-DataPageWidget::DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent)
-    : DataPageWidget(parent)
+DataPageWidget::DataPageWidget(FileKind kind, const QString &fileFilterName, const QStringList &tableLabels,
+                               QWidget *parent)
+    : DataPageWidget(kind, parent)
 {
     m_pFileListWidget = new FileListWidget(m_pSplitter);
     m_pFileListWidget->setFileFilter(fileFilterName, QStringLiteral(".tmu"));
@@ -32,8 +30,9 @@ DataPageWidget::DataPageWidget(const QString &fileFilterName, const QStringList 
     addPanels(m_pFileListWidget, m_pDataTableWidget);
 }
 
-DataPageWidget::DataPageWidget(QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel, QWidget *parent)
-    : DataPageWidget(parent)
+DataPageWidget::DataPageWidget(FileKind kind, QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel,
+                               QWidget *parent)
+    : DataPageWidget(kind, parent)
 {
     m_pFileListWidget = fileList;
     addPanels(sidePanel, dataPanel);
@@ -48,26 +47,42 @@ void DataPageWidget::addPanels(QWidget *sidePanel, QWidget *dataPanel)
     m_pSplitter->setStretchFactor(1, 1);
 }
 
+void DataPageWidget::setOpenFile(OpenFile *file)
+{
+    if (file == m_openFile)
+        return;
+    if (m_openFile->parent() == this)
+        delete m_openFile;
+    else
+        m_openFile->disconnect(this);
+    m_openFile = file;
+    followOpenFile();
+}
+
+void DataPageWidget::followOpenFile()
+{
+    connect(m_openFile, &OpenFile::headerChanged, this, [this] { showFileHeader(m_openFile->header()); });
+    connect(m_openFile, &OpenFile::pointsReplaced, this, [this] { showWaveData(m_openFile->points()); });
+}
+
 void DataPageWidget::setFileDir(const QString &strDir)
 {
-    m_strFileDir = strDir;
+    m_openFile->setFolder(strDir);
 }
 
 QString DataPageWidget::fileDir() const
 {
-    return m_strFileDir;
+    return m_openFile->folder();
 }
 
 void DataPageWidget::setFileName(const QString &strFileName)
 {
-    m_strFileName = strFileName;
-    m_savedSinceLoad = false;
-    m_stateRestoredSinceSave = false;
+    m_openFile->setPath(strFileName);
 }
 
 QString DataPageWidget::fileName() const
 {
-    return m_strFileName;
+    return m_openFile->path();
 }
 
 void DataPageWidget::openFile(const QString &strFileName)
@@ -77,115 +92,89 @@ void DataPageWidget::openFile(const QString &strFileName)
 
 void DataPageWidget::setFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pFileHeader = fileHeader;
+    m_openFile->setHeader(fileHeader);
 }
 
 void DataPageWidget::clearData()
 {
-    m_waveDataList.clear();
-    m_waveGroupList.clear();
+    m_openFile->clearRecords();
     if (m_pDataTableWidget)
         m_pDataTableWidget->clearTable();
 }
 
 bool DataPageWidget::isEmpty() const
 {
-    return m_waveDataList.isEmpty();
+    return m_openFile->isEmpty();
 }
 
 int DataPageWidget::waveCount() const
 {
-    return m_waveDataList.size();
+    return m_openFile->pointCount();
 }
 
 const WaveAnalyzeInfoPtr &DataPageWidget::waveDataAt(int index) const
 {
-    return sharedAt(m_waveDataList, index);
+    return m_openFile->pointAt(index);
 }
 
 const WaveGroupPtr &DataPageWidget::waveGroupAt(int index) const
 {
-    return sharedAt(m_waveGroupList, index);
+    return m_openFile->groupAt(index);
 }
 
 int DataPageWidget::isModified() const
 {
-    if (!m_pFileHeader || m_waveDataList.isEmpty())
-        return 0;
-    if (m_stateRestoredSinceSave)
-        return PointsModified | HeaderModified | AllModified;
-    int modified = isHeaderChanged(*m_pFileHeader) ? HeaderModified : 0;
-    const int firstModified = firstModifiedIndex(m_waveDataList);
-    if (firstModified >= 0) {
-        qDebug("波形数据被改变 ... %d", firstModified);
-        modified |= PointsModified;
-    }
-    return modified;
+    return m_openFile->isModified();
 }
 
 void DataPageWidget::markSaved()
 {
-    m_savedSinceLoad = true;
-    m_stateRestoredSinceSave = false;
+    m_openFile->markSaved();
 }
 
 void DataPageWidget::markStateRestored()
 {
-    m_stateRestoredSinceSave = m_savedSinceLoad;
+    m_openFile->markStateRestored();
 }
 
 FileHeaderPtr *DataPageWidget::fileHeader()
 {
-    return &m_pFileHeader;
+    return m_openFile->headerSlot();
 }
 
 int DataPageWidget::browseFile()
 {
-    return m_pFileListWidget->browseFile(m_strFileDir) ? 1 : 0;
+    return m_pFileListWidget->browseFile(m_openFile->folder()) ? 1 : 0;
 }
 
 QList<WaveAnalyzeInfoPtr> *DataPageWidget::waveData()
 {
-    return &m_waveDataList;
+    return m_openFile->pointList();
 }
 
 void DataPageWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    m_waveDataList = waveDataList;
+    m_openFile->setPoints(waveDataList);
 }
 
 bool DataPageWidget::detachHeldRecords(int first, int last)
 {
-    bool replaced = false;
-    for (int i = std::max(first, 0); i <= last && i < m_waveDataList.size(); ++i) {
-        const WaveAnalyzeInfo *point = m_waveDataList.at(i).data();
-        replaced = writableAt(&m_waveDataList, i) != point || replaced;
-        if (i < m_waveGroupList.size()) {
-            const WaveGroup *group = m_waveGroupList.at(i).data();
-            replaced = writableAt(&m_waveGroupList, i) != group || replaced;
-        }
-    }
-    if (replaced) {
-        setWaveData(m_waveDataList);
-        emit recordsReplaced();
-    }
-    return replaced;
+    return m_openFile->detachHeldRecords(first, last);
 }
 
 QList<WaveGroupPtr> *DataPageWidget::waveGroupList()
 {
-    return &m_waveGroupList;
+    return m_openFile->groupList();
 }
 
 int DataPageWidget::waveGroupCount() const
 {
-    return m_waveGroupList.size();
+    return m_openFile->groupCount();
 }
 
 void DataPageWidget::setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList)
 {
-    if (!m_waveGroupList.isSharedWith(waveGroupList))
-        m_waveGroupList = waveGroupList;
+    m_openFile->setGroups(waveGroupList);
 }
 
 FileListWidget *DataPageWidget::fileListWidget() const

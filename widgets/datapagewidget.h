@@ -2,8 +2,7 @@
 #define DATAPAGEWIDGET_H
 
 #include "fileheader.h"
-#include "wavegroup.h"
-#include "waveanalyzeinfo.h"
+#include "openfile.h"
 
 #include <QList>
 #include <QString>
@@ -15,18 +14,24 @@ class FileListWidget;
 class MiniSplitter;
 class QVBoxLayout;
 
-// What the data pages share: the opened file's folder and path, the shared
-// header, the raw and the analysed record lists, the display switches, the
-// file list beside the data table (or beside panels of the page's own) and the
-// operations the main window runs on whichever page is active. Each page fills
-// the lists in its own order and decides which change byte of the header
-// counts; a page without a view, a focus or a selection keeps the empty
+// What the data pages share: the open file they show (folder, path, header,
+// record lists and change marks live there; the operations on them here are
+// forwards), the display switches, the file list beside the data table (or
+// beside panels of the page's own) and the operations the main window runs on
+// whichever page is active. Each page fills the lists in its own order and
+// shows the header and the points the open file holds whenever they are
+// replaced; a page without a view, a focus or a selection keeps the empty
 // default of that operation.
 class DataPageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The page shows file from now on instead of the open file it made for
+    // itself; taken once, before a file is opened.
+    void setOpenFile(OpenFile *file);
+    OpenFile *openFile() const { return m_openFile; }
+
     void setFileDir(const QString &strDir);
     QString fileDir() const;
     void setFileName(const QString &strFileName);
@@ -34,7 +39,7 @@ public:
     // The file list shows the file and emits its selectedFile, which every
     // page passes on as its own selectedFile signal.
     void openFile(const QString &strFileName);
-    virtual void setFileHeader(const FileHeaderPtr &fileHeader);
+    void setFileHeader(const FileHeaderPtr &fileHeader);
     // Empties both record lists and the data table; header, folder and path stay.
     virtual void clearData();
 
@@ -45,11 +50,11 @@ public:
     // A null pointer for an index outside the list.
     const WaveGroupPtr &waveGroupAt(int index) const;
     QList<WaveAnalyzeInfoPtr> *waveData();
-    virtual void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
     // Every change of this page's records in place goes through here first:
     // records of points first..last that an undo state holds are replaced by
-    // copies of their own, in the lists and the views. Returns whether a
-    // record was replaced.
+    // copies of their own, in the open file and so in the views. Returns
+    // whether a record was replaced.
     bool detachHeldRecords(int first, int last);
     QList<WaveGroupPtr> *waveGroupList();
     void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
@@ -75,13 +80,13 @@ public:
     virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
 
     // Bits of isModified().
-    static constexpr int PointsModified = 1;
-    static constexpr int HeaderModified = 2;
-    // Every record and the header are to be written.
-    static constexpr int AllModified = 4;
-    // HeaderModified when the page's change byte of the header is set, ORed
-    // with PointsModified when a record is marked; all three bits after a
-    // state was restored since the last save; 0 without header or records.
+    static constexpr int PointsModified = OpenFile::PointsModified;
+    static constexpr int HeaderModified = OpenFile::HeaderModified;
+    static constexpr int AllModified = OpenFile::AllModified;
+    // HeaderModified when the change byte of the header that the file's kind
+    // uses is set, ORed with PointsModified when a record is marked; all
+    // three bits after a state was restored since the last save; 0 without
+    // header or records.
     int isModified() const;
     // The file on disk holds the page's state.
     void markSaved();
@@ -99,16 +104,14 @@ public:
     virtual void setManualAssistLineVisible(bool visible) { m_blManualAssistLineVisible = visible; }
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
 
-signals:
-    // Records of the lists were replaced by copies of their own.
-    void recordsReplaced();
-
 protected:
-    // tableLabels: the corner label first, then one title per column.
-    DataPageWidget(const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent);
+    // kind: that of the files the page shows. tableLabels: the corner label
+    // first, then one title per column.
+    DataPageWidget(FileKind kind, const QString &fileFilterName, const QStringList &tableLabels, QWidget *parent);
     // A page that builds its own panels: sidePanel (holding fileList) and
     // dataPanel share the splitter; such a page has no data table here.
-    DataPageWidget(QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel, QWidget *parent);
+    DataPageWidget(FileKind kind, QWidget *sidePanel, FileListWidget *fileList, QWidget *dataPanel,
+                   QWidget *parent);
 
     // Made public by the pages that offer them.
     FileHeaderPtr *fileHeader();
@@ -119,19 +122,15 @@ protected:
     DataTableWidget *dataTableWidget() const;
 
 private:
-    explicit DataPageWidget(QWidget *parent);
+    DataPageWidget(FileKind kind, QWidget *parent);
     void addPanels(QWidget *sidePanel, QWidget *dataPanel);
+    void followOpenFile();
 
-    // Whether the page's change byte of the header is set.
-    virtual bool isHeaderChanged(const FileHeader &header) const = 0;
+    // The views take the header or the point list the open file now holds.
+    virtual void showFileHeader(const FileHeaderPtr &fileHeader) { Q_UNUSED(fileHeader) }
+    virtual void showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) { Q_UNUSED(waveDataList) }
 
-    QString m_strFileDir;
-    QString m_strFileName;
-    bool m_savedSinceLoad = false;
-    bool m_stateRestoredSinceSave = false;
-    FileHeaderPtr m_pFileHeader;
-    QList<WaveGroupPtr> m_waveGroupList;
-    QList<WaveAnalyzeInfoPtr> m_waveDataList;
+    OpenFile *m_openFile;
     QVBoxLayout *m_pLayout;
     MiniSplitter *m_pSplitter;
     FileListWidget *m_pFileListWidget = nullptr;

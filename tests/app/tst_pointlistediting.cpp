@@ -23,7 +23,7 @@ class ListPage : public DataPageWidget
 {
 public:
     ListPage()
-        : DataPageWidget(QStringLiteral("test"), QStringList{QString(), QString()}, nullptr)
+        : DataPageWidget(FileKind::CrossHole, QStringLiteral("test"), QStringList{QString(), QString()}, nullptr)
     {
     }
 
@@ -42,9 +42,6 @@ public:
     int selectedTop = NO_VALUE;
     int selectedBottom = NO_VALUE;
     int repaints = 0;
-
-private:
-    bool isHeaderChanged(const FileHeader &header) const override { return header.headerChanged() != 0; }
 };
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "datatablewidget.h"
 #include "filelistwidget.h"
 #include "focusindex.h"
+#include "heldrecords.h"
 #include "hvrpileinfowidget.h"
+#include "openfile.h"
 #include "showhvrfileinfowidget.h"
 #include "showhvrwavedatawidget.h"
 #include "showhvrwavewidget.h"
@@ -78,6 +80,7 @@ private slots:
     void everySignalReachesThePageOnce();
     void focusAndSectionChangesEndAtThePage();
     void operationsReachTheViewsAndThePanel();
+    void pageShowsTheOpenFileItIsGiven();
     void focusStaysOnAPointOfTheOpenFile();
     void openFileEmitsSelectedFileThroughTheFileList();
     void isModifiedCombinesHeaderAndPointMarks_data();
@@ -231,6 +234,38 @@ void TestShowHvrWaveDataWidget::operationsReachTheViewsAndThePanel()
     page.clearData();
     QVERIFY(wave->isEmpty());
     QVERIFY(projectName->text().isEmpty() && !projectName->isEnabled());
+}
+
+// The page's operations work on the open file the window hands it, and what
+// changes that file reaches the views; the file outlives the page.
+void TestShowHvrWaveDataWidget::pageShowsTheOpenFileItIsGiven()
+{
+    OpenFile file(FileKind::CrossHole);
+    auto header = FileHeaderPtr::create();
+    header->setHeaderChanged(1);
+    const QList<WaveAnalyzeInfoPtr> points{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
+    {
+        ShowHvrWaveDataWidget page;
+        auto *wave = page.findChild<ShowHvrWaveWidget *>();
+        page.setOpenFile(&file);
+        file.setHeader(header);
+        file.setPoints(points);
+        page.setFileName(QStringLiteral("/data/p1.tmu"));
+
+        QCOMPARE(*wave->fileHeader(), header);
+        QCOMPARE(page.findChild<HvrPileInfoWidget *>()->fileHeader(), header);
+        QCOMPARE(*wave->waveData(), points);
+        QCOMPARE(page.waveCount(), 2);
+        QCOMPARE(page.isModified(), int(DataPageWidget::HeaderModified));
+        QCOMPARE(file.path(), QStringLiteral("/data/p1.tmu"));
+
+        const HeldList<WaveAnalyzeInfo> held(points);
+        QVERIFY(file.detachHeldRecords(0, 1));
+        QVERIFY(file.pointAt(0) != points.at(0));
+        QCOMPARE(*wave->waveData(), file.points());
+    }
+    file.setPoints({});
+    QVERIFY(file.isEmpty());
 }
 
 void TestShowHvrWaveDataWidget::focusStaysOnAPointOfTheOpenFile()

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QSharedPointer>
 
-// Queries over the shared point lists that the data pages hold.
+// Queries over the shared point lists of the open files and their views.
 
 // Index of the first point whose modified mark is set, -1 when there is none.
 int firstModifiedIndex(const QList<WaveAnalyzeInfoPtr> &points);

@@ -1,0 +1,183 @@
+#include "openfile.h"
+
+#include "heldrecords.h"
+#include "pointlists.h"
+#include "settings.h"
+
+
+#include <algorithm>
+
+namespace {
+
+QList<WaveAnalyzeInfoPtr> copiesOf(const QList<WaveAnalyzeInfoPtr> &records)
+{
+    QList<WaveAnalyzeInfoPtr> copies;
+    copies.reserve(records.size());
+    for (const WaveAnalyzeInfoPtr &record : records)
+        copies.append(record ? WaveAnalyzeInfoPtr::create(*record) : WaveAnalyzeInfoPtr());
+    return copies;
+}
+
+} // namespace
+
+OpenFile::OpenFile(FileKind kind, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_folder(startFolder())
+{
+}
+
+void OpenFile::setPath(const QString &path)
+{
+    changeMarks([&] {
+        m_path = path;
+        m_savedSinceLoad = false;
+        m_stateRestoredSinceSave = false;
+    });
+}
+
+void OpenFile::setHeader(const FileHeaderPtr &header)
+{
+    changeMarks([&] { m_header = header; });
+    emit headerChanged();
+}
+
+const WaveAnalyzeInfoPtr &OpenFile::pointAt(int index) const
+{
+    return sharedAt(m_points, index);
+}
+
+const WaveGroupPtr &OpenFile::groupAt(int index) const
+{
+    return sharedAt(m_groups, index);
+}
+
+void OpenFile::setPoints(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    changeMarks([&] { m_points = points; });
+    emit pointsReplaced(0, m_points.size() - 1);
+}
+
+void OpenFile::setGroups(const QList<WaveGroupPtr> &groups)
+{
+    if (!m_groups.isSharedWith(groups))
+        m_groups = groups;
+}
+
+void OpenFile::clearRecords()
+{
+    changeMarks([this] {
+        m_points.clear();
+        m_groups.clear();
+    });
+}
+
+bool OpenFile::detachHeldRecords(int first, int last)
+{
+    bool replaced = false;
+    for (int i = std::max(first, 0); i <= last && i < m_points.size(); ++i) {
+        const WaveAnalyzeInfo *point = m_points.at(i).data();
+        replaced = writableAt(&m_points, i) != point || replaced;
+        if (i < m_groups.size()) {
+            const WaveGroup *group = m_groups.at(i).data();
+            replaced = writableAt(&m_groups, i) != group || replaced;
+        }
+    }
+    if (replaced)
+        emit pointsReplaced(std::max(first, 0), std::min(last, m_points.size() - 1));
+    return replaced;
+}
+
+void OpenFile::setPointsModified(quint8 mark)
+{
+    changeMarks([=] { markPoints(mark); });
+}
+
+void OpenFile::markAnalysed()
+{
+    m_header->overwriteVersion(m_header->version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    changeMarks([this] {
+        setHeaderChangeMark(1);
+        markPoints(1);
+    });
+}
+
+// Only the points whose mark differs change.
+void OpenFile::markPoints(quint8 mark)
+{
+    int first = m_points.size();
+    int last = -1;
+    for (int i = 0; i < m_points.size(); ++i) {
+        if (m_points.at(i)->modified != mark) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    detachHeldRecords(first, last);
+    for (int i = first; i <= last; ++i)
+        m_points.at(i)->modified = mark;
+}
+
+int OpenFile::isModified() const
+{
+    const int modified = modifiedBits();
+    if (modified & AllModified)
+        return modified;
+    if (modified & HeaderModified)
+        qDebug("文件头改变!");
+    if (modified & PointsModified)
+        qDebug("波形数据被改变 ... %d", firstModifiedIndex(m_points));
+    return modified;
+}
+
+int OpenFile::modifiedBits() const
+{
+    if (!m_header || m_points.isEmpty())
+        return 0;
+    if (m_stateRestoredSinceSave)
+        return PointsModified | HeaderModified | AllModified;
+    const int modified = isHeaderChanged() ? HeaderModified : 0;
+    return firstModifiedIndex(m_points) >= 0 ? modified | PointsModified : modified;
+}
+
+void OpenFile::markSaved()
+{
+    changeMarks([this] {
+        m_savedSinceLoad = true;
+        m_stateRestoredSinceSave = false;
+    });
+}
+
+void OpenFile::markStateRestored()
+{
+    changeMarks([this] { m_stateRestoredSinceSave = m_savedSinceLoad; });
+}
+
+OpenFile::Snapshot OpenFile::snapshot() const
+{
+    return Snapshot{m_kind, m_folder, m_path, m_header ? FileHeaderPtr::create(*m_header) : FileHeaderPtr(),
+                    copiesOf(m_points)};
+}
+
+bool OpenFile::isHeaderChanged() const
+{
+    return (m_kind == FileKind::Strength ? m_header->strengthHeaderChanged() : m_header->headerChanged()) != 0;
+}
+
+void OpenFile::setHeaderChangeMark(quint8 mark)
+{
+    if (m_kind == FileKind::Strength)
+        m_header->setStrengthHeaderChanged(mark);
+    else
+        m_header->setHeaderChanged(mark);
+}
+
+template <typename Change>
+void OpenFile::changeMarks(const Change &change)
+{
+    const int before = modifiedBits();
+    change();
+    const int after = modifiedBits();
+    if (after != before)
+        emit modifiedChanged(after);
+}

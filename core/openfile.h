@@ -1,0 +1,126 @@
+#ifndef OPENFILE_H
+#define OPENFILE_H
+
+#include "fileheader.h"
+#include "filekind.h"
+#include "wavegroup.h"
+#include "waveanalyzeinfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The open file of one data kind: its folder and path, its header (one object
+// shared with the dialogs and the reports), the raw and the analysed record
+// lists in the order of the page that shows them, and its change marks. The
+// kind decides which change byte of the header counts. The lists share their
+// records with undo states; every change of a record in place goes through
+// detachHeldRecords first.
+class OpenFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Bits of isModified().
+    static constexpr int PointsModified = 1;
+    static constexpr int HeaderModified = 2;
+    // Every record and the header are to be written.
+    static constexpr int AllModified = 4;
+
+    // What a report job works on: copies of the header and of the analysed
+    // records, so the job shares nothing the GUI thread may change while it
+    // runs. The raw records are not part of it.
+    struct Snapshot
+    {
+        FileKind kind = FileKind::CrossHole;
+        QString folder;
+        QString path;
+        FileHeaderPtr header;
+        QList<WaveAnalyzeInfoPtr> points;
+    };
+
+    explicit OpenFile(FileKind kind, QObject *parent = nullptr);
+
+    FileKind kind() const { return m_kind; }
+    void setFolder(const QString &folder) { m_folder = folder; }
+    QString folder() const { return m_folder; }
+    // A new path starts without the marks of saves and restored states.
+    void setPath(const QString &path);
+    QString path() const { return m_path; }
+
+    const FileHeaderPtr &header() const { return m_header; }
+    // For those that replace the header object in place.
+    FileHeaderPtr *headerSlot() { return &m_header; }
+    void setHeader(const FileHeaderPtr &header);
+
+    bool isEmpty() const { return m_points.isEmpty(); }
+    int pointCount() const { return m_points.size(); }
+    int groupCount() const { return m_groups.size(); }
+    // A null pointer for an index outside the list.
+    const WaveAnalyzeInfoPtr &pointAt(int index) const;
+    // A null pointer for an index outside the list.
+    const WaveGroupPtr &groupAt(int index) const;
+    const QList<WaveAnalyzeInfoPtr> &points() const { return m_points; }
+    const QList<WaveGroupPtr> &groups() const { return m_groups; }
+    // The lists themselves, for those that add records one by one; nobody
+    // hears of such changes.
+    QList<WaveAnalyzeInfoPtr> *pointList() { return &m_points; }
+    QList<WaveGroupPtr> *groupList() { return &m_groups; }
+    void setPoints(const QList<WaveAnalyzeInfoPtr> &points);
+    void setGroups(const QList<WaveGroupPtr> &groups);
+    // Empties both record lists; header, folder and path stay.
+    void clearRecords();
+
+    // Records of points first..last that an undo state holds are replaced by
+    // copies of their own. Returns whether a record was replaced.
+    bool detachHeldRecords(int first, int last);
+    // Sets the modified mark of every point; only the points whose mark
+    // differs are touched.
+    void setPointsModified(quint8 mark);
+    // A raw file counts as analysed once it is loaded: "ORG" of the version
+    // text becomes "ANA", the header's change byte and every point's mark
+    // are set.
+    void markAnalysed();
+
+    // HeaderModified when the kind's change byte of the header is set, ORed
+    // with PointsModified when a point is marked; all three bits after a
+    // state was restored since the last save; 0 without header or points.
+    int isModified() const;
+    // The file on disk holds this state.
+    void markSaved();
+    // Undo or redo put back records and statistics. Their change marks are
+    // those of the time they were taken, so once the file was saved the
+    // marks no longer say what differs from it.
+    void markStateRestored();
+
+    // Taken on the GUI thread.
+    Snapshot snapshot() const;
+
+signals:
+    // The records of points first..last were replaced: a new list, or copies
+    // detached from undo states.
+    void pointsReplaced(int first, int last);
+    void headerChanged();
+    // An operation of this object changed isModified(); changes made in place
+    // through the lists or the header are not seen.
+    void modifiedChanged(int modified);
+
+private:
+    void markPoints(quint8 mark);
+    int modifiedBits() const;
+    bool isHeaderChanged() const;
+    void setHeaderChangeMark(quint8 mark);
+    template <typename Change>
+    void changeMarks(const Change &change);
+
+    FileKind m_kind;
+    QString m_folder;
+    QString m_path;
+    FileHeaderPtr m_header;
+    QList<WaveGroupPtr> m_groups;
+    QList<WaveAnalyzeInfoPtr> m_points;
+    bool m_savedSinceLoad = false;
+    bool m_stateRestoredSinceSave = false;
+};
+
+#endif // OPENFILE_H
