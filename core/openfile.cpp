@@ -4,7 +4,6 @@
 #include "pointlists.h"
 #include "settings.h"
 
-
 #include <algorithm>
 
 namespace {
