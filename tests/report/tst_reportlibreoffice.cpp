@@ -1,4 +1,5 @@
 #include "generatedreportfile.h"
+#include "officepackage.h"
 #include "strengthreportfixture.h"
 #include "tooloutput.h"
 #include "workerjob.h"
@@ -8,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 // Opens the Word reports in LibreOffice: every report is written by its job,
 // all of them go through ONE conversion to PDF, and each PDF is read back for
@@ -82,16 +85,18 @@ void TestReportLibreOffice::writeCrossHoleReport()
     const QString path = m_dir.filePath(QStringLiteral("pile.doc"));
     HvrWordOperation engine;
     loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
-    // The Word job keeps no page image: the page-image export of the same
-    // pile counts the pages.
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("images")));
-    engine.setOutputFile(m_dir.filePath(QStringLiteral("images/pile.png")), false);
-    QCOMPARE(runJobOnWorker(&engine, "createHvrImageDoWorker").last(), 1);
-    const int images = engine.curvePngList().size() + engine.waveListPngList().size()
-        + engine.dataTablePngList().size() + engine.grayPngList().size();
-    QVERIFY(images > 0);
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
+
+    // The Word job keeps no page image: the package holds each once, beside
+    // a head picture per page and the pile report's two section pictures.
+    const OfficePackage package(path);
+    QVERIFY(package.isValid());
+    const ZipPackage::Parts &parts = package.parts();
+    const auto media = std::count_if(parts.keyBegin(), parts.keyEnd(),
+                                     [](const QString &part) { return part.startsWith(QLatin1String("word/media/")); });
+    const int images = int(media - 2) / 2;
+    QVERIFY(images > 0);
 
     const FileHeader &header = *engine.fileHeader();
     Report report;
