@@ -163,17 +163,43 @@ bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
     return markPoints(keepFlags);
 }
 
-bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
+bool SectionEvaluation::evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int))
 {
     if (m_points.isEmpty())
         return false;
     const SectionRange range = sectionRange(section);
     detachLists();
-    forEachPoint([this, range](int i) {
+    forEachPoint([this, range, update](int i) {
         for (int s = range.first; s <= range.last; ++s)
-            updateMainFrequency(i, s);
+            (this->*update)(i, s);
     });
     return markPoints(keepFlags);
+}
+
+bool SectionEvaluation::calcSectionResults(int section, bool keepFlags)
+{
+    return evaluatePoints(section, keepFlags, &SectionEvaluation::updateResults);
+}
+
+void SectionEvaluation::updateResults(int index, int s)
+{
+    if (m_points.at(index)->sectionSkip[s])
+        return;
+    const int calibZero = m_header->calibZero(s);
+    bool changed = false;
+    changeAt(&m_points, index, [s, calibZero, &changed](WaveAnalyzeInfo *point) {
+        float results[QuantityCount];
+        std::copy(std::begin(point->sectionResult[s]), std::end(point->sectionResult[s]), std::begin(results));
+        updatePointResults(point, s, calibZero);
+        changed = !isSameRecord(results, point->sectionResult[s]);
+    });
+    if (changed)
+        m_changed[size_t(index)] = 1;
+}
+
+bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
+{
+    return evaluatePoints(section, keepFlags, &SectionEvaluation::updateMainFrequency);
 }
 
 // The spectrum is computed aside and written only where it differs.

@@ -41,6 +41,9 @@ public:
     void setThreadCount(int threads);
 
     bool calcSectionFirstArrival(int section, bool keepFlags);
+    // Sound time, speed and amplitude from the picks as they stand, after a
+    // change of the section's zero calibration; no pick moves.
+    bool calcSectionResults(int section, bool keepFlags);
     bool calcSectionMainFreq(int section, bool keepFlags);
     bool calcSectionPsd(int section, bool keepFlags);
     bool calcSectionCriticalValues(int section, int standard, bool keepFlags);
@@ -69,7 +72,11 @@ private:
     // The record of a point about to change, which is then marked.
     WaveAnalyzeInfo *changedPoint(int index);
     bool markPoints(bool keepFlags);
+    // update(point, section) for every point and section of the range, on
+    // the evaluation's threads; then the changed points are marked.
+    bool evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int));
     void pickPoint(int index, int section);
+    void updateResults(int index, int section);
     void updateMainFrequency(int index, int section);
     void setResult(int index, int section, int quantity, float value);
     void collectStatistics(int section, int quantity, int standard, std::vector<float> *buffer) const;

@@ -73,7 +73,7 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
     if (outcome == FileSaver::Outcome::Failed) {
         qDebug("保存失败 ... %s", qPrintable(request.fileName));
-        m_prompts->warning(tr("提示"), tr("文件 ") + request.fileName + tr("保存") + tr("失败!"), QString());
+        m_prompts->warning(tr("提示"), tr("文件 %1保存失败!").arg(request.fileName), QString());
     } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
         qDebug("测区个数或者版本改变全部文件重写!");
     }
@@ -106,8 +106,7 @@ void FileRoad::saveAs(const QString &srcFileName)
     const int result = saveOriginalCopy(srcFileName, &dstFileName);
     if (result > 0)
         return;
-    const QString message = tr("文件 ") + dstFileName + tr("保存");
-    m_prompts->information(tr("提示"), message + (result == 0 ? tr("成功!") : tr("失败!")));
+    m_prompts->information(tr("提示"), (result == 0 ? tr("文件 %1保存成功!") : tr("文件 %1保存失败!")).arg(dstFileName));
     qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
 }
 

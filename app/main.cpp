@@ -6,22 +6,18 @@
 
 #include <QApplication>
 
-namespace {
-
-constexpr char instanceKey[] = "AOT_MWOFV_RI_QT_IMC_BG";
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    nameApplication();
     initAppResources();
     const QString startupFile = startupFilePath(QApplication::arguments());
 
     applySavedLanguage();
     useUtf8LocaleCodec();
 
-    SingleInstanceGuard guard(QString::fromLatin1(instanceKey));
+    SingleInstanceGuard guard(QString::fromLatin1(programInstanceKey));
     if (!guard.tryAcquire()) {
         showAlreadyRunningWarning();
         return 0;

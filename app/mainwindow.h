@@ -339,6 +339,7 @@ private:
     void filterViewPageWaves(const WaveFilterChoice &choice);
     // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
     bool shiftSectionTime(int section, float time);
+    void recalibrateSection(int section);
     // Point spacings between the header's detected depth and the last point.
     int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
     void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);

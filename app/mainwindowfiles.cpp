@@ -126,8 +126,7 @@ void MainWindow::onSelectedFile(QString strDir, QString strFileName)
 void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
 {
     FileOperation file;
-    FileHeader header;
-    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
         m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
         return;
     }
@@ -143,7 +142,7 @@ void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName
     m_pPrinterOperation->clearWaveData();
     resetFileHeaders();
 
-    *m_fileHeader = header;
+    *m_fileHeader = file.loadedHeader();
     qDebug("文件版本号 ... %s", qPrintable(m_fileHeader->version()));
     qDebug("波形个数为 ... %d", m_fileHeader->waveCount());
     applyPointFileDefaults(file.isOriginalFile());
@@ -225,8 +224,7 @@ void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
 void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)
 {
     FileOperation file;
-    FileHeader header;
-    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header)) {
+    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
         m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
         return;
     }
@@ -238,7 +236,7 @@ void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileN
     m_pPrinterOperation->clearWaveData();
     resetFileHeaders();
 
-    *m_strFileHeader = header;
+    *m_strFileHeader = file.loadedHeader();
     qDebug("波形个数为 ... %d", m_strFileHeader->waveCount());
     qDebug("测试规程为 ... %d", m_strFileHeader->checkStandard());
     const bool raw = file.isOriginalFile();

@@ -24,30 +24,29 @@
 #include "nametables.h"
 #include "pointresults.h"
 #include "printeroperation.h"
+#include "reporttemplates.h"
+#include "sectionevaluation.h"
 #include "sectionrules.h"
 #include "settings.h"
 #include "showaboutdialog.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
-#include "strengthtables.h"
 #include "tubeinclination.h"
 #include "viewstate.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr char cecs2005ReportTemplate[] = "hvr_strength_CECS2005.dot";
-constexpr char cecs2020ReportTemplate[] = "hvr_strength_CECS2020.dot";
 constexpr char manualAssistName[] = "activeToolManualAssist";
 constexpr double millimetresPerMetre = 1000.0;
 constexpr int singleHoleDepthBit = 0x20;
 constexpr int singleHoleDistanceBits = 0xC0;
+constexpr int singleHoleZeroBits = 0x300;
 
 using ZeroCalibrations = std::array<qint32, MAX_SECTIONS>;
 
@@ -57,12 +56,6 @@ ZeroCalibrations zeroCalibrations(const FileHeader &header)
     for (int s = 0; s < MAX_SECTIONS; ++s)
         values[size_t(s)] = header.calibZero(s);
     return values;
-}
-
-QString strengthReportTemplate(int standard)
-{
-    const char *name = isCecs2020(standard) ? cecs2020ReportTemplate : cecs2005ReportTemplate;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
 }
 
 } // namespace
@@ -241,6 +234,19 @@ bool MainWindow::shiftSectionTime(int section, float time)
     return true;
 }
 
+// The picks stay; times, speeds and the statistics follow the header's zero
+// calibration.
+void MainWindow::recalibrateSection(int section)
+{
+    const int standard = m_fileHeader->checkStandard();
+    if (m_pointListEditing->evaluate([section, standard](SectionEvaluation *evaluation) {
+            const bool resultsChanged = evaluation->calcSectionResults(section, false);
+            const bool psdChanged = evaluation->calcSectionPsd(section, false);
+            return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged || resultsChanged;
+        }))
+        enableFileSave();
+}
+
 void MainWindow::on_actionToolPileAmend_triggered()
 {
     if (m_pHvrWaveDataWidget->isEmpty())
@@ -314,10 +320,15 @@ void MainWindow::on_actionInfoProject_triggered()
 }
 
 // The single-hole dialogs edit the detected depth (points are added or
-// removed), the distances, or other header fields.
+// removed), the distances, the zero calibrations or other header fields.
 void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths)
 {
     qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
+    // Both channels are evaluated together.
+    if (paramBits & singleHoleZeroBits) {
+        recalibrateSection(-1);
+        repaintViewPage();
+    }
     if (paramBits & singleHoleDepthBit) {
         qDebug("检测深度被改变");
         const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);
@@ -388,15 +399,21 @@ void MainWindow::runStrengthParameters()
 }
 
 // The dialog writes the zero calibrations itself on confirm; one that really
-// changed must reach the file like any other header edit.
+// changed must reach the file like any other header edit, and the times of
+// its section follow at once.
 void MainWindow::runCrossHoleSampleInfo()
 {
     const ZeroCalibrations before = zeroCalibrations(*m_fileHeader);
     m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
     runDialog(m_pHvrSampleInfoDlg.get());
-    if (zeroCalibrations(*m_fileHeader) == before)
+    const ZeroCalibrations after = zeroCalibrations(*m_fileHeader);
+    if (after == before)
         return;
     markHeaderChanged();
+    for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
+        if (after[size_t(s)] != before[size_t(s)])
+            recalibrateSection(s);
+    }
     repaintViewPage();
 }
 

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTextCodec>
 
+#include <csignal>
+
 namespace {
 
 constexpr char applicationFontFamily[] = "微软雅黑";
@@ -16,6 +18,11 @@ constexpr char installedCjkFamily[] = "WenQuanYi Micro Hei";
 constexpr int applicationFontPixelSize = 13;
 
 } // namespace
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
+}
 
 QString startupFilePath(const QStringList &arguments)
 {
@@ -27,6 +34,11 @@ void applySavedLanguage()
     const QString language = getLanguage();
     qDebug("main: 设置软件的语言 ... %s", language.toLocal8Bit().constData());
     installApplicationLanguage(language);
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void useUtf8LocaleCodec()

@@ -6,11 +6,24 @@
 
 // Steps of the program start that do not need the main window.
 
+// The name of the program's single-instance guard; the guard joins the user's
+// identity to it.
+inline constexpr char programInstanceKey[] = "AOT_MWOFV_RI_QT_IMC_BG";
+
+// Names the application after the program, whatever its executable is called:
+// the user's settings folder carries this name.
+void nameApplication();
+
 // The file to open at start: the argument when it is the only one, else empty.
 QString startupFilePath(const QStringList &arguments);
 
 // Installs the translation of the language saved in the settings file.
 void applySavedLanguage();
+
+// A write beyond the process's file-size limit fails with an error the save
+// and file-tool roads report, instead of ending the program with its unsaved
+// edits (the default action of SIGXFSZ).
+void ignoreFileSizeSignal();
 
 // Texts of the application are UTF-8 wherever the locale codec is asked.
 void useUtf8LocaleCodec();

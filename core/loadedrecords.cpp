@@ -44,12 +44,13 @@ LoadedRecords keepAnalysedPoints(const QList<WaveGroupPtr> &groups, const QList<
     LoadedRecords records;
     records.groups = reversed(groups);
     records.points.reserve(infos.size());
-    auto previous = std::make_unique<WaveAnalyzeInfo>();
+    const auto blank = std::make_unique<WaveAnalyzeInfo>();
+    const WaveAnalyzeInfo *previous = blank.get();
     for (const WaveAnalyzeInfoPtr &info : infos) {
         info->modified = 0;
         if (!singleHole) {
             repairBadWaves(info.data(), *previous);
-            *previous = *info;
+            previous = info.data();
         }
         records.points.prepend(info);
     }

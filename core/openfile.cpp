@@ -2,8 +2,7 @@
 
 #include "heldrecords.h"
 #include "pointlists.h"
-
-#include <QCoreApplication>
+#include "settings.h"
 
 #include <algorithm>
 
@@ -23,7 +22,7 @@ QList<WaveAnalyzeInfoPtr> copiesOf(const QList<WaveAnalyzeInfoPtr> &records)
 OpenFile::OpenFile(FileKind kind, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
-    , m_folder(QCoreApplication::applicationDirPath())
+    , m_folder(startFolder())
 {
 }
 

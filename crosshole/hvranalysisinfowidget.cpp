@@ -35,24 +35,26 @@ void HvrAnalysisInfoWidget::setupUi()
 
     m_pLabelSectionName = addLabel("labelSectionName", 0, 0, 4);
     m_pLabelSectionName->setAlignment(Qt::AlignCenter);
-    m_pLabelRealDepth = addLabel("labelRealDepth", 1, 0);
-    m_pLabelRealTime = addLabel("labelRealTime", 1, 1);
-    m_pLabelRealSpeed = addLabel("labelRealSpeed", 1, 2);
-    m_pLabelRealAmp = addLabel("labelRealAmp", 1, 3);
-    m_pLabelPileSpeed = addLabel("labelPileSpeed", 2, 0, 2);
-    m_pLabelPileAmp = addLabel("labelPileAmp", 2, 2, 2);
-    m_pLabelNull = addLabel("labelNull", 3, 0);
-    m_pLabelAveName = addLabel("labelAveName", 3, 1);
-    m_pLabelDeviationName = addLabel("labelDeviationName", 3, 2);
-    m_pLabelCriteriaName = addLabel("labelCriteriaName", 3, 3);
-    m_pLabelSpeedName = addLabel("labelSpeedName", 4, 0);
-    m_pLabelAveSpeed = addLabel("labelAveSpeed", 4, 1);
-    m_pLabelDeviSpeed = addLabel("labelDeviSpeed", 4, 2);
-    m_pLabelCriSpeed = addLabel("labelCriSpeed", 4, 3);
-    m_pLabelAmpName = addLabel("labelAmpName", 5, 0);
-    m_pLabelAveAmp = addLabel("labelAveAmp", 5, 1);
-    m_pLabelDeviAmp = addLabel("labelDeviAmp", 5, 2);
-    m_pLabelCriAmp = addLabel("labelCriAmp", 5, 3);
+    // The focused point's values take two rows, so that six sections side
+    // by side still show them whole.
+    m_pLabelRealDepth = addLabel("labelRealDepth", 1, 0, 2);
+    m_pLabelRealTime = addLabel("labelRealTime", 1, 2, 2);
+    m_pLabelRealSpeed = addLabel("labelRealSpeed", 2, 0, 2);
+    m_pLabelRealAmp = addLabel("labelRealAmp", 2, 2, 2);
+    m_pLabelPileSpeed = addLabel("labelPileSpeed", 3, 0, 2);
+    m_pLabelPileAmp = addLabel("labelPileAmp", 3, 2, 2);
+    m_pLabelNull = addLabel("labelNull", 4, 0);
+    m_pLabelAveName = addLabel("labelAveName", 4, 1);
+    m_pLabelDeviationName = addLabel("labelDeviationName", 4, 2);
+    m_pLabelCriteriaName = addLabel("labelCriteriaName", 4, 3);
+    m_pLabelSpeedName = addLabel("labelSpeedName", 5, 0);
+    m_pLabelAveSpeed = addLabel("labelAveSpeed", 5, 1);
+    m_pLabelDeviSpeed = addLabel("labelDeviSpeed", 5, 2);
+    m_pLabelCriSpeed = addLabel("labelCriSpeed", 5, 3);
+    m_pLabelAmpName = addLabel("labelAmpName", 6, 0);
+    m_pLabelAveAmp = addLabel("labelAveAmp", 6, 1);
+    m_pLabelDeviAmp = addLabel("labelDeviAmp", 6, 2);
+    m_pLabelCriAmp = addLabel("labelCriAmp", 6, 3);
 }
 
 QLabel *HvrAnalysisInfoWidget::addLabel(const char *objectName, int row, int column, int columnSpan)

@@ -4,7 +4,20 @@
 #include "focusindex.h"
 #include "pointtable.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
+
+namespace {
+
+QStringList tableTitles()
+{
+    return {HvrDataTableWidget::tr("测点序号"),   HvrDataTableWidget::tr("深度(m)"),
+            HvrDataTableWidget::tr("管距(mm)"),   HvrDataTableWidget::tr("声时(μs)"),
+            HvrDataTableWidget::tr("声速(km/s)"), HvrDataTableWidget::tr("波幅(dB)"),
+            HvrDataTableWidget::tr("主频(kHz)"),  QStringLiteral("PSD(μs²/m)")};
+}
+
+} // namespace
 
 HvrDataTableWidget::HvrDataTableWidget(QWidget *parent)
     : ShowHvrWaveWidgetBase(parent)
@@ -13,15 +26,20 @@ HvrDataTableWidget::HvrDataTableWidget(QWidget *parent)
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
 
-    const QStringList labels{tr("测点序号"),  tr("深度(m)"),   tr("管距(mm)"),  tr("声时(μs)"),
-                             tr("声速(km/s)"), tr("波幅(dB)"), tr("主频(kHz)"), QStringLiteral("PSD(μs²/m)")};
-    m_pDataTableWidget = new DataTableWidget(0, CrossHoleColumnCount, labels, this);
+    m_pDataTableWidget = new DataTableWidget(0, CrossHoleColumnCount, tableTitles(), this);
     m_pDataTableWidget->setEditTriggers(QAbstractItemView::DoubleClicked);
     m_pLayout->addWidget(m_pDataTableWidget);
 
     connect(m_pDataTableWidget, SIGNAL(selectedChanged(int)), this, SLOT(onSelectedChanged(int)));
     connect(m_pDataTableWidget, SIGNAL(measurePointDataChanged(int, int, float)), this,
             SLOT(onMeasurePointDataChanged(int, int, float)));
+}
+
+void HvrDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pDataTableWidget->retitle(tableTitles());
+    ShowHvrWaveWidgetBase::changeEvent(event);
 }
 
 void HvrDataTableWidget::updateWaveWidget(bool reset)

@@ -33,6 +33,9 @@ public:
 signals:
     void measurePointDataChanged(int index, int dataType, float fValue);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void onSelectedChanged(int row);
     void onMeasurePointDataChanged(int row, int col, float value);

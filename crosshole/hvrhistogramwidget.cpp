@@ -4,6 +4,7 @@
 #include "pilescene.h"
 #include "pipeindicatorwidget.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,24 @@ HvrHistogramWidget::HvrHistogramWidget(QWidget *parent)
     : ShowHvrWaveWidgetBase(parent)
 {
     setupUi();
+    retranslate();
     QMetaObject::connectSlotsByName(this);
+}
+
+void HvrHistogramWidget::retranslate()
+{
+    m_pThresholdLabel->setText(tr("缺陷波速阈值"));
+    m_pBtnAddSpeed->setText(tr("速度+100m/s"));
+    m_pBtnMinusSpeed->setText(tr("速度-100m/s"));
+    m_pBtnRefresh->setText(tr("刷新"));
+    m_pBtnScreenShot->setText(tr("截图"));
+}
+
+void HvrHistogramWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ShowHvrWaveWidgetBase::changeEvent(event);
 }
 
 void HvrHistogramWidget::setupUi()
@@ -44,13 +62,14 @@ QWidget *HvrHistogramWidget::createSidePanel()
     auto *grid = new QGridLayout(panel);
 
     m_pSpeedThresholdEdit = new QLineEdit(QStringLiteral("3500"), panel);
-    grid->addWidget(new QLabel(tr("缺陷波速阈值"), panel), 0, 0);
+    m_pThresholdLabel = new QLabel(panel);
+    grid->addWidget(m_pThresholdLabel, 0, 0);
     grid->addWidget(m_pSpeedThresholdEdit, 0, 1);
 
-    m_pBtnAddSpeed = createButton(QStringLiteral("btnAddSpeed"), tr("速度+100m/s"));
-    m_pBtnMinusSpeed = createButton(QStringLiteral("btnMinusSpeed"), tr("速度-100m/s"));
-    m_pBtnRefresh = createButton(QStringLiteral("btnRefresh"), tr("刷新"));
-    m_pBtnScreenShot = createButton(QStringLiteral("btnScreenShot"), tr("截图"));
+    m_pBtnAddSpeed = createButton(QStringLiteral("btnAddSpeed"));
+    m_pBtnMinusSpeed = createButton(QStringLiteral("btnMinusSpeed"));
+    m_pBtnRefresh = createButton(QStringLiteral("btnRefresh"));
+    m_pBtnScreenShot = createButton(QStringLiteral("btnScreenShot"));
     grid->addWidget(m_pBtnAddSpeed, 1, 0);
     grid->addWidget(m_pBtnMinusSpeed, 1, 1);
     grid->addWidget(m_pBtnRefresh, 2, 0);
@@ -68,9 +87,9 @@ QWidget *HvrHistogramWidget::createSidePanel()
     return panel;
 }
 
-QPushButton *HvrHistogramWidget::createButton(const QString &objectName, const QString &text)
+QPushButton *HvrHistogramWidget::createButton(const QString &objectName)
 {
-    auto *button = new QPushButton(text, this);
+    auto *button = new QPushButton(this);
     button->setObjectName(objectName);
     button->setFixedHeight(BUTTON_HEIGHT);
     return button;

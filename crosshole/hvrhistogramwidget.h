@@ -6,6 +6,7 @@
 class Hvr3DViewerWidget;
 class PipeIndicatorWidget;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -38,13 +39,18 @@ public slots:
     void on_btnRefresh_clicked();
     void on_btnScreenShot_clicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setupUi();
+    void retranslate();
     QWidget *createSidePanel();
-    QPushButton *createButton(const QString &objectName, const QString &text);
+    QPushButton *createButton(const QString &objectName);
     void changeSpeedThreshold(int delta);
 
     QHBoxLayout *m_pLayout = nullptr;
+    QLabel *m_pThresholdLabel = nullptr;
     QLineEdit *m_pSpeedThresholdEdit = nullptr;
     QPushButton *m_pBtnAddSpeed = nullptr;
     QPushButton *m_pBtnMinusSpeed = nullptr;

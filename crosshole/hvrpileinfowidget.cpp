@@ -1,8 +1,10 @@
 #include "hvrpileinfowidget.h"
 
 #include "detectdepthsteps.h"
+#include "editnumbers.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "retranslation.h"
 #include "sectionrules.h"
 
 #include <QComboBox>
@@ -14,9 +16,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -73,6 +75,17 @@ constexpr const char *checkStandardItems[] = {
 constexpr const char *integrityItems[] = {"I", "II", "III", "IV"};
 constexpr const char *pipeNameItems[] = {"1-2-3-4", "A-B-C-D", "a-b-c-d"};
 
+QStringList sectionShapeItems()
+{
+    return {HvrPileInfoWidget::tr("圆桩"), HvrPileInfoWidget::tr("方桩"), HvrPileInfoWidget::tr("椭圆桩"),
+            HvrPileInfoWidget::tr("长方桩"), HvrPileInfoWidget::tr("直槽段")};
+}
+
+QStringList integrityColumns()
+{
+    return {HvrPileInfoWidget::tr("剖面"), HvrPileInfoWidget::tr("位置(m)"), HvrPileInfoWidget::tr("完整性描述")};
+}
+
 template <std::size_t N>
 QStringList itemList(const char *const (&texts)[N])
 {
@@ -82,27 +95,16 @@ QStringList itemList(const char *const (&texts)[N])
     return items;
 }
 
-float floatOrZero(const QString &text)
-{
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
-
-int intOrZero(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
+const NumberFormat MetresFormat = NumberFormat::fixed(2);
+const NumberFormat DistanceFormat = NumberFormat::whole();
 // The pile size is shown unsigned, so the text of any stored value reads back
-// to that value; a signed input is accepted as well.
-qint32 pileSizeFromText(const QString &text)
+// to that value; a signed input is taken as well.
+const NumberFormat PileSizeFormat =
+    NumberFormat::whole(std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
+
+qint32 pileSizeOf(double typed)
 {
-    bool ok = false;
-    const quint32 value = text.toUInt(&ok, 10);
-    return ok ? qint32(value) : intOrZero(text);
+    return typed < 0 ? qint32(typed) : qint32(quint32(typed));
 }
 
 } // namespace
@@ -144,8 +146,7 @@ void HvrPileInfoWidget::createWidgets()
     m_pLEditDetectDepth = addLineEdit("lEditDetectDepth", row++);
     m_pLEditHoleDistance = addLineEdit("lEditHoleDistance", row++);
     m_pLEditPileDiameter = addLineEdit("lEditPileDiameter", row++);
-    m_pCBoxSectionShape = addComboBox("cBoxSectionShape",
-                                      {tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")}, row++);
+    m_pCBoxSectionShape = addComboBox("cBoxSectionShape", sectionShapeItems(), row++);
     m_pCBoxIntegrity = addComboBox("cBoxIntegrity", itemList(integrityItems), row++);
     m_pCBoxCheckStandard = addComboBox("cBoxCheckStandard", itemList(checkStandardItems), row++);
     m_pCBoxPileName = addComboBox("cBoxPileName", itemList(pipeNameItems), row++);
@@ -189,11 +190,14 @@ void HvrPileInfoWidget::createIntegrityTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTextElideMode(Qt::ElideNone);
     table->setSortingEnabled(false);
-    table->setHorizontalHeaderLabels({tr("剖面"), tr("位置(m)"), tr("完整性描述")});
+    table->setHorizontalHeaderLabels(integrityColumns());
     table->horizontalHeader()->setVisible(true);
     table->horizontalHeader()->setCascadingSectionResizes(true);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultSectionSize(60);
+    // The profile and depth columns as wide as their titles in either language.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setCascadingSectionResizes(true);
     table->verticalHeader()->setDefaultSectionSize(20);
@@ -236,10 +240,10 @@ void HvrPileInfoWidget::showHeaderValues()
 {
     const FileHeader &header = *m_pFileHeader;
     m_pLEditPileNum->setText(header.pileNum());
-    m_pLEditPileLength->setText(QString::number(header.pileLength(), 'f', 2));
-    m_pLEditDetectDepth->setText(QString::number(header.detectDepth(), 'f', 2));
-    m_pLEditHoleDistance->setText(QString::number(header.holeDistance(m_iCurrentSection)));
-    m_pLEditPileDiameter->setText(QString::number(quint32(header.pileSize())));
+    m_pLEditPileLength->setText(MetresFormat.text(double(header.pileLength())));
+    m_pLEditDetectDepth->setText(MetresFormat.text(double(header.detectDepth())));
+    m_pLEditHoleDistance->setText(DistanceFormat.text(header.holeDistance(m_iCurrentSection)));
+    m_pLEditPileDiameter->setText(PileSizeFormat.text(quint32(header.pileSize())));
     m_pLEditPileDiameter->setEnabled(header.lockFlags(lockPileSize) == 0);
 
     m_pCBoxSectionShape->setCurrentIndex(header.sectionShape());
@@ -296,7 +300,7 @@ void HvrPileInfoWidget::showSection(int section)
 {
     m_iCurrentSection = section;
     m_pSectionImage->setCurrentSection(section);
-    m_pLEditHoleDistance->setText(QString::number(m_pFileHeader->holeDistance(section)));
+    m_pLEditHoleDistance->setText(DistanceFormat.text(m_pFileHeader->holeDistance(section)));
 }
 
 void HvrPileInfoWidget::selectSection(int index)
@@ -356,10 +360,11 @@ void HvrPileInfoWidget::on_lEditPileLength_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const float length = floatOrZero(m_pLEditPileLength->text());
-    if (length == m_pFileHeader->pileLength())
+    const float stored = m_pFileHeader->pileLength();
+    const std::optional<double> length = takeNumber(m_pLEditPileLength, MetresFormat, double(stored));
+    if (!length || float(*length) == stored)
         return;
-    m_pFileHeader->setPileLength(length);
+    m_pFileHeader->setPileLength(float(*length));
     emit pileLengthChanged();
 }
 
@@ -367,16 +372,11 @@ void HvrPileInfoWidget::on_lEditDetectDepth_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    // A depth that is not a number is refused rather than taken as 0, which
-    // would remove every point.
-    bool ok = false;
-    const double typed = m_pLEditDetectDepth->text().toDouble(&ok);
-    if (!ok) {
-        m_pLEditDetectDepth->setText(QString::number(double(m_pFileHeader->detectDepth()), 'f', 2));
+    const float stored = m_pFileHeader->detectDepth();
+    const std::optional<double> typed = takeNumber(m_pLEditDetectDepth, MetresFormat, double(stored));
+    if (!typed)
         return;
-    }
-    const DetectDepthStep step = stepDetectDepth(typed, m_pFileHeader->detectDepth(),
-                                                 sampleStepFromCode(m_pFileHeader->sampleStep()));
+    const DetectDepthStep step = stepDetectDepth(*typed, stored, sampleStepFromCode(m_pFileHeader->sampleStep()));
     if (step.stepCount == 0)
         return;
     m_pFileHeader->setDetectDepth(step.depth);
@@ -387,10 +387,11 @@ void HvrPileInfoWidget::on_lEditHoleDistance_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const int distance = intOrZero(m_pLEditHoleDistance->text());
-    if (distance == m_pFileHeader->holeDistance(m_iCurrentSection))
+    const qint32 stored = m_pFileHeader->holeDistance(m_iCurrentSection);
+    const std::optional<double> distance = takeNumber(m_pLEditHoleDistance, DistanceFormat, stored);
+    if (!distance || qint32(*distance) == stored)
         return;
-    m_pFileHeader->setHoleDistance(m_iCurrentSection, distance);
+    m_pFileHeader->setHoleDistance(m_iCurrentSection, qint32(*distance));
     emit holeDistanceChanged();
 }
 
@@ -398,10 +399,11 @@ void HvrPileInfoWidget::on_lEditPileDiameter_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    const qint32 size = pileSizeFromText(m_pLEditPileDiameter->text());
-    if (size == m_pFileHeader->pileSize())
+    const qint32 stored = m_pFileHeader->pileSize();
+    const std::optional<double> size = takeNumber(m_pLEditPileDiameter, PileSizeFormat, quint32(stored));
+    if (!size || pileSizeOf(*size) == stored)
         return;
-    m_pFileHeader->setPileSize(size);
+    m_pFileHeader->setPileSize(pileSizeOf(*size));
     emit pileDiameterChanged();
 }
 
@@ -459,4 +461,7 @@ void HvrPileInfoWidget::retranslateLabels()
 {
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels.at(i)->setText(tr(labelTexts[i].afterLanguageChange));
+    retranslateItems(m_pCBoxSectionShape, sectionShapeItems());
+    findChild<QTableWidget *>(QStringLiteral("tableWidgetIntegrityDescription"))
+        ->setHorizontalHeaderLabels(integrityColumns());
 }

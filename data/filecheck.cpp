@@ -4,17 +4,26 @@
 #include "versiontext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtDebug>
 
 FileCheck::Head FileCheck::readHead(const QString &fileName)
 {
     Head head;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.read(head.header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
+    if (!isRegularFile(fileName) || !file.open(QIODevice::ReadOnly) || file.read(head.header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return head;
     head.fileSize = file.size();
     head.read = true;
     return head;
+}
+
+bool FileCheck::isRegularFile(const QString &fileName)
+{
+    if (QFileInfo(fileName).isFile())
+        return true;
+    qDebug("%s :不是普通文件，不打开", qPrintable(fileName));
+    return false;
 }
 
 bool FileCheck::isFileCorrect(const QString &fileName)

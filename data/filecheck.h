@@ -21,6 +21,10 @@ public:
     };
     static Head readHead(const QString &fileName);
 
+    // A path that is no regular file (a pipe, a device, a folder) is refused
+    // before anything opens it: opening a pipe waits for a writer. Logged.
+    static bool isRegularFile(const QString &fileName);
+
     // Magic number, and a whole number of point records besides the header
     // and the analysis part.
     static bool isFileCorrect(const QString &fileName);

@@ -1,15 +1,17 @@
 #include "fileoperation.h"
 
 #include "disksync.h"
+#include "filecheck.h"
 #include "recordfilewriter.h"
 #include "rollbackjournal.h"
 #include "tmulayout.h"
 #include "versiontext.h"
 
-#include <QFileInfo>
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -46,7 +48,7 @@ void FileOperation::init()
 bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
 {
     closeFile();
-    if (RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+    if (!FileCheck::isRegularFile(fileName) || RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
         return false;
     m_targetName = fileName;
     m_openMode = openMode;
@@ -57,10 +59,6 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     if (openMode == ReadMode) {
         deviceMode = QIODevice::ReadOnly;
     } else if (openMode == UpdateMode) {
-        if (!QFileInfo(fileName).isFile()) {
-            qDebug("%s is not exist\r\n", qPrintable(fileName));
-            return false;
-        }
         deviceMode = QIODevice::ReadWrite;
     } else {
         qDebug("不支持的打开方式 openMode ... %d", openMode);
@@ -130,6 +128,15 @@ bool FileOperation::isOriginalFile() const
 bool FileOperation::isOriginalFile(const FileHeader &header)
 {
     return VersionText::isRaw(header.version());
+}
+
+FileHeader FileOperation::loadedHeader() const
+{
+    const qint64 present =
+        isOriginalFile() ? getWaveGroupCount() : std::min(getWaveGroupCount(), getWaveAnalyzeInfoCount());
+    FileHeader header = m_header;
+    header.setWaveCount(qint32(std::min(waveCount(), present)));
+    return header;
 }
 
 qint64 FileOperation::getWaveGroupTotalSize() const
@@ -212,12 +219,37 @@ bool FileOperation::readWaveAnalyzeInfo(WaveAnalyzeInfo *info)
 
 void FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos)
 {
-    for (auto group = WaveGroupPtr::create(); readWaveGroup(group.data()); group = WaveGroupPtr::create())
-        groups->append(group);
-    if (isOriginalFile())
+    readRecordBlocks(groupPartEnd(), groups);
+    if (isOriginalFile() || m_file.pos() < TmuLayout::analysisOffset(waveCount(), 0))
         return;
-    for (auto info = WaveAnalyzeInfoPtr::create(); readWaveAnalyzeInfo(info.data()); info = WaveAnalyzeInfoPtr::create())
-        infos->append(info);
+    readRecordBlocks(TmuLayout::analysisOffset(waveCount(), getWaveAnalyzeInfoCount()), infos);
+}
+
+// The records are read straight into blocks of memory that nothing fills
+// before, one read a block; each record's shared pointer keeps its block, and
+// the block goes with the last of its records. A record that is changed later
+// is replaced by a copy of its own first (see heldrecords.h), as any other.
+template <typename Record>
+void FileOperation::readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records)
+{
+    static_assert(std::is_trivially_copyable<Record>::value && std::is_trivially_destructible<Record>::value,
+                  "records are taken as the bytes read");
+    constexpr qint64 RecordsPerBlock = 64;
+    qint64 left = m_file.isOpen() ? std::max<qint64>(0, (limit - m_file.pos()) / qint64(sizeof(Record))) : 0;
+    records->reserve(records->size() + int(left));
+    while (left > 0) {
+        const qint64 count = std::min(left, RecordsPerBlock);
+        const std::shared_ptr<void> block(::operator new(size_t(count) * sizeof(Record)),
+                                          [](void *bytes) { ::operator delete(bytes); });
+        auto *first = static_cast<Record *>(block.get());
+        const qint64 read = m_file.read(reinterpret_cast<char *>(first), count * qint64(sizeof(Record)));
+        const qint64 whole = std::max<qint64>(0, read) / qint64(sizeof(Record));
+        for (Record *record = first; record != first + whole; ++record)
+            records->append(QSharedPointer<Record>(record, [block](Record *) {}));
+        if (whole < count)
+            return;
+        left -= count;
+    }
 }
 
 bool FileOperation::writeRecord(const char *source, qint64 size, qint64 offset)

@@ -25,10 +25,10 @@ public:
     explicit FileOperation(QObject *parent = nullptr);
     ~FileOperation() override;
 
-    // ReadMode opens read-only, UpdateMode read-write (the file must exist).
-    // Both copy the stored header into *header and leave the position on the
-    // first group. A save in place that did not end is undone first
-    // (rollbackjournal.h); the opening fails when that fails.
+    // ReadMode opens read-only, UpdateMode read-write, and both only a regular
+    // file that exists. Both copy the stored header into *header and leave the
+    // position on the first group. A save in place that did not end is undone
+    // first (rollbackjournal.h); the opening fails when that fails.
     bool openFile(const QString &fileName, int openMode, int fileType, FileHeader *header);
     bool closeFile();
     // Writes what was written so far to the disk itself.
@@ -39,6 +39,13 @@ public:
 
     bool isOriginalFile() const;
     static bool isOriginalFile(const FileHeader &header);
+
+    // The header as the program holds it once the file is read: its point
+    // count never names more points than the reader hands out (all groups of
+    // a raw file, the points with both records of an analysed one) and is
+    // never negative. Every road that shows a file takes its header from
+    // here; the saver compares with the count as stored.
+    FileHeader loadedHeader() const;
 
     qint64 getWaveGroupTotalSize() const;
     qint64 getWaveAnalyzeInfoTotalSize() const;
@@ -54,7 +61,9 @@ public:
     bool readWaveAnalyzeInfo(WaveAnalyzeInfo *info);
 
     // Reads every group from the current position on, then (analysed files)
-    // every analysis record, appending them in file order.
+    // every analysis record, appending them in file order. Nothing is filled
+    // in before the read: the records are read in blocks that their shared
+    // pointers keep alive.
     void readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos);
 
     bool writeWaveGroup(const WaveGroup &group, qint64 slot);
@@ -74,6 +83,9 @@ private:
     qint64 waveCount() const;
     qint64 groupPartEnd() const;
     bool readRecord(char *destination, qint64 size, qint64 limit);
+    // Appends every whole record from the position up to limit.
+    template <typename Record>
+    void readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records);
     bool writeRecord(const char *source, qint64 size, qint64 offset);
 
     QFile m_file;

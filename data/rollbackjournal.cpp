@@ -163,9 +163,8 @@ RollbackJournal::Recovery RollbackJournal::recover(const QString &fileName)
         journal.close();
         return journal.remove() ? Discarded : RecoveryFailed;
     }
-    in.device()->seek(MagicSize);
-    in >> fileSize;
-    if (!restoreEntries(&in, &file)) {
+    // Second pass, now that the journal is known to be whole.
+    if (!journal.seek(0) || !readHead(&in, &fileSize) || !restoreEntries(&in, &file)) {
         qDebug("%s :恢复保存前的内容失败 ... %s", qPrintable(fileName), qPrintable(file.errorString()));
         return RecoveryFailed;
     }

@@ -107,6 +107,12 @@ QString desktopOrHomeFolder()
     return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
+QString startFolder()
+{
+    const QString lastFolder = getLastOpenFilePath();
+    return QFileInfo(lastFolder).isDir() ? lastFolder : desktopOrHomeFolder();
+}
+
 void setLastOpenFilePath(const QString &folder)
 {
     writeSetting(settingGroup, lastOpenFilePathKey, folder);

@@ -28,6 +28,9 @@ QString getLastOpenFilePath();
 QString lastOpenFolderOrDesktop();
 // The user's desktop folder, or the home folder where there is none.
 QString desktopOrHomeFolder();
+// Where a folder is offered before any file chose one: the remembered folder
+// while it exists, else the desktop or home folder. Nothing is stored.
+QString startFolder();
 void setLastOpenFilePath(const QString &folder);
 
 bool isManualAssistEnabled();

@@ -1,5 +1,6 @@
 #include "singleholemerge.h"
 
+#include "filecheck.h"
 #include "recordfilewriter.h"
 #include "storedsingleholefile.h"
 
@@ -46,7 +47,7 @@ FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QStrin
 FileToolResult SingleHoleMerge::append(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!FileCheck::isRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
         qDebug() << "无法打开文件:" << fileName;
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }

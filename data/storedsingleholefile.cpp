@@ -1,5 +1,7 @@
 #include "storedsingleholefile.h"
 
+#include "filecheck.h"
+
 #include <QFile>
 #include <QtDebug>
 
@@ -28,7 +30,7 @@ StoredSingleHoleFile::Status StoredSingleHoleFile::read(const QString &fileName,
                                                         QList<WaveGroupPtr> *groups)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!FileCheck::isRegularFile(fileName) || !file.open(QIODevice::ReadOnly))
         return CannotOpen;
     FileHeader readHeaderBytes;
     const Status status = readHeader(&file, &readHeaderBytes);

@@ -97,6 +97,32 @@ bool parsePart(const ZipPackage::Parts &parts, const QString &name, QDomDocument
     return true;
 }
 
+// The size of the picture in bytes, which become PNG bytes: a PNG is taken as
+// it is and its size read from its header, anything else is converted.
+// 0 x 0 with the reason when the bytes are no picture Qt reads.
+QSize pngPictureSize(QByteArray *bytes, QString *error)
+{
+    QBuffer buffer(bytes);
+    QImageReader reader(&buffer);
+    if (reader.format() == "png") {
+        const QSize size = reader.size();
+        if (size.isEmpty())
+            *error = reader.errorString();
+        return size;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        *error = reader.errorString();
+        return QSize();
+    }
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    *bytes = png;
+    return image.size();
+}
+
 QString relationshipsPathOf(const QString &part)
 {
     const int slash = part.lastIndexOf(QLatin1Char('/'));
@@ -438,22 +464,11 @@ bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const
         return false;
     }
     QByteArray bytes = file.readAll();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        *error = reader.errorString();
+    const QSize size = pngPictureSize(&bytes, error);
+    if (size.isEmpty())
         return false;
-    }
-    if (format != "png") {
-        bytes.clear();
-        QBuffer out(&bytes);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, "PNG");
-    }
-    qint64 width = image.width() * EmuPerPixel;
-    qint64 height = image.height() * EmuPerPixel;
+    qint64 width = size.width() * EmuPerPixel;
+    qint64 height = size.height() * EmuPerPixel;
     const qint64 available = target.contentWidth(row, column) * EmuPerTwip;
     if (available > 0 && width > available) {
         height = height * available / width;

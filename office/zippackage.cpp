@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -11,6 +14,33 @@ namespace {
 // pictures; anything far beyond that is refused rather than inflated.
 constexpr zip_int64_t MaxEntries = 10000;
 constexpr zip_uint64_t MaxTotalSize = 256ull * 1024 * 1024;
+
+// Entries carry this time, 1980-01-01 00:00 in MS-DOS form, so that the same
+// parts always give the same bytes.
+constexpr zip_uint16_t FixedDosTime = 0;
+constexpr zip_uint16_t FixedDosDate = (0 << 9) | (1 << 5) | 1;
+
+// Pictures come compressed: deflating them again costs time and saves nothing.
+bool isCompressedPicture(const QString &name)
+{
+    static const QStringList suffixes = {QStringLiteral(".png"), QStringLiteral(".jpeg"), QStringLiteral(".jpg"),
+                                         QStringLiteral(".gif")};
+    return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                       [&name](const QString &suffix) { return name.endsWith(suffix, Qt::CaseInsensitive); });
+}
+
+bool addPart(zip_t *zip, const QString &name, const QByteArray &bytes)
+{
+    zip_source_t *data = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    const zip_int64_t index =
+        data ? zip_file_add(zip, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (index < 0) {
+        zip_source_free(data);
+        return false;
+    }
+    return zip_file_set_dostime(zip, zip_uint64_t(index), FixedDosTime, FixedDosDate, 0) == 0
+           && (!isCompressedPicture(name) || zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0);
+}
 
 QString zipErrorText(zip_error_t *error)
 {
@@ -114,10 +144,8 @@ bool ZipPackage::write(const Parts &parts, QByteArray *archive, QString *error)
     zip_source_keep(target);
     // zip_source_buffer does not copy: the parts stay alive until zip_close.
     for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
-        zip_source_t *data = zip_source_buffer(zip, it.value().constData(), zip_uint64_t(it.value().size()), 0);
-        if (!data || zip_file_add(zip, it.key().toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        if (!addPart(zip, it.key(), it.value())) {
             *error = QString::fromLocal8Bit(zip_strerror(zip));
-            zip_source_free(data);
             zip_discard(zip);
             zip_source_free(target);
             return false;

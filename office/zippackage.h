@@ -15,6 +15,8 @@ public:
     // False (with a reason) for anything that is not a readable zip, or one
     // too large to be a document of ours.
     static bool read(const QByteArray &archive, Parts *parts, QString *error);
+    // Pictures are stored as they are, everything else deflated; every entry
+    // carries the same time, so the same parts give the same bytes.
     static bool write(const Parts &parts, QByteArray *archive, QString *error);
 };
 

@@ -1,5 +1,7 @@
 #include "probesketch.h"
 
+#include "fittedfont.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -48,19 +50,30 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
     painter->drawLine(QPointF(x, y + h / 4), QPointF(x, y + 3 * h / 8));
     painter->drawLine(QPointF(x, y + 5 * h / 8), QPointF(x, y + 3 * h / 4));
 
-    QFont font = painter->font();
-    font.setPixelSize(qMax(1, fontPixelSize));
-    font.setWeight(QFont::Normal);
-    painter->setFont(font);
-    painter->setPen(QPen(Qt::black, 1));
     const bool transmitterOnTop = type == 0;
     const QString mm = tr("mm");
     const int lowerGap = transmitterOnTop ? distance1 : distance2;
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
-    painter->drawText(top, flags, transmitterOnTop ? tr("发射") : tr("接收1"));
-    painter->drawText(middle, flags, tr("接收2"));
-    painter->drawText(bottom, flags, transmitterOnTop ? tr("接收1") : tr("发射"));
-    painter->drawText(QRectF(x, y + h / 4, w, h / 8), flags,
-                      QString::number(std::abs(qint64(distance1) - distance2)) + mm);
-    painter->drawText(QRectF(x, y + 5 * h / 8, w, h / 8), flags, QString::number(lowerGap) + mm);
+    const QVector<Label> labels = {
+        {top, transmitterOnTop ? tr("发射") : tr("接收1")},
+        {middle, tr("接收2")},
+        {bottom, transmitterOnTop ? tr("接收1") : tr("发射")},
+        {QRectF(x, y + h / 4, w, h / 8), QString::number(std::abs(qint64(distance1) - distance2)) + mm},
+        {QRectF(x, y + 5 * h / 8, w, h / 8), QString::number(lowerGap) + mm},
+    };
+    painter->setFont(labelFont(painter->font(), labels));
+    painter->setPen(QPen(Qt::black, 1));
+    for (const Label &label : labels)
+        painter->drawText(label.box, Qt::AlignHCenter | Qt::AlignVCenter, label.text);
+}
+
+// Half of each line lies inside the box it borders; a pixel more keeps the
+// texts off the lines.
+QFont ProbeSketch::labelFont(QFont font, const QVector<Label> &labels) const
+{
+    font.setWeight(QFont::Normal);
+    const double clearance = penWidth + 2.0;
+    QVector<FittedText> texts;
+    for (const Label &label : labels)
+        texts.append({label.text, label.box.size() - QSizeF(clearance, clearance)});
+    return fittedFont(font, fontPixelSize, texts);
 }

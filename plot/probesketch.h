@@ -2,7 +2,9 @@
 #define PROBESKETCH_H
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QRectF>
+#include <QVector>
 
 class QPainter;
 
@@ -30,7 +32,15 @@ public:
     QRectF draw(QPainter *painter, const QRectF &area) const;
 
 private:
+    struct Label
+    {
+        QRectF box;
+        QString text;
+    };
     void drawProbes(QPainter *painter, const QRectF &rect) const;
+    // The painter's font at the largest pixel size up to fontPixelSize in
+    // which every label fits its box clear of the box lines.
+    QFont labelFont(QFont font, const QVector<Label> &labels) const;
 };
 
 #endif // PROBESKETCH_H

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "fittedfont.h"
 #include "grayrowimage.h"
 #include "curvetools.h"
 #include "nametables.h"
@@ -25,6 +26,8 @@ constexpr int ImagePageWidth = 2008;    // 17 x 21 cm at 300 dpi
 constexpr int ImagePageHeight = 2480;
 constexpr float PageWidthMm = 210.0f;
 constexpr float PageWidthPt = 595.33f;
+// As setPageImageGeometry computes it, so that page images scale by exactly 1.
+constexpr float ImagePxPerPt = float(ImagePageWidth) / PageWidthPt;
 constexpr int GrayImageRows = 4000;
 constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
@@ -134,6 +137,23 @@ void HvrWordOperation::setPageImageGeometry()
     m_pageHeight = ImagePageHeight;
     m_pxPerMm = float(ImagePageWidth) / PageWidthMm;
     m_pxPerPt = float(ImagePageWidth) / PageWidthPt;
+}
+
+double HvrWordOperation::imagePixels(double pixels) const
+{
+    return pixels * m_pxPerPt / ImagePxPerPt;
+}
+
+void HvrWordOperation::drawInImagePixels(QPainter *painter, const QRectF &area,
+                                         const std::function<void(QPainter *, const QRect &)> &draw) const
+{
+    const double scale = imagePixels(1.0);
+    if (!(scale > 0.0))
+        return;
+    painter->save();
+    painter->scale(scale, scale);
+    draw(painter, QRectF(area.topLeft() / scale, area.size() / scale).toRect());
+    painter->restore();
 }
 
 int HvrWordOperation::headerItemCount() const
@@ -248,9 +268,13 @@ void HvrWordOperation::drawCurveAxisTitles(QPainter *painter, const QRectF &area
     const qreal left = area.x() + 2 * m_pxPerMm;
     const qreal width = margins.left() - 2 * m_pxPerMm;
     const qreal top = area.y() + area.height() - margins.bottom() - 3 * rowHeight;
-    painter->setPen(QPen(Qt::black, 1));
+    painter->setPen(QPen(Qt::black, imagePixels(1)));
     painter->setBrush(Qt::NoBrush);
     const QString titles[] = {QString(), tr("声速\nkm/s"), tr("波幅\ndB")};
+    // Titles longer than the margin, as translations may be, get a smaller font.
+    const QSizeF room(width - 2 * m_pxPerMm, rowHeight);
+    painter->setFont(
+        fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(), {{titles[1], room}, {titles[2], room}}));
     for (int row = 0; row < 3; ++row) {
         const QRectF cell(left, top + row * rowHeight, width, rowHeight);
         painter->drawRect(cell);

@@ -17,7 +17,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <functional>
+
 class PageImageOutput;
+class PageSaveQueue;
 class ReportPageRenderer;
 class QPainter;
 class ProbeSketch;
@@ -256,7 +260,9 @@ public slots:
     // The selected pages as numbered PNG files beside the output file.
     void createHvrImageDoWorker();
     // The same pages as a Word report, behind the single-pile report of a
-    // cross-hole file; no document when a page could not be saved.
+    // cross-hole file; no document when a page could not be saved. Its page
+    // images live in a temporary folder for as long as the job runs: after
+    // it, the page lists are empty.
     void createHvrNewWordDoWorker();
 
 public:
@@ -274,19 +280,31 @@ public:
 
 private:
     ExportResult exportPageImages(bool singleHole);
+    void writeWordReport();
     static QString pageWord(PageImagePlan::PageKind kind);
-    // "<dir>/<base>-<word>-<number>.png"
+    // "<dir>/<base>-<word>-<number>.png" in the output folder, or in the
+    // Word job's own folder while it runs.
     QString pageImagePath(const QString &word, int number) const;
     // The Word pages of the page images, from the progress value 80 to 95.
     void insertWordReportPages(bool singleHole);
     PageImagePlan::Request pageImageRequest(bool singleHole) const;
     ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
+    // A step of the plan waiting for the pages before it to be written, with
+    // the file of its page.
+    struct WaitingStep
+    {
+        const PageImagePlan::Step *step;
+        QString path;
+    };
+    bool takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSaveQueue *saves, PageImageOutput *output,
+                          bool drain);
     void saveSectionPicture(PageImageOutput *output);
     static PageImageKind pageImageKindOf(PageImagePlan::PageKind kind);
 
     int m_pngPageNo = 1;
     PageImageOutput *m_pageImageOutput = nullptr;
+    QString m_pageImageDir;
 
     // Strength Word report
 public slots:
@@ -377,6 +395,14 @@ private:
     SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
     // The file's probe sketch with its hole distances, drawn without a widget.
     ProbeSketch headerProbeSketch(int penWidth, int fontPixelSize) const;
+    // Lengths the painters give in pixels of the page image (300 dpi), in
+    // pixels of the page being painted, so that they keep their size on paper.
+    double imagePixels(double pixels) const;
+    // Runs draw on a painter that counts in page-image pixels, with area
+    // (page pixels) in those pixels: the sketches' fonts, pens and gaps then
+    // look the same on a page of any resolution.
+    void drawInImagePixels(QPainter *painter, const QRectF &area,
+                           const std::function<void(QPainter *, const QRect &)> &draw) const;
     QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
 
     // Curve pages.
@@ -394,6 +420,8 @@ private:
     template <typename XOf>
     void drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c, XOf xOf) const;
     void drawFlawMarks(QPainter *painter, const CurveColumn &c) const;
+    void drawFlawLabel(QPainter *painter, const CurveColumn &c, double y, bool above, const QString &depth,
+                       const QString &word) const;
     void drawCurveLegend(QPainter *painter, const CurveColumn &c) const;
     void drawCurveStatistics(QPainter *painter, const CurveColumn &c) const;
 

@@ -2,20 +2,23 @@
 
 #include "curvescale.h"
 #include "curvetools.h"
+#include "fittedfont.h"
 #include "nametables.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
 #include "waveplotscale.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int AstmStandard = 17;
-// Device pixels, whatever the resolution.
+// Page-image pixels (300 dpi), scaled to the page's resolution.
 constexpr int PictureBoxWidth = 150;
 constexpr int PictureInset = 5;
 constexpr int PicturePen = 2;
@@ -24,8 +27,10 @@ constexpr int MajorTickLength = 25;
 constexpr int MinorTickLength = 15;
 constexpr int FlawLabelRise = 60;
 constexpr int FlawLabelPadding = 10;
+constexpr int FlawLabelGap = 2;
 constexpr int AstmTimePenWidth = 8;
 constexpr int PictureMargin3D = 10;
+constexpr double StatisticsPaddingMm = 1.0;
 
 constexpr float SpeedStep = 0.2f; // km/s
 constexpr float AmpStep = 6.0f;   // dB
@@ -251,7 +256,8 @@ void HvrWordOperation::drawCurves(QPainter *painter, int section, const QRectF &
 
 void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) const
 {
-    const double textWidth = c.w() - PictureBoxWidth;
+    const double boxWidth = imagePixels(PictureBoxWidth);
+    const double textWidth = c.w() - boxWidth;
     const QRectF nameBox(c.x(), c.area.y(), textWidth, c.unit);
     painter->drawRect(nameBox);
     painter->drawText(nameBox, Qt::AlignCenter, sectionName(m_header->pipeNameStyle(), c.section));
@@ -262,14 +268,14 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
     painter->drawText(distanceBox, Qt::AlignCenter,
                       tr("管距：") + lineBreak + QString::number(m_header->holeDistance(c.section)) + tr("mm"));
 
-    const QRect pictureBox(truncatedToInt(c.x() + c.w() - PictureBoxWidth), truncatedToInt(c.area.y()),
-                           PictureBoxWidth, truncatedToInt(2 * c.unit));
+    const QRect pictureBox(truncatedToInt(c.x() + c.w() - boxWidth), truncatedToInt(c.area.y()),
+                           truncatedToInt(boxWidth), truncatedToInt(2 * c.unit));
     painter->drawRect(pictureBox);
-    const SectionSketch sketch = headerSectionSketch(c.section, PicturePen, PictureFontPixels);
-    painter->save();
-    sketch.draw(*painter, QRect(pictureBox.left() + PictureInset, pictureBox.top() + PictureInset,
-                                PictureBoxWidth - 2 * PictureInset, pictureBox.height() - 2 * PictureInset));
-    painter->restore();
+    const double inset = imagePixels(PictureInset);
+    drawInImagePixels(painter, QRectF(pictureBox).adjusted(inset, inset, -inset, -inset),
+                      [this, &c](QPainter *scaled, const QRect &box) {
+                          headerSectionSketch(c.section, PicturePen, PictureFontPixels).draw(*scaled, box);
+                      });
 }
 
 void HvrWordOperation::drawSpeedAndAmpScales(QPainter *painter, const CurveColumn &c)
@@ -404,15 +410,38 @@ void HvrWordOperation::drawFlawMarks(QPainter *painter, const CurveColumn &c) co
         painter->drawLine(QPointF(c.x(), y), QPointF(c.x() + c.w(), y));
         const int mark = point.flawMark[c.section];
         const QString word = flawLabel(type, mark);
-        if (word.isEmpty())
-            continue;
-        const QString label = QString::number(point.depth / 1000.0, 'f', 2) + QStringLiteral("m  ") + word;
-        const int textWidth = painter->fontMetrics().horizontalAdvance(label);
-        const double top = mark == FlawBegins ? y - FlawLabelRise : y + 2;
-        painter->drawText(QRect(truncatedToInt(c.x() + c.w() - textWidth - FlawLabelPadding), truncatedToInt(top),
-                                textWidth + FlawLabelPadding, truncatedToInt(c.textHeight)),
-                          Qt::AlignCenter, label);
+        if (!word.isEmpty())
+            drawFlawLabel(painter, c, y, mark == FlawBegins, QString::number(point.depth / 1000.0, 'f', 2), word);
     }
+}
+
+// The label ends at the column's right edge and stays inside the column, clear
+// of the depth ruler and of the next column: a label too wide for one line
+// puts the flaw on a line of its own, and one too wide for that gets a smaller
+// font. A label above its line grows upwards.
+void HvrWordOperation::drawFlawLabel(QPainter *painter, const CurveColumn &c, double y, bool above,
+                                     const QString &depth, const QString &word) const
+{
+    painter->save();
+    const double padding = imagePixels(FlawLabelPadding);
+    const double room = c.w() - padding;
+    QString label = depth + QStringLiteral("m  ") + word;
+    if (painter->fontMetrics().horizontalAdvance(label) > room)
+        label = depth + QStringLiteral("m\n") + word;
+    const QStringList lines = label.split(QLatin1Char('\n'));
+    painter->setFont(fittedFont(painter->font(), QFontInfo(painter->font()).pixelSize(),
+                                {{label, QSizeF(room, std::numeric_limits<double>::infinity())}}));
+    const QFontMetrics metrics = painter->fontMetrics();
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
+    const int lineHeight = metrics.height();
+    const double top = above ? y - imagePixels(FlawLabelRise) - (lines.size() - 1) * lineHeight
+                             : y + imagePixels(FlawLabelGap);
+    painter->drawText(QRect(truncatedToInt(c.x() + c.w() - textWidth - padding), truncatedToInt(top),
+                            truncatedToInt(textWidth + padding), lines.size() * lineHeight),
+                      Qt::AlignCenter, label);
+    painter->restore();
 }
 
 void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) const
@@ -450,10 +479,11 @@ void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) 
     }
 }
 
+// The numbers keep a gap to their cell lines, in a smaller font where the
+// columns are narrow, so that neighbouring numbers never read as one.
 void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn &c) const
 {
-    painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter->setFont(fontOfPixelSize(m_bodyFont, 7 * m_pxPerPt));
+    painter->setPen(QPen(Qt::black, imagePixels(1), Qt::SolidLine));
     const bool narrow = m_header->sectionCount() > 3;
     const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
     const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
@@ -466,6 +496,14 @@ void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn 
     };
     const double top = c.area.y() + c.area.height() - 3 * c.unit;
     const double columnWidth = c.w() / 4;
+    const double padding = StatisticsPaddingMm * m_pxPerMm;
+    const QSizeF room(columnWidth - 2 * padding, c.unit - 2 * padding);
+    QVector<FittedText> texts;
+    for (const QStringList &row : rows) {
+        for (const QString &text : row)
+            texts.append({text, room});
+    }
+    painter->setFont(fittedFont(m_bodyFont, truncatedToInt(7 * m_pxPerPt), texts));
     for (int row = 0; row < 3; ++row)
         drawTableRow(painter, rows[row], c.x(), top + row * c.unit, columnWidth, c.unit);
 }

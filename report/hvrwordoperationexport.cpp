@@ -3,20 +3,27 @@
 #include "datatablepaging.h"
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
+#include "pagesavequeue.h"
 #include "probesketch.h"
 #include "reportpagerenderer.h"
 #include "sectionsketch.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QThread>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
 constexpr int NoSection = 6;     // the section picture marks no section
+// The head picture of the Word pages is laid out as a picture of this size
+// at 96 dpi and drawn at the density of the page images (300 dpi); Word
+// fits it into the head's picture cell.
 const QSize SectionPictureSize(130, 80);
 const QSize ProbePictureSize(200, 100);
+constexpr double PictureDensity = 300.0 / 96.0;
 constexpr int PicturePenWidth = 1;
 constexpr int PictureFontPixelSize = 10;
 
@@ -43,7 +50,9 @@ public:
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
 
+    // Writing a page touches nothing but the page and its file.
     bool savePage(const QImage &image, const QString &path) override { return PageImageFile::write(image, path); }
+    int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
     void paintSingleHolePage(QPainter *painter, const PageImagePlan::Step &page)
@@ -118,6 +127,23 @@ void HvrWordOperation::createHvrImageDoWorker()
 void HvrWordOperation::createHvrNewWordDoWorker()
 {
     m_imageOnly = false;
+    // The page images are only the pictures of the Word pages: they go to a
+    // folder of the job's own, removed with everything in it when it ends.
+    QTemporaryDir pageFolder;
+    if (!pageFolder.isValid()) {
+        qDebug("无法创建临时文件夹 ... %s", qPrintable(pageFolder.errorString()));
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
+    m_pageImageDir = pageFolder.path();
+    writeWordReport();
+    m_pageImageDir.clear();
+    clearPageImages();
+}
+
+void HvrWordOperation::writeWordReport()
+{
     const bool singleHole = m_flags.singleHole;
     const ExportResult pages = singleHole ? exportDkPngPages() : exportPngPages();
     // Without a page kind the report is the single-pile report alone; any
@@ -191,24 +217,26 @@ QString HvrWordOperation::pageWord(PageImagePlan::PageKind kind)
 
 QString HvrWordOperation::pageImagePath(const QString &word, int number) const
 {
-    return m_outputDir + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
+    const QString &folder = m_pageImageDir.isEmpty() ? m_outputDir : m_pageImageDir;
+    return folder + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
 }
 
 QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 {
     if (!m_header)
         return QImage();
-    QImage picture(singleHole ? ProbePictureSize : SectionPictureSize, QImage::Format_RGB32);
+    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
+    if (!singleHole && !sketch.isReady())
+        return QImage();
+    const QRect layout(QPoint(), singleHole ? ProbePictureSize : SectionPictureSize);
+    QImage picture(layout.size() * PictureDensity, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    if (singleHole) {
-        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(picture.rect()));
-        return picture;
-    }
-    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
-    if (!sketch.isReady())
-        return QImage();
-    sketch.draw(painter, picture.rect());
+    painter.scale(PictureDensity, PictureDensity);
+    if (singleHole)
+        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(layout));
+    else
+        sketch.draw(painter, layout);
     return picture;
 }
 
@@ -272,26 +300,58 @@ HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest(const Pag
     return ExportResult::Exported;
 }
 
+// Pages are drawn in plan order on the one engine and written while the next
+// ones are drawn; every other step waits for the pages before it, so progress
+// and the page lists advance page by page, in order. A page that is not
+// written ends the export: no page after it is drawn, and those written
+// after it are removed again.
 bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer,
                                         PageImageOutput *output)
 {
+    PageSaveQueue saves(output);
+    std::deque<WaitingStep> waiting;
     for (const PageImagePlan::Step &step : plan.steps()) {
-        switch (step.kind) {
-        case PageImagePlan::Step::Progress:
-            emit progressPrompt(step.progress);
-            break;
-        case PageImagePlan::Step::Page: {
+        WaitingStep entry{&step, QString()};
+        if (step.kind == PageImagePlan::Step::Page) {
             const QImage &image =
                 renderer.paintImage([output, &step](HvrWordOperation &, QPainter *painter) {
                     output->paintPage(painter, step);
                 });
-            const QString path = pageImagePath(pageWord(step.page), m_pngPageNo);
-            if (!output->savePage(image, path))
-                return false;
-            ++m_pngPageNo;
-            addPageImage(pageImageKindOf(step.page), path);
-            break;
+            entry.path = pageImagePath(pageWord(step.page), m_pngPageNo++);
+            saves.add(image, entry.path);
         }
+        waiting.push_back(entry);
+        if (!takeWrittenSteps(&waiting, &saves, output, false)) {
+            saves.discardAll();
+            return false;
+        }
+    }
+    if (!takeWrittenSteps(&waiting, &saves, output, true)) {
+        saves.discardAll();
+        return false;
+    }
+    return true;
+}
+
+// Carries out the waiting steps up to the first page still being written;
+// waits for that page while every writer is busy, or for every page with
+// drain. False when a page was not written.
+bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSaveQueue *saves,
+                                        PageImageOutput *output, bool drain)
+{
+    for (; !waiting->empty(); waiting->pop_front()) {
+        const WaitingStep &next = waiting->front();
+        switch (next.step->kind) {
+        case PageImagePlan::Step::Progress:
+            emit progressPrompt(next.step->progress);
+            break;
+        case PageImagePlan::Step::Page:
+            if (!drain && !saves->isFull() && !saves->isOldestDone())
+                return true;
+            if (!saves->takeOldest())
+                return false;
+            addPageImage(pageImageKindOf(next.step->page), next.path);
+            break;
         case PageImagePlan::Step::SectionPicture:
             saveSectionPicture(output);
             break;

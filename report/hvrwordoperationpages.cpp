@@ -21,7 +21,8 @@ enum HeadItem {
     ItemCheckUnit = 14,
 };
 
-// The picture of a head is drawn bold and large enough for a printed page.
+// The picture of a head is drawn bold and large enough for a printed page
+// (page-image pixels).
 constexpr int HeadPicturePen = 2;
 constexpr int HeadPictureFontPixels = 28;
 constexpr int NoHighlightedSection = 6;
@@ -54,7 +55,7 @@ void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKin
 void HvrWordOperation::drawPageHeader(QPainter *painter, const QString &title)
 {
     const bool english = m_flags.language == QLatin1String("en_US");
-    drawHead(painter, english ? QStringLiteral("Pipe Test Report") : title, HeadKind::CrossHole);
+    drawHead(painter, english ? QStringLiteral("Pile Test Report") : title, HeadKind::CrossHole);
 }
 
 void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
@@ -131,12 +132,12 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
 
 void HvrWordOperation::drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const
 {
-    painter->save();
-    if (kind == HeadKind::CrossHole)
-        headerSectionSketch(NoHighlightedSection, HeadPicturePen, HeadPictureFontPixels).draw(*painter, area);
-    else
-        headerProbeSketch(HeadPicturePen, HeadPictureFontPixels).draw(painter, area);
-    painter->restore();
+    drawInImagePixels(painter, area, [this, kind](QPainter *scaled, const QRect &box) {
+        if (kind == HeadKind::CrossHole)
+            headerSectionSketch(NoHighlightedSection, HeadPicturePen, HeadPictureFontPixels).draw(*scaled, box);
+        else
+            headerProbeSketch(HeadPicturePen, HeadPictureFontPixels).draw(scaled, box);
+    });
 }
 
 int HvrWordOperation::pageSectionCount() const

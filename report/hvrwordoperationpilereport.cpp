@@ -17,6 +17,7 @@ constexpr int HeadingRow = 9;
 constexpr int VerdictRow = 16;
 constexpr int PictureRows = 3;
 constexpr int ReportedSectionsOfThreeTubes = 3;
+// Page-image pixels.
 constexpr int PicturePenWidth = 4;
 constexpr int PictureFontPixelSize = 28;
 constexpr int NoCurrentSection = 6;
@@ -250,7 +251,8 @@ void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &fr
 {
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    headerSectionSketch(NoCurrentSection, PicturePenWidth, PictureFontPixelSize)
-        .draw(*painter, QRect(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
-                              truncated(PictureRows * r)));
+    const QRect area(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u), truncated(PictureRows * r));
+    drawInImagePixels(painter, area, [this](QPainter *scaled, const QRect &box) {
+        headerSectionSketch(NoCurrentSection, PicturePenWidth, PictureFontPixelSize).draw(*scaled, box);
+    });
 }

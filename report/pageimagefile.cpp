@@ -1,17 +1,42 @@
 #include "pageimagefile.h"
 
 #include "atomicfilewrite.h"
+#include "pngwriter.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QtDebug>
 
+namespace {
+
+// The page as 8-bit gray when every pixel is a shade of gray, which holds a
+// third of the bytes to compress; a null image as soon as a pixel has a colour.
+QImage grayCopy(const QImage &rgb)
+{
+    QImage gray(rgb.size(), QImage::Format_Grayscale8);
+    gray.setDotsPerMeterX(rgb.dotsPerMeterX());
+    gray.setDotsPerMeterY(rgb.dotsPerMeterY());
+    const int width = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar *pixel = rgb.constScanLine(y);
+        uchar *shade = gray.scanLine(y);
+        for (int x = 0; x < width; ++x, pixel += 3) {
+            if (pixel[0] != pixel[1] || pixel[0] != pixel[2])
+                return QImage();
+            shade[x] = pixel[0];
+        }
+    }
+    return gray;
+}
+
+} // namespace
+
 bool PageImageFile::write(const QImage &page, const QString &path)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
+    const QImage rgb = page.format() == QImage::Format_RGB888 ? page : page.convertToFormat(QImage::Format_RGB888);
+    const QImage gray = grayCopy(rgb);
+    const QByteArray png = PngWriter::encode(gray.isNull() ? rgb : gray);
     QString error;
-    if (!buffer.open(QIODevice::WriteOnly) || !page.save(&buffer, "PNG")) {
+    if (png.isEmpty()) {
         qDebug("页面图片编码失败 ... %s", qPrintable(path));
         return false;
     }

@@ -4,9 +4,10 @@
 class QImage;
 class QString;
 
-// A report page image as a PNG file. The file is encoded in memory and put in
-// place whole: a page that cannot be written completely (a full disk, a
-// folder in the way) leaves no file under its name.
+// A report page image as a PNG file: 8-bit gray when the page holds nothing
+// but shades of gray, else 8-bit RGB, both without loss. The file is encoded
+// in memory and put in place whole: a page that cannot be written completely
+// (a full disk, a folder in the way) leaves no file under its name.
 class PageImageFile
 {
 public:

@@ -21,8 +21,12 @@ public:
     // The small picture of the pile's sections or of the probe that the Word
     // pages carry in their head; null when there is nothing to draw.
     virtual QImage sectionPicture() = 0;
-    // False when the file was not written.
+    // False when the file was not written. Runs on several threads at once,
+    // for different pages, when concurrentSaves() is more than 1.
     virtual bool savePage(const QImage &image, const QString &path) = 0;
+    // How many pages may be written at once while the next ones are drawn;
+    // 1 writes each page on the export's thread before the next is drawn.
+    virtual int concurrentSaves() const { return 1; }
 };
 
 #endif // PAGEIMAGEOUTPUT_H

@@ -5,6 +5,7 @@
 #include "printersetupdialog.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
+#include "settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -227,8 +228,9 @@ void PrinterOperation::onOutputImageCilcked()
 
 QString PrinterOperation::askOutputFile(const char *extension, const QString &filter)
 {
+    const QString folder = m_strDataDir.isEmpty() ? startFolder() : m_strDataDir;
     const QString proposed =
-        m_strDataDir + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
+        folder + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
     QString path = m_prompts->saveFileName(this, tr("另存为"), proposed, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(extension);

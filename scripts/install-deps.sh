@@ -13,6 +13,7 @@ PKGS=(
   clang libclang-rt-14-dev
   libfftw3-dev  # reference transform of the benchmark only
   libzip-dev libxlsxwriter-dev  # .docx and .xlsx writers of office/
+  zlib1g-dev  # page images of the reports
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils  # office tests: convert to PDF, read back
 )
 PKGS+=("$@")

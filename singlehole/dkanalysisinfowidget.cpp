@@ -2,6 +2,7 @@
 
 #include "singleholetablerows.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -33,10 +34,11 @@ DkAnalysisInfoWidget::DkAnalysisInfoWidget(QWidget *parent)
     m_pLabelSectionName->setAlignment(Qt::AlignCenter);
     m_pGridLayout->addWidget(m_pLabelSectionName, 0, 0, 1, 4);
 
-    addLabel(QStringLiteral("labelRealDepthName"), tr("深度(m)"), 1, 0, nullptr);
-    addLabel(QStringLiteral("labelRealDistanceName"), tr("跨距(mm)"), 1, 1, nullptr);
-    addLabel(QStringLiteral("labelRealTimeName"), tr("声时(μs)"), 1, 2, nullptr);
-    addLabel(QStringLiteral("labelRealSpeedName"), tr("声速(km/s)"), 1, 3, nullptr);
+    m_columnNames = {addLabel(QStringLiteral("labelRealDepthName"), QString(), 1, 0, nullptr),
+                     addLabel(QStringLiteral("labelRealDistanceName"), QString(), 1, 1, nullptr),
+                     addLabel(QStringLiteral("labelRealTimeName"), QString(), 1, 2, nullptr),
+                     addLabel(QStringLiteral("labelRealSpeedName"), QString(), 1, 3, nullptr)};
+    setColumnNames();
     for (int ch = 0; ch < 2; ++ch) {
         const QString n = QString::number(ch);
         m_pLabelRealDepth[ch] = addLabel(QStringLiteral("labelRealDepth") + n, QString(), 2 + ch, 0, ValueStyle);
@@ -54,6 +56,20 @@ DkAnalysisInfoWidget::DkAnalysisInfoWidget(QWidget *parent)
 
     setStyleSheet(QStringLiteral("QLabel{border-radius: 0px; border: 1px solid rgb(0, 0, 0); "
                                  "font: 15px \"Microsoft YaHei\";}"));
+}
+
+void DkAnalysisInfoWidget::setColumnNames()
+{
+    const QStringList names{tr("深度(m)"), tr("跨距(mm)"), tr("声时(μs)"), tr("声速(km/s)")};
+    for (int column = 0; column < m_columnNames.size(); ++column)
+        m_columnNames.at(column)->setText(names.at(column));
+}
+
+void DkAnalysisInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setColumnNames();
+    DkAnalysisWidgetBse::changeEvent(event);
 }
 
 QLabel *DkAnalysisInfoWidget::addLabel(const QString &objectName, const QString &text, int row, int column,

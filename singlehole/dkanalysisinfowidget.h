@@ -3,6 +3,8 @@
 
 #include "dkanalysiswidgetbse.h"
 
+#include <QVector>
+
 class QGridLayout;
 class QLabel;
 
@@ -22,12 +24,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QLabel *addLabel(const QString &objectName, const QString &text, int row, int column, const char *style);
+    void setColumnNames();
 
     QGridLayout *m_pGridLayout;
     QLabel *m_pLabelSectionName;
+    QVector<QLabel *> m_columnNames; // depth, spacing, sound time, speed
     QLabel *m_pLabelRealDepth[2];
     QLabel *m_pLabelRealDistance[2];
     QLabel *m_pLabelRealTime[2];

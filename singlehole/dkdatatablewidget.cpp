@@ -5,11 +5,19 @@
 #include "pointtable.h"
 #include "singleholetablerows.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int ColumnCount = 7;
+
+QStringList tableTitles()
+{
+    return {DkDataTableWidget::tr("测点序号"), DkDataTableWidget::tr("深度(m)"), DkDataTableWidget::tr("L1(mm)"),
+            DkDataTableWidget::tr("T1(μs)"),  DkDataTableWidget::tr("L2(mm)"),  DkDataTableWidget::tr("T2(μs)"),
+            DkDataTableWidget::tr("T(μs)"),   DkDataTableWidget::tr("Vp(km/s)")};
+}
 
 } // namespace
 
@@ -20,11 +28,16 @@ DkDataTableWidget::DkDataTableWidget(QWidget *parent)
     storeFocusWaveIndex(0);
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
-    const QStringList labels{tr("测点序号"), tr("深度(m)"), tr("L1(mm)"),  tr("T1(μs)"),
-                             tr("L2(mm)"),  tr("T2(μs)"),  tr("T(μs)"), tr("Vp(km/s)")};
-    m_pDataTableWidget = new DataTableWidget(0, ColumnCount, labels, this);
+    m_pDataTableWidget = new DataTableWidget(0, ColumnCount, tableTitles(), this);
     m_pLayout->addWidget(m_pDataTableWidget);
     connect(m_pDataTableWidget, SIGNAL(selectedChanged(const int)), this, SLOT(onSelectedChanged(const int)));
+}
+
+void DkDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pDataTableWidget->retitle(tableTitles());
+    ShowDkWaveWidgetBase::changeEvent(event);
 }
 
 void DkDataTableWidget::updateWaveWidget(bool reset)

@@ -38,6 +38,9 @@ signals:
 public slots:
     void onSelectedChanged(int selectedIndex);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QVBoxLayout *m_pLayout;
     DataTableWidget *m_pDataTableWidget;

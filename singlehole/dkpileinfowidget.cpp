@@ -3,6 +3,7 @@
 #include "datelineedit.h"
 #include "detectdepthsteps.h"
 #include "dksectionimage.h"
+#include "editnumbers.h"
 #include "nametables.h"
 
 #include <QComboBox>
@@ -31,6 +32,8 @@ const LabelText Labels[9] = {
     {"labelDetectName", QT_TRANSLATE_NOOP("DkPileInfoWidget", "检测人员：")},
     {"labelCheckTime", QT_TRANSLATE_NOOP("DkPileInfoWidget", "检测时间：")},
 };
+
+const NumberFormat DepthFormat = NumberFormat::fixed(2);
 
 // Lock bytes of the header that switch a field off.
 enum LockByte { ProjectNameLock = 0, WorkNameLock = 1, DetectUnitLock = 6, DetectNameLock = 7, DetectDateLock = 11 };
@@ -132,7 +135,7 @@ void DkPileInfoWidget::updateAllParams(bool enable)
     m_pLEditWorkName->setText(header.workName());
     m_pLEditWorkName->setEnabled(header.lockFlags(WorkNameLock) == 0);
     m_pLEditPilingNumber->setText(header.pileNum());
-    m_pLEditDepth->setText(QString::number(double(header.detectDepth()), 'f', 2));
+    m_pLEditDepth->setText(DepthFormat.text(double(header.detectDepth())));
     m_pLEditPilingDiameter->setText(QString::number(quint32(header.pileSize())));
     m_pCBoxSampleStep->setCurrentIndex(header.sampleStep() >= 0 && header.sampleStep() < m_pCBoxSampleStep->count()
                                            ? header.sampleStep()
@@ -200,17 +203,12 @@ void DkPileInfoWidget::on_lEditDepth_editingFinished()
 {
     if (!m_pFileHeader)
         return;
-    // A depth that is not a number is refused rather than taken as 0, which
-    // would remove every point.
-    bool ok = false;
-    const double typed = m_pLEditDepth->text().toDouble(&ok);
-    if (!ok) {
-        m_pLEditDepth->setText(QString::number(double(m_pFileHeader->detectDepth()), 'f', 2));
+    const float stored = m_pFileHeader->detectDepth();
+    const std::optional<double> typed = takeNumber(m_pLEditDepth, DepthFormat, double(stored));
+    if (!typed)
         return;
-    }
-    const DetectDepthStep step = stepDetectDepth(typed, m_pFileHeader->detectDepth(),
-                                                 sampleStepFromCode(m_pFileHeader->sampleStep()),
-                                                 SpacingRounding::HalfUp);
+    const DetectDepthStep step =
+        stepDetectDepth(*typed, stored, sampleStepFromCode(m_pFileHeader->sampleStep()), SpacingRounding::HalfUp);
     if (step.stepCount == 0)
         return;
     m_pFileHeader->setDetectDepth(step.depth);

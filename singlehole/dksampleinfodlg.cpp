@@ -1,6 +1,7 @@
 #include "dksampleinfodlg.h"
 
 #include "detectdepthsteps.h"
+#include "editnumbers.h"
 #include "nametables.h"
 
 #include <QCheckBox>
@@ -19,6 +20,9 @@ struct TextRow
     QString (FileHeader::*get)() const;
     void (FileHeader::*set)(const QString &);
 };
+
+const NumberFormat DepthFormat = NumberFormat::significant();
+const NumberFormat WholeFormat = NumberFormat::whole();
 
 // Point spacing in mm of the codes 0..7; -1 for any other code.
 int knownSampleStep(qint32 code)
@@ -57,7 +61,7 @@ void DkSampleInfoDlg::fillFromHeader()
     lEditDetectUnit->setText(header.detectUnit());
     lEditDetectName->setText(header.detectName());
     fillSampling(header);
-    lEditDepth->setText(QString::number(double(header.detectDepth()), 'g', 6));
+    lEditDepth->setText(DepthFormat.text(double(header.detectDepth())));
     lEditPilingDiameter->setText(QString::number(quint32(header.pileSize())));
     fillChannels(header);
     const bool lowerTransmits = header.lowerProbeRole() == 0;
@@ -90,10 +94,10 @@ void DkSampleInfoDlg::fillChannels(const FileHeader &header)
     for (int channel = 0; channel < 2; ++channel) {
         const auto &row = rows[size_t(channel)];
         row[0]->setText(header.channelSection(channel) == 0 ? tr("1-2") : tr("1-3"));
-        row[1]->setText(QString::number(header.holeDistance(channel)));
+        row[1]->setText(WholeFormat.text(header.holeDistance(channel)));
         row[2]->setText(QString::number(gainFromCode(header.gain(channel))) + tr(" x"));
         row[3]->setText(tenths(header.delay(channel)));
-        row[4]->setText(QString::number(header.calibZero(channel)));
+        row[4]->setText(WholeFormat.text(header.calibZero(channel)));
     }
 }
 
@@ -129,39 +133,34 @@ int DkSampleInfoDlg::storeTexts(FileHeader &header) const
     return bits;
 }
 
-// The depth moves by whole point spacings, rounded to the nearest; a text
-// that is not a number changes nothing, so that no points are lost to a typo.
+// The depth moves by whole point spacings, rounded to the nearest.
 int DkSampleInfoDlg::storeDepth(FileHeader &header) const
 {
-    bool ok = false;
-    const float typed = lEditDepth->text().toFloat(&ok);
     const float old = header.detectDepth();
-    if (!ok || qFuzzyCompare(double(typed) + 1.0, double(old) + 1.0))
+    const std::optional<double> typed = takeNumber(lEditDepth, DepthFormat, double(old));
+    if (!typed || qFuzzyCompare(double(float(*typed)) + 1.0, double(old) + 1.0))
         return 0;
-    const DetectDepthStep step
-        = stepDetectDepth(double(typed), old, sampleStepFromCode(header.sampleStep()), SpacingRounding::HalfUp);
+    const DetectDepthStep step =
+        stepDetectDepth(double(float(*typed)), old, sampleStepFromCode(header.sampleStep()), SpacingRounding::HalfUp);
     if (step.stepCount != 0)
         header.setDetectDepth(step.depth);
     return DetectDepthBit;
 }
 
-// A spacing that is not a whole number stores 0; a zero calibration that is
-// not one stores nothing, so that a typo never replaces a calibration.
 int DkSampleInfoDlg::storeChannels(FileHeader &header) const
 {
     int bits = 0;
-    const QLineEdit *distances[] = {lEditDistanceCh1, lEditDistanceCh2};
-    const QLineEdit *zeros[] = {lEditZeroCh1, lEditZeroCh2};
+    QLineEdit *distances[] = {lEditDistanceCh1, lEditDistanceCh2};
+    QLineEdit *zeros[] = {lEditZeroCh1, lEditZeroCh2};
     for (int channel = 0; channel < 2; ++channel) {
-        const qint32 distance = distances[channel]->text().toInt(nullptr, 10);
-        if (distance != header.holeDistance(channel)) {
-            header.setHoleDistance(channel, distance);
+        const std::optional<double> distance = takeNumber(distances[channel], WholeFormat, header.holeDistance(channel));
+        if (distance && qint32(*distance) != header.holeDistance(channel)) {
+            header.setHoleDistance(channel, qint32(*distance));
             bits |= DistanceCh1Bit << channel;
         }
-        bool ok = false;
-        const qint32 zero = zeros[channel]->text().toInt(&ok, 10);
-        if (ok && zero != header.calibZero(channel)) {
-            header.setCalibZero(channel, zero);
+        const std::optional<double> zero = takeNumber(zeros[channel], WholeFormat, header.calibZero(channel));
+        if (zero && qint32(*zero) != header.calibZero(channel)) {
+            header.setCalibZero(channel, qint32(*zero));
             bits |= ZeroCh1Bit << channel;
         }
     }

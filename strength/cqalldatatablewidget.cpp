@@ -1,12 +1,14 @@
 #include "cqalldatatablewidget.h"
 
 #include "datatablewidget.h"
+#include "readingcelldelegate.h"
 #include "strengthevaluation.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
 #include "tablewidgetitem.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QSet>
 #include <QVBoxLayout>
@@ -66,8 +68,6 @@ QString valueOrEmpty(float value)
 
 CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     : ShowCqWaveWidgetBase(parent)
-    , m_labels2005(tableLabels(getReboundCount(0)))
-    , m_labels2020(tableLabels(getReboundCount(1)))
 {
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setSpacing(2);
@@ -80,12 +80,33 @@ CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     m_pLayout->addWidget(m_pTable);
     connect(m_pTable, SIGNAL(selectedChanged(const int)), this, SLOT(onSelectedChanged(const int)));
     connect(m_pTable, SIGNAL(cellChanged(int,int)), this, SLOT(onCellChanged(int,int)));
+    auto *delegate = new ReadingCellDelegate(m_pTable);
+    m_pTable->setItemDelegate(delegate);
+    connect(delegate, &ReadingCellDelegate::stepRequested, this, &CqAllDataTableWidget::onReadingStep);
 }
 
 int CqAllDataTableWidget::readingCount() const
 {
     const bool cecs2020 = fileHeader() && usesCecs2020Rules(fileHeader()->checkStandard());
     return getReboundCount(cecs2020 ? 1 : 0);
+}
+
+int CqAllDataTableWidget::readingAt(int row, int column) const
+{
+    const int readings = readingCount();
+    const int half = readings / 2;
+    if (row < 0 || row >= m_pTable->rowCount() || column < 1 || column > half)
+        return -1;
+    return (row / RowsPerRegion) * readings + (row % RowsPerRegion) * half + column - 1;
+}
+
+void CqAllDataTableWidget::cellOfReading(int reading, int *row, int *column) const
+{
+    const int readings = readingCount();
+    const int half = readings / 2;
+    const int index = reading % readings;
+    *row = RowsPerRegion * (reading / readings) + index / half;
+    *column = index % half + 1;
 }
 
 void CqAllDataTableWidget::setFocusRegion(qint16 region)
@@ -108,7 +129,7 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->clearTable();
     m_pTable->clearSpans();
     m_pTable->setCurrentItem(nullptr);
-    const QStringList &labels = readingCount() == getReboundCount(1) ? m_labels2020 : m_labels2005;
+    const QStringList labels = tableLabels(readingCount());
     m_pTable->setLabels(labels);
     m_pTable->setColumnCount(labels.size());
     m_pTable->setRowCount(RowsPerRegion * waveCount());
@@ -116,6 +137,29 @@ void CqAllDataTableWidget::updateTable(bool reset)
     m_pTable->verticalHeader()->hide();
     for (int i = 0; i < waveCount(); ++i)
         fillRegion(i, *waveDataAt(i));
+    fitColumns();
+}
+
+// The readings share the width; the region number and the columns after the
+// readings are as wide as their titles and choices.
+void CqAllDataTableWidget::fitColumns()
+{
+    const int half = readingCount() / 2;
+    QHeaderView *header = m_pTable->horizontalHeader();
+    for (int column = 0; column < m_pTable->columnCount(); ++column) {
+        const bool reading = column >= 1 && column <= half;
+        header->setSectionResizeMode(column, reading ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        // The combo boxes are new with every fill.
+        if (!reading)
+            m_pTable->resizeColumnToContents(column);
+    }
+}
+
+void CqAllDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateTable();
+    ShowCqWaveWidgetBase::changeEvent(event);
 }
 
 void CqAllDataTableWidget::fillRegion(int regionIndex, const WaveAnalyzeInfo &region)
@@ -147,8 +191,10 @@ void CqAllDataTableWidget::fillReadings(int regionIndex, const WaveAnalyzeInfo &
             cell->setBackground(QBrush(Qt::red));
         else if (low.contains(index))
             cell->setBackground(QBrush(Qt::yellow));
-        const int half = readings / 2;
-        m_pTable->setItem(RowsPerRegion * regionIndex + index / half, index % half + 1, cell);
+        int row = 0;
+        int column = 0;
+        cellOfReading(regionIndex * readings + index, &row, &column);
+        m_pTable->setItem(row, column, cell);
     }
 }
 
@@ -182,14 +228,11 @@ void CqAllDataTableWidget::clearData()
 // setting its data: the signal is the last thing done here.
 void CqAllDataTableWidget::onCellChanged(int row, int column)
 {
-    if (!m_pTable->currentItem())
+    const int reading = readingAt(row, column);
+    if (!m_pTable->currentItem() || reading < 0)
         return;
-    const int readings = readingCount();
-    const int half = readings / 2;
-    if (column < 1 || column > half)
-        return;
-    const int region = row / RowsPerRegion;
-    const int index = row % RowsPerRegion == 0 ? column - 1 : column - 1 + half;
+    const int region = reading / readingCount();
+    const int index = reading % readingCount();
     const QTableWidgetItem *cell = m_pTable->item(row, column);
     const float value = cell ? cell->data(Qt::EditRole).toFloat() : 0.0f;
     qDebug("强度计算表数据改变: row, column, region_idx, data_idx ... %d, %d, %d, %d", row, column, region, index);
@@ -238,4 +281,19 @@ void CqAllDataTableWidget::onTestMethodChanged(int index)
 
 void CqAllDataTableWidget::onSelectedChanged(int)
 {
+}
+
+// Runs after the reading was handed over, on the table as the receivers
+// rebuilt it. The last reading of the last region keeps the current cell.
+void CqAllDataTableWidget::onReadingStep(int row, int column, int step)
+{
+    const int reading = readingAt(row, column);
+    if (reading < 0)
+        return;
+    const int next = reading + step;
+    const bool inside = next >= 0 && next < waveCount() * readingCount();
+    cellOfReading(inside ? next : reading, &row, &column);
+    m_pTable->setCurrentCell(row, column);
+    if (inside)
+        m_pTable->editItem(m_pTable->item(row, column));
 }

@@ -13,7 +13,9 @@ class QVBoxLayout;
 // test angle, method and face chosen in combo boxes and the mean rebound with
 // its corrections. CECS02-2005 shows 16 readings per region, CECS02-2020 10.
 // Typed readings and combo choices are reported as signals; the table is
-// rebuilt from the records at every refresh.
+// rebuilt from the records at every refresh. Tab and Enter in a reading's
+// editor go on to the next reading of the region, then to the first of the
+// next region, Shift+Tab back, with the editor open there at once.
 class CqAllDataTableWidget : public ShowCqWaveWidgetBase
 {
     Q_OBJECT
@@ -40,10 +42,19 @@ public slots:
     void onCellChanged(int row, int column);
     void onTestMethodChanged(int index);
     void onSelectedChanged(int row);
+    void onReadingStep(int row, int column, int step);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     // Readings per region under the header's standard.
     int readingCount() const;
+    // Readings are counted across the regions: region * readingCount() +
+    // index. -1 for a cell that holds no reading.
+    int readingAt(int row, int column) const;
+    void cellOfReading(int reading, int *row, int *column) const;
+    void fitColumns();
     void fillRegion(int regionIndex, const WaveAnalyzeInfo &region);
     void fillReadings(int regionIndex, const WaveAnalyzeInfo &region);
     QComboBox *addCombo(int row, int column, const QStringList &items, int current);
@@ -53,8 +64,6 @@ private:
 
     QVBoxLayout *m_pLayout;
     DataTableWidget *m_pTable;
-    QStringList m_labels2005;
-    QStringList m_labels2020;
 };
 
 #endif // CQALLDATATABLEWIDGET_H

@@ -1,22 +1,30 @@
 #include "cqpileinfowidget.h"
 
+#include "editnumbers.h"
+#include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <cmath>
 
 namespace {
 
 constexpr int FormMargin = 6;
 
+const NumberFormat CoeffFormat = NumberFormat::fixed(3);
+
 QString fixed(float value, int decimals)
 {
     return QString::number(double(value), 'f', decimals);
+}
+
+QStringList aggregateItems()
+{
+    return {CqPileInfoWidget::tr("卵石"), CqPileInfoWidget::tr("碎石")};
 }
 
 } // namespace
@@ -25,6 +33,7 @@ CqPileInfoWidget::CqPileInfoWidget(QWidget *parent)
     : QWidget(parent)
 {
     buildForm();
+    retranslate();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -35,32 +44,54 @@ void CqPileInfoWidget::buildForm()
     m_pGridLayoutMain = new QGridLayout(this);
     m_pGridLayoutMain->setObjectName(QStringLiteral("gridLayoutMain"));
     m_pGridLayoutMain->setContentsMargins(FormMargin, FormMargin, FormMargin, FormMargin);
-    m_pLabelComponent = addCaption(0, "labelComponent", tr("构件名称："));
+    m_pLabelComponent = addCaption(0, "labelComponent");
     m_pEditComponent = addLineEdit(0, "lEditComponent", false);
-    m_pLabelTestRegionIdx = addCaption(1, "labelTestRegionIdx", tr("测区编号："));
+    m_pLabelTestRegionIdx = addCaption(1, "labelTestRegionIdx");
     m_pBoxTestRegionIdx = addComboBox(1, "cBoxTestRegionIdx", {});
-    m_pLabelCheckStandard = addCaption(2, "labelCheckStandard", tr("测强规程："));
+    m_pLabelCheckStandard = addCaption(2, "labelCheckStandard");
     m_pBoxCheckStandard =
         addComboBox(2, "cBoxCheckStandard", {QStringLiteral("CECS02-2005"), QStringLiteral("CECS02-2020")});
-    m_pLabelAggregateType = addCaption(3, "labelAggregateType", tr("骨料类型："));
-    m_pBoxAggregateType = addComboBox(3, "cBoxAggregateType", {tr("卵石"), tr("碎石")});
-    m_pLabelCoeffA = addCaption(4, "labelCoeffA", tr("系数a："));
+    m_pLabelAggregateType = addCaption(3, "labelAggregateType");
+    m_pBoxAggregateType = addComboBox(3, "cBoxAggregateType", aggregateItems());
+    m_pLabelCoeffA = addCaption(4, "labelCoeffA");
     m_pEditCoeffA = addLineEdit(4, "lEditCoeffA", true);
-    m_pLabelCoeffB = addCaption(5, "labelCoeffB", tr("系数b："));
+    m_pLabelCoeffB = addCaption(5, "labelCoeffB");
     m_pEditCoeffB = addLineEdit(5, "lEditCoeffB", true);
-    m_pLabelCoeffC = addCaption(6, "labelCoeffC", tr("系数c："));
+    m_pLabelCoeffC = addCaption(6, "labelCoeffC");
     m_pEditCoeffC = addLineEdit(6, "lEditCoeffC", true);
-    m_pLabelSiteCoeff = addCaption(7, "labelSiteCoeff", tr("测面声速修正系数β："));
+    m_pLabelSiteCoeff = addCaption(7, "labelSiteCoeff");
     m_pEditSiteCoeff = addLineEdit(7, "lEditSiteCoeff", true);
-    m_pLabelSonicSpeedCoeff = addCaption(8, "labelSonicSpeedCoeff", tr("平测声速修正系数λ："));
+    m_pLabelSonicSpeedCoeff = addCaption(8, "labelSonicSpeedCoeff");
     m_pEditSonicSpeedCoeff = addLineEdit(8, "lEditSonicSpeedCoeff", false);
-    m_pLabelStrengthCoeff = addCaption(9, "labelStrengthCoeff", tr("强度修正系数η："));
+    m_pLabelStrengthCoeff = addCaption(9, "labelStrengthCoeff");
     m_pEditStrengthCoeff = addLineEdit(9, "lEditStrengthCoeff", false);
 }
 
-QLabel *CqPileInfoWidget::addCaption(int row, const char *objectName, const QString &text)
+void CqPileInfoWidget::retranslate()
 {
-    auto *label = new QLabel(text, this);
+    m_pLabelComponent->setText(tr("构件名称："));
+    m_pLabelTestRegionIdx->setText(tr("测区编号："));
+    m_pLabelCheckStandard->setText(tr("测强规程："));
+    m_pLabelAggregateType->setText(tr("骨料类型："));
+    m_pLabelCoeffA->setText(tr("系数a："));
+    m_pLabelCoeffB->setText(tr("系数b："));
+    m_pLabelCoeffC->setText(tr("系数c："));
+    m_pLabelSiteCoeff->setText(tr("测面声速修正系数β："));
+    m_pLabelSonicSpeedCoeff->setText(tr("平测声速修正系数λ："));
+    m_pLabelStrengthCoeff->setText(strengthCorrectionCaption());
+    retranslateItems(m_pBoxAggregateType, aggregateItems());
+}
+
+void CqPileInfoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QLabel *CqPileInfoWidget::addCaption(int row, const char *objectName)
+{
+    auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(objectName));
     m_pGridLayoutMain->addWidget(label, row, 0);
     return label;
@@ -132,18 +163,26 @@ void CqPileInfoWidget::showCoefficients()
     m_pEditCoeffB->setText(fixed(m_pFileHeader->strengthCoeffB(), 3));
     m_pEditCoeffC->setText(fixed(m_pFileHeader->strengthCoeffC(), 3));
     m_pEditSiteCoeff->setText(fixed(m_pFileHeader->siteCoeff(), 3));
-    m_pEditSonicSpeedCoeff->setText(fixed(m_pFileHeader->sonicSpeedCoeff(), 3));
+    m_pEditSonicSpeedCoeff->setText(CoeffFormat.text(double(m_pFileHeader->sonicSpeedCoeff())));
+}
+
+// CECS02-2020 corrects the strength by an amount in MPa, CECS02-2005 by a
+// factor.
+NumberFormat CqPileInfoWidget::strengthCorrectionFormat() const
+{
+    return isCecs2020() ? NumberFormat::fixed(1) : CoeffFormat;
+}
+
+// CECS02-2020 corrects by an amount in MPa, CECS02-2005 by a factor.
+QString CqPileInfoWidget::strengthCorrectionCaption() const
+{
+    return m_pFileHeader && isCecs2020() ? tr("强度修正量(MPa)：") : tr("强度修正系数η：");
 }
 
 void CqPileInfoWidget::showStrengthCorrection()
 {
-    if (isCecs2020()) {
-        m_pLabelStrengthCoeff->setText(tr("强度修正量(MPa)："));
-        m_pEditStrengthCoeff->setText(fixed(m_pFileHeader->strengthAmendCoeff(), 1));
-    } else {
-        m_pLabelStrengthCoeff->setText(tr("强度修正系数η："));
-        m_pEditStrengthCoeff->setText(fixed(m_pFileHeader->strengthAmendCoeff(), 3));
-    }
+    m_pLabelStrengthCoeff->setText(strengthCorrectionCaption());
+    m_pEditStrengthCoeff->setText(strengthCorrectionFormat().text(double(m_pFileHeader->strengthAmendCoeff())));
 }
 
 void CqPileInfoWidget::setCurrentRegionIndex(int region)
@@ -192,33 +231,27 @@ void CqPileInfoWidget::on_cBoxAggregateType_currentIndexChanged(int index)
     emit strAggregateTypeChanged(index);
 }
 
-bool CqPileInfoWidget::takeEditedValue(QLineEdit *edit, float *value)
+std::optional<double> CqPileInfoWidget::takeEditedValue(QLineEdit *edit, const NumberFormat &format, float stored)
 {
-    bool parsed = false;
-    if (edit->isModified())
-        *value = edit->text().toFloat(&parsed);
+    const bool edited = edit->isModified();
     edit->setModified(false);
-    return parsed && std::isfinite(*value);
+    return edited ? takeNumber(edit, format, double(stored)) : std::nullopt;
 }
 
 void CqPileInfoWidget::on_lEditSonicSpeedCoeff_editingFinished()
 {
-    float coeff = 0.0f;
-    if (!takeEditedValue(m_pEditSonicSpeedCoeff, &coeff)) {
-        if (m_pFileHeader)
-            m_pEditSonicSpeedCoeff->setText(fixed(m_pFileHeader->sonicSpeedCoeff(), 3));
+    if (!m_pFileHeader)
         return;
-    }
-    emit strPlanarSpeedCoeffChanged(coeff);
+    if (const std::optional<double> coeff =
+            takeEditedValue(m_pEditSonicSpeedCoeff, CoeffFormat, m_pFileHeader->sonicSpeedCoeff()))
+        emit strPlanarSpeedCoeffChanged(float(*coeff));
 }
 
 void CqPileInfoWidget::on_lEditStrengthCoeff_editingFinished()
 {
-    float coeff = 0.0f;
-    if (!takeEditedValue(m_pEditStrengthCoeff, &coeff)) {
-        if (m_pFileHeader)
-            showStrengthCorrection();
+    if (!m_pFileHeader)
         return;
-    }
-    emit strStrengthAmendCoeffChanged(coeff);
+    if (const std::optional<double> coeff =
+            takeEditedValue(m_pEditStrengthCoeff, strengthCorrectionFormat(), m_pFileHeader->strengthAmendCoeff()))
+        emit strStrengthAmendCoeffChanged(float(*coeff));
 }

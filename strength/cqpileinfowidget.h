@@ -2,8 +2,11 @@
 #define CQPILEINFOWIDGET_H
 
 #include "fileheader.h"
+#include "numberformat.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -41,6 +44,9 @@ signals:
     void strPlanarSpeedCoeffChanged(float coeff);
     void strStrengthAmendCoeffChanged(float coeff);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_lEditComponent_editingFinished();
     void on_cBoxTestRegionIdx_currentIndexChanged(int index);
@@ -51,14 +57,18 @@ private slots:
 
 private:
     void buildForm();
-    QLabel *addCaption(int row, const char *objectName, const QString &text);
+    void retranslate();
+    QLabel *addCaption(int row, const char *objectName);
     QLineEdit *addLineEdit(int row, const char *objectName, bool readOnly);
     QComboBox *addComboBox(int row, const char *objectName, const QStringList &items);
     bool isCecs2020() const;
     void showCoefficients();
     void showStrengthCorrection();
-    // The typed value of a field that the user edited into a number.
-    bool takeEditedValue(QLineEdit *edit, float *value);
+    QString strengthCorrectionCaption() const;
+    NumberFormat strengthCorrectionFormat() const;
+    // The typed value of a field that the user edited; nothing for a field
+    // left as it was.
+    static std::optional<double> takeEditedValue(QLineEdit *edit, const NumberFormat &format, float stored);
 
     FileHeaderPtr m_pFileHeader;
     int m_iCurrentRegionIndex = -1;

@@ -3,6 +3,7 @@
 #include "datatablewidget.h"
 #include "tablewidgetitem.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -56,6 +57,13 @@ CqRegionDataTableWidget::CqRegionDataTableWidget(QWidget *parent)
     m_pLayout->addWidget(m_pTable);
     connect(m_pTable, SIGNAL(selectedCellChanged(int,int)), this, SLOT(onSelectedCellChanged(int,int)));
     connect(m_pTable, SIGNAL(cellChanged(int,int)), this, SLOT(onCellChanged(int,int)));
+}
+
+void CqRegionDataTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_pTable->retitle(regionLabels());
+    ShowCqWaveWidgetBase::changeEvent(event);
 }
 
 void CqRegionDataTableWidget::setFocusRegion(qint16 region)

@@ -34,6 +34,9 @@ signals:
     void sonicTimeChanged(int region, int point, float value);
     void holeDistanceChanged(int region, int point, float value);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void onSelectedCellChanged(int row, int column);
     void onCellChanged(int row, int column);

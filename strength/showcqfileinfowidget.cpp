@@ -25,7 +25,7 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    m_pGroupBoxPileInfo = new QGroupBox(tr("测量信息"), this);
+    m_pGroupBoxPileInfo = new QGroupBox(this);
     m_pGroupBoxPileInfo->setObjectName(QStringLiteral("groupBoxPileInfo"));
     auto *pileLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
     pileLayout->setSpacing(2);
@@ -40,25 +40,35 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     pileLayout->addWidget(scrollArea);
     layout->addWidget(m_pGroupBoxPileInfo);
     layout->addWidget(createResultBox());
+    retranslate();
 
     forwardStrengthParams(m_pPileInfo, this);
 }
 
-QGroupBox *ShowCqFileInfoWidget::createResultBox()
+void ShowCqFileInfoWidget::retranslate()
 {
-    auto *box = new QGroupBox(tr("计算强度"), this);
-    auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(2, 2, 2, 2);
-    m_pEditStrengthAvg = addResult(grid, 0, tr("强度平均值："), "lEditStrengthAvg");
-    m_pEditStrengthStd = addResult(grid, 1, tr("强度标准差："), "lEditStrengthStd");
-    m_pEditStrengthGuess = addResult(grid, 2, tr("强度推定値："), "lEditStrengtGuessh");
-    return box;
+    m_pGroupBoxPileInfo->setTitle(tr("测量信息"));
+    m_pGroupBoxResults->setTitle(tr("计算强度"));
+    const QStringList captions{tr("强度平均值："), tr("强度标准差："), tr("强度推定値：")};
+    for (int row = 0; row < m_resultCaptions.size(); ++row)
+        m_resultCaptions.at(row)->setText(captions.at(row));
 }
 
-QLineEdit *ShowCqFileInfoWidget::addResult(QGridLayout *grid, int row, const QString &caption,
-                                           const char *objectName)
+QGroupBox *ShowCqFileInfoWidget::createResultBox()
 {
-    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    m_pGroupBoxResults = new QGroupBox(this);
+    auto *grid = new QGridLayout(m_pGroupBoxResults);
+    grid->setContentsMargins(2, 2, 2, 2);
+    m_pEditStrengthAvg = addResult(grid, 0, "lEditStrengthAvg");
+    m_pEditStrengthStd = addResult(grid, 1, "lEditStrengthStd");
+    m_pEditStrengthGuess = addResult(grid, 2, "lEditStrengtGuessh");
+    return m_pGroupBoxResults;
+}
+
+QLineEdit *ShowCqFileInfoWidget::addResult(QGridLayout *grid, int row, const char *objectName)
+{
+    m_resultCaptions.append(new QLabel(grid->parentWidget()));
+    grid->addWidget(m_resultCaptions.last(), row, 0);
     auto *edit = new QLineEdit(grid->parentWidget());
     edit->setObjectName(QLatin1String(objectName));
     edit->setAlignment(Qt::AlignCenter);
@@ -98,6 +108,6 @@ void ShowCqFileInfoWidget::clearData()
 void ShowCqFileInfoWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        m_pGroupBoxPileInfo->setTitle(tr("测量信息"));
+        retranslate();
     QWidget::changeEvent(event);
 }

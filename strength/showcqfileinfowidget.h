@@ -3,10 +3,12 @@
 
 #include "fileheader.h"
 
+#include <QVector>
 #include <QWidget>
 
 class CqPileInfoWidget;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // The parameter form of a strength file above the member's strength mean,
@@ -40,9 +42,12 @@ protected:
 
 private:
     QGroupBox *createResultBox();
-    QLineEdit *addResult(class QGridLayout *grid, int row, const QString &caption, const char *objectName);
+    QLineEdit *addResult(class QGridLayout *grid, int row, const char *objectName);
+    void retranslate();
 
     QGroupBox *m_pGroupBoxPileInfo;
+    QGroupBox *m_pGroupBoxResults;
+    QVector<QLabel *> m_resultCaptions; // mean, deviation, estimate
     CqPileInfoWidget *m_pPileInfo;
     QLineEdit *m_pEditStrengthAvg;
     QLineEdit *m_pEditStrengthStd;

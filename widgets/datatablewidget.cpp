@@ -184,6 +184,14 @@ void DataTableWidget::setCornerText(const QString &text)
         m_strHeaderLabels[0] = text;
     if (QAbstractButton *button = cornerButton())
         button->setText(text);
+    fitCornerText();
+}
+
+void DataTableWidget::retitle(const QStringList &headerLabels)
+{
+    m_strHeaderLabels = headerLabels;
+    setHorizontalHeaderLabels(headerLabels.mid(1));
+    setCornerText(headerLabels.value(0));
 }
 
 void DataTableWidget::setHeaderLabel(int index, const QString &label)
@@ -259,12 +267,18 @@ void DataTableWidget::setUpCornerButton()
     QAbstractButton *button = cornerButton();
     if (!button)
         return;
-    const QString text = m_strHeaderLabels.value(0);
-    button->setText(text);
+    button->setText(m_strHeaderLabels.value(0));
     button->installEventFilter(this);
+    fitCornerText();
+}
 
+void DataTableWidget::fitCornerText()
+{
+    QAbstractButton *button = cornerButton();
+    if (!button)
+        return;
     QStyleOptionHeader option;
-    option.text = text;
+    option.text = button->text();
     const QSize size = button->style()
                            ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), button)
                            .expandedTo(QApplication::globalStrut());

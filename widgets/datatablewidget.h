@@ -32,6 +32,9 @@ public:
     void setCornerText(const QString &text);
     // index counts in the label list: 1 is the title of column 0.
     void setHeaderLabel(int index, const QString &label);
+    // The corner label and the column titles again, as after a language
+    // change; the cells stay.
+    void retitle(const QStringList &headerLabels);
 
 public slots:
     // Makes (row, 0) current unless row is already the current row.
@@ -54,6 +57,8 @@ protected:
 private:
     void connectSignals();
     void setUpCornerButton();
+    // Keeps the row header at least as wide as the corner label.
+    void fitCornerText();
     QAbstractButton *cornerButton() const;
     void paintCornerButton(QAbstractButton *button);
     // Whether the row already shows texts and nobody changed it since.

@@ -2,12 +2,14 @@
 
 #include "saturatedint.h"
 
-#include <cmath>
+#include <QLineEdit>
 
-float editNumber(const QString &text)
+std::optional<double> takeNumber(QLineEdit *edit, const NumberFormat &format, double stored)
 {
-    const float value = text.toFloat();
-    return std::isfinite(value) ? value : 0.0f;
+    const std::optional<double> typed = format.read(edit->text());
+    if (!typed)
+        edit->setText(format.text(stored));
+    return typed;
 }
 
 int truncatedInt(double value)

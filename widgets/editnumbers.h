@@ -1,12 +1,21 @@
 #ifndef EDITNUMBERS_H
 #define EDITNUMBERS_H
 
-#include <QString>
+#include "numberformat.h"
 
-// Numbers typed into dialog edits. Text that is not a finite number reads as
-// 0, and conversions to int saturate instead of overflowing.
+#include <optional>
 
-float editNumber(const QString &text);
+class QLineEdit;
+
+// Numbers typed into the numeric fields of the dialogs and information
+// panels. Every such field reads its text through takeNumber, so that a text
+// that is not a number of the field's format writes nothing: read as 0, a
+// typo would store a pile length of 0.00 or remove every point with the
+// detected depth.
+
+// The number typed into edit, or nothing when its text is not a number of the
+// field's format; the field then shows the stored value again.
+std::optional<double> takeNumber(QLineEdit *edit, const NumberFormat &format, double stored);
 // Integer part (toward zero) of value, limited to the int range.
 int truncatedInt(double value);
 

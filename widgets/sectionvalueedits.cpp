@@ -55,8 +55,9 @@ void SectionValueEdits::setHeads(const QString &sectionHead, const QString &valu
 
 void SectionValueEdits::showValues(const float values[MAX_SECTIONS], int decimals)
 {
+    m_format = NumberFormat::fixed(decimals);
     for (int section = 0; section < MAX_SECTIONS; ++section)
-        m_pEdits[section]->setText(QString::number(double(values[section]), 'f', decimals));
+        m_pEdits[section]->setText(m_format.text(double(values[section])));
 }
 
 void SectionValueEdits::enableForSectionCount(int sectionCount)
@@ -67,11 +68,14 @@ void SectionValueEdits::enableForSectionCount(int sectionCount)
 }
 
 int SectionValueEdits::takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS],
-                                   const std::function<float(float)> &adjust) const
+                                   const std::function<float(float)> &adjust)
 {
     int changedBits = 0;
     for (int section = 0; section < MAX_SECTIONS; ++section) {
-        const float value = adjust(editNumber(m_pEdits[section]->text()));
+        const std::optional<double> typed = takeNumber(m_pEdits[section], m_format, double(kept[section]));
+        if (!typed)
+            continue;
+        const float value = adjust(float(*typed));
         if (value == kept[section])
             continue;
         kept[section] = value;

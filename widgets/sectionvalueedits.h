@@ -1,6 +1,7 @@
 #ifndef SECTIONVALUEEDITS_H
 #define SECTIONVALUEEDITS_H
 
+#include "numberformat.h"
 #include "tmuformat.h"
 
 #include <QWidget>
@@ -24,17 +25,19 @@ public:
     // The heads of the two columns; the value head's label gets valueHeadName.
     void setHeads(const QString &sectionHead, const QString &valueHead, const QString &valueHeadName);
 
+    // The edits show the values and take numbers with this many decimals.
     void showValues(const float values[MAX_SECTIONS], int decimals);
     // Enables the rows of the sections a file has: 1 or 2 sections the first
     // row, 3 to 5 the first three, 6 or more all; fewer than 1 none.
     void enableForSectionCount(int sectionCount);
     // Each edit's number, passed through adjust, is compared with kept; a
     // differing value goes into kept and out, and its section's bit into the
-    // result. Other elements of out keep what the caller put there.
-    int takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS],
-                    const std::function<float(float)> &adjust) const;
+    // result. Other elements of out keep what the caller put there; an edit
+    // that holds no number shows its kept value again.
+    int takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS], const std::function<float(float)> &adjust);
 
 private:
+    NumberFormat m_format = NumberFormat::fixed(0);
     QLabel *m_pSectionHead;
     QLabel *m_pValueHead;
     QLineEdit *m_pEdits[MAX_SECTIONS];

@@ -1,22 +1,10 @@
 #include "tablewidgetitem.h"
 
-#include <QRegExp>
-#include <QRegExpValidator>
-
-namespace {
-
-bool isPlainDecimalNumber(QString text)
-{
-    static const QRegExpValidator validator(QRegExp(QStringLiteral("[+-]?\\d*\\.?\\d+")));
-    int position = 0;
-    return validator.validate(text, position) == QValidator::Acceptable;
-}
-
-} // namespace
+#include "numberformat.h"
 
 void TableWidgetItem::setData(int role, const QVariant &value)
 {
-    if (role == Qt::EditRole && !isPlainDecimalNumber(value.toString())) {
+    if (role == Qt::EditRole && !NumberFormat::significant().read(value.toString())) {
         qDebug("输入出错!");
         return;
     }

@@ -4,7 +4,8 @@
 #include <QTableWidgetItem>
 
 // A table cell that takes an edited value only when it is a plain decimal
-// number; any other edit is dropped and the cell keeps its value.
+// number, as the numeric fields do; any other edit is dropped and the cell
+// keeps its value.
 class TableWidgetItem : public QTableWidgetItem
 {
 public:

@@ -27,10 +27,7 @@ const char *const RowTexts[] = {QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "声速�
                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "波幅深度曲线"),
                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "PSD深度曲线")};
 
-QString limitText(float value)
-{
-    return QString::number(double(value), 'f', 1);
-}
+const NumberFormat LimitFormat = NumberFormat::fixed(1);
 
 } // namespace
 
@@ -142,8 +139,8 @@ void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
         const CurveRow &row = m_rows[curve];
         row.show->setChecked(m_pFileHeader->curveShow(m_sSection, curve) != 0);
         row.custom->setChecked(m_pFileHeader->curveCustom(m_sSection, curve) != 0);
-        row.min->setText(limitText(m_pFileHeader->curveMin(m_sSection, curve)));
-        row.max->setText(limitText(m_pFileHeader->curveMax(m_sSection, curve)));
+        row.min->setText(LimitFormat.text(double(m_pFileHeader->curveMin(m_sSection, curve))));
+        row.max->setText(LimitFormat.text(double(m_pFileHeader->curveMax(m_sSection, curve))));
     }
 }
 
@@ -177,10 +174,13 @@ void HvrCurveAdjustDlg::limitChanged(int curve, bool upper)
     if (!hasSection() || !m_pFileHeader)
         return;
     const CurveRow &row = m_rows[curve];
+    const std::optional<double> limit = LimitFormat.read((upper ? row.max : row.min)->text());
+    if (!limit)
+        return;
     if (upper)
-        m_pFileHeader->setCurveMax(m_sSection, curve, editNumber(row.max->text()));
+        m_pFileHeader->setCurveMax(m_sSection, curve, float(*limit));
     else
-        m_pFileHeader->setCurveMin(m_sSection, curve, editNumber(row.min->text()));
+        m_pFileHeader->setCurveMin(m_sSection, curve, float(*limit));
     emit curveAdjustChanged();
 }
 
@@ -190,25 +190,32 @@ void HvrCurveAdjustDlg::markAdjusted()
     m_pFileHeader->setHeaderChanged(1);
 }
 
-void HvrCurveAdjustDlg::storeRows(int section)
+void HvrCurveAdjustDlg::storeRows(int section, const TypedLimits limits[CurveCount])
 {
     for (int curve = 0; curve < CurveCount; ++curve) {
         const CurveRow &row = m_rows[curve];
         m_pFileHeader->setCurveShow(section, curve, row.show->isChecked() ? 1 : 0);
         m_pFileHeader->setCurveCustom(section, curve, row.custom->isChecked() ? 1 : 0);
-        m_pFileHeader->setCurveMin(section, curve, editNumber(row.min->text()));
-        m_pFileHeader->setCurveMax(section, curve, editNumber(row.max->text()));
+        if (limits[curve].min)
+            m_pFileHeader->setCurveMin(section, curve, float(*limits[curve].min));
+        if (limits[curve].max)
+            m_pFileHeader->setCurveMax(section, curve, float(*limits[curve].max));
     }
 }
 
 void HvrCurveAdjustDlg::on_btnConfirm_clicked()
 {
     if (hasSection() && m_pFileHeader) {
-        if (m_pSyncBox->isChecked()) {
-            for (int section = 0; section < MAX_SECTIONS; ++section)
-                storeRows(section);
-        } else {
-            storeRows(m_sSection);
+        TypedLimits limits[CurveCount];
+        for (int curve = 0; curve < CurveCount; ++curve) {
+            const CurveRow &row = m_rows[curve];
+            limits[curve] = {takeNumber(row.min, LimitFormat, double(m_pFileHeader->curveMin(m_sSection, curve))),
+                             takeNumber(row.max, LimitFormat, double(m_pFileHeader->curveMax(m_sSection, curve)))};
+        }
+        const bool everySection = m_pSyncBox->isChecked();
+        for (int section = 0; section < MAX_SECTIONS; ++section) {
+            if (everySection || section == m_sSection)
+                storeRows(section, limits);
         }
         markAdjusted();
     }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,8 +18,8 @@ class QPushButton;
 // limits are written while the user edits them (announced with
 // curveAdjustChanged); OK stores all three rows into the section or, with
 // the synchronise box checked, into every section. Nothing is taken back on
-// Cancel. For a section outside 0..5 the rows are disabled and nothing is
-// read or written.
+// Cancel. A limit that is not a number is not written. For a section
+// outside 0..5 the rows are disabled and nothing is read or written.
 class HvrCurveAdjustDlg : public QDialog
 {
     Q_OBJECT
@@ -69,6 +71,12 @@ private:
         QLineEdit *max;
     };
 
+    struct TypedLimits
+    {
+        std::optional<double> min;
+        std::optional<double> max;
+    };
+
     void setupUi();
     void retranslateUi();
     bool hasSection() const;
@@ -76,7 +84,7 @@ private:
     void showChanged(int curve);
     void customChanged(int curve);
     void limitChanged(int curve, bool upper);
-    void storeRows(int section);
+    void storeRows(int section, const TypedLimits limits[CurveCount]);
     void markAdjusted();
 
     FileHeaderPtr m_pFileHeader;

@@ -10,10 +10,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int MinFilterOrder = 2;
 constexpr int MaxFilterOrder = 2000;
+constexpr double HertzPerKiloHertz = 1000.0;
+
+// Frequencies are shown in kHz and kept in whole Hz of an int.
+const NumberFormat KiloHertzFormat = NumberFormat::fixed(3).within(std::numeric_limits<int>::min() / HertzPerKiloHertz,
+                                                                   std::numeric_limits<int>::max() / HertzPerKiloHertz);
+const NumberFormat OrderFormat = NumberFormat::whole();
 
 } // namespace
 
@@ -52,9 +60,12 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
 
 void HvrDigitalFilterDlg::setData(int highPassHz, int lowPassHz, int order)
 {
-    m_pLEditHighPass->setText(kiloHertzText(highPassHz));
-    m_pLEditLowPass->setText(kiloHertzText(lowPassHz));
-    m_pLEditOrder->setText(QString::number(order));
+    m_highPassHz = highPassHz;
+    m_lowPassHz = lowPassHz;
+    m_order = order;
+    m_pLEditHighPass->setText(KiloHertzFormat.text(highPassHz / HertzPerKiloHertz));
+    m_pLEditLowPass->setText(KiloHertzFormat.text(lowPassHz / HertzPerKiloHertz));
+    m_pLEditOrder->setText(OrderFormat.text(order));
     if (!m_pCheckBoxHighPass->isChecked())
         m_pLEditHighPass->setEnabled(false);
     if (!m_pCheckBoxLowPass->isChecked())
@@ -73,17 +84,17 @@ bool HvrDigitalFilterDlg::isLowPassChecked() const
 
 int HvrDigitalFilterDlg::highPassFreq() const
 {
-    return hertzFromKiloHertzText(m_pLEditHighPass->text());
+    return typedHertz(m_pLEditHighPass, m_highPassHz);
 }
 
 int HvrDigitalFilterDlg::lowPassFreq() const
 {
-    return hertzFromKiloHertzText(m_pLEditLowPass->text());
+    return typedHertz(m_pLEditLowPass, m_lowPassHz);
 }
 
 int HvrDigitalFilterDlg::filterOrder() const
 {
-    const int order = m_pLEditOrder->text().toInt();
+    const int order = int(takeNumber(m_pLEditOrder, OrderFormat, m_order).value_or(m_order));
     if (order > MaxFilterOrder)
         return MaxFilterOrder;
     if (order > MinFilterOrder)
@@ -108,12 +119,8 @@ QLabel *HvrDigitalFilterDlg::label(const char *objectName, const QString &text)
     return label;
 }
 
-QString HvrDigitalFilterDlg::kiloHertzText(int hertz)
+int HvrDigitalFilterDlg::typedHertz(QLineEdit *edit, int stored)
 {
-    return QString::number(hertz / 1000.0, 'f', 3);
-}
-
-int HvrDigitalFilterDlg::hertzFromKiloHertzText(const QString &text)
-{
-    return truncatedInt(double(editNumber(text)) * 1000.0 + 0.5);
+    const std::optional<double> kiloHertz = takeNumber(edit, KiloHertzFormat, stored / HertzPerKiloHertz);
+    return kiloHertz ? truncatedInt(*kiloHertz * HertzPerKiloHertz + 0.5) : stored;
 }

@@ -19,7 +19,8 @@ public:
     void setData(int highPassHz, int lowPassHz, int order);
     bool isHighPassChecked() const;
     bool isLowPassChecked() const;
-    // The edited frequencies in Hz, rounded half up.
+    // The edited frequencies in Hz, rounded half up; an edit that holds no
+    // number gives the value of setData and shows it again.
     int highPassFreq() const;
     int lowPassFreq() const;
     // Always even, 2 to 2000.
@@ -31,14 +32,16 @@ private slots:
 
 private:
     QLabel *label(const char *objectName, const QString &text);
-    static QString kiloHertzText(int hertz);
-    static int hertzFromKiloHertzText(const QString &text);
+    static int typedHertz(QLineEdit *edit, int stored);
 
     QCheckBox *m_pCheckBoxHighPass;
     QLineEdit *m_pLEditHighPass;
     QCheckBox *m_pCheckBoxLowPass;
     QLineEdit *m_pLEditLowPass;
     QLineEdit *m_pLEditOrder;
+    int m_highPassHz = 0;
+    int m_lowPassHz = 0;
+    int m_order = 0;
 };
 
 #endif // HVRDIGITALFILTERDLG_H

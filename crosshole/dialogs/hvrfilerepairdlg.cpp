@@ -187,7 +187,7 @@ bool HvrFileRepairDlg::isSingleFile(const FileHeader &header)
 QString HvrFileRepairDlg::showFileInfo(const QString &path, const FileHeader &header) const
 {
     const QChar lineEnd = QLatin1Char('\n');
-    return QStringLiteral("文件 \"%1\" 信息：").arg(path) + lineEnd + tr("是否原始文件：")
+    return tr("文件 \"%1\" 信息：").arg(path) + lineEnd + tr("是否原始文件：")
            + (isOriginalFile(header) ? tr("是") : tr("否")) + lineEnd + tr("声测管数：")
            + QString::number(qint64(header.soundPipeCount()) + 2) + lineEnd + tr("剖面数：")
            + QString::number(header.sectionCount()) + lineEnd;

@@ -1,5 +1,6 @@
 #include "hvrfilesplitdlg.h"
 
+#include "filecheck.h"
 #include "filetoolprompts.h"
 #include "settings.h"
 #include "singleholemerge.h"
@@ -185,8 +186,8 @@ void HvrFileSplitDlg::setPrompts(FileToolPrompts *prompts)
 
 QString HvrFileSplitDlg::chooseFile()
 {
-    const QString folder = QFileInfo(getLastOpenFilePath()).absolutePath();
-    const QString path = m_prompts->openFileName(this, tr("打开文件"), folder, QStringLiteral("tmu(*.tmu)"));
+    const QString path =
+            m_prompts->openFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), QStringLiteral("tmu(*.tmu)"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -299,7 +300,7 @@ void HvrFileSplitDlg::onButtonClicked()
         return;
     const QString path = chooseFile();
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !FileCheck::isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return;
     FileHeader header;
     if (StoredSingleHoleFile::readHeader(&file, &header) != StoredSingleHoleFile::Read)

@@ -21,10 +21,9 @@ constexpr int ShapeLock = 12;
 constexpr int SizeLock = 13;
 constexpr int GradeLock = 14;
 
-QString fixed(float value, int decimals)
-{
-    return QString::number(double(value), 'f', decimals);
-}
+const NumberFormat MetresFormat = NumberFormat::fixed(2);
+const NumberFormat AngleFormat = NumberFormat::fixed(1);
+const NumberFormat SizeFormat = NumberFormat::whole();
 
 QStringList translatedItems(const char *const *texts, int count)
 {
@@ -153,14 +152,14 @@ void HvrPileInfoDlg::fillFromHeader()
         return;
     const FileHeader &header = *m_pFileHeader;
     m_pLEditPileNum->setText(header.pileNum());
-    m_pLEditPileLength->setText(fixed(header.pileLength(), 2));
+    m_pLEditPileLength->setText(MetresFormat.text(double(header.pileLength())));
     m_pCBoxPileShape->setCurrentIndex(header.sectionShape());
-    m_pLEditPileSize->setText(QString::number(header.pileSize()));
-    m_pLEditAngle->setText(fixed(header.imageAngle(), 1));
+    m_pLEditPileSize->setText(SizeFormat.text(header.pileSize()));
+    m_pLEditAngle->setText(AngleFormat.text(double(header.imageAngle())));
     m_pCBoxPileType->setCurrentIndex(header.pipeNameStyle());
-    m_pLEditDetechDepth->setText(fixed(header.detectDepth(), 2));
-    m_pLEditPileTopH->setText(fixed(header.pileTopElevation(), 2));
-    m_pLEditPileEndH->setText(fixed(header.pileEndElevation(), 2));
+    m_pLEditDetechDepth->setText(MetresFormat.text(double(header.detectDepth())));
+    m_pLEditPileTopH->setText(MetresFormat.text(double(header.pileTopElevation())));
+    m_pLEditPileEndH->setText(MetresFormat.text(double(header.pileEndElevation())));
     m_pCBoxPowerLevel->setCurrentIndex(header.strengthGrade());
     m_pCBoxIntegrityDesc->setCurrentIndex(header.integrity());
     m_pLEditDate->setText(header.pourDate());
@@ -190,10 +189,11 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
             *paramBits |= bit;
         }
     };
-    auto number = [&](int bit, const QLineEdit *edit, float (FileHeader::*get)() const, void (FileHeader::*set)(float)) {
-        const float value = editNumber(edit->text());
-        if ((header.*get)() != value) {
-            (header.*set)(value);
+    auto number = [&](int bit, QLineEdit *edit, const NumberFormat &format, float (FileHeader::*get)() const,
+                      void (FileHeader::*set)(float)) {
+        const std::optional<double> typed = takeNumber(edit, format, double((header.*get)()));
+        if (typed && (header.*get)() != float(*typed)) {
+            (header.*set)(float(*typed));
             *paramBits |= bit;
         }
     };
@@ -212,16 +212,16 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     };
 
     text(0x001, m_pLEditPileNum, &FileHeader::pileNum, &FileHeader::setPileNum);
-    number(0x002, m_pLEditPileLength, &FileHeader::pileLength, &FileHeader::setPileLength);
+    number(0x002, m_pLEditPileLength, MetresFormat, &FileHeader::pileLength, &FileHeader::setPileLength);
     index(0x004, m_pCBoxPileShape, &FileHeader::sectionShape, &FileHeader::setSectionShape);
     lock(0x1, m_pCheckBoxShape, ShapeLock);
-    const qint32 size = m_pLEditPileSize->text().toInt();
-    if (header.pileSize() != size) {
-        header.setPileSize(size);
+    const std::optional<double> size = takeNumber(m_pLEditPileSize, SizeFormat, header.pileSize());
+    if (size && header.pileSize() != qint32(*size)) {
+        header.setPileSize(qint32(*size));
         *paramBits |= 0x008;
     }
     lock(0x2, m_pCheckBoxPileSize, SizeLock);
-    number(0x010, m_pLEditAngle, &FileHeader::imageAngle, &FileHeader::setImageAngle);
+    number(0x010, m_pLEditAngle, AngleFormat, &FileHeader::imageAngle, &FileHeader::setImageAngle);
     const auto style = quint8(m_pCBoxPileType->currentIndex());
     if (header.pipeNameStyle() != style) {
         header.setPipeNameStyle(style);
@@ -229,8 +229,8 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     }
     if (storeDetectDepth())
         *paramBits |= DetectDepthBit;
-    number(0x080, m_pLEditPileTopH, &FileHeader::pileTopElevation, &FileHeader::setPileTopElevation);
-    number(0x100, m_pLEditPileEndH, &FileHeader::pileEndElevation, &FileHeader::setPileEndElevation);
+    number(0x080, m_pLEditPileTopH, MetresFormat, &FileHeader::pileTopElevation, &FileHeader::setPileTopElevation);
+    number(0x100, m_pLEditPileEndH, MetresFormat, &FileHeader::pileEndElevation, &FileHeader::setPileEndElevation);
     index(0x200, m_pCBoxPowerLevel, &FileHeader::strengthGrade, &FileHeader::setStrengthGrade);
     lock(0x4, m_pCheckBoxPowerLevel, GradeLock);
     index(0x400, m_pCBoxIntegrityDesc, &FileHeader::integrity, &FileHeader::setIntegrity);
@@ -238,21 +238,13 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     return *paramBits != 0 || *ctrlBits != 0;
 }
 
-// A depth that is not a number is refused: the edit shows the stored depth
-// again, since taking it as 0 would remove every point of the file.
 bool HvrPileInfoDlg::storeDetectDepth()
 {
-    bool ok = false;
-    const float typed = m_pLEditDetechDepth->text().toFloat(&ok);
     const float stored = m_pFileHeader->detectDepth();
-    if (!ok) {
-        m_pLEditDetechDepth->setText(fixed(stored, 2));
+    const std::optional<double> typed = takeNumber(m_pLEditDetechDepth, MetresFormat, double(stored));
+    if (!typed || float(*typed) == stored)
         return false;
-    }
-    if (typed == stored)
-        return false;
-    const DetectDepthStep step =
-        stepDetectDepth(double(typed), stored, sampleStepFromCode(m_pFileHeader->sampleStep()));
+    const DetectDepthStep step = stepDetectDepth(*typed, stored, sampleStepFromCode(m_pFileHeader->sampleStep()));
     if (step.stepCount != 0)
         m_pFileHeader->setDetectDepth(step.depth);
     return true;
@@ -282,5 +274,6 @@ void HvrPileInfoDlg::on_cBoxPileType_currentIndexChanged(int index)
 
 void HvrPileInfoDlg::on_lEditAngle_editingFinished()
 {
-    m_pSectionImage->setNorthAngle(double(editNumber(m_pLEditAngle->text())));
+    if (const std::optional<double> angle = AngleFormat.read(m_pLEditAngle->text()))
+        m_pSectionImage->setNorthAngle(*angle);
 }

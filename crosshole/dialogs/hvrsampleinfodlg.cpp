@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "dialogframe.h"
+#include "editnumbers.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
 
@@ -24,6 +25,8 @@ const char *const SectionNames[NamingStyles][MAX_SECTIONS] = {
     {"a-b", "a-c", "b-c", "a-d", "b-d", "c-d"},
 };
 constexpr int SamplePoints[] = {512, 1024, 2048};
+// Zero calibrations are stored in whole µs.
+const NumberFormat CalibZeroFormat = NumberFormat::whole();
 constexpr int SampleStepCodes = 8;
 
 QString fixed(double value, int decimals)
@@ -243,19 +246,20 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
         row[GainColumn]->setText(QString::number(gainFromCode(header.gain(s))) + tr(" x"));
         row[DistanceColumn]->setText(QString::number(header.holeDistance(s)));
         row[DelayColumn]->setText(fixed(header.delay(s) * 0.1, 1));
-        row[CalibZeroColumn]->setText(fixed(header.calibZero(s), 1));
+        row[CalibZeroColumn]->setText(CalibZeroFormat.text(header.calibZero(s)));
     }
 }
 
-// Only a whole, non-zero number replaces a zero calibration: the shown
-// "5.0" of an untouched edit leaves the stored value as it is.
+// Only the shown sections' calibrations are read; the edits of the others
+// are empty.
 void HvrSampleInfoDlg::on_btnConfirm_clicked()
 {
     if (m_pFileHeader) {
-        for (int s = 0; s < MAX_SECTIONS; ++s) {
-            const int value = m_pSectionEdits[s][CalibZeroColumn]->text().toInt();
-            if (value != 0)
-                m_pFileHeader->setCalibZero(s, value);
+        for (int s = 0; s < shownSections(m_pFileHeader->soundPipeCount()); ++s) {
+            const qint32 stored = m_pFileHeader->calibZero(s);
+            const std::optional<double> typed = takeNumber(m_pSectionEdits[s][CalibZeroColumn], CalibZeroFormat, stored);
+            if (typed && qint32(*typed) != stored)
+                m_pFileHeader->setCalibZero(s, qint32(*typed));
         }
     }
     accept();

@@ -13,7 +13,7 @@ class QLineEdit;
 // How the instrument recorded a cross-hole file: sampling, tubes with the
 // section drawing, the values of every section, filter, pulley and
 // instrument. Only the zero calibrations of the shown sections can be
-// edited; confirming writes each whole, non-zero number into the header.
+// edited; confirming writes each whole number that differs into the header.
 class HvrSampleInfoDlg : public QDialog
 {
     Q_OBJECT

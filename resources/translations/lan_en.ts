@@ -12,11 +12,11 @@
     <name>CqAllDataTableWidget</name>
     <message>
         <source>测区</source>
-        <translation>Test Area</translation>
+        <translation>Test Region</translation>
     </message>
     <message>
         <source>测试角度</source>
-        <translation>Test angle</translation>
+        <translation>Test Angle</translation>
     </message>
     <message>
         <source>测试方式</source>
@@ -24,38 +24,42 @@
     </message>
     <message>
         <source>测试面</source>
-        <translation>Test Profile</translation>
+        <translation>Test Surface</translation>
     </message>
     <message>
         <source>回弹平均
 值</source>
-        <translation>Average Echo Value</translation>
+        <translation>Mean
+Rebound</translation>
     </message>
     <message>
         <source>角度修正
 值</source>
-        <translation>Angle Correction Value</translation>
+        <translation>Angle
+Correction</translation>
     </message>
     <message>
         <source>测面修正
 值</source>
-        <translation>Test Area Correction Value</translation>
+        <translation>Surface
+Correction</translation>
     </message>
     <message>
         <source>修正后回
 弹值</source>
-        <translation>Corrected Echo Value</translation>
+        <translation>Corrected
+Rebound</translation>
     </message>
 </context>
 <context>
     <name>CqPileInfoWidget</name>
     <message>
         <source>构件名称：</source>
-        <translation>Element Name:</translation>
+        <translation>Member Name:</translation>
     </message>
     <message>
         <source>测区编号：</source>
-        <translation>Test Area Code:</translation>
+        <translation>Test Region:</translation>
     </message>
     <message>
         <source>测强规程：</source>
@@ -63,11 +67,11 @@
     </message>
     <message>
         <source>骨料类型：</source>
-        <translation>Aggregate Type:</translation>
+        <translation>Aggregate:</translation>
     </message>
     <message>
         <source>卵石</source>
-        <translation>River Stone</translation>
+        <translation>Pebble</translation>
     </message>
     <message>
         <source>碎石</source>
@@ -87,43 +91,45 @@
     </message>
     <message>
         <source>测面声速修正系数β：</source>
-        <translation>Test Area Speed Correction Factor β:</translation>
+        <translation>Surface Speed Factor β:</translation>
     </message>
     <message>
         <source>平测声速修正系数λ：</source>
-        <translation>Plane Testing Speed Correction Factor γ:</translation>
+        <translation>Indirect Speed Factor λ:</translation>
     </message>
     <message>
         <source>强度修正系数η：</source>
-        <translation>Strength Correction Factor η:</translation>
+        <translation>Strength Factor η:</translation>
     </message>
     <message>
         <source>强度修正量(MPa)：</source>
-        <translation>Strength Correction Value(MPa):</translation>
+        <translation>Strength Correction (MPa):</translation>
     </message>
 </context>
 <context>
     <name>CqRegionDataTableWidget</name>
     <message>
         <source>测区</source>
-        <translation>Test Area</translation>
+        <translation>Test Region</translation>
     </message>
     <message>
         <source>修正前强度
 (MPa)</source>
-        <translation>Strength Before Correction(MPa)</translation>
+        <translation>Uncorrected
+Strength (MPa)</translation>
     </message>
     <message>
         <source>修正后强度
 (MPa)</source>
-        <translation>Strength After Correction(MPa)</translation>
+        <translation>Corrected
+Strength (MPa)</translation>
     </message>
 </context>
 <context>
     <name>CqSampleInfoDlg</name>
     <message>
         <source>测强检测参数信息</source>
-        <translation>Parameter Information</translation>
+        <translation>Test Parameters</translation>
     </message>
     <message>
         <source>工程信息</source>
@@ -135,15 +141,15 @@
     </message>
     <message>
         <source>构件名称：</source>
-        <translation>Element Name:</translation>
+        <translation>Member Name:</translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation>Test Unit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>Test Member:</translation>
+        <translation>Tester:</translation>
     </message>
     <message>
         <source>规范：</source>
@@ -155,39 +161,39 @@
     </message>
     <message>
         <source>系统配置</source>
-        <translation>System Configuration</translation>
+        <translation>Instrument Settings</translation>
     </message>
     <message>
         <source>编码器间距(mm)：</source>
-        <translation>Encoder Spacing(mm):</translation>
+        <translation>Encoder Spacing (mm):</translation>
     </message>
     <message>
         <source>采样间隔(μs)：</source>
-        <translation>Sample Interval(μs):</translation>
+        <translation>Sample Interval (μs):</translation>
     </message>
     <message>
         <source>发射电压：</source>
-        <translation>Emit Voltage:</translation>
+        <translation>Transmit Voltage:</translation>
     </message>
     <message>
         <source>采样点数:</source>
-        <translation>Sample Points:</translation>
+        <translation>Samples:</translation>
     </message>
     <message>
         <source>发射脉宽(μs)：</source>
-        <translation>Emit Pulse Width(μs):</translation>
+        <translation>Pulse Width (μs):</translation>
     </message>
     <message>
         <source>数字滤波</source>
-        <translation>Digital Filtering</translation>
+        <translation>Digital Filter</translation>
     </message>
     <message>
         <source>测量信息</source>
-        <translation>Test Information</translation>
+        <translation>Measurement</translation>
     </message>
     <message>
         <source>测距(mm)：</source>
-        <translation>Distance(mm):</translation>
+        <translation>Distance (mm):</translation>
     </message>
     <message>
         <source>测量方式：</source>
@@ -195,7 +201,7 @@
     </message>
     <message>
         <source>测试面：</source>
-        <translation>Test Profile:</translation>
+        <translation>Test Surface:</translation>
     </message>
     <message>
         <source>测试角度：</source>
@@ -203,23 +209,23 @@
     </message>
     <message>
         <source>角测L1(mm)：</source>
-        <translation>Inclined L1(mm):</translation>
+        <translation>Semi-direct L1 (mm):</translation>
     </message>
     <message>
         <source>角测L2(mm)：</source>
-        <translation>Inclined L2(mm):</translation>
+        <translation>Semi-direct L2 (mm):</translation>
     </message>
     <message>
         <source>测面声速修正系数β：</source>
-        <translation>Test Area Speed Correction Factor β:</translation>
+        <translation>Surface Speed Factor β:</translation>
     </message>
     <message>
         <source>平测声速修正系数λ：</source>
-        <translation>Plane Testing Speed Correction Factor γ:</translation>
+        <translation>Indirect Speed Factor λ:</translation>
     </message>
     <message>
         <source>通道信息</source>
-        <translation>Channel Information</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>通道</source>
@@ -227,7 +233,7 @@
     </message>
     <message>
         <source>测距(mm)</source>
-        <translation>Distance(mm)</translation>
+        <translation>Distance (mm)</translation>
     </message>
     <message>
         <source>增益</source>
@@ -235,27 +241,27 @@
     </message>
     <message>
         <source>延时(μs)</source>
-        <translation>Delay(μs)</translation>
+        <translation>Delay (μs)</translation>
     </message>
     <message>
         <source>高通</source>
-        <translation>High Pass</translation>
+        <translation>High-pass</translation>
     </message>
     <message>
         <source>低通</source>
-        <translation>Low Pass</translation>
+        <translation>Low-pass</translation>
     </message>
     <message>
         <source>校零(μs)</source>
-        <translation>Zero(μs)</translation>
+        <translation>Zero Offset (μs)</translation>
     </message>
     <message>
         <source>低压</source>
-        <translation>LowPower</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>高压</source>
-        <translation>HighPower</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source> x</source>
@@ -274,15 +280,15 @@
     <name>CqSingleWaveHelperWidget</name>
     <message>
         <source>显示频谱波形</source>
-        <translation>Spectral Waveform</translation>
+        <translation>Show Spectrum</translation>
     </message>
     <message>
         <source>显示曲线波形</source>
-        <translation>Curve Waveform</translation>
+        <translation>Show Waveform</translation>
     </message>
     <message>
         <source>当前测区/测点：</source>
-        <translation>Current Test Area:</translation>
+        <translation>Test Region/Point: </translation>
     </message>
     <message>
         <source>V:</source>
@@ -328,7 +334,7 @@
     <name>dkSampleInfoDlg</name>
     <message>
         <source>检测参数信息</source>
-        <translation>Testing Params Information</translation>
+        <translation>Test Parameters</translation>
     </message>
     <message>
         <source>工程信息</source>
@@ -336,47 +342,47 @@
     </message>
     <message>
         <source>项目名称：</source>
-        <translation>ProjectName:</translation>
+        <translation>Project Name:</translation>
     </message>
     <message>
         <source>工地名称：</source>
-        <translation>TestSite:</translation>
+        <translation>Site Name:</translation>
     </message>
     <message>
         <source>孔号：</source>
-        <translation>HoleNo:</translation>
+        <translation>Hole No.:</translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation>TestUnit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>TestMember:</translation>
+        <translation>Tester:</translation>
     </message>
     <message>
         <source>采样信息</source>
-        <translation>Sample Information</translation>
+        <translation>Sampling</translation>
     </message>
     <message>
         <source>编码器间距(mm)：</source>
-        <translation>EncodeSpace(mm):</translation>
+        <translation>Encoder Spacing (mm):</translation>
     </message>
     <message>
         <source>系统间隔(μs)：</source>
-        <translation>SampleInterval(us):</translation>
+        <translation>Sample Interval (μs):</translation>
     </message>
     <message>
         <source>发射电压：</source>
-        <translation>ExcitationVoltag:</translation>
+        <translation>Transmit Voltage:</translation>
     </message>
     <message>
         <source>采样点数:</source>
-        <translation>SampleLength:</translation>
+        <translation>Samples:</translation>
     </message>
     <message>
         <source>发射脉宽(μs)：</source>
-        <translation>PulseWidth(us):</translation>
+        <translation>Pulse Width (μs):</translation>
     </message>
     <message>
         <source>数字滤波</source>
@@ -384,35 +390,35 @@
     </message>
     <message>
         <source>桩基信息</source>
-        <translation>Pile Information</translation>
+        <translation>Hole Information</translation>
     </message>
     <message>
         <source>移距(mm)：</source>
-        <translation>MPSpace(mm):</translation>
+        <translation>Point Spacing (mm):</translation>
     </message>
     <message>
         <source>孔深(m)：</source>
-        <translation>HoleDepth(m):</translation>
+        <translation>Hole Depth (m):</translation>
     </message>
     <message>
         <source>孔径(mm)：</source>
-        <translation>HoleDiameter(mm):</translation>
+        <translation>Hole Diameter (mm):</translation>
     </message>
     <message>
         <source>通道信息</source>
-        <translation>Channel Information</translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>通道</source>
-        <translation>CH:</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>剖面名称</source>
-        <translation>ProfileNo</translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation>MPSpace(mm)</translation>
+        <translation>Spacing (mm)</translation>
     </message>
     <message>
         <source>增益</source>
@@ -420,19 +426,19 @@
     </message>
     <message>
         <source>延时(μs)</source>
-        <translation>Delay(us)</translation>
+        <translation>Delay (μs)</translation>
     </message>
     <message>
         <source>高通</source>
-        <translation>HighPass</translation>
+        <translation>High-pass</translation>
     </message>
     <message>
         <source>低通</source>
-        <translation>LowPass</translation>
+        <translation>Low-pass</translation>
     </message>
     <message>
         <source>校零(μs)</source>
-        <translation>T0(us)</translation>
+        <translation>Zero Offset (μs)</translation>
     </message>
     <message>
         <source>CH1</source>
@@ -444,23 +450,23 @@
     </message>
     <message>
         <source>60KHz</source>
-        <translation>60KHz</translation>
+        <translation>60 kHz</translation>
     </message>
     <message>
         <source>10KHz</source>
-        <translation>10KHz</translation>
+        <translation>10 kHz</translation>
     </message>
     <message>
         <source>下端探头为：</source>
-        <translation>LowerProbe:</translation>
+        <translation>Lower Probe:</translation>
     </message>
     <message>
         <source>发射</source>
-        <translation>T</translation>
+        <translation>Transmitter</translation>
     </message>
     <message>
         <source>接收</source>
-        <translation>R</translation>
+        <translation>Receiver</translation>
     </message>
     <message>
         <source>确定</source>
@@ -475,11 +481,11 @@
     <name>DkSampleInfoDlg</name>
     <message>
         <source>低压</source>
-        <translation>LowPower</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>高压</source>
-        <translation>HighPower</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>1-2</source>
@@ -498,7 +504,7 @@
     <name>FileListWidget</name>
     <message>
         <source>当前目录</source>
-        <translation>Current Directory</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -509,7 +515,7 @@
     <name>FileRoad</name>
     <message>
         <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
+        <translation>HX-R30 Data Files</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -540,24 +546,16 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>文件 </source>
-        <translation>File </translation>
+        <source>文件 %1保存失败!</source>
+        <translation>File %1 was not saved!</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>失败!</source>
-        <translation> Failed!</translation>
-    </message>
-    <message>
-        <source>成功!</source>
-        <translation> Succeeded!</translation>
+        <source>文件 %1保存成功!</source>
+        <translation>File %1 was saved.</translation>
     </message>
     <message>
         <source>保存更改到</source>
-        <translation>Save changes to </translation>
+        <translation>Save the changes to </translation>
     </message>
     <message>
         <source>&quot;</source>
@@ -565,7 +563,7 @@
     </message>
     <message>
         <source>-原始数据</source>
-        <translation>-RawData</translation>
+        <translation>-raw</translation>
     </message>
     <message>
         <source>超声波数据</source>
@@ -580,7 +578,7 @@
     <name>HvrCurveAdjustDlg</name>
     <message>
         <source>曲线调整</source>
-        <translation>Curve Adjust</translation>
+        <translation>Curve Limits</translation>
     </message>
     <message>
         <source>确认</source>
@@ -596,39 +594,39 @@
     </message>
     <message>
         <source>显示</source>
-        <translation>Display</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>曲线类型</source>
-        <translation>Curve Type</translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation>Edit</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>下限</source>
-        <translation>Lower Limit</translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>上限</source>
-        <translation>Upper Limit</translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>声速深度曲线</source>
-        <translation>Speed Depth Curve</translation>
+        <translation>Sonic Speed</translation>
     </message>
     <message>
         <source>波幅深度曲线</source>
-        <translation>Amplitude Depth Curve</translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>PSD深度曲线</source>
-        <translation>PSD Depth Cruve</translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>本次修改同步至所有剖面</source>
-        <translation>Apply Changes On All Profiles</translation>
+        <translation>Apply to All Profiles</translation>
     </message>
     <message>
         <source>确定</source>
@@ -639,7 +637,7 @@
     <name>HvrDelayAmendDlg</name>
     <message>
         <source>延时修正</source>
-        <translation>Delay Correct</translation>
+        <translation>Delay Correction</translation>
     </message>
     <message>
         <source>确认</source>
@@ -651,26 +649,26 @@
     </message>
     <message>
         <source>剖面号</source>
-        <translation>P</translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>修正后延时（μs）</source>
-        <translation>Corrected Delay(us)</translation>
+        <translation>Corrected Delay (μs)</translation>
     </message>
 </context>
 <context>
     <name>HvrDepthAmendDlg</name>
     <message>
         <source>深度修正</source>
-        <translation>Depth Correct</translation>
+        <translation>Depth Correction</translation>
     </message>
     <message>
         <source>检测桩长：</source>
-        <translation>Pile length:</translation>
+        <translation>Pile Length:</translation>
     </message>
     <message>
         <source>检测深度：</source>
-        <translation>Tested Depth:</translation>
+        <translation>Test Depth:</translation>
     </message>
     <message>
         <source>修正深度：</source>
@@ -693,15 +691,15 @@
     </message>
     <message>
         <source>高通滤波（kHz）：</source>
-        <translation>HF(kHz):</translation>
+        <translation>High-pass (kHz):</translation>
     </message>
     <message>
         <source>低通滤波（kHz）：</source>
-        <translation>LF(kHz):</translation>
+        <translation>Low-pass (kHz):</translation>
     </message>
     <message>
         <source>滤波阶数：</source>
-        <translation>Level:</translation>
+        <translation>Filter Order:</translation>
     </message>
     <message>
         <source>确认</source>
@@ -716,7 +714,7 @@
     <name>HvrFileRepairDlg</name>
     <message>
         <source>文件修复</source>
-        <translation>File repair</translation>
+        <translation>File Repair</translation>
     </message>
     <message>
         <source>源文件：</source>
@@ -728,47 +726,47 @@
     </message>
     <message>
         <source>当前剖面数：</source>
-        <translation>Current Profile Num:</translation>
+        <translation>Profile Count:</translation>
     </message>
     <message>
         <source>修复后剖面12：</source>
-        <translation>Repaired P12:</translation>
+        <translation>New Profile 1-2:</translation>
     </message>
     <message>
         <source>修复后剖面13：</source>
-        <translation>Repaired P13:</translation>
+        <translation>New Profile 1-3:</translation>
     </message>
     <message>
         <source>修复后剖面23：</source>
-        <translation>Repaired P23:</translation>
+        <translation>New Profile 2-3:</translation>
     </message>
     <message>
         <source>修复后剖面14：</source>
-        <translation>Repaired P14:</translation>
+        <translation>New Profile 1-4:</translation>
     </message>
     <message>
         <source>修复后剖面24：</source>
-        <translation>Repaired P24:</translation>
+        <translation>New Profile 2-4:</translation>
     </message>
     <message>
         <source>修复后剖面34：</source>
-        <translation>Repaired P34:</translation>
+        <translation>New Profile 3-4:</translation>
     </message>
     <message>
         <source>启动更改</source>
-        <translation>Start Modify</translation>
+        <translation>Repair</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation>OpenFile</translation>
+        <translation>Open File</translation>
     </message>
     <message>
         <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
+        <translation>HX-R30 Data Files</translation>
     </message>
     <message>
         <source>提示</source>
@@ -788,11 +786,15 @@
     </message>
     <message>
         <source>不支持单孔声波仪文件！</source>
-        <translation>HX-R3002 Data files are not supported!</translation>
+        <translation>Single-hole files cannot be repaired!</translation>
+    </message>
+    <message>
+        <source>文件 &quot;%1&quot; 信息：</source>
+        <translation>File &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>是否原始文件：</source>
-        <translation>Is it an original file？</translation>
+        <translation>Raw file: </translation>
     </message>
     <message>
         <source>是</source>
@@ -804,15 +806,15 @@
     </message>
     <message>
         <source>声测管数：</source>
-        <translation>TubeNum:</translation>
+        <translation>Tubes: </translation>
     </message>
     <message>
         <source>剖面数：</source>
-        <translation>ProfileNum:</translation>
+        <translation>Profiles: </translation>
     </message>
     <message>
         <source>用户设置与原始文件一致，无需启动修复！</source>
-        <translation>The settings are consistent with the original file, and there is no need to repair!</translation>
+        <translation>The chosen profiles are those of the file: nothing to repair!</translation>
     </message>
     <message>
         <source>原始文件不存在！</source>
@@ -851,7 +853,7 @@
     <name>HvrFileSplitDlg</name>
     <message>
         <source>文件分割与合并</source>
-        <translation>File Split or Merge</translation>
+        <translation>Split or Merge Files</translation>
     </message>
     <message>
         <source>分割</source>
@@ -863,27 +865,27 @@
     </message>
     <message>
         <source>分割文件:</source>
-        <translation>Split:</translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation>Select</translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>当前未选择文件</source>
-        <translation>No file selected!</translation>
+        <translation>No file chosen</translation>
     </message>
     <message>
         <source>开始深度(m):</source>
-        <translation>Start Depth(m):</translation>
+        <translation>From Depth (m):</translation>
     </message>
     <message>
         <source>结束深度(m):</source>
-        <translation>Stop Depth(m):</translation>
+        <translation>To Depth (m):</translation>
     </message>
     <message>
         <source>总长深度(m):</source>
-        <translation>Total Depth(m):</translation>
+        <translation>Total Depth (m):</translation>
     </message>
     <message>
         <source>取消</source>
@@ -895,11 +897,11 @@
     </message>
     <message>
         <source>请从小到大依次选择需要合并的文件</source>
-        <translation>Please select the files to be merged in ascending order</translation>
+        <translation>Choose the files to merge in ascending order</translation>
     </message>
     <message>
         <source>未选择文件</source>
-        <translation>NO File Selected</translation>
+        <translation>No file chosen</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -911,19 +913,19 @@
     </message>
     <message>
         <source>本功能仅支持存储式声波数据！</source>
-        <translation>Only Support Storage Ultrasonic Data</translation>
+        <translation>Only stored single-hole data files can be split or merged!</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Warning</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>当前未选择要被分割的文件！</source>
-        <translation>No file selected for splitting!</translation>
+        <translation>No file is chosen for splitting!</translation>
     </message>
     <message>
         <source>开始深度和结束深度不能同时为0！</source>
-        <translation>The start depth and end depth cannot both be 0 at the same time!</translation>
+        <translation>The start and end depths cannot both be 0!</translation>
     </message>
     <message>
         <source>开始深度不能大于结束深度</source>
@@ -935,21 +937,20 @@
     </message>
     <message>
         <source>请选择2个以上文件！</source>
-        <translation>Please select at least two files.</translation>
+        <translation>Choose at least two files!</translation>
     </message>
     <message>
         <source>无法删除已存在的目标文件！</source>
-        <translation>Cannot delete the existing target file!
-</translation>
+        <translation>Cannot replace the existing target file!</translation>
     </message>
     <message>
         <source>无法创建合并文件，请重试！</source>
-        <translation>Cannot merge, please retry!</translation>
+        <translation>Cannot create the merged file, please try again!</translation>
     </message>
     <message>
         <source>合并成功！
 </source>
-        <translation>Merge done!
+        <translation>Files merged:
 </translation>
     </message>
     <message>
@@ -973,15 +974,15 @@
     <name>HvrFlawSetupDlg</name>
     <message>
         <source>缺陷设置</source>
-        <translation>Deflect Setting</translation>
+        <translation>Flaw Setup</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation>Style</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>断桩</source>
-        <translation>Breaking</translation>
+        <translation>Break</translation>
     </message>
     <message>
         <source>离析</source>
@@ -993,7 +994,7 @@
     </message>
     <message>
         <source>缩径</source>
-        <translation>Reduce</translation>
+        <translation>Necking</translation>
     </message>
     <message>
         <source>裂纹</source>
@@ -1001,7 +1002,7 @@
     </message>
     <message>
         <source>缺陷</source>
-        <translation>Defect</translation>
+        <translation>Flaw</translation>
     </message>
     <message>
         <source>沉渣</source>
@@ -1009,7 +1010,7 @@
     </message>
     <message>
         <source>起终点</source>
-        <translation>Start&amp;End</translation>
+        <translation>Start/End</translation>
     </message>
     <message>
         <source>无</source>
@@ -1036,11 +1037,11 @@
     <name>HvrPileInfoDlg</name>
     <message>
         <source>基桩信息</source>
-        <translation>Pile Info</translation>
+        <translation>Pile Information</translation>
     </message>
     <message>
         <source>施工桩号：</source>
-        <translation>Pile NO.:</translation>
+        <translation>Pile No.:</translation>
     </message>
     <message>
         <source>施工桩长：</source>
@@ -1052,7 +1053,7 @@
     </message>
     <message>
         <source>浇筑日期：</source>
-        <translation>Pouring Date:</translation>
+        <translation>Casting Date:</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1064,43 +1065,43 @@
     </message>
     <message>
         <source>锁定</source>
-        <translation>Locking</translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>桩顶标高：</source>
-        <translation>PTE:</translation>
+        <translation>Pile Top Level:</translation>
     </message>
     <message>
         <source>截面形状：</source>
-        <translation>PileType:</translation>
+        <translation>Cross-Section:</translation>
     </message>
     <message>
         <source>桩端标高：</source>
-        <translation>PEE:</translation>
+        <translation>Pile Toe Level:</translation>
     </message>
     <message>
         <source>基桩尺寸：</source>
-        <translation>PileSize:</translation>
+        <translation>Pile Size:</translation>
     </message>
     <message>
         <source>强度等级：</source>
-        <translation>Strength Grade:</translation>
+        <translation>Concrete Grade:</translation>
     </message>
     <message>
         <source>偏移角度：</source>
-        <translation>Angle:</translation>
+        <translation>Offset Angle:</translation>
     </message>
     <message>
         <source>完整性类别：</source>
-        <translation>Integrity Level:</translation>
+        <translation>Integrity Class:</translation>
     </message>
     <message>
         <source>管符类型：</source>
-        <translation>Tube Code Type:</translation>
+        <translation>Tube Labels:</translation>
     </message>
     <message>
         <source>基桩截面图</source>
-        <translation>Pile Section</translation>
+        <translation>Pile Cross-Section</translation>
     </message>
     <message>
         <source>圆桩</source>
@@ -1120,54 +1121,54 @@
     </message>
     <message>
         <source>直槽段</source>
-        <translation>Trech</translation>
+        <translation>Trench Panel</translation>
     </message>
 </context>
 <context>
     <name>HvrPileInfoWidget</name>
     <message>
         <source>剖面：</source>
-        <translation>Section:</translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>桩号：</source>
-        <translation>PileNO.:</translation>
+        <translation>Pile No.:</translation>
     </message>
     <message>
         <source>桩长(m)：</source>
-        <translation>PileLength(m):</translation>
+        <translation>Pile Length (m):</translation>
     </message>
     <message>
         <source>检测深度(m)：</source>
-        <translation>TestedDepth(m):</translation>
+        <translation>Test Depth (m):</translation>
     </message>
     <message>
         <source>管距(mm)：</source>
-        <translation>TubeSpace(mm):</translation>
+        <translation>Tube Spacing (mm):</translation>
     </message>
     <message>
         <source>桩尺寸(mm)：</source>
-        <translation>PileSize(mm):</translation>
+        <translation>Pile Size (mm):</translation>
     </message>
     <message>
         <source>截面形状：</source>
-        <translation>PileType:</translation>
+        <translation>Cross-Section:</translation>
     </message>
     <message>
         <source>完整性：</source>
-        <translation>Integrity:</translation>
+        <translation>Integrity Class:</translation>
     </message>
     <message>
         <source>检测规范：</source>
-        <translation>Code:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>管符：</source>
-        <translation>Tube Code:</translation>
+        <translation>Tube Labels:</translation>
     </message>
     <message>
         <source>完整性描述：</source>
-        <translation>Integrity Description:</translation>
+        <translation>Integrity Notes:</translation>
     </message>
     <message>
         <source>剖面:</source>
@@ -1179,27 +1180,27 @@
     </message>
     <message>
         <source>桩长(m):</source>
-        <translation>Pile Length(m):</translation>
+        <translation>Pile Length (m):</translation>
     </message>
     <message>
         <source>检测深度(m):</source>
-        <translation>Test Depth(m):</translation>
+        <translation>Test Depth (m):</translation>
     </message>
     <message>
         <source>管距(mm):</source>
-        <translation>Pile Distance(mm):</translation>
+        <translation>Tube Spacing (mm):</translation>
     </message>
     <message>
         <source>桩尺寸(mm):</source>
-        <translation>Pile Size(mm):</translation>
+        <translation>Pile Size (mm):</translation>
     </message>
     <message>
         <source>截面形状:</source>
-        <translation>Cross-section Shape:</translation>
+        <translation>Cross-Section:</translation>
     </message>
     <message>
         <source>完整性:</source>
-        <translation>Integrity:</translation>
+        <translation>Integrity Class:</translation>
     </message>
     <message>
         <source>检测规范:</source>
@@ -1207,11 +1208,11 @@
     </message>
     <message>
         <source>管符:</source>
-        <translation>Tube Code:</translation>
+        <translation>Tube Labels:</translation>
     </message>
     <message>
         <source>完整性描述:</source>
-        <translation>Integrity Description:</translation>
+        <translation>Integrity Notes:</translation>
     </message>
     <message>
         <source>圆桩</source>
@@ -1231,15 +1232,15 @@
     </message>
     <message>
         <source>直槽段</source>
-        <translation>Trech</translation>
+        <translation>Trench Panel</translation>
     </message>
     <message>
         <source>剖面</source>
-        <translation>Section</translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>位置(m)</source>
-        <translation>Depth(m)</translation>
+        <translation>Depth (m)</translation>
     </message>
     <message>
         <source>完整性描述</source>
@@ -1250,7 +1251,7 @@
     <name>HvrPileLeanAmendDlg</name>
     <message>
         <source>快速管斜修正</source>
-        <translation>Pipe skew correction</translation>
+        <translation>Tube Inclination Correction</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1277,19 +1278,19 @@
     </message>
     <message>
         <source>工程地址：</source>
-        <translation>Project Site:</translation>
+        <translation>Site Address:</translation>
     </message>
     <message>
         <source>设计单位：</source>
-        <translation>Design Unit:</translation>
+        <translation>Designer:</translation>
     </message>
     <message>
         <source>施工单位：</source>
-        <translation>Building Unit:</translation>
+        <translation>Contractor:</translation>
     </message>
     <message>
         <source>建设单位：</source>
-        <translation>Construction Unit:</translation>
+        <translation>Owner:</translation>
     </message>
     <message>
         <source>委托单位：</source>
@@ -1297,23 +1298,23 @@
     </message>
     <message>
         <source>检测单位：</source>
-        <translation>Test Unit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>Test Member:</translation>
+        <translation>Tester:</translation>
     </message>
     <message>
         <source>监理单位：</source>
-        <translation>Supervision Unit:</translation>
+        <translation>Supervisor:</translation>
     </message>
     <message>
         <source>资质证号：</source>
-        <translation>Qualification No:</translation>
+        <translation>Certificate No.:</translation>
     </message>
     <message>
         <source>合同编号：</source>
-        <translation>Contract No:</translation>
+        <translation>Contract No.:</translation>
     </message>
     <message>
         <source>检测日期：</source>
@@ -1329,14 +1330,14 @@
     </message>
     <message>
         <source>锁定</source>
-        <translation>locking</translation>
+        <translation>Lock</translation>
     </message>
 </context>
 <context>
     <name>HvrSampleInfoDlg</name>
     <message>
         <source>采样信息</source>
-        <translation>Sample Information</translation>
+        <translation>Sampling Information</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1348,7 +1349,7 @@
     </message>
     <message>
         <source>采样参数</source>
-        <translation>Sample Params</translation>
+        <translation>Sampling</translation>
     </message>
     <message>
         <source>采样间隔：</source>
@@ -1356,55 +1357,55 @@
     </message>
     <message>
         <source>发射脉宽：</source>
-        <translation>PulseWidth(us):</translation>
+        <translation>Pulse Width:</translation>
     </message>
     <message>
         <source>采样点数：</source>
-        <translation>SampleLength：</translation>
+        <translation>Samples:</translation>
     </message>
     <message>
         <source>发射电压：</source>
-        <translation>Excitation Voltage:</translation>
+        <translation>Transmit Voltage:</translation>
     </message>
     <message>
         <source>移距：</source>
-        <translation>MP Space:</translation>
+        <translation>Point Spacing:</translation>
     </message>
     <message>
         <source>声测管信息</source>
-        <translation>Tube Information</translation>
+        <translation>Tubes</translation>
     </message>
     <message>
         <source>声测管外径：</source>
-        <translation>Outer Diameter:</translation>
+        <translation>Tube Outer Diameter:</translation>
     </message>
     <message>
         <source>声测管内径：</source>
-        <translation>Inner Diameter:</translation>
+        <translation>Tube Inner Diameter:</translation>
     </message>
     <message>
         <source>探头外径：</source>
-        <translation>ProbeDiameter:</translation>
+        <translation>Probe Diameter:</translation>
     </message>
     <message>
         <source>声测管声速：</source>
-        <translation>V(tube):</translation>
+        <translation>Sonic Speed in Tube:</translation>
     </message>
     <message>
         <source>水中声速：</source>
-        <translation>V(water):</translation>
+        <translation>Sonic Speed in Water:</translation>
     </message>
     <message>
         <source>声测管数：</source>
-        <translation>TubeNumber:</translation>
+        <translation>Tubes:</translation>
     </message>
     <message>
         <source>偏移角度：</source>
-        <translation>Angle:</translation>
+        <translation>Offset Angle:</translation>
     </message>
     <message>
         <source>剖面信息：</source>
-        <translation>Profile Information:</translation>
+        <translation>Profiles:</translation>
     </message>
     <message>
         <source>剖面：</source>
@@ -1412,7 +1413,7 @@
     </message>
     <message>
         <source>管距：</source>
-        <translation>TubeSpace:</translation>
+        <translation>Tube Spacing:</translation>
     </message>
     <message>
         <source>增益：</source>
@@ -1424,23 +1425,23 @@
     </message>
     <message>
         <source>校零：</source>
-        <translation>T0:</translation>
+        <translation>Zero Offset:</translation>
     </message>
     <message>
         <source>滤波信息</source>
-        <translation>Filter Information</translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>HF</translation>
+        <translation>High-pass</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>LF</translation>
+        <translation>Low-pass</translation>
     </message>
     <message>
         <source>滑轮信息</source>
-        <translation>Pulley Information</translation>
+        <translation>Pulley</translation>
     </message>
     <message>
         <source>滑轮直径</source>
@@ -1452,23 +1453,23 @@
     </message>
     <message>
         <source>采样仪器</source>
-        <translation>Device</translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>仪器名称</source>
-        <translation>Device Name</translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>制造商</source>
-        <translation>Maker</translation>
+        <translation>Manufacturer</translation>
     </message>
     <message>
         <source>低压</source>
-        <translation>LowPower</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>高压</source>
-        <translation>HighPower</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>HX-R3006(B)</source>
@@ -1486,7 +1487,7 @@
     <name>HvrSectionMergeDlg</name>
     <message>
         <source>剖面合并</source>
-        <translation>Merging Profiles</translation>
+        <translation>Merge Profiles</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1498,7 @@
     </message>
     <message>
         <source>显示曲线波形</source>
-        <translation>Show Waves</translation>
+        <translation>Show Waveform</translation>
     </message>
     <message>
         <source>Fmax:</source>
@@ -1532,7 +1533,7 @@
     <name>HvrSpeedAmendDlg</name>
     <message>
         <source>声速修正</source>
-        <translation>Vp Correction</translation>
+        <translation>Sonic Speed Correction</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1548,14 +1549,14 @@
     </message>
     <message>
         <source>修正后声速（km/s）</source>
-        <translation>Corrected Vp(km/s)</translation>
+        <translation>Corrected Sonic Speed (km/s)</translation>
     </message>
 </context>
 <context>
     <name>HvrTimeAmendDlg</name>
     <message>
         <source>声时修正</source>
-        <translation>T Correct</translation>
+        <translation>Sound Time Correction</translation>
     </message>
     <message>
         <source>确认</source>
@@ -1571,7 +1572,7 @@
     </message>
     <message>
         <source>修正时间（μs）</source>
-        <translation>Corrected T(us)</translation>
+        <translation>Sound Time Correction (μs)</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1583,7 @@
     </message>
     <message>
         <source>工具栏</source>
-        <translation>ToolBar</translation>
+        <translation>Tool Bar</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
@@ -1646,15 +1647,15 @@
     </message>
     <message>
         <source>输出到Word</source>
-        <translation>Save To Word</translation>
+        <translation>Word Report</translation>
     </message>
     <message>
         <source>输出到图片</source>
-        <translation>Save To Image</translation>
+        <translation>Page Images</translation>
     </message>
     <message>
         <source>输出到Excel</source>
-        <translation>Save To Excel</translation>
+        <translation>Excel Workbook</translation>
     </message>
     <message>
         <source>退出</source>
@@ -1666,31 +1667,31 @@
     </message>
     <message>
         <source>工程信息设置</source>
-        <translation>Project Info Setup</translation>
+        <translation>Edit the project information</translation>
     </message>
     <message>
         <source>基桩信息</source>
-        <translation>Pile Infomation</translation>
+        <translation>Pile Information</translation>
     </message>
     <message>
         <source>基桩信息设置</source>
-        <translation>Pile Info Setup</translation>
+        <translation>Edit the pile information</translation>
     </message>
     <message>
         <source>采样参数</source>
-        <translation>Param Information</translation>
+        <translation>Sampling Parameters</translation>
     </message>
     <message>
         <source>采样参数设置</source>
-        <translation>Sample Params Setup</translation>
+        <translation>Edit the sampling parameters</translation>
     </message>
     <message>
         <source>检测参数</source>
-        <translation>Test Params</translation>
+        <translation>Test Parameters</translation>
     </message>
     <message>
         <source>检测参数信息</source>
-        <translation>Testing paramters information</translation>
+        <translation>Show the test parameters</translation>
     </message>
     <message>
         <source>复制</source>
@@ -1702,23 +1703,23 @@
     </message>
     <message>
         <source>粘贴剖面1数据</source>
-        <translation>Paste Profile1</translation>
+        <translation>Paste Profile 1</translation>
     </message>
     <message>
         <source>粘贴第一个剖面数据</source>
-        <translation>Paste Profile1 Data</translation>
+        <translation>Paste the data of the first profile</translation>
     </message>
     <message>
         <source>粘贴剖面2数据</source>
-        <translation>Paste Proile2</translation>
+        <translation>Paste Profile 2</translation>
     </message>
     <message>
         <source>粘贴第二个剖面数据</source>
-        <translation>Paste Profile2 Data</translation>
+        <translation>Paste the data of the second profile</translation>
     </message>
     <message>
         <source>粘贴剖面12数据</source>
-        <translation>Paste Profile12</translation>
+        <translation>Paste Profiles 1 and 2</translation>
     </message>
     <message>
         <source>同时粘贴两个剖面数据</source>
@@ -1726,43 +1727,43 @@
     </message>
     <message>
         <source>全剖面复制</source>
-        <translation>Copy All Profile</translation>
+        <translation>Copy Whole Profile</translation>
     </message>
     <message>
         <source>全剖面粘贴</source>
-        <translation>Paste All Profile</translation>
+        <translation>Paste Whole Profile</translation>
     </message>
     <message>
         <source>插入后前测点上移</source>
-        <translation>Move Up After Inserted</translation>
+        <translation>Insert, Points Above Move Up</translation>
     </message>
     <message>
         <source>插入后后测点下移</source>
-        <translation>Move Down After Inserted</translation>
+        <translation>Insert, Points Below Move Down</translation>
     </message>
     <message>
         <source>清空测点波形</source>
-        <translation>Clear Waveform</translation>
+        <translation>Clear Point Waves</translation>
     </message>
     <message>
         <source>删除后后测点上移</source>
-        <translation>Move Up After Deleted</translation>
+        <translation>Delete, Points Below Move Up</translation>
     </message>
     <message>
         <source>删除后前测点下移</source>
-        <translation>Move Down After Deleted</translation>
+        <translation>Delete, Points Above Move Down</translation>
     </message>
     <message>
         <source>判读当前剖面</source>
-        <translation>Interpretate Current Profile</translation>
+        <translation>Interpret Current Profile</translation>
     </message>
     <message>
         <source>判读所有剖面</source>
-        <translation>Interpretate All Profiles</translation>
+        <translation>Interpret All Profiles</translation>
     </message>
     <message>
         <source>曲线平滑</source>
-        <translation>Curve Smooth</translation>
+        <translation>Smooth Curves</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -1774,7 +1775,7 @@
     </message>
     <message>
         <source>频谱细化</source>
-        <translation>Spectrum Detail</translation>
+        <translation>Spectrum Refinement</translation>
     </message>
     <message>
         <source>延时归一</source>
@@ -1786,7 +1787,7 @@
     </message>
     <message>
         <source>曲线波形</source>
-        <translation>Curve</translation>
+        <translation>Waveform</translation>
     </message>
     <message>
         <source>频谱波形</source>
@@ -1794,19 +1795,19 @@
     </message>
     <message>
         <source>波幅判读线显示</source>
-        <translation>Show Amplitude Line</translation>
+        <translation>Show Amplitude Pick Line</translation>
     </message>
     <message>
         <source>判读阈值线显示</source>
-        <translation>Display Threshold Lines</translation>
+        <translation>Show Threshold Lines</translation>
     </message>
     <message>
         <source>辅助判读线显示</source>
-        <translation>Display Gridlines</translation>
+        <translation>Show Pick Guide Line</translation>
     </message>
     <message>
         <source>间隔缩放同步</source>
-        <translation>Spacing-Zoom Synchronization</translation>
+        <translation>Sync Spacing and Zoom</translation>
     </message>
     <message>
         <source>曲线波列</source>
@@ -1814,39 +1815,39 @@
     </message>
     <message>
         <source>显示曲线波列图</source>
-        <translation>Show Waves and Curve</translation>
+        <translation>Show the wave list</translation>
     </message>
     <message>
         <source>灰度图</source>
-        <translation>GrayImage</translation>
+        <translation>Gray Image</translation>
     </message>
     <message>
         <source>显示灰度图</source>
-        <translation>Show Gray Image</translation>
+        <translation>Show the gray image</translation>
     </message>
     <message>
         <source>三维图</source>
-        <translation>3D Image</translation>
+        <translation>3D View</translation>
     </message>
     <message>
         <source>显示三维图</source>
-        <translation>Show 3D image</translation>
+        <translation>Show the 3D view</translation>
     </message>
     <message>
         <source>数据表</source>
-        <translation>DataList</translation>
+        <translation>Data Table</translation>
     </message>
     <message>
         <source>显示数据表</source>
-        <translation>Show Data List</translation>
+        <translation>Show the data table</translation>
     </message>
     <message>
         <source>剖面分析</source>
-        <translation>Profile Analyze</translation>
+        <translation>Profiles</translation>
     </message>
     <message>
         <source>显示剖面分析图</source>
-        <translation>Show Curves</translation>
+        <translation>Show the curves of every profile</translation>
     </message>
     <message>
         <source>波形拉伸</source>
@@ -1854,67 +1855,67 @@
     </message>
     <message>
         <source>波形横向拉伸</source>
-        <translation>Streching Along X-Axix</translation>
+        <translation>Stretch the waves horizontally</translation>
     </message>
     <message>
         <source>波形还原</source>
-        <translation>Wave Restore</translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>波形横向还原</source>
-        <translation>Wave restore in X-axix</translation>
+        <translation>Restore the wave width</translation>
     </message>
     <message>
         <source>波形幅度增加</source>
-        <translation>Zoom Up</translation>
+        <translation>Amplitude +</translation>
     </message>
     <message>
         <source>波形幅度缩小</source>
-        <translation>Zoom Down</translation>
+        <translation>Amplitude -</translation>
     </message>
     <message>
         <source>波形间距增大</source>
-        <translation>Spacing Add</translation>
+        <translation>Spacing +</translation>
     </message>
     <message>
         <source>波形间距缩小</source>
-        <translation>Spacing Reduce</translation>
+        <translation>Spacing -</translation>
     </message>
     <message>
         <source>剖面切换</source>
-        <translation>Profiles Switching</translation>
+        <translation>Next Profile</translation>
     </message>
     <message>
         <source>声时修正</source>
-        <translation>T Correct</translation>
+        <translation>Sound Time Correction</translation>
     </message>
     <message>
         <source>声速修正</source>
-        <translation>V Correct</translation>
+        <translation>Sonic Speed Correction</translation>
     </message>
     <message>
         <source>快速管斜修正</source>
-        <translation>Tube Correct</translation>
+        <translation>Tube Inclination Correction</translation>
     </message>
     <message>
         <source>深度修正</source>
-        <translation>Depth Correct</translation>
+        <translation>Depth Correction</translation>
     </message>
     <message>
         <source>数字滤波</source>
-        <translation>Digit Filter</translation>
+        <translation>Digital Filter</translation>
     </message>
     <message>
         <source>临界值计算选项</source>
-        <translation>Critical Value Calculation Options</translation>
+        <translation>Critical Value Options</translation>
     </message>
     <message>
         <source>设定低限值判据</source>
-        <translation>Set Low Limit Criteria</translation>
+        <translation>Low-Limit Criteria</translation>
     </message>
     <message>
         <source>剖面合并</source>
-        <translation>Profile Merging</translation>
+        <translation>Merge Profiles</translation>
     </message>
     <message>
         <source>文件修复</source>
@@ -1922,7 +1923,7 @@
     </message>
     <message>
         <source>文件分割合并</source>
-        <translation>File Split or Merge</translation>
+        <translation>Split or Merge Files</translation>
     </message>
     <message>
         <source>将单个文件按深度分割，或将多个文件合并</source>
@@ -1930,19 +1931,19 @@
     </message>
     <message>
         <source>曲线调整</source>
-        <translation>Curve Adjust</translation>
+        <translation>Curve Limits</translation>
     </message>
     <message>
         <source>启用辅助判读</source>
-        <translation>Enable Gridlines</translation>
+        <translation>Enable Pick Guide</translation>
     </message>
     <message>
         <source>辅助判读</source>
-        <translation>Assist Interpretation</translation>
+        <translation>Pick Guide</translation>
     </message>
     <message>
         <source>简体中文</source>
-        <translation>CH</translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>英文</source>
@@ -1954,7 +1955,7 @@
     </message>
     <message>
         <source>显示软件相关信息</source>
-        <translation>Show Software Information</translation>
+        <translation>Show information about the program</translation>
     </message>
     <message>
         <source>HX-RD30 声波测试仪数据分析软件</source>
@@ -1970,7 +1971,7 @@
     </message>
     <message>
         <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
+        <translation>HX-R30 Data Files</translation>
     </message>
     <message>
         <source>提示</source>
@@ -2014,7 +2015,7 @@
     </message>
     <message>
         <source>保存更改到</source>
-        <translation>Save changes to </translation>
+        <translation>Save the changes to </translation>
     </message>
     <message>
         <source>&quot;</source>
@@ -2038,7 +2039,7 @@
     </message>
     <message>
         <source>-原始数据</source>
-        <translation>-RawData</translation>
+        <translation>-raw</translation>
     </message>
     <message>
         <source>超声波数据</source>
@@ -2049,46 +2050,46 @@
     <name>PipeIndicatorWidget</name>
     <message>
         <source>管1</source>
-        <translation>Pipe1</translation>
+        <translation>Tube 1</translation>
     </message>
     <message>
         <source>管2</source>
-        <translation>Pipe2</translation>
+        <translation>Tube 2</translation>
     </message>
     <message>
         <source>管3</source>
-        <translation>Pipe3</translation>
+        <translation>Tube 3</translation>
     </message>
     <message>
         <source>管4</source>
-        <translation>Pipe4</translation>
+        <translation>Tube 4</translation>
     </message>
 </context>
 <context>
     <name>PrinterOperation</name>
     <message>
         <source>另存为</source>
-        <translation>SaveAs</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Word文件(*.docx)</source>
-        <translation>Save As Word File(*.docx)</translation>
+        <translation>Word Document (*.docx)</translation>
     </message>
     <message>
         <source>EXCEL (*.xlsx)</source>
-        <translation>Excel (*.xlsx)</translation>
+        <translation>Excel Workbook (*.xlsx)</translation>
     </message>
     <message>
         <source>保存png图片文件(*.png)</source>
-        <translation>Save As Png File(*.png)</translation>
+        <translation>PNG Image (*.png)</translation>
     </message>
     <message>
         <source>操作失败！</source>
-        <translation>Operate Failure!</translation>
+        <translation>The operation failed!</translation>
     </message>
     <message>
         <source>操作成功！</source>
-        <translation>Operate Success!</translation>
+        <translation>Done!</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2103,7 @@
     <name>PrinterSetupDialog</name>
     <message>
         <source>打印设置</source>
-        <translation>Pring Setup</translation>
+        <translation>Print Setup</translation>
     </message>
     <message>
         <source>页面设置</source>
@@ -2110,7 +2111,7 @@
     </message>
     <message>
         <source>页眉</source>
-        <translation>Page Header</translation>
+        <translation>Page Head</translation>
     </message>
     <message>
         <source>内容：</source>
@@ -2122,7 +2123,7 @@
     </message>
     <message>
         <source>打印页眉</source>
-        <translation>Print Pageheader</translation>
+        <translation>Print Page Head</translation>
     </message>
     <message>
         <source>标题</source>
@@ -2134,67 +2135,67 @@
     </message>
     <message>
         <source>表头</source>
-        <translation>Table Header</translation>
+        <translation>Head Fields</translation>
     </message>
     <message>
         <source>桩号</source>
-        <translation>PileNO</translation>
+        <translation>Pile No.</translation>
     </message>
     <message>
         <source>桩径</source>
-        <translation>PileDiameter</translation>
+        <translation>Pile Diameter</translation>
     </message>
     <message>
         <source>桩长</source>
-        <translation>PileLong</translation>
+        <translation>Pile Length</translation>
     </message>
     <message>
         <source>检测日期</source>
-        <translation>TestDate</translation>
+        <translation>Test Date</translation>
     </message>
     <message>
         <source>检测人员</source>
-        <translation>TestMember</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>浇筑日期</source>
-        <translation>PouringDate</translation>
+        <translation>Casting Date</translation>
     </message>
     <message>
         <source>检测规范</source>
-        <translation>TestCode</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>砼强度</source>
-        <translation>ConcreteStrength</translation>
+        <translation>Concrete Grade</translation>
     </message>
     <message>
         <source>桩型</source>
-        <translation>PileStyle</translation>
+        <translation>Pile Type</translation>
     </message>
     <message>
         <source>工程名称</source>
-        <translation>ProjectName</translation>
+        <translation>Project Name</translation>
     </message>
     <message>
         <source>桩顶标高</source>
-        <translation>Pile Top Elevation</translation>
+        <translation>Pile Top Level</translation>
     </message>
     <message>
         <source>桩端标高</source>
-        <translation>Pile End Elevation</translation>
+        <translation>Pile Toe Level</translation>
     </message>
     <message>
         <source>完整性</source>
-        <translation>Integrity</translation>
+        <translation>Integrity Class</translation>
     </message>
     <message>
         <source>仪器型号</source>
-        <translation>DeviceType</translation>
+        <translation>Instrument Model</translation>
     </message>
     <message>
         <source>检测单位</source>
-        <translation>TestUnit</translation>
+        <translation>Testing Agency</translation>
     </message>
     <message>
         <source>页脚</source>
@@ -2202,7 +2203,7 @@
     </message>
     <message>
         <source>打印页脚</source>
-        <translation>Print Pagefoot</translation>
+        <translation>Print Page Foot</translation>
     </message>
     <message>
         <source>页码</source>
@@ -2222,7 +2223,7 @@
     </message>
     <message>
         <source>打印页码</source>
-        <translation>Print Page Number</translation>
+        <translation>Print Page Numbers</translation>
     </message>
     <message>
         <source>页边距</source>
@@ -2246,11 +2247,11 @@
     </message>
     <message>
         <source>输出项目</source>
-        <translation>Output Items</translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>曲线图</source>
-        <translation>Curve</translation>
+        <translation>Curves</translation>
     </message>
     <message>
         <source>波列图</source>
@@ -2258,55 +2259,55 @@
     </message>
     <message>
         <source>数据表</source>
-        <translation>DataSheet</translation>
+        <translation>Data Table</translation>
     </message>
     <message>
         <source>影像图</source>
-        <translation>Image</translation>
+        <translation>Gray Image</translation>
     </message>
     <message>
         <source>单独展示剖面</source>
-        <translation>Separate Display Profile</translation>
+        <translation>One Profile per Page</translation>
     </message>
     <message>
         <source>曲线图选项</source>
-        <translation>Curves Option</translation>
+        <translation>Curve Options</translation>
     </message>
     <message>
         <source>速度曲线</source>
-        <translation>V-Curve</translation>
+        <translation>Sonic Speed Curve</translation>
     </message>
     <message>
         <source>显示缺陷</source>
-        <translation>Show Defect</translation>
+        <translation>Show Flaws</translation>
     </message>
     <message>
         <source>幅度曲线</source>
-        <translation>A-Curve</translation>
+        <translation>Amplitude Curve</translation>
     </message>
     <message>
         <source>检测深度</source>
-        <translation>Tested Depth</translation>
+        <translation>Test Depth</translation>
     </message>
     <message>
         <source>PSD曲线</source>
-        <translation>PSD-Curve</translation>
+        <translation>PSD Curve</translation>
     </message>
     <message>
         <source>PSD表头</source>
-        <translation>PSD Tableheader</translation>
+        <translation>PSD in Head</translation>
     </message>
     <message>
         <source>频率曲线</source>
-        <translation>F-Curve</translation>
+        <translation>Frequency Curve</translation>
     </message>
     <message>
         <source>数据表选项</source>
-        <translation>Datasheet Option</translation>
+        <translation>Data Table Options</translation>
     </message>
     <message>
         <source>统计表</source>
-        <translation>Statistical Table</translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>频率</source>
@@ -2318,39 +2319,39 @@
     </message>
     <message>
         <source>声速</source>
-        <translation>V</translation>
+        <translation>Sonic Speed</translation>
     </message>
     <message>
         <source>声时</source>
-        <translation>Arrival</translation>
+        <translation>Sound Time</translation>
     </message>
     <message>
         <source>显示方式</source>
-        <translation>Show Mode</translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>显示方式：</source>
-        <translation>Show Mode:</translation>
+        <translation>Display:</translation>
     </message>
     <message>
         <source>整桩显示</source>
-        <translation>WholePile Display</translation>
+        <translation>Whole Pile</translation>
     </message>
     <message>
         <source>5m/页</source>
-        <translation>5m/Page</translation>
+        <translation>5 m per Page</translation>
     </message>
     <message>
         <source>10m/页</source>
-        <translation>10m/Page</translation>
+        <translation>10 m per Page</translation>
     </message>
     <message>
         <source>20m/页</source>
-        <translation>20m/Page</translation>
+        <translation>20 m per Page</translation>
     </message>
     <message>
         <source>30m/页</source>
-        <translation>30m/Page</translation>
+        <translation>30 m per Page</translation>
     </message>
     <message>
         <source>剖面：</source>
@@ -2362,11 +2363,11 @@
     </message>
     <message>
         <source>单剖面</source>
-        <translation>Single Profile</translation>
+        <translation>One Profile</translation>
     </message>
     <message>
         <source>截面信息</source>
-        <translation>Section Information</translation>
+        <translation>Cross-Section</translation>
     </message>
     <message>
         <source>桩型：</source>
@@ -2374,7 +2375,7 @@
     </message>
     <message>
         <source>圆桩</source>
-        <translation>Circle</translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>方桩</source>
@@ -2386,23 +2387,23 @@
     </message>
     <message>
         <source>长方桩</source>
-        <translation>Rectangle</translation>
+        <translation>Rectangular</translation>
     </message>
     <message>
         <source>直槽段</source>
-        <translation>Trech Section</translation>
+        <translation>Trench Panel</translation>
     </message>
     <message>
         <source>测管数量：</source>
-        <translation>TubeNumber:</translation>
+        <translation>Tubes:</translation>
     </message>
     <message>
         <source>偏移角度：</source>
-        <translation>TubeAngle:</translation>
+        <translation>Offset Angle:</translation>
     </message>
     <message>
         <source>管符类型：</source>
-        <translation>TubeSymbol:</translation>
+        <translation>Tube Labels:</translation>
     </message>
     <message>
         <source>工程信息</source>
@@ -2410,7 +2411,7 @@
     </message>
     <message>
         <source>检测参数信息</source>
-        <translation>Params Information</translation>
+        <translation>Test Parameters</translation>
     </message>
     <message>
         <source>基桩信息</source>
@@ -2418,11 +2419,11 @@
     </message>
     <message>
         <source>打印到word</source>
-        <translation>Print to Word</translation>
+        <translation>Word Report</translation>
     </message>
     <message>
         <source>打印到图片</source>
-        <translation>Print to Image</translation>
+        <translation>Page Images</translation>
     </message>
     <message>
         <source>打印预览</source>
@@ -2434,7 +2435,7 @@
     </message>
     <message>
         <source>退出</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>基桩检测报告</source>
@@ -2449,11 +2450,11 @@
     </message>
     <message>
         <source>完成进度：</source>
-        <translation>Finish Progress:</translation>
+        <translation>Progress:</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>Exit</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2468,19 +2469,19 @@
     </message>
     <message>
         <source>调整声时</source>
-        <translation>Ajust Time</translation>
+        <translation>Move Time Pick</translation>
     </message>
     <message>
         <source>调整波幅</source>
-        <translation>Adjust AMP</translation>
+        <translation>Move Amplitude Pick</translation>
     </message>
     <message>
         <source>剖面首波判读</source>
-        <translation>Judge First Wave</translation>
+        <translation>Profile Interpretation</translation>
     </message>
     <message>
         <source>清空数据波形</source>
-        <translation>Empty Data</translation>
+        <translation>Clear Waves</translation>
     </message>
     <message>
         <source>粘贴数据</source>
@@ -2488,7 +2489,7 @@
     </message>
     <message>
         <source>粘贴剖面数据</source>
-        <translation>Paste Section Data</translation>
+        <translation>Paste Profile Data</translation>
     </message>
     <message>
         <source>插入数据</source>
@@ -2504,15 +2505,15 @@
     </message>
     <message>
         <source>对测</source>
-        <translation>Direct Testing</translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>平测</source>
-        <translation>Plane Testing</translation>
+        <translation>Indirect</translation>
     </message>
     <message>
         <source>角测</source>
-        <translation>Inclined Testing</translation>
+        <translation>Semi-direct</translation>
     </message>
     <message>
         <source>顶面</source>
@@ -2550,49 +2551,49 @@
     <name>ShowCqFileInfoWidget</name>
     <message>
         <source>测量信息</source>
-        <translation>Test Information</translation>
+        <translation>Measurement</translation>
     </message>
     <message>
         <source>计算强度</source>
-        <translation>Calculate Strength</translation>
+        <translation>Strength Results</translation>
     </message>
     <message>
         <source>强度平均值：</source>
-        <translation>Average Strength Value:</translation>
+        <translation>Mean Strength:</translation>
     </message>
     <message>
         <source>强度标准差：</source>
-        <translation>Strength Standard Deviation:</translation>
+        <translation>Standard Deviation:</translation>
     </message>
     <message>
         <source>强度推定値：</source>
-        <translation>Evaluate Strength Value:</translation>
+        <translation>Estimated Strength:</translation>
     </message>
 </context>
 <context>
     <name>ShowCqInfoWidget</name>
     <message>
         <source>测强数据文件</source>
-        <translation>Strength Test Data File</translation>
+        <translation>Strength Data Files</translation>
     </message>
 </context>
 <context>
     <name>ShowCqWaveDataWidget</name>
     <message>
         <source>测区</source>
-        <translation>Test Area</translation>
+        <translation>Test Region</translation>
     </message>
     <message>
         <source>测距L1(mm)</source>
-        <translation>Distance L1(mm)</translation>
+        <translation>Distance L1 (mm)</translation>
     </message>
     <message>
         <source>测距L2(mm)</source>
-        <translation>Distance L2(mm)</translation>
+        <translation>Distance L2 (mm)</translation>
     </message>
     <message>
         <source>测距L3(mm)</source>
-        <translation>Distance L3(mm)</translation>
+        <translation>Distance L3 (mm)</translation>
     </message>
     <message>
         <source>T1(us)</source>
@@ -2608,19 +2609,19 @@
     </message>
     <message>
         <source>声速代表值(km/s)</source>
-        <translation>Acoustic Speed(km/s)</translation>
+        <translation>Sonic Speed (km/s)</translation>
     </message>
     <message>
         <source>修正后声速(km/s)</source>
-        <translation>Speed After Corrected(km/s)</translation>
+        <translation>Corrected Sonic Speed (km/s)</translation>
     </message>
     <message>
         <source>修正前强度(MPa)</source>
-        <translation>Strength Before Correction(MPa)</translation>
+        <translation>Uncorrected Strength (MPa)</translation>
     </message>
     <message>
         <source>修正后强度(MPa)</source>
-        <translation>Correction Strength(MPa)</translation>
+        <translation>Corrected Strength (MPa)</translation>
     </message>
     <message>
         <source>测试角度</source>
@@ -2632,23 +2633,23 @@
     </message>
     <message>
         <source>测试面</source>
-        <translation>Test Profile</translation>
+        <translation>Test Surface</translation>
     </message>
     <message>
         <source>回弹平均值</source>
-        <translation>Average Echo Value</translation>
+        <translation>Mean Rebound Value</translation>
     </message>
     <message>
         <source>角度修正值</source>
-        <translation>Angle Correction Value</translation>
+        <translation>Angle Correction</translation>
     </message>
     <message>
         <source>测面修正值</source>
-        <translation>Test Area Correction Value</translation>
+        <translation>Surface Correction</translation>
     </message>
     <message>
         <source>修正后回弹值</source>
-        <translation>Correction Echo Value</translation>
+        <translation>Corrected Rebound Value</translation>
     </message>
 </context>
 <context>
@@ -2667,11 +2668,11 @@
     </message>
     <message>
         <source>检测单位：</source>
-        <translation>Test Unit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>Test Member:</translation>
+        <translation>Tester:</translation>
     </message>
     <message>
         <source>检测日期：</source>
@@ -2682,53 +2683,53 @@
     <name>ShowHvrInfoWidget</name>
     <message>
         <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
+        <translation>HX-R30 Data Files</translation>
     </message>
 </context>
 <context>
     <name>HvrDataTableWidget</name>
     <message>
         <source>测点序号</source>
-        <translation>NO.</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>深度(m)</source>
-        <translation>H(m)</translation>
+        <translation>Depth (m)</translation>
     </message>
     <message>
         <source>管距(mm)</source>
-        <translation>TS(mm)</translation>
+        <translation>Tube Spacing (mm)</translation>
     </message>
     <message>
         <source>声时(μs)</source>
-        <translation>T(us)</translation>
+        <translation>Sound Time (μs)</translation>
     </message>
     <message>
         <source>声速(km/s)</source>
-        <translation>V(km/s)</translation>
+        <translation>Sonic Speed (km/s)</translation>
     </message>
     <message>
         <source>波幅(dB)</source>
-        <translation>A(dB)</translation>
+        <translation>Amplitude (dB)</translation>
     </message>
     <message>
         <source>主频(kHz)</source>
-        <translation>f(kHz)</translation>
+        <translation>Frequency (kHz)</translation>
     </message>
 </context>
 <context>
     <name>HvrHistogramWidget</name>
     <message>
         <source>缺陷波速阈值</source>
-        <translation>Defect Threshold</translation>
+        <translation>Flaw Speed (m/s)</translation>
     </message>
     <message>
         <source>速度+100m/s</source>
-        <translation>Speed+100m/s</translation>
+        <translation>Speed +100 m/s</translation>
     </message>
     <message>
         <source>速度-100m/s</source>
-        <translation>Speed-100m/s</translation>
+        <translation>Speed -100 m/s</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -2736,18 +2737,18 @@
     </message>
     <message>
         <source>截图</source>
-        <translation>ScreenShot</translation>
+        <translation>Screenshot</translation>
     </message>
 </context>
 <context>
     <name>HvrAnalysisInfoWidget</name>
     <message>
         <source>整桩声速: </source>
-        <translation>V:</translation>
+        <translation>Pile v: </translation>
     </message>
     <message>
         <source>整桩波幅: </source>
-        <translation>A:</translation>
+        <translation>Pile A: </translation>
     </message>
     <message>
         <source>平均值</source>
@@ -2759,15 +2760,15 @@
     </message>
     <message>
         <source>判据值</source>
-        <translation>CV</translation>
+        <translation>Critical</translation>
     </message>
     <message>
         <source>声速(km/s)</source>
-        <translation>V(km/s)</translation>
+        <translation>v (km/s)</translation>
     </message>
     <message>
         <source>波幅(dB)</source>
-        <translation>A(dB)</translation>
+        <translation>A (dB)</translation>
     </message>
     <message>
         <source>km/s</source>
@@ -2786,11 +2787,11 @@
     </message>
     <message>
         <source>扩径</source>
-        <translation>Expansion</translation>
+        <translation>Bulge</translation>
     </message>
     <message>
         <source>断桩</source>
-        <translation>Breaking</translation>
+        <translation>Break</translation>
     </message>
     <message>
         <source>离析</source>
@@ -2802,19 +2803,19 @@
     </message>
     <message>
         <source>缩径</source>
-        <translation>diameter reduction</translation>
+        <translation>Necking</translation>
     </message>
     <message>
         <source>裂纹</source>
-        <translation>crack</translation>
+        <translation>Crack</translation>
     </message>
     <message>
         <source>缺陷</source>
-        <translation>defect</translation>
+        <translation>Flaw</translation>
     </message>
     <message>
         <source>沉渣</source>
-        <translation>sediment</translation>
+        <translation>Sediment</translation>
     </message>
     <message>
         <source>起点</source>
@@ -2826,23 +2827,23 @@
     </message>
     <message>
         <source>标记缺陷</source>
-        <translation>Marking Defect</translation>
+        <translation>Mark Flaw</translation>
     </message>
     <message>
         <source>撤销当前剖面缺陷</source>
-        <translation>Undo current section defect</translation>
+        <translation>Clear the Flaws of This Profile</translation>
     </message>
     <message>
         <source>设置管斜起点</source>
-        <translation>Sets the pipe skew start point</translation>
+        <translation>Set Inclination Start</translation>
     </message>
     <message>
         <source>设置管斜终点</source>
-        <translation>Sets the pipe skew end point</translation>
+        <translation>Set Inclination End</translation>
     </message>
     <message>
         <source>启动管斜修正</source>
-        <translation>Start pipe skew correction</translation>
+        <translation>Correct Tube Inclination</translation>
     </message>
 </context>
 <context>
@@ -2857,55 +2858,55 @@
     </message>
     <message>
         <source>全剖面复制</source>
-        <translation>Copy Profile</translation>
+        <translation>Copy Whole Profile</translation>
     </message>
     <message>
         <source>全剖面粘贴</source>
-        <translation>Paste Profile</translation>
+        <translation>Paste Whole Profile</translation>
     </message>
     <message>
         <source>插入后前测点上移</source>
-        <translation>Move up after inserted</translation>
+        <translation>Insert, Points Above Move Up</translation>
     </message>
     <message>
         <source>插入后后测点下移</source>
-        <translation>Move down after inserted</translation>
+        <translation>Insert, Points Below Move Down</translation>
     </message>
     <message>
         <source>清空测点波形</source>
-        <translation>Clear waveform</translation>
+        <translation>Clear Point Waves</translation>
     </message>
     <message>
         <source>删除后后测点上移</source>
-        <translation>Move up after deleted</translation>
+        <translation>Delete, Points Below Move Up</translation>
     </message>
     <message>
         <source>删除后前测点下移</source>
-        <translation>Move down after deleted</translation>
+        <translation>Delete, Points Above Move Down</translation>
     </message>
     <message>
         <source>波形幅度增加</source>
-        <translation>Wave ZoomUp</translation>
+        <translation>Amplitude +</translation>
     </message>
     <message>
         <source>波形幅度缩小</source>
-        <translation>Wave Zoomdown</translation>
+        <translation>Amplitude -</translation>
     </message>
     <message>
         <source>波形间距增大</source>
-        <translation>WaveSpace Increase</translation>
+        <translation>Spacing +</translation>
     </message>
     <message>
         <source>波形间距缩小</source>
-        <translation>WaveSpace Decrease</translation>
+        <translation>Spacing -</translation>
     </message>
     <message>
         <source>判读当前剖面</source>
-        <translation>Interpretating Current Profile</translation>
+        <translation>Interpret Current Profile</translation>
     </message>
     <message>
         <source>判读所有剖面</source>
-        <translation>Interpretating All Profiles</translation>
+        <translation>Interpret All Profiles</translation>
     </message>
 </context>
 <context>
@@ -2930,7 +2931,7 @@
     </message>
     <message>
         <source>深度(m)</source>
-        <translation>H(m)</translation>
+        <translation>Depth (m)</translation>
     </message>
     <message>
         <source>L1(mm)</source>
@@ -2961,11 +2962,11 @@
     <name>DkSingleWaveAssistantWidget</name>
     <message>
         <source>显示频谱波形</source>
-        <translation>Spectral Waveform</translation>
+        <translation>Show Spectrum</translation>
     </message>
     <message>
         <source>显示曲线波形</source>
-        <translation>Curve Waveform</translation>
+        <translation>Show Waveform</translation>
     </message>
     <message>
         <source>H:</source>
@@ -3004,74 +3005,74 @@
     </message>
     <message>
         <source>粘贴剖面1数据</source>
-        <translation>Paste P1</translation>
+        <translation>Paste Profile 1</translation>
     </message>
     <message>
         <source>粘贴剖面2数据</source>
-        <translation>Paste P2</translation>
+        <translation>Paste Profile 2</translation>
     </message>
     <message>
         <source>粘贴剖面12数据</source>
-        <translation>Paste P1&amp;P2</translation>
+        <translation>Paste Profiles 1 and 2</translation>
     </message>
     <message>
         <source>插入后前测点上移</source>
-        <translation>Move Up After Inserted</translation>
+        <translation>Insert, Points Above Move Up</translation>
     </message>
     <message>
         <source>插入后后测点下移</source>
-        <translation>Move Down After Inserted</translation>
+        <translation>Insert, Points Below Move Down</translation>
     </message>
     <message>
         <source>清空测点波形</source>
-        <translation>Clear Waveform</translation>
+        <translation>Clear Point Waves</translation>
     </message>
     <message>
         <source>删除后后测点上移</source>
-        <translation>Move Up After Deleted</translation>
+        <translation>Delete, Points Below Move Up</translation>
     </message>
     <message>
         <source>删除后前测点下移</source>
-        <translation>Move Down After Deleted</translation>
+        <translation>Delete, Points Above Move Down</translation>
     </message>
     <message>
         <source>波形幅度增加</source>
-        <translation>Amp Up</translation>
+        <translation>Amplitude +</translation>
     </message>
     <message>
         <source>波形幅度缩小</source>
-        <translation>Amp Down</translation>
+        <translation>Amplitude -</translation>
     </message>
     <message>
         <source>波形间距增大</source>
-        <translation>Space Up</translation>
+        <translation>Spacing +</translation>
     </message>
     <message>
         <source>波形间距缩小</source>
-        <translation>Space Down</translation>
+        <translation>Spacing -</translation>
     </message>
     <message>
         <source>判读所有剖面</source>
-        <translation>Interpretate All Profiles</translation>
+        <translation>Interpret All Profiles</translation>
     </message>
 </context>
 <context>
     <name>DkAnalysisInfoWidget</name>
     <message>
         <source>深度(m)</source>
-        <translation>H(m)</translation>
+        <translation>Depth (m)</translation>
     </message>
     <message>
         <source>跨距(mm)</source>
-        <translation>D(mm)</translation>
+        <translation>Spacing (mm)</translation>
     </message>
     <message>
         <source>声时(μs)</source>
-        <translation>T(us)</translation>
+        <translation>Sound Time (μs)</translation>
     </message>
     <message>
         <source>声速(km/s)</source>
-        <translation>Vp(km/s)</translation>
+        <translation>Sonic Speed (km/s)</translation>
     </message>
     <message>
         <source>CH1</source>
@@ -3086,31 +3087,31 @@
     <name>DkPileInfoWidget</name>
     <message>
         <source>项目名称：</source>
-        <translation>ProjectName:</translation>
+        <translation>Project Name:</translation>
     </message>
     <message>
         <source>工地名称：</source>
-        <translation>SiteName:</translation>
+        <translation>Site Name:</translation>
     </message>
     <message>
         <source>孔号：</source>
-        <translation>HoleNo:</translation>
+        <translation>Hole No.:</translation>
     </message>
     <message>
         <source>孔深(m)：</source>
-        <translation>HoleDepth(m):</translation>
+        <translation>Hole Depth (m):</translation>
     </message>
     <message>
         <source>孔径(mm)：</source>
-        <translation>HoleDiameter(mm):</translation>
+        <translation>Hole Diameter (mm):</translation>
     </message>
     <message>
         <source>移距(mm)：</source>
-        <translation>Space(mm):</translation>
+        <translation>Point Spacing (mm):</translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation>TestUnit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>检测人员：</source>
@@ -3118,7 +3119,7 @@
     </message>
     <message>
         <source>检测时间：</source>
-        <translation>TestDate:</translation>
+        <translation>Test Date:</translation>
     </message>
 </context>
 <context>
@@ -3151,7 +3152,7 @@
     <name>ShowDkInfoWidget</name>
     <message>
         <source>声波仪数据文件</source>
-        <translation>HX-R30 DataFile</translation>
+        <translation>HX-R30 Data Files</translation>
     </message>
 </context>
 <context>
@@ -3162,25 +3163,25 @@
     </message>
     <message>
         <source>超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2005</source>
-        <translation>Technical Specification for Ultrasonic Echo Method in Concrete Compressive Strength Testing CECS02-2005</translation>
+        <translation>Technical Specification for Testing Concrete Compressive Strength by the Ultrasonic-Rebound Combined Method CECS02-2005</translation>
     </message>
     <message>
         <source>超声波回弹综合法检测混凝土抗压强度技术规程CECS02-2020</source>
-        <translation>Technical Specification for Ultrasonic Echo Method in Concrete Compressive Strength Testing CECS02-2020</translation>
+        <translation>Technical Specification for Testing Concrete Compressive Strength by the Ultrasonic-Rebound Combined Method CECS02-2020</translation>
     </message>
     <message>
         <source>声速
 km/s</source>
-        <translation>V(km/s)</translation>
+        <translation>v (km/s)</translation>
     </message>
     <message>
         <source>波幅
 dB</source>
-        <translation>A(dB)</translation>
+        <translation>A (dB)</translation>
     </message>
     <message>
         <source>剖面：</source>
-        <translation> Section: </translation>
+        <translation>Profile: </translation>
     </message>
     <message>
         <source>mm</source>
@@ -3189,7 +3190,7 @@ dB</source>
     <message>
         <source>声速
 (km/s)</source>
-        <translation>V
+        <translation>v
 (km/s)</translation>
     </message>
     <message>
@@ -3234,7 +3235,7 @@ dB</source>
     <message>
         <source>深度
 (m)</source>
-        <translation>H
+        <translation>Depth
 (m)</translation>
     </message>
     <message>
@@ -3303,7 +3304,7 @@ dB</source>
     </message>
     <message>
         <source>DVP曲线</source>
-        <translation>DVP curve</translation>
+        <translation>DVP Curve</translation>
     </message>
     <message>
         <source>工程名称：</source>
@@ -3311,11 +3312,11 @@ dB</source>
     </message>
     <message>
         <source>施工日期：</source>
-        <translation>BuildingDate:</translation>
+        <translation>Construction Date:</translation>
     </message>
     <message>
         <source>施工单位：</source>
-        <translation>BuildingUnit:</translation>
+        <translation>Contractor:</translation>
     </message>
     <message>
         <source>检测日期：</source>
@@ -3323,19 +3324,19 @@ dB</source>
     </message>
     <message>
         <source>监理单位：</source>
-        <translation>SupervisionUnit:</translation>
+        <translation>Supervisor:</translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>TestMember:</translation>
+        <translation>Tester:</translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation> Test Unit   :</translation>
+        <translation> Testing Agency:</translation>
     </message>
     <message>
         <source>检测规范：</source>
-        <translation>Code:</translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>审核人员：</source>
@@ -3347,15 +3348,15 @@ dB</source>
     </message>
     <message>
         <source>检测设备：</source>
-        <translation>TestDevice:</translation>
+        <translation>Instrument:</translation>
     </message>
     <message>
         <source>桩形：</source>
-        <translation>PileType:</translation>
+        <translation>Pile Type:</translation>
     </message>
     <message>
         <source>砼强度：</source>
-        <translation>ConcreteStrength:</translation>
+        <translation>Concrete Grade:</translation>
     </message>
     <message>
         <source>桩径：</source>
@@ -3363,19 +3364,19 @@ dB</source>
     </message>
     <message>
         <source>设计桩顶标高：</source>
-        <translation>Design PTE:</translation>
+        <translation>Design Top Level:</translation>
     </message>
     <message>
         <source>设计桩底标高：</source>
-        <translation>Design PEE:</translation>
+        <translation>Design Toe Level:</translation>
     </message>
     <message>
         <source>实测桩顶标高：</source>
-        <translation>Test PTE:</translation>
+        <translation>Measured Top Level:</translation>
     </message>
     <message>
         <source>完整性类别：</source>
-        <translation>IntegrityLevel:</translation>
+        <translation>Integrity Class:</translation>
     </message>
     <message>
         <source>m</source>
@@ -3391,19 +3392,19 @@ dB</source>
     </message>
     <message>
         <source>孔号：</source>
-        <translation>HoleNo:</translation>
+        <translation>Hole No.:</translation>
     </message>
     <message>
         <source>孔径：</source>
-        <translation>HoleDiamter:</translation>
+        <translation>Hole Diameter:</translation>
     </message>
     <message>
         <source>孔深：</source>
-        <translation>HoleDepth:</translation>
+        <translation>Hole Depth:</translation>
     </message>
     <message>
         <source>基桩完整性检测单桩检测报告</source>
-        <translation>Pile Integrity Test-- Single Pile Test Report</translation>
+        <translation>Pile Integrity Test Report</translation>
     </message>
     <message>
         <source>剖面</source>
@@ -3431,11 +3432,11 @@ dB</source>
     </message>
     <message>
         <source>曲线图</source>
-        <translation>Curve</translation>
+        <translation>Curves</translation>
     </message>
     <message>
         <source>曲线影像图</source>
-        <translation>Curve-Image</translation>
+        <translation>Curves and Gray Image</translation>
     </message>
     <message>
         <source>波列图</source>
@@ -3443,67 +3444,67 @@ dB</source>
     </message>
     <message>
         <source>数据表</source>
-        <translation>DataSheet</translation>
+        <translation>Data Table</translation>
     </message>
     <message>
         <source>影像图</source>
-        <translation>Image</translation>
+        <translation>Gray Image</translation>
     </message>
     <message>
         <source>三维图</source>
-        <translation>3D Image</translation>
+        <translation>3D View</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，根据结果判定桩体完整性良好，根据规程可判定为 I 类桩。</source>
-        <translation>Test results:
-    After testing, no abnormality is found in the sound velocity and sound amplitude of each profile of the pile, and no sound velocity is lower than the critical value for abnormal judgment. According to the results, it is determined that the integrity of the pile is good, and it can be determined as class I pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of every profile show no anomaly, and no sonic speed lies below the critical value. The pile is intact: integrity class I.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，根据规程可判定为 II 类桩。</source>
-        <translation>Test results:
-After testing, the sound velocity and amplitude of each profile of the pile are basically complete. According to the results, the integrity of the pile is qualified, and it can be determined as class II pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of every profile are essentially normal. The pile is acceptable: integrity class II.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，根据结果判定桩体局部严重缺陷，根据规程可判定为 III 类桩。</source>
-        <translation>Test results:
-  After testing, the sound velocity and amplitude of each profile of the pile are partially incomplete and unqualified, which can be used after engineering treatment. According to the results, it can be judged as class III pile.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of the profiles show local anomalies. The pile has a serious local flaw and can be used after remedial work: integrity class III.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
-        <translation>Test results:
-   After testing, the sound velocity and amplitude of each profile of the pile are seriously incomplete and unqualified. It is scrapped or verified to determine whether it is reinforced. According to the results, it is determined that the pile is broken and other serious defects, and it can be determined as class IV pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of the profiles show severe anomalies, such as a break. The pile is unacceptable; it is to be rejected or checked to decide on strengthening: integrity class IV.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，根据结果判定桩体
 完整性良好，根据规程可判定为 I 类桩。</source>
-        <translation>Test results:
-Through testing, no abnormality is found in the sound velocity and sound amplitude of each profile of the pile, and no sound velocity is lower than the critical value for abnormal judgment. According to the results, it is determined that the integrity of the pile is good, and it can be determined as class I pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of every profile show no anomaly, and no sonic speed lies below the critical value. The pile is intact: integrity class I.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，根据规程可判定为 II 
 类桩。</source>
-        <translation>Test results:
-    After testing, the sound velocity and amplitude of each profile of the pile are basically complete. According to the results, the integrity of the pile is qualified, and it can be determined as class II pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of every profile are essentially normal. The pile is acceptable: integrity class II.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，根据结果判定桩体局部
 严重缺陷，根据规程可判定为 III 类桩。</source>
-        <translation>Test results:
-  After testing, the sound velocity and amplitude of each profile of the pile are partially incomplete and unqualified, which can be used after engineering treatment. According to the results, it can be judged as class III pile.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of the profiles show local anomalies. The pile has a serious local flaw and can be used after remedial work: integrity class III.</translation>
     </message>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判
 定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
-        <translation>Test results:
-   After testing, the sound velocity and amplitude of each profile of the pile are seriously incomplete and unqualified. It is scrapped or verified to determine whether it is reinforced. According to the results, it is determined that the pile is broken and other serious defects, and it can be determined as class IV pile according to the regulations.</translation>
+        <translation>Test result:
+	The sonic speed and amplitude of the profiles show severe anomalies, such as a break. The pile is unacceptable; it is to be rejected or checked to decide on strengthening: integrity class IV.</translation>
     </message>
     <message>
         <source>检测标准：</source>
@@ -3511,7 +3512,7 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>项目名称：</source>
-        <translation>ProjectName:</translation>
+        <translation>Project Name:</translation>
     </message>
     <message>
         <source>工程名称：</source>
@@ -3521,12 +3522,12 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     <message>
         <source>桩号：</source>
         <comment>page head</comment>
-        <translation>Pile No:</translation>
+        <translation>Pile No.:</translation>
     </message>
     <message>
         <source>检测单位：</source>
         <comment>page head</comment>
-        <translation>Test Unit:</translation>
+        <translation>Testing Agency:</translation>
     </message>
     <message>
         <source>桩径：</source>
@@ -3536,7 +3537,7 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     <message>
         <source>设备型号：</source>
         <comment>page head</comment>
-        <translation>Device Model:</translation>
+        <translation>Instrument Model:</translation>
     </message>
     <message>
         <source>桩长：</source>
@@ -3550,11 +3551,11 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>扩径</source>
-        <translation>Expansion</translation>
+        <translation>Bulge</translation>
     </message>
     <message>
         <source>断桩</source>
-        <translation>Breaking</translation>
+        <translation>Break</translation>
     </message>
     <message>
         <source>离析</source>
@@ -3566,7 +3567,7 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>缩径</source>
-        <translation>Reduce</translation>
+        <translation>Necking</translation>
     </message>
     <message>
         <source>裂纹</source>
@@ -3574,7 +3575,7 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>缺陷</source>
-        <translation>Defect</translation>
+        <translation>Flaw</translation>
     </message>
     <message>
         <source>沉渣</source>
@@ -3590,11 +3591,11 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>管距：</source>
-        <translation>TubeSpace:</translation>
+        <translation>Tube Spacing:</translation>
     </message>
     <message>
         <source>声速</source>
-        <translation>V</translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>波幅</source>
@@ -3610,11 +3611,11 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     </message>
     <message>
         <source>临界值</source>
-        <translation>CV</translation>
+        <translation>Critical Value</translation>
     </message>
     <message>
         <source>变异系数</source>
-        <translation>RSD</translation>
+        <translation>CV</translation>
     </message>
     <message>
         <source>平
@@ -3629,17 +3630,18 @@ Through testing, no abnormality is found in the sound velocity and sound amplitu
     <message>
         <source>临
 界值</source>
-        <translation>CV</translation>
+        <translation>Critical
+Value</translation>
     </message>
     <message>
         <source>变异
 系数</source>
         <comment>curve statistics</comment>
-        <translation>RSD</translation>
+        <translation>CV</translation>
     </message>
     <message>
         <source>剖面形状</source>
-        <translation>Profile Type</translation>
+        <translation>Profile Shape</translation>
     </message>
 </context>
 </TS>

@@ -207,8 +207,9 @@ void TestDialogCommands::commandAppliesOnlyWhatWasAccepted_data()
     QTest::newRow("pile, rejected") << pile << Edit::PileNumber << none << false << false << false << false;
     QTest::newRow("pile depth, accepted") << pile << Edit::DetectDepth << none << true << true << true << true;
     QTest::newRow("pile depth, rejected") << pile << Edit::DetectDepth << none << false << false << false << false;
+    // The section's times follow the new calibration at once.
     QTest::newRow("zero calibration, confirmed") << sample << Edit::ZeroCalibration << confirm << true << true
-                                                 << false << true;
+                                                 << true << true;
     QTest::newRow("zero calibration, rejected") << sample << Edit::ZeroCalibration << none << false << false << false
                                                 << false;
     QTest::newRow("sampling, confirmed unchanged") << sample << Edit::None << confirm << true << false << false

@@ -1,5 +1,6 @@
 #include "appresources.h"
 #include "datafolder.h"
+#include "fifowatch.h"
 #include "fileoperation.h"
 #include "mainwindow.h"
 #include "pointdepths.h"
@@ -15,6 +16,7 @@
 #include "viewstate.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -47,12 +49,15 @@ private slots:
     void singleHoleNewerStorageKeepsRisingPoints_data();
     void singleHoleNewerStorageKeepsRisingPoints();
     void rawStrengthFileGetsItsDefaults();
+    void headerCountBeyondTheRecords_data();
+    void headerCountBeyondTheRecords();
     void analysedFilesKeepTheirResults_data();
     void analysedFilesKeepTheirResults();
     void olderAnalysedVersionIsUpgraded();
     void analysedStrengthCoefficientsFollowTheStandard();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void pipeAtStartUpIsRefused();
     void otherKindAsksBeforeSwitching();
     void sameFileAsksBeforeReloading();
 
@@ -285,6 +290,39 @@ void TestFileOpen::rawStrengthFileGetsItsDefaults()
     QCOMPARE(m_window->findChild<QUndoStack *>()->count(), 0);
 }
 
+void TestFileOpen::headerCountBeyondTheRecords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+    QTest::newRow("strength") << int(GeneratorOptions::Strength);
+}
+
+// A raw file is read to its end whatever its header counts: the program
+// holds the count of the records it read, and the pages offer no more.
+void TestFileOpen::headerCountBeyondTheRecords()
+{
+    QFETCH(int, kind);
+    constexpr int Records = 3;
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Kind(kind);
+    options.points = Records;
+    options.samples = 512;
+    const QString path = rewrite(QStringLiteral("counted%1.tmu").arg(kind), options,
+                                 [](FileHeader *header, QList<WaveGroupPtr> *) { header->setWaveCount(5000); });
+    QVERIFY(!path.isEmpty());
+
+    openWindow(path);
+
+    const bool strength = kind == GeneratorOptions::Strength;
+    const FileHeaderPtr header = strength ? m_printer->strFileHeader() : m_printer->fileHeader();
+    QCOMPARE(header->waveCount(), Records);
+    if (strength) {
+        QCOMPARE(m_cqPage->waveCount(), Records);
+        QCOMPARE(m_cqPage->findChild<QComboBox *>(QStringLiteral("cBoxTestRegionIdx"))->count(), Records);
+    }
+}
+
 void TestFileOpen::analysedFilesKeepTheirResults_data()
 {
     QTest::addColumn<int>("kind");
@@ -375,6 +413,7 @@ void TestFileOpen::refusedFilesChangeNothing_data()
                                  << QStringLiteral("检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！");
     QTest::newRow("invalid") << QStringLiteral("invalid.tmu") << QStringLiteral("文件不完整或者格式不正确！");
     QTest::newRow("missing") << QStringLiteral("missing.tmu") << QStringLiteral("未检测到文件 %1 ！");
+    QTest::newRow("named pipe") << QStringLiteral("pipe.tmu") << QStringLiteral("文件不完整或者格式不正确！");
 }
 
 // Chosen in the cross-hole page's list while an analysed file is open.
@@ -395,14 +434,30 @@ void TestFileOpen::refusedFilesChangeNothing()
     const QString open = generate(QStringLiteral("open.tmu"), options);
     openWindow(open);
     const QString path = m_scratch.filePath(name);
+    const FifoWatch pipe(m_scratch.filePath(QStringLiteral("pipe.tmu")));
+    QVERIFY(pipe.isMade());
 
     m_hvrPage->openFile(path);
 
+    QVERIFY2(!pipe.wasOpened(), "the program waited on a pipe");
     QCOMPARE(lastBoxText(), boxText.arg(path));
     QCOMPARE(m_hvrPage->fileName(), open);
     QCOMPARE(m_hvrPage->waveCount(), 5);
     QCOMPARE(m_printer->dataFileName(), open);
     QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+}
+
+// A path that is not a regular file is refused before anything opens it.
+void TestFileOpen::pipeAtStartUpIsRefused()
+{
+    const FifoWatch pipe(m_scratch.filePath(QStringLiteral("start.tmu")));
+    QVERIFY(pipe.isMade());
+
+    openWindow(m_scratch.filePath(QStringLiteral("start.tmu")));
+
+    QVERIFY2(!pipe.wasOpened(), "the program waited on a pipe");
+    QCOMPARE(lastBoxText(), QStringLiteral("文件不完整或者格式不正确！"));
+    QCOMPARE(m_hvrPage->waveCount(), 0);
 }
 
 // A strength file chosen in the cross-hole list while the cross-hole file has

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -60,6 +61,9 @@ private slots:
     void lineSwitchesReachPage();
     void horizontalStretchOnlyForSingleHole();
     void everyDeclaredSignalReachesTheWindow();
+    void readmeNamesTheCommandsThatStayDisabled();
+    void pagesStartAtTheLastUsedFolder_data();
+    void pagesStartAtTheLastUsedFolder();
 
 private:
     QAction *action(const char *objectName) const;
@@ -211,99 +215,99 @@ void TestMainWindow::actionStates_data()
     row("actionFilePrintSetup", "打印设置", "Print Setup", nullptr, nullptr, none, n, y, y, n, y, "01", "01");
     row("actionFilePrintPreview", "打印预览", "Print Preview", nullptr, nullptr, none, n, y, y, n, y, "01", "01");
     row("actionFilePrint", "打印", "Print", nullptr, nullptr, none, n, y, y, n, y, "01", "01");
-    row("actionFileExportToWord", "输出到Word", "Save To Word", nullptr, nullptr, none, n, y, y, n, y, "012", "012");
-    row("actionFileExportToImage", "输出到图片", "Save To Image", nullptr, nullptr, none, n, y, y, n, y, "01", "01");
-    row("actionFileExportToExcel", "输出到Excel", "Save To Excel", nullptr, nullptr, none, n, y, y, n, y, "12", "12");
+    row("actionFileExportToWord", "输出到Word", "Word Report", nullptr, nullptr, none, n, y, y, n, y, "012", "012");
+    row("actionFileExportToImage", "输出到图片", "Page Images", nullptr, nullptr, none, n, y, y, n, y, "01", "01");
+    row("actionFileExportToExcel", "输出到Excel", "Excel Workbook", nullptr, nullptr, none, n, y, y, n, y, "12", "12");
     row("actionFileExit", "退出", "Exit", nullptr, nullptr, none, n, n, y, y, y, "012", "");
 
-    row("actionInfoProject", "工程信息", "Project Information", "工程信息设置", "Project Info Setup", none, n, n, y,
+    row("actionInfoProject", "工程信息", "Project Information", "工程信息设置", "Edit the project information", none, n, n, y,
         n, y, "0", "");
-    row("actionInfoPile", "基桩信息", "Pile Infomation", "基桩信息设置", "Pile Info Setup", none, n, n, y, n, y, "0",
+    row("actionInfoPile", "基桩信息", "Pile Information", "基桩信息设置", "Edit the pile information", none, n, n, y, n, y, "0",
         "");
-    row("actionInfoSample", "采样参数", "Param Information", "采样参数设置", "Sample Params Setup", none, n, n, y, n,
+    row("actionInfoSample", "采样参数", "Sampling Parameters", "采样参数设置", "Edit the sampling parameters", none, n, n, y, n,
         y, "012", "");
 
     row("actionEditCopy", "复制", "Copy", nullptr, nullptr, K(K::Copy), n, n, y, n, y, "01", "");
     row("actionEditPaste", "粘贴", "Paste", nullptr, nullptr, K(K::Paste), n, n, y, n, y, "0", "");
-    row("actionEditPasteCh1", "粘贴剖面1数据", "Paste Profile1", "粘贴第一个剖面数据", "Paste Profile1 Data",
+    row("actionEditPasteCh1", "粘贴剖面1数据", "Paste Profile 1", "粘贴第一个剖面数据", "Paste the data of the first profile",
         K("Ctrl+1"), n, n, y, n, y, "1", "");
-    row("actionEditPasteCh2", "粘贴剖面2数据", "Paste Proile2", "粘贴第二个剖面数据", "Paste Profile2 Data",
+    row("actionEditPasteCh2", "粘贴剖面2数据", "Paste Profile 2", "粘贴第二个剖面数据", "Paste the data of the second profile",
         K("Ctrl+2"), n, n, y, n, y, "1", "");
-    row("actionEditPasteCh12", "粘贴剖面12数据", "Paste Profile12", "同时粘贴两个剖面数据", "Paste Profile 1&2",
+    row("actionEditPasteCh12", "粘贴剖面12数据", "Paste Profiles 1 and 2", "同时粘贴两个剖面数据", "Paste Profile 1&2",
         K("Ctrl+3"), n, n, y, n, y, "1", "");
-    row("actionEditSectionCopy", "全剖面复制", "Copy All Profile", nullptr, nullptr, K("Ctrl+Shift+C"), n, n, y, n,
+    row("actionEditSectionCopy", "全剖面复制", "Copy Whole Profile", nullptr, nullptr, K("Ctrl+Shift+C"), n, n, y, n,
         y, "0", "");
-    row("actionEditSectionPaste", "全剖面粘贴", "Paste All Profile", nullptr, nullptr, K("Ctrl+Shift+V"), n, n, y,
+    row("actionEditSectionPaste", "全剖面粘贴", "Paste Whole Profile", nullptr, nullptr, K("Ctrl+Shift+V"), n, n, y,
         n, y, "0", "");
-    row("actionEditInsertUp", "插入后前测点上移", "Move Up After Inserted", nullptr, nullptr, K("Ctrl+Shift+Up"), n,
+    row("actionEditInsertUp", "插入后前测点上移", "Insert, Points Above Move Up", nullptr, nullptr, K("Ctrl+Shift+Up"), n,
         n, y, n, y, "01", "");
-    row("actionEditInsertDn", "插入后后测点下移", "Move Down After Inserted", nullptr, nullptr, K("Ctrl+Shift+Down"),
+    row("actionEditInsertDn", "插入后后测点下移", "Insert, Points Below Move Down", nullptr, nullptr, K("Ctrl+Shift+Down"),
         n, n, y, n, y, "01", "");
-    row("actionEditClear", "清空测点波形", "Clear Waveform", nullptr, nullptr, K("Ctrl+Shift+Delete"), n, n, y, n, y,
+    row("actionEditClear", "清空测点波形", "Clear Point Waves", nullptr, nullptr, K("Ctrl+Shift+Delete"), n, n, y, n, y,
         "01", "");
-    row("actionEditDeleteUp", "删除后后测点上移", "Move Up After Deleted", nullptr, nullptr, none, n, n, y, n, y,
+    row("actionEditDeleteUp", "删除后后测点上移", "Delete, Points Below Move Up", nullptr, nullptr, none, n, n, y, n, y,
         "01", "");
-    row("actionEditDeleteDn", "删除后前测点下移", "Move Down After Deleted", nullptr, nullptr, none, n, n, y, n, y,
+    row("actionEditDeleteDn", "删除后前测点下移", "Delete, Points Above Move Down", nullptr, nullptr, none, n, n, y, n, y,
         "01", "");
-    row("actionEditCurInterpretation", "判读当前剖面", "Interpretate Current Profile", nullptr, nullptr, none, n, n,
+    row("actionEditCurInterpretation", "判读当前剖面", "Interpret Current Profile", nullptr, nullptr, none, n, n,
         y, n, y, "0", "");
-    row("actionEditAllInterpretation", "判读所有剖面", "Interpretate All Profiles", nullptr, nullptr, none, n, n, y,
+    row("actionEditAllInterpretation", "判读所有剖面", "Interpret All Profiles", nullptr, nullptr, none, n, n, y,
         n, y, "012", "");
-    row("actionEditCurveSmooth", "曲线平滑", "Curve Smooth", nullptr, nullptr, none, y, n, y, n, y, "01", "");
+    row("actionEditCurveSmooth", "曲线平滑", "Smooth Curves", nullptr, nullptr, none, y, n, y, n, y, "01", "");
     row("actionEditUndo", "撤销", "Undo", nullptr, nullptr, K("Ctrl+Z"), n, y, y, n, y, "01", "012");
     row("actionEditRedo", "重做", "Redo", nullptr, nullptr, none, n, y, y, n, y, "01", "012");
-    row("actionEditFreqRefine", "频谱细化", "Spectrum Detail", nullptr, nullptr, none, n, n, n, n, n, "0", "");
+    row("actionEditFreqRefine", "频谱细化", "Spectrum Refinement", nullptr, nullptr, none, n, n, n, n, n, "0", "");
     row("actionEditDelayNormalize", "延时归一", "Delay Normalization", nullptr, nullptr, none, n, n, n, n, n, "0", "");
     row("actionEditGainNormalize", "增益归一", "Gain Normalization", nullptr, nullptr, none, n, n, n, n, n, "0", "");
 
-    row("activeViewSingleWave", "曲线波形", "Curve", nullptr, nullptr, none, y, n, y, n, y, "012", "");
+    row("activeViewSingleWave", "曲线波形", "Waveform", nullptr, nullptr, none, y, n, y, n, y, "012", "");
     row("activeViewSingleFreq", "频谱波形", "Spectrum", nullptr, nullptr, none, y, n, y, n, y, "012", "");
-    row("activeViewAmpInterpretation", "波幅判读线显示", "Show Amplitude Line", nullptr, nullptr, none, y, n, y, n, y,
+    row("activeViewAmpInterpretation", "波幅判读线显示", "Show Amplitude Pick Line", nullptr, nullptr, none, y, n, y, n, y,
         "012", "");
-    row("activeViewThresInterpretation", "判读阈值线显示", "Display Threshold Lines", nullptr, nullptr, none, y, n, y,
+    row("activeViewThresInterpretation", "判读阈值线显示", "Show Threshold Lines", nullptr, nullptr, none, y, n, y,
         n, y, "012", "");
-    row("activeViewManualAssistLine", "辅助判读线显示", "Display Gridlines", nullptr, nullptr, none, y, n, y, n, y,
+    row("activeViewManualAssistLine", "辅助判读线显示", "Show Pick Guide Line", nullptr, nullptr, none, y, n, y, n, y,
         "01", "");
-    row("activeViewScaleSync", "间隔缩放同步", "Spacing-Zoom Synchronization", nullptr, nullptr, none, y, n, n, n, n,
+    row("activeViewScaleSync", "间隔缩放同步", "Sync Spacing and Zoom", nullptr, nullptr, none, y, n, n, n, n,
         "0", "");
-    row("activeViewWaveListGraph", "曲线波列", "Waves", "显示曲线波列图", "Show Waves and Curve", none, y, y, y, n, y,
+    row("activeViewWaveListGraph", "曲线波列", "Waves", "显示曲线波列图", "Show the wave list", none, y, y, y, n, y,
         "01", "01");
-    row("activeViewGrayGraph", "灰度图", "GrayImage", "显示灰度图", "Show Gray Image", none, y, y, y, n, y, "01",
+    row("activeViewGrayGraph", "灰度图", "Gray Image", "显示灰度图", "Show the gray image", none, y, y, y, n, y, "01",
         "01");
-    row("activeViewHistogramGraph", "三维图", "3D Image", "显示三维图", "Show 3D image", none, y, y, y, n, y, "0",
+    row("activeViewHistogramGraph", "三维图", "3D View", "显示三维图", "Show the 3D view", none, y, y, y, n, y, "0",
         "0");
-    row("activeViewDataListGraph", "数据表", "DataList", "显示数据表", "Show Data List", none, y, y, y, n, y, "01",
+    row("activeViewDataListGraph", "数据表", "Data Table", "显示数据表", "Show the data table", none, y, y, y, n, y, "01",
         "01");
-    row("activeViewDispCurveGraph", "剖面分析", "Profile Analyze", "显示剖面分析图", "Show Curves", none, y, y, y, n,
+    row("activeViewDispCurveGraph", "剖面分析", "Profiles", "显示剖面分析图", "Show the curves of every profile", none, y, y, y, n,
         y, "01", "01");
-    row("actionViewHStretch", "波形拉伸", "Stretch", "波形横向拉伸", "Streching Along X-Axix", K("H"), n, y, y, n, y,
+    row("actionViewHStretch", "波形拉伸", "Stretch", "波形横向拉伸", "Stretch the waves horizontally", K("H"), n, y, y, n, y,
         "1", "1");
-    row("actionViewZoomIn", "波形幅度增加", "Zoom Up", nullptr, nullptr, K("S"), n, y, y, n, y, "01", "01");
-    row("actionViewZoomOut", "波形幅度缩小", "Zoom Down", nullptr, nullptr, K("D"), n, y, y, n, y, "01", "01");
-    row("actionViewSpacerAdd", "波形间距增大", "Spacing Add", nullptr, nullptr, K("W"), n, y, y, n, y, "01", "01");
-    row("actionViewSpacerSub", "波形间距缩小", "Spacing Reduce", nullptr, nullptr, K("E"), n, y, y, n, n, "01", "01");
-    row("actionViewSectionSwitch", "剖面切换", "Profiles Switching", nullptr, nullptr, none, n, y, y, n, y, "0", "0");
+    row("actionViewZoomIn", "波形幅度增加", "Amplitude +", nullptr, nullptr, K("S"), n, y, y, n, y, "01", "01");
+    row("actionViewZoomOut", "波形幅度缩小", "Amplitude -", nullptr, nullptr, K("D"), n, y, y, n, y, "01", "01");
+    row("actionViewSpacerAdd", "波形间距增大", "Spacing +", nullptr, nullptr, K("W"), n, y, y, n, y, "01", "01");
+    row("actionViewSpacerSub", "波形间距缩小", "Spacing -", nullptr, nullptr, K("E"), n, y, y, n, n, "01", "01");
+    row("actionViewSectionSwitch", "剖面切换", "Next Profile", nullptr, nullptr, none, n, y, y, n, y, "0", "0");
 
-    row("actionToolTimeAmend", "声时修正", "T Correct", nullptr, nullptr, none, n, n, y, n, y, "0", "");
-    row("actionToolSpeedAmend", "声速修正", "V Correct", nullptr, nullptr, none, n, n, y, n, n, "0", "");
-    row("actionToolPileAmend", "快速管斜修正", "Tube Correct", nullptr, nullptr, none, n, n, y, n, y, "0", "");
-    row("actionToolDepthAmend", "深度修正", "Depth Correct", nullptr, nullptr, none, n, n, y, n, n, "0", "");
-    row("actionToolFilter", "数字滤波", "Digit Filter", nullptr, nullptr, none, n, n, y, n, y, "01", "");
-    row("actionToolCriticalOpt", "临界值计算选项", "Critical Value Calculation Options", nullptr, nullptr, none, n, n,
+    row("actionToolTimeAmend", "声时修正", "Sound Time Correction", nullptr, nullptr, none, n, n, y, n, y, "0", "");
+    row("actionToolSpeedAmend", "声速修正", "Sonic Speed Correction", nullptr, nullptr, none, n, n, y, n, n, "0", "");
+    row("actionToolPileAmend", "快速管斜修正", "Tube Inclination Correction", nullptr, nullptr, none, n, n, y, n, y, "0", "");
+    row("actionToolDepthAmend", "深度修正", "Depth Correction", nullptr, nullptr, none, n, n, y, n, n, "0", "");
+    row("actionToolFilter", "数字滤波", "Digital Filter", nullptr, nullptr, none, n, n, y, n, y, "01", "");
+    row("actionToolCriticalOpt", "临界值计算选项", "Critical Value Options", nullptr, nullptr, none, n, n,
         n, n, n, "0", "");
-    row("actionToolLowLimitOpt", "设定低限值判据", "Set Low Limit Criteria", nullptr, nullptr, none, n, n, n, n, n,
+    row("actionToolLowLimitOpt", "设定低限值判据", "Low-Limit Criteria", nullptr, nullptr, none, n, n, n, n, n,
         "0", "");
-    row("actionToolSectionMerge", "剖面合并", "Profile Merging", nullptr, nullptr, K("Ctrl+M"), n, n, n, n, n, "0",
+    row("actionToolSectionMerge", "剖面合并", "Merge Profiles", nullptr, nullptr, K("Ctrl+M"), n, n, n, n, n, "0",
         "");
     row("activeToolRepair", "文件修复", "File Repair", nullptr, nullptr, K("Ctrl+Shift+R"), n, n, y, y, y, "01", "");
-    row("activeToolFileSplit", "文件分割合并", "File Split or Merge", "将单个文件按深度分割，或将多个文件合并",
-        "File Split or Merge", none, n, n, y, y, y, "01", "");
-    row("activeToolCurveAdjust", "曲线调整", "Curve Adjust", nullptr, nullptr, none, n, n, y, n, y, "012", "");
-    row("activeToolManualEnable", "启用辅助判读", "Enable Gridlines", nullptr, nullptr, none, y, n, y, n, y, "01", "");
-    row("activeToolManualAssist", "辅助判读", "Assist Interpretation", nullptr, nullptr, none, n, y, y, n, y, "01",
+    row("activeToolFileSplit", "文件分割合并", "Split or Merge Files", "将单个文件按深度分割，或将多个文件合并",
+        "Split or Merge Files", none, n, n, y, y, y, "01", "");
+    row("activeToolCurveAdjust", "曲线调整", "Curve Limits", nullptr, nullptr, none, n, n, y, n, y, "012", "");
+    row("activeToolManualEnable", "启用辅助判读", "Enable Pick Guide", nullptr, nullptr, none, y, n, y, n, y, "01", "");
+    row("activeToolManualAssist", "辅助判读", "Pick Guide", nullptr, nullptr, none, n, y, y, n, y, "01",
         "01");
 
-    row("actionAbout", "关于", "About", "显示软件相关信息", "Show Software Information", none, n, y, y, y, y, "012",
+    row("actionAbout", "关于", "About", "显示软件相关信息", "Show information about the program", none, n, y, y, y, y, "012",
         "");
 }
 
@@ -735,6 +739,75 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
         }
     }
     QCOMPARE(signalCount, 39 + 28 + 19 + 3 + 1 + 1);
+}
+
+// The user reads in the README which greyed-out commands never work, by their
+// English menu texts.
+void TestMainWindow::readmeNamesTheCommandsThatStayDisabled()
+{
+    if (!m_englishResources)
+        QSKIP("no English translation among the resources");
+    QFile readme(QStringLiteral(README_MD));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int start = text.indexOf(QStringLiteral("## What it does not do"));
+    QVERIFY(start >= 0);
+    const QString limits = text.mid(start).section(QStringLiteral("\n## "), 0, 0).simplified();
+
+    // Disabled with a file of every kind open (a hidden action reads as
+    // disabled too). Save waits for a change and spacing-sub for a larger
+    // spacing; the others are never enabled.
+    QSet<QAction *> disabled;
+    for (QAction *candidate : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!candidate->objectName().isEmpty())
+            disabled.insert(candidate);
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        m_window->switchDataMode(mode);
+        openFileState(true);
+        for (QAction *candidate : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (candidate->isEnabled())
+                disabled.remove(candidate);
+        }
+    }
+    disabled.remove(action("actionFileSave"));
+    disabled.remove(action("actionViewSpacerSub"));
+    QVERIFY(!disabled.isEmpty());
+
+    useLanguage(QStringLiteral("en_US"));
+    QStringList unnamed;
+    for (QAction *candidate : qAsConst(disabled)) {
+        if (!limits.contains(candidate->text().remove(QLatin1Char('&'))))
+            unnamed << candidate->text();
+    }
+    useLanguage(QStringLiteral("zh_CN"));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void TestMainWindow::pagesStartAtTheLastUsedFolder_data()
+{
+    QTest::addColumn<QString>("lastFolder");
+    QTest::addColumn<QString>("startFolder");
+
+    const QString data = m_scratch.filePath(QStringLiteral("data"));
+    QTest::newRow("remembered") << data << data;
+    QTest::newRow("remembered one gone") << m_scratch.filePath(QStringLiteral("gone")) << desktopOrHomeFolder();
+}
+
+// Before a file is opened, no page offers the executable's folder.
+void TestMainWindow::pagesStartAtTheLastUsedFolder()
+{
+    QFETCH(QString, lastFolder);
+    QFETCH(QString, startFolder);
+
+    setLastOpenFilePath(lastFolder);
+    const ShowHvrWaveDataWidget crossHole;
+    const ShowDkWaveDataWidget singleHole;
+    const ShowCqWaveDataWidget strength;
+    QCOMPARE(crossHole.fileDir(), startFolder);
+    QCOMPARE(singleHole.fileDir(), startFolder);
+    QCOMPARE(strength.fileDir(), startFolder);
+    QCOMPARE(getLastOpenFilePath(), lastFolder);
 }
 
 QTEST_MAIN(TestMainWindow)

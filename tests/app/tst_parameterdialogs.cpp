@@ -1,4 +1,5 @@
 #include "datapagewidget.h"
+#include "datatablewidget.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,19 @@ const FileHeader &headerOf(DataPageWidget *page)
     return **qobject_cast<ShowCqWaveDataWidget *>(page)->fileHeader();
 }
 
+// The data table the page shows; its third column holds the times of the
+// first section or channel.
+constexpr int TimeColumn = 2;
+
+const DataTableWidget *shownTable(const DataPageWidget *page)
+{
+    for (const DataTableWidget *table : page->findChildren<DataTableWidget *>()) {
+        if (table->isVisibleTo(page))
+            return table;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Close)
@@ -78,6 +94,8 @@ private slots:
 
     void onlyConfirmWrites_data();
     void onlyConfirmWrites();
+    void zeroCalibrationMovesTheTimesAtOnce_data();
+    void zeroCalibrationMovesTheTimesAtOnce();
 
 private:
     QString generate(GeneratorOptions::Kind kind);
@@ -183,6 +201,70 @@ void TestParameterDialogs::onlyConfirmWrites()
     };
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
     QCOMPARE(shown, header.projectName());
+}
+
+void TestParameterDialogs::zeroCalibrationMovesTheTimesAtOnce_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("field");
+
+    const QByteArray sample("on_actionInfoSample_triggered");
+    QTest::newRow("cross-hole sampling") << GeneratorOptions::CrossHole << sample << "lEditCalibZeroCh12";
+    QTest::newRow("single-hole sampling") << GeneratorOptions::SingleHole << sample << "lEditZeroCh1";
+    QTest::newRow("single-hole project") << GeneratorOptions::SingleHole << QByteArray("on_actionInfoProject_triggered")
+                                         << "lEditZeroCh1";
+}
+
+// A confirmed zero calibration takes its microseconds off every time of its
+// section at once: the picks stay, the speeds and the section's statistics
+// follow, the other sections keep their values.
+void TestParameterDialogs::zeroCalibrationMovesTheTimesAtOnce()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, field);
+
+    constexpr int Shift = 20;
+    DataPageWidget *page = openPage(kind);
+    QVERIFY(page);
+    const FileHeader &header = headerOf(page);
+    std::vector<WaveAnalyzeInfo> before;
+    for (int i = 0; i < page->waveCount(); ++i)
+        before.push_back(*page->waveDataAt(i));
+    // The data table shows the times it is given at once.
+    page->setViewType(2);
+    const QuantityStats speedBefore = header.quantityStats(0, QuantitySpeed);
+    const QuantityStats otherBefore = header.quantityStats(1, QuantitySpeed);
+
+    const qint32 calibration = header.calibZero(0) + Shift;
+    m_dialogs->answers << [&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(field)->setText(QString::number(calibration) + QStringLiteral(".0"));
+        close(dialog, Close::Confirm);
+    };
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QCOMPARE(header.calibZero(0), calibration);
+
+    for (int i = 0; i < page->waveCount(); ++i) {
+        const WaveAnalyzeInfo &point = *page->waveDataAt(i);
+        const WaveAnalyzeInfo &old = before.at(size_t(i));
+        QCOMPARE(point.timePos[0], old.timePos[0]);
+        QCOMPARE(point.ampPos[0], old.ampPos[0]);
+        QVERIFY(std::fabs(point.sectionResult[0][QuantityTime] - (old.sectionResult[0][QuantityTime] - Shift)) < 1e-3f);
+        QVERIFY(point.sectionResult[0][QuantitySpeed] > old.sectionResult[0][QuantitySpeed]);
+        QCOMPARE(point.modified, quint8(1));
+        QCOMPARE(point.sectionResult[1][QuantityTime], old.sectionResult[1][QuantityTime]);
+    }
+    QVERIFY(header.quantityStats(0, QuantitySpeed).mean > speedBefore.mean);
+    const DataTableWidget *table = shownTable(page);
+    QVERIFY(table);
+    for (int row = 0; row < page->waveCount(); ++row) {
+        const float shown = table->item(row, TimeColumn)->text().toFloat();
+        QVERIFY(std::fabs(shown - page->waveDataAt(row)->sectionResult[0][QuantityTime]) < 0.051f);
+    }
+    if (kind == GeneratorOptions::CrossHole)
+        QCOMPARE(header.quantityStats(1, QuantitySpeed).mean, otherBefore.mean);
+    QVERIFY(saveEnabled());
 }
 
 QTEST_MAIN(TestParameterDialogs)

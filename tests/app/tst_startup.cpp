@@ -14,6 +14,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ private slots:
     void savedLanguageSelectsTranslation();
     void dataFoldersLandInTheDataLocation();
     void applicationFontFallsBackToTheInstalledCjkFont();
+    void writeBeyondTheFileSizeLimitFails();
 
 private:
     QTemporaryDir m_scratch;
@@ -100,6 +103,23 @@ void TestStartup::applicationFontFallsBackToTheInstalledCjkFont()
     QCOMPARE(font.weight(), int(QFont::Normal));
     for (const QString &family : {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")})
         QVERIFY(QFont::substitutes(family).contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
+}
+
+// The process lives on and the write reports its failure.
+void TestStartup::writeBeyondTheFileSizeLimitFails()
+{
+    ignoreFileSizeSignal();
+    rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QFile file(m_scratch.filePath(QStringLiteral("large.tmu")));
+    const bool opened = file.open(QIODevice::WriteOnly);
+    const bool written = file.write(QByteArray(4096, 'x')) == 4096 && file.flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(opened);
+    QVERIFY(!written);
 }
 
 QTEST_MAIN(TestStartup)

@@ -10,6 +10,7 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -44,6 +45,9 @@ private slots:
     void conditionChangesRefreshTheStrengths_data();
     void conditionChangesRefreshTheStrengths();
     void editsSurviveTheRebuildTheyCause();
+    void readingsAreTypedOnFromTheKeyboard_data();
+    void readingsAreTypedOnFromTheKeyboard();
+    void shiftTabGoesBackAcrossRegions();
 
 private:
     QString generate(const QString &name);
@@ -53,6 +57,13 @@ private:
     QComboBox *panelCombo(const char *name) const;
     void typeReading(int region, int reading, float value);
     static void commit(QLineEdit *editor);
+    // Shows the window and opens the editor of the reading, as a double
+    // click does.
+    void startTyping(int region, int reading);
+    // Keys go to the window, which hands each to the widget that has the
+    // focus when it arrives, as the keys of a fast typist do.
+    void typeKeys(const QString &text);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
@@ -129,6 +140,29 @@ void TestStrengthPage::commit(QLineEdit *editor)
     QCoreApplication::processEvents();
     // The closed editor goes, so that the next edit finds its own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestStrengthPage::startTyping(int region, int reading)
+{
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const int half = reboundTable()->columnCount() == 16 ? 8 : 5;
+    QTableWidgetItem *cell = reboundTable()->item(2 * region + reading / half, reading % half + 1);
+    reboundTable()->setCurrentItem(cell);
+    reboundTable()->editItem(cell);
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestStrengthPage::typeKeys(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(m_window->windowHandle(), character.toLatin1());
+}
+
+void TestStrengthPage::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window->windowHandle(), key, modifiers);
 }
 
 void TestStrengthPage::typedReadingsAreEvaluatedAndSaved()
@@ -244,6 +278,62 @@ void TestStrengthPage::editsSurviveTheRebuildTheyCause()
     editor->setText(QStringLiteral("280.0"));
     commit(editor);
     QCOMPARE(page()->waveDataAt(3)->measureDistance(1), 280.0f);
+}
+
+void TestStrengthPage::readingsAreTypedOnFromTheKeyboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Tab") << Qt::Key_Tab;
+    QTest::newRow("Enter") << Qt::Key_Return;
+}
+
+// Every reading of the member typed in one go, each followed by Tab or Enter:
+// each commit rebuilds the table, and the next reading still lands in the
+// next reading cell, across the regions.
+void TestStrengthPage::readingsAreTypedOnFromTheKeyboard()
+{
+    QFETCH(Qt::Key, key);
+
+    open(generate(QStringLiteral("member.tmu")));
+    startTyping(0, 0);
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading) {
+            typeKeys(QString::number(double(typedReading(region, reading)), 'f', 1));
+            pressKey(key);
+        }
+    }
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading)
+            QCOMPARE(page()->waveDataAt(region)->rebound(reading), typedReading(region, reading));
+    }
+}
+
+void TestStrengthPage::shiftTabGoesBackAcrossRegions()
+{
+    open(generate(QStringLiteral("corrected.tmu")));
+    const float lastOfFirst = page()->waveDataAt(0)->rebound(Readings2005 - 2);
+    startTyping(1, 0);
+    typeKeys(QStringLiteral("30"));
+    pressKey(Qt::Key_Tab);
+    typeKeys(QStringLiteral("31"));
+    pressKey(Qt::Key_Tab);
+    // Back over a reading left as it was, then over the region's start.
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    typeKeys(QStringLiteral("41"));
+    pressKey(Qt::Key_Backtab);
+    pressKey(Qt::Key_Backtab);
+    typeKeys(QStringLiteral("39"));
+    pressKey(Qt::Key_Return);
+    typeKeys(QStringLiteral("42"));
+    pressKey(Qt::Key_Tab);
+
+    QCOMPARE(page()->waveDataAt(0)->rebound(Readings2005 - 2), lastOfFirst);
+    QCOMPARE(page()->waveDataAt(0)->rebound(Readings2005 - 1), 39.0f);
+    QCOMPARE(page()->waveDataAt(1)->rebound(0), 42.0f);
+    QCOMPARE(page()->waveDataAt(1)->rebound(1), 41.0f);
+    QCOMPARE(reboundTable()->currentRow(), 2);
+    QCOMPARE(reboundTable()->currentColumn(), 2);
 }
 
 QTEST_MAIN(TestStrengthPage)

@@ -329,11 +329,16 @@ void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges_data()
     QTest::addColumn<QString>("shownAgain");
 
     const QStringList none;
-    QTest::newRow("pile length as text") << "lEditPileLength" << "abc" << QStringList{"pileLengthChanged()"} << "0.00";
+    QTest::newRow("pile length as text") << "lEditPileLength" << "abc" << none << "12.50";
+    QTest::newRow("pile length before text") << "lEditPileLength" << "2x1.5abc" << none << "12.50";
     QTest::newRow("pile length") << "lEditPileLength" << "15.5" << QStringList{"pileLengthChanged()"} << "15.50";
     QTest::newRow("pile length unchanged") << "lEditPileLength" << "12.50" << none << "12.50";
     QTest::newRow("hole distance") << "lEditHoleDistance" << "650" << QStringList{"holeDistanceChanged()"} << "650";
-    QTest::newRow("hole distance as text") << "lEditHoleDistance" << "x" << QStringList{"holeDistanceChanged()"} << "0";
+    QTest::newRow("hole distance with zero decimals")
+        << "lEditHoleDistance" << "650.0" << QStringList{"holeDistanceChanged()"} << "650";
+    QTest::newRow("hole distance as text") << "lEditHoleDistance" << "x" << none << "820";
+    QTest::newRow("hole distance with a fraction") << "lEditHoleDistance" << "650.5" << none << "820";
+    QTest::newRow("pile size with a unit") << "lEditPileDiameter" << "1200mm" << none << "4294967196";
     QTest::newRow("pile size passed through") << "lEditPileDiameter" << "4294967196" << none << "4294967196";
     QTest::newRow("pile size") << "lEditPileDiameter" << "1200" << QStringList{"pileDiameterChanged()"} << "1200";
     QTest::newRow("pile size signed") << "lEditPileDiameter" << "-5" << QStringList{"pileDiameterChanged()"}
@@ -355,6 +360,9 @@ void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges()
     const QByteArray name = edit.toLatin1();
     loaded.finishEdit(name.constData(), typed);
     QCOMPARE(loaded.log.takeEntries(), signalsSent);
+    // A refused text gives way to the stored value at once.
+    if (signalsSent.isEmpty())
+        QCOMPARE(loaded.child<QLineEdit>(name.constData())->text(), shownAgain);
 
     // Leaving the field again without an edit changes nothing.
     QTest::keyClick(loaded.child<QLineEdit>(name.constData()), Qt::Key_Return);

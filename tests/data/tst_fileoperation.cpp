@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,10 +64,15 @@ private slots:
     void readModeRefusesEveryWrite();
     void writesOutsideTheRecordsAreRefused();
     void openingFailsCleanly();
+    void loadedHeaderCountsOnlyPresentRecords_data();
+    void loadedHeaderCountsOnlyPresentRecords();
     void writesAfterARewriteReachTheNewFile();
     void failedRewriteLeavesTheFileAlone_data();
     void failedRewriteLeavesTheFileAlone();
     void onlyRegularFilesAreReplaced();
+    void readAllRecordsGivesEveryWholeRecord_data();
+    void readAllRecordsGivesEveryWholeRecord();
+    void recordOutlivesTheOthersReadWithIt();
 
 private:
     QString writeFile(const QString &name, const Records &records);
@@ -205,6 +212,44 @@ void TestFileOperation::openingFailsCleanly()
     QCOMPARE(header.projectName(), QStringLiteral("kept"));
 }
 
+void TestFileOperation::loadedHeaderCountsOnlyPresentRecords_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("loaded");
+    // Three points, in both parts for an analysed file.
+    QTest::newRow("raw, huge count") << "ORG_STRENGTH_2018" << 0x7fffffff << 3;
+    QTest::newRow("raw, smaller count") << "ORG_2018" << 2 << 2;
+    QTest::newRow("raw, negative count") << "ORG_2018" << -4 << 0;
+    QTest::newRow("analysed, own count") << "ANA_2018" << 3 << 3;
+    QTest::newRow("analysed, count beyond the file") << "ANA_2018" << 4 << 0;
+}
+
+// What the program holds once a file is read never counts points the
+// reader does not hand out; the stored header stays as it is.
+void TestFileOperation::loadedHeaderCountsOnlyPresentRecords()
+{
+    QFETCH(QString, version);
+    QFETCH(int, stored);
+    QFETCH(int, loaded);
+    Records records = makeRecords(3);
+    records.header.setVersion(version);
+    records.header.setWaveCount(stored);
+    if (version.startsWith(QLatin1String("ORG")))
+        records.infos.clear();
+    const QString fileName = writeFile(QStringLiteral("counted.tmu"), records);
+
+    FileOperation file;
+    FileHeader header;
+    QVERIFY(file.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QCOMPARE(header.waveCount(), stored);
+    QCOMPARE(file.loadedHeader().waveCount(), loaded);
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    file.readAllRecords(&groups, &infos);
+    QVERIFY(loaded <= (version.startsWith(QLatin1String("ORG")) ? groups.size() : infos.size()));
+}
+
 void TestFileOperation::writesAfterARewriteReachTheNewFile()
 {
     const Records records = makeRecords(3);
@@ -282,6 +327,77 @@ void TestFileOperation::onlyRegularFilesAreReplaced()
     QVERIFY(FileOperation::writeWholeFile(link, records.header, records.groups, records.infos));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(target).size(), qint64(FILE_HEAD_SIZE + WAVE_GROUP_SIZE + WAVE_ANALYZE_INFO_SIZE));
+}
+
+
+void TestFileOperation::readAllRecordsGivesEveryWholeRecord_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("firstSlot");
+    QTest::addColumn<int>("cutBytes");
+    QTest::newRow("one point") << 1 << 0 << 0;
+    QTest::newRow("64 points") << 64 << 0 << 0;
+    QTest::newRow("65 points") << 65 << 0 << 0;
+    QTest::newRow("150 points from slot 3") << 150 << 3 << 0;
+    QTest::newRow("150 points, the last record cut") << 150 << 0 << 100;
+}
+
+// Records read together are the records read one by one, in the same order
+// from the same position: a file cut short ends with its last whole group.
+void TestFileOperation::readAllRecordsGivesEveryWholeRecord()
+{
+    QFETCH(int, points);
+    QFETCH(int, firstSlot);
+    QFETCH(int, cutBytes);
+
+    const QString fileName = writeFile(QStringLiteral("records.tmu"), makeRecords(points));
+    QVERIFY(!fileName.isEmpty());
+    QFile cut(fileName);
+    QVERIFY(cut.resize(cut.size() - cutBytes));
+
+    FileOperation all;
+    FileOperation single;
+    FileHeader header;
+    QVERIFY(all.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QVERIFY(single.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QVERIFY(firstSlot == 0 || (all.seekWaveGroup(firstSlot) && single.seekWaveGroup(firstSlot)));
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    all.readAllRecords(&groups, &infos);
+
+    int groupCount = 0;
+    for (WaveGroup group; single.readWaveGroup(&group); ++groupCount) {
+        QVERIFY(groupCount < groups.size());
+        QVERIFY(std::memcmp(&group, groups.at(groupCount).data(), sizeof group) == 0);
+    }
+    QCOMPARE(groups.size(), groupCount);
+    QCOMPARE(groupCount, cutBytes == 0 ? points - firstSlot : points - 1);
+    int infoCount = 0;
+    for (auto info = std::make_unique<WaveAnalyzeInfo>(); single.readWaveAnalyzeInfo(info.get()); ++infoCount) {
+        QVERIFY(infoCount < infos.size());
+        QVERIFY(std::memcmp(info.get(), infos.at(infoCount).data(), sizeof *info) == 0);
+    }
+    QCOMPARE(infos.size(), infoCount);
+    QCOMPARE(infoCount, cutBytes == 0 ? points : 0);
+}
+
+// Records read in one block stay whole for as long as any of them is held.
+void TestFileOperation::recordOutlivesTheOthersReadWithIt()
+{
+    const QString fileName = writeFile(QStringLiteral("records.tmu"), makeRecords(100));
+    FileOperation operation;
+    FileHeader header;
+    QVERIFY(operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    operation.readAllRecords(&groups, &infos);
+    const WaveGroupPtr group = groups.at(70);
+    const WaveAnalyzeInfoPtr info = infos.at(3);
+    groups.clear();
+    infos.clear();
+    QCOMPARE(group->depth, 71000);
+    QCOMPARE(group->wave[0][70], qint16(170));
+    QCOMPARE(info->sectionResult[0][QuantitySpeed], 4003.0f);
 }
 
 QTEST_APPLESS_MAIN(TestFileOperation)

@@ -1,3 +1,4 @@
+#include "numberformat.h"
 #include "pickrules.h"
 #include "saturatedint.h"
 #include "sectionrules.h"
@@ -7,7 +8,8 @@
 
 #include <limits>
 
-// The rules that values read from a file obey wherever they are used.
+// The rules that values read from a file or typed by a user obey wherever
+// they are used.
 class TestValueRules : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void saturatedInt();
     void pickedSample_data();
     void pickedSample();
+    void typedNumber_data();
+    void typedNumber();
 };
 
 void TestValueRules::sectionCount_data()
@@ -98,6 +102,48 @@ void TestValueRules::pickedSample()
 
     QCOMPARE(isPickSet(pick), set);
     QCOMPARE(::pickedSample(pick), sample);
+}
+
+void TestValueRules::typedNumber_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("whole") << 0 << "3" << true << 3.0;
+    QTest::newRow("whole with zero decimals") << 0 << "3.0" << true << 3.0;
+    QTest::newRow("whole, negative with spaces") << 0 << " -12 " << true << -12.0;
+    QTest::newRow("whole with a fraction") << 0 << "3.5" << false << 0.0;
+    QTest::newRow("whole beyond 32 bits") << 0 << "2147483648" << false << 0.0;
+    QTest::newRow("decimal") << 2 << "12.345" << true << 12.345;
+    QTest::newRow("point first") << 2 << ".5" << true << 0.5;
+    QTest::newRow("point last") << 2 << "+5." << true << 5.0;
+    QTest::newRow("number before text") << 2 << "2x1.5abc" << false << 0.0;
+    QTest::newRow("unit") << 2 << "800mm" << false << 0.0;
+    QTest::newRow("comma") << 2 << "10,5" << false << 0.0;
+    QTest::newRow("exponent") << 2 << "1e3" << false << 0.0;
+    QTest::newRow("infinity") << 2 << "inf" << false << 0.0;
+    QTest::newRow("beyond a float") << 2 << "1" + QString(40, '0') << false << 0.0;
+    QTest::newRow("sign only") << 2 << "-" << false << 0.0;
+    QTest::newRow("empty") << 2 << "" << false << 0.0;
+}
+
+void TestValueRules::typedNumber()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+
+    const NumberFormat format = decimals == 0 ? NumberFormat::whole() : NumberFormat::fixed(decimals);
+    const std::optional<double> read = format.read(typed);
+    QCOMPARE(read.has_value(), taken);
+    if (taken) {
+        QCOMPARE(*read, value);
+        // What the field shows of the value it took is taken again.
+        QCOMPARE(format.read(format.text(*read)), std::optional<double>(format.text(*read).toDouble()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestValueRules)

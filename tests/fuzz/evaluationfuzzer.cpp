@@ -13,16 +13,20 @@
 #include "strengthpipeline.h"
 #include "versiontext.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// What reading gave cannot hold more points than the file has records.
-void checkRecords(const FileOperation &file, const LoadedRecords &records)
+// Neither what reading gave nor the header's count names more points than
+// the file has records.
+void checkRecords(const FileOperation &file, const FileHeader &header, const LoadedRecords &records)
 {
     fuzzCheck(records.groups.size() <= file.getWaveGroupCount(), "more groups than the file holds");
     fuzzCheck(records.points.size() <= std::max(file.getWaveGroupCount(), file.getWaveAnalyzeInfoCount()),
               "more points than the file holds");
+    fuzzCheck(header.waveCount() >= 0 && header.waveCount() <= file.getWaveGroupCount(),
+              "the header counts more points than the file holds");
 }
 
 void evaluatePoints(FileOperation *file, FileHeader header, bool singleHole, bool manualAssist)
@@ -35,7 +39,7 @@ void evaluatePoints(FileOperation *file, FileHeader header, bool singleHole, boo
     applyMachineName(&header, singleHole);
     const bool newerStorage = singleHole && VersionText::isNewerStorage(header.version());
     const LoadedRecords records = readPointRecords(file, header, singleHole, newerStorage);
-    checkRecords(*file, records);
+    checkRecords(*file, header, records);
 
     SectionEvaluation evaluation(&header, records.points, records.groups,
                                  singleHole ? SectionEvaluation::SingleHoleMode : SectionEvaluation::CrossHoleMode,
@@ -71,7 +75,7 @@ void evaluateRegions(FileOperation *file, FileHeader header)
     }
     header.setSiteCoeff(getSiteCoeff(header.testMethod(), header.testSide()));
     const LoadedRecords records = readStrengthRecords(file, header);
-    checkRecords(*file, records);
+    checkRecords(*file, header, records);
 
     StrengthPipeline pipeline(&header, records.points, records.groups);
     if (raw)
@@ -101,12 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (kind == FileKind::CrackDepth || !FileCheck::isFileCorrect(head))
         return 0;
     FileOperation file;
-    FileHeader header;
-    if (!file.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header))
+    if (!file.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr))
         return 0;
     if (kind == FileKind::Strength)
-        evaluateRegions(&file, header);
+        evaluateRegions(&file, file.loadedHeader());
     else
-        evaluatePoints(&file, header, kind == FileKind::SingleHole, size % 2 == 1);
+        evaluatePoints(&file, file.loadedHeader(), kind == FileKind::SingleHole, size % 2 == 1);
     return 0;
 }

@@ -37,6 +37,15 @@ quint32 depthOf(const QByteArray &record)
     return quint32(group.depth);
 }
 
+// The header a file tool writes: the source's, counting the records written.
+QByteArray headerCounting(const QByteArray &source, int records)
+{
+    FileHeader header;
+    std::memcpy(header.data(), source.constData(), FILE_HEAD_SIZE);
+    header.setWaveCount(records);
+    return QByteArray(header.data(), FILE_HEAD_SIZE);
+}
+
 // Reads and removes an output file.
 QByteArray takeOutput(const QString &fileName)
 {
@@ -82,7 +91,6 @@ void checkSplit(const QString &fileName, const StoredFile &stored, const QByteAr
     const FileToolResult result = SingleHoleSplit::write(fileName, stored.header, stored.groups, begin, end, QString());
     fuzzCheck(result.ok(), "the split of a stored file failed");
     const QByteArray output = takeOutput(SingleHoleSplit::outputName(fileName, begin, end));
-    fuzzCheck(output.left(FILE_HEAD_SIZE) == input.left(FILE_HEAD_SIZE), "the split changed the header");
     QList<QByteArray> kept;
     for (const QByteArray &record : recordsOf(input)) {
         if (depthOf(record) >= begin && depthOf(record) <= end)
@@ -90,6 +98,7 @@ void checkSplit(const QString &fileName, const StoredFile &stored, const QByteAr
     }
     fuzzCheck(output.size() == FILE_HEAD_SIZE + qint64(WAVE_GROUP_SIZE) * kept.size() && recordsOf(output) == kept,
               "the split wrote other records than those within its depths");
+    fuzzCheck(output.left(FILE_HEAD_SIZE) == headerCounting(input, kept.size()), "the split changed the header");
 }
 
 // The file merged with itself: its header, then records of it whose depth
@@ -105,10 +114,10 @@ void checkMerge(const QString &fileName, const QByteArray &input)
     }
     fuzzCheck(result.ok(), "the merge of whole files failed");
     const QByteArray output = takeOutput(target);
-    fuzzCheck(output.left(FILE_HEAD_SIZE) == input.left(FILE_HEAD_SIZE), "the merge changed the header");
     fuzzCheck((output.size() - FILE_HEAD_SIZE) % WAVE_GROUP_SIZE == 0, "the merge wrote a part of a record");
     const QList<QByteArray> sources = recordsOf(input);
     const QList<QByteArray> merged = recordsOf(output);
+    fuzzCheck(output.left(FILE_HEAD_SIZE) == headerCounting(input, merged.size()), "the merge changed the header");
     fuzzCheck(merged.size() <= 2 * sources.size(), "the merge wrote more records than it read");
     quint32 previous = 0;
     for (const QByteArray &record : merged) {

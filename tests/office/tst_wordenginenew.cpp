@@ -41,6 +41,35 @@ QString picturePath(const QTemporaryDir &dir, const QString &name, int width, in
     return path;
 }
 
+struct ZipEntry
+{
+    int method = -1;
+    int dosDate = -1;
+};
+
+// The entries of a zip archive as its central directory lists them.
+QMap<QString, ZipEntry> zipEntries(const QByteArray &zip)
+{
+    QMap<QString, ZipEntry> entries;
+    const auto number = [&zip](int at, int bytes) {
+        int value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value * 256 + quint8(zip.at(at + i));
+        return value;
+    };
+    for (int at = zip.indexOf("PK\x01\x02"); at >= 0; at = zip.indexOf("PK\x01\x02", at + 46)) {
+        const int nameLength = number(at + 28, 2);
+        entries.insert(QString::fromUtf8(zip.mid(at + 46, nameLength)), {number(at + 10, 2), number(at + 14, 2)});
+    }
+    return entries;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestWordEngineNew : public QObject
@@ -50,6 +79,8 @@ class TestWordEngineNew : public QObject
 private slots:
     void createNeedsFileName();
     void headTableWithMergesTextAndPictures();
+    void pictureIsStoredAsPng_data();
+    void pictureIsStoredAsPng();
     void reportTableSplitsIntoFiveColumns();
     void tablesAreNumberedInDocumentOrder();
     void pageSetup();
@@ -140,6 +171,59 @@ void TestWordEngineNew::headTableWithMergesTextAndPictures()
     const QDomElement smallExtent = package.wordCell(1, 1, 3).elementsByTagName("wp:extent").at(0).toElement();
     QCOMPARE(smallExtent.attribute("cx").toLongLong(), 40 * 9525);
     QCOMPARE(smallExtent.attribute("cy").toLongLong(), 30 * 9525);
+}
+
+void TestWordEngineNew::pictureIsStoredAsPng_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("inserted");
+    QTest::newRow("PNG, taken as it is") << QByteArray("PNG") << true;
+    QTest::newRow("BMP, converted") << QByteArray("BMP") << true;
+    QTest::newRow("no picture") << QByteArray() << false;
+}
+
+// The picture part holds PNG bytes at the picture's size; a PNG file's bytes
+// are stored unchanged and not deflated again, and every entry of the package
+// carries the same fixed time.
+void TestWordEngineNew::pictureIsStoredAsPng()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, inserted);
+
+    const QString picture = m_dir.filePath("picture." + format);
+    QImage image(61, 23, QImage::Format_RGB32);
+    image.fill(QColor(30, 90, 200));
+    if (format.isEmpty()) {
+        QFile text(picture);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
+    } else {
+        QVERIFY(image.save(picture, format.constData()));
+    }
+    const QString path = m_dir.filePath("picture.docx");
+    WordEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.createNewWord(false));
+    QCOMPARE(engine.addTable(1, 1), 1);
+    engine.insertCellPicture(1, 1, 1, picture);
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    const QByteArray stored = package.parts().value("word/media/image1.png");
+    QCOMPARE(!stored.isEmpty(), inserted);
+    if (!inserted)
+        return;
+    QCOMPARE(QImage::fromData(stored, "PNG").convertToFormat(QImage::Format_RGB32), image);
+    if (format == "PNG")
+        QCOMPARE(stored, contentsOf(picture));
+    const QDomElement extent = package.wordCell(1, 1, 1).elementsByTagName("wp:extent").at(0).toElement();
+    QCOMPARE(extent.attribute("cx").toLongLong(), 61 * 9525);
+    QCOMPARE(extent.attribute("cy").toLongLong(), 23 * 9525);
+
+    const QMap<QString, ZipEntry> entries = zipEntries(contentsOf(path));
+    QCOMPARE(entries.value("word/media/image1.png").method, 0);
+    QCOMPARE(entries.value("word/document.xml").method, 8);
+    for (const ZipEntry &entry : entries)
+        QCOMPARE(entry.dosDate, (0 << 9) | (1 << 5) | 1);
 }
 
 // The single-pile report table: columns 0.4W, 0.4W, 0.2W; rows 10 to 16 split

@@ -144,6 +144,7 @@ private slots:
     void imageJobRunsOnAWorkerThread_data();
     void imageJobRunsOnAWorkerThread();
     void pageImagesAreWrittenAtTheirSize();
+    void unwritablePageImageStopsTheExport_data();
     void unwritablePageImageStopsTheExport();
     void cutPageImageFailsTheJob_data();
     void cutPageImageFailsTheJob();
@@ -151,6 +152,10 @@ private slots:
     void wordJobWritesAPagePerImage();
     void failedWordJobLeavesNoDocument_data();
     void failedWordJobLeavesNoDocument();
+    void wordJobLeavesOnlyItsDocument_data();
+    void wordJobLeavesOnlyItsDocument();
+    void sameFileGivesTheSameBytes_data();
+    void sameFileGivesTheSameBytes();
     void generatedFileGivesItsPages_data();
     void generatedFileGivesItsPages();
 };
@@ -208,8 +213,8 @@ void TestPageImageExport::pageWordsGoThroughTheTranslator()
 
     Export job(3, C | W | T | G);
     job.run(true);
-    QCOMPARE(job.output.saved,
-             names("Curve-1 Waves-2 DataSheet-3 Image-4") << QStringLiteral("b-Profile Type-5.png"));
+    QCOMPARE(job.output.saved, (QStringList{"b-Curves-1.png", "b-Waves-2.png", "b-Data Table-3.png",
+                                            "b-Gray Image-4.png", "b-Profile Shape-5.png"}));
 }
 
 void TestPageImageExport::refusedExport_data()
@@ -322,9 +327,20 @@ void TestPageImageExport::pageImagesAreWrittenAtTheirSize()
     }
 }
 
+void TestPageImageExport::unwritablePageImageStopsTheExport_data()
+{
+    QTest::addColumn<int>("kinds");
+    QTest::newRow("the last page") << (C | W);
+    QTest::newRow("pages after it") << (C | W | T | G);
+}
+
+// The engine's own output writes pages while the next are drawn: those
+// written after the failed page are removed again.
 void TestPageImageExport::unwritablePageImageStopsTheExport()
 {
-    Export job(3, C | W);
+    QFETCH(int, kinds);
+
+    Export job(3, kinds);
     job.engine.setPageImageOutput(nullptr);
     QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
     QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
@@ -447,6 +463,75 @@ void TestPageImageExport::failedWordJobLeavesNoDocument()
     QVERIFY(!QFileInfo(document).isFile());
 }
 
+void TestPageImageExport::wordJobLeavesOnlyItsDocument_data()
+{
+    QTest::addColumn<int>("failAt");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("written") << 0 << QStringList{QStringLiteral("b.docx")};
+    QTest::newRow("a page not saved") << 2 << QStringList();
+}
+
+// The page images of a Word report go to a temporary folder that goes with
+// the job, whatever its outcome.
+void TestPageImageExport::wordJobLeavesOnlyItsDocument()
+{
+    QFETCH(int, failAt);
+    QFETCH(QStringList, left);
+
+    Export job(3, C | W | T | G);
+    job.output.writes = true;
+    job.output.failAt = failAt;
+    job.engine.setOutputFile(job.dir.filePath(QStringLiteral("b.docx")), true);
+    const QTemporaryDir temporary;
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    runOnWorker(&job.engine, "createHvrNewWordDoWorker");
+    if (hadTemporary)
+        qputenv("TMPDIR", oldTemporary);
+    else
+        qunsetenv("TMPDIR");
+
+    QCOMPARE(job.output.saved.size(), failAt == 0 ? 5 : 1);
+    QCOMPARE(QDir(job.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(job.lists().isEmpty());
+}
+
+void TestPageImageExport::sameFileGivesTheSameBytes_data()
+{
+    QTest::addColumn<bool>("wordJob");
+    QTest::newRow("page images") << false;
+    QTest::newRow("Word report") << true;
+}
+
+// Pages written on several threads, stored pictures and the package's entry
+// times change nothing from one run to the next.
+void TestPageImageExport::sameFileGivesTheSameBytes()
+{
+    QFETCH(bool, wordJob);
+
+    QList<QMap<QString, QByteArray>> runs;
+    for (int run = 0; run < 2; ++run) {
+        QTemporaryDir dir;
+        HvrWordOperation engine;
+        loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
+        engine.setOutputFile(dir.filePath(QStringLiteral("pile.docx")), wordJob);
+        runOnWorker(&engine, wordJob ? "createHvrNewWordDoWorker" : "createHvrImageDoWorker");
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            files.insert(name, file.readAll());
+        }
+        QVERIFY(files.size() >= (wordJob ? 1 : 4));
+        runs << files;
+    }
+    QCOMPARE(runs.at(0).keys(), runs.at(1).keys());
+    for (const QString &name : runs.at(0).keys())
+        QVERIFY2(runs.at(0).value(name) == runs.at(1).value(name), qPrintable(name));
+}
+
 void TestPageImageExport::generatedFileGivesItsPages_data()
 {
     QTest::addColumn<int>("kind");
@@ -454,8 +539,9 @@ void TestPageImageExport::generatedFileGivesItsPages_data()
     QTest::addColumn<bool>("wordJob");
     QTest::addColumn<QSize>("pictureSize");
     QTest::newRow("six-section pile, images") << int(GeneratorOptions::CrossHole) << 6 << false << QSize();
-    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(130, 80);
-    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(200, 100);
+    // Laid out at 130 x 80 and 200 x 100 pixels at 96 dpi, drawn at 300 dpi.
+    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(406, 250);
+    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(625, 313);
 }
 
 void TestPageImageExport::generatedFileGivesItsPages()
@@ -477,40 +563,51 @@ void TestPageImageExport::generatedFileGivesItsPages()
     QCOMPARE(progress.last(), 1);
     QVERIFY(!progress.contains(0));
 
-    // Every page is painted at the page-image size: its content frame stands
-    // 5 mm from the left edge, with something drawn inside.
-    const QStringList pages =
-        engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList() + engine.grayPngList();
-    QVERIFY(!engine.dataTablePngList().isEmpty());
-    QCOMPARE(engine.grayPngList().isEmpty(), kind == GeneratorOptions::SingleHole);
-    for (const QString &path : pages) {
-        const QImage page(path);
-        QCOMPARE(page.size(), QSize(2008, 2480));
-        const int frameX = int(5 * 2008 / 210.0f);
-        QVERIFY2(isBlack(page, frameX, 700) || isBlack(page, frameX + 1, 700), qPrintable(path));
-        QVERIFY2(inkShare(page, QRect(frameX + 10, 400, 1800, 1800)) > 0.01, qPrintable(path));
+    // The exported pages stay beside the output; those of a Word report are
+    // in the document alone, each with the head picture.
+    QList<QImage> pages;
+    QList<QImage> pictures;
+    if (wordJob) {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pile.doc"});
+        const OfficePackage package(document);
+        for (auto part = package.parts().cbegin(); part != package.parts().cend(); ++part) {
+            if (!part.key().startsWith(QLatin1String("word/media/")))
+                continue;
+            const QImage image = QImage::fromData(part.value());
+            (image.size() == QSize(2008, 2480) ? pages : pictures) << image;
+        }
+        // Pile report, one page per image and the 3D page.
+        const bool crossHole = kind == GeneratorOptions::CrossHole;
+        QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 2 : 0));
+        QVERIFY(pictures.size() >= pages.size());
+        const QDomNodeList blips = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
+        QVERIFY(blips.size() >= 2 * pages.size());
+        for (int i = 0; i < blips.size(); ++i) {
+            const QString target = package.wordRelationshipTarget(blips.at(i).toElement().attribute("r:embed"));
+            QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
+        }
+    } else {
+        QVERIFY(!engine.dataTablePngList().isEmpty());
+        QCOMPARE(engine.grayPngList().isEmpty(), kind == GeneratorOptions::SingleHole);
+        QVERIFY(engine.sectionShapePngList().isEmpty());
+        for (const QString &path : engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList()
+                                       + engine.grayPngList())
+            pages << QImage(path);
     }
 
-    const QStringList pictures = engine.sectionShapePngList();
-    QCOMPARE(pictures.isEmpty(), !wordJob);
-    if (!wordJob)
-        return;
-    const QImage picture(pictures.first());
-    QCOMPARE(picture.size(), pictureSize);
-    QVERIFY(inkShare(picture, picture.rect()) > 0.01);
-
-    // Pile report, one page per image and the 3D page; the page images and
-    // the head picture are in the document.
-    const OfficePackage package(document);
-    const bool crossHole = kind == GeneratorOptions::CrossHole;
-    QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 2 : 0));
-    QStringList media;
-    const QDomNodeList blips = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
-    for (int i = 0; i < blips.size(); ++i)
-        media << package.wordRelationshipTarget(blips.at(i).toElement().attribute("r:embed"));
-    QVERIFY(blips.size() >= 2 * pages.size());
-    for (const QString &target : media)
-        QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
+    // Every page is painted at the page-image size: its content frame stands
+    // 5 mm from the left edge, with something drawn inside.
+    QVERIFY(!pages.isEmpty());
+    for (const QImage &page : qAsConst(pages)) {
+        QCOMPARE(page.size(), QSize(2008, 2480));
+        const int frameX = int(5 * 2008 / 210.0f);
+        QVERIFY(isBlack(page, frameX, 700) || isBlack(page, frameX + 1, 700));
+        QVERIFY(inkShare(page, QRect(frameX + 10, 400, 1800, 1800)) > 0.01);
+    }
+    for (const QImage &picture : qAsConst(pictures)) {
+        QCOMPARE(picture.size(), pictureSize);
+        QVERIFY(inkShare(picture, picture.rect()) > 0.01);
+    }
 }
 
 QTEST_MAIN(TestPageImageExport)

@@ -5,6 +5,7 @@
 #include "progressdialog.h"
 #include "recordingprompts.h"
 #include "scriptedwordjob.h"
+#include "settings.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -55,6 +56,7 @@ private slots:
     void pointsKeepThePageOrder();
     void exportProposesTheDataFileName_data();
     void exportProposesTheDataFileName();
+    void exportWithoutFileStartsInTheLastUsedFolder();
     void progressDialogFollowsTheCodes_data();
     void progressDialogFollowsTheCodes();
     void finishedDocumentsAreOpened_data();
@@ -177,6 +179,21 @@ void TestPrinterOperation::exportProposesTheDataFileName()
     QVERIFY(!printer->progressDialog()->isVisible());
     QVERIFY(printer->previewDialog()->templateFile().isEmpty());
     QVERIFY(!m_script->started.tryAcquire(1, 100));
+}
+
+// The print setup offers its exports before any file is open.
+void TestPrinterOperation::exportWithoutFileStartsInTheLastUsedFolder()
+{
+    setConfigFileName(m_dir.filePath(QStringLiteral("config.ini")));
+    const QString folder = m_dir.filePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(folder));
+    setLastOpenFilePath(folder);
+    auto printer = newPrinter();
+    printer->setDataDir(QString());
+    printer->setDataFileName(QString());
+
+    printer->onOutputWordCilcked();
+    QCOMPARE(m_prompts->proposals, QStringList{folder + QDir::separator() + QStringLiteral(".docx")});
 }
 
 void TestPrinterOperation::progressDialogFollowsTheCodes_data()

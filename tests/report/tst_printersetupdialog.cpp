@@ -378,20 +378,20 @@ void TestPrinterSetupDialog::languageChangeRenewsTheTexts()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     QCOMPARE(child<QLineEdit>(&chinese, "editTitleContent")->text(), QStringLiteral("Pile Test Report"));
-    QCOMPARE(child<QGroupBox>(&chinese, "groupBoxOutItem")->title(), QStringLiteral("Output Items"));
-    QCOMPARE(box(&chinese, "checkBoxSpeed")->text(), QStringLiteral("V-Curve"));
-    QCOMPARE(child<QPushButton>(&chinese, "btnProjectInfo")->text(), QStringLiteral("Params Information"));
-    QCOMPARE(child<QPushButton>(&chinese, "btnExit")->text(), QStringLiteral("Exit"));
+    QCOMPARE(child<QGroupBox>(&chinese, "groupBoxOutItem")->title(), QStringLiteral("Pages"));
+    QCOMPARE(box(&chinese, "checkBoxSpeed")->text(), QStringLiteral("Sonic Speed Curve"));
+    QCOMPARE(child<QPushButton>(&chinese, "btnProjectInfo")->text(), QStringLiteral("Test Parameters"));
+    QCOMPARE(child<QPushButton>(&chinese, "btnExit")->text(), QStringLiteral("Close"));
     // Built texts keep their language.
     QCOMPARE(chinese.windowTitle(), QStringLiteral("打印设置"));
     QCOMPARE(box(&chinese, "checkBoxSplitSection")->text(), QStringLiteral("单独展示剖面"));
     QCOMPARE(child<QComboBox>(&chinese, "cBoxSectionType")->itemText(0), QStringLiteral("圆桩"));
 
     PrinterSetupDialog built;
-    QCOMPARE(built.windowTitle(), QStringLiteral("Pring Setup"));
-    QCOMPARE(box(&built, "checkBoxSplitSection")->text(), QStringLiteral("Separate Display Profile"));
+    QCOMPARE(built.windowTitle(), QStringLiteral("Print Setup"));
+    QCOMPARE(box(&built, "checkBoxSplitSection")->text(), QStringLiteral("One Profile per Page"));
     QCOMPARE(child<QComboBox>(&built, "cBoxPageNumStyle")->itemText(3), QStringLiteral("Page 1 of 1"));
-    QCOMPARE(child<QComboBox>(&built, "cBoxSectionType")->itemText(4), QStringLiteral("Trech Section"));
+    QCOMPARE(child<QComboBox>(&built, "cBoxSectionType")->itemText(4), QStringLiteral("Trench Panel"));
 }
 
 QTEST_MAIN(TestPrinterSetupDialog)

@@ -1,4 +1,6 @@
+#include "appresources.h"
 #include "curvescale.h"
+#include "englishtranslation.h"
 #include "hvrwordoperation.h"
 #include "reportpagefixture.h"
 #include "tmugenerator.h"
@@ -150,7 +152,12 @@ private slots:
     void columnsFollowTheSectionsAndTheDepthRuler();
     void flawLabelStandsBesideItsLine_data();
     void flawLabelStandsBesideItsLine();
+    void flawLabelsStayInTheirColumns_data();
+    void flawLabelsStayInTheirColumns();
     void astmPageHasTimeCurveAndNoStatistics();
+    void statisticsStandClearOfTheirCellLines_data();
+    void statisticsStandClearOfTheirCellLines();
+    void englishRowTitlesStayInTheirCells();
     void picturePageFitsThePicture_data();
     void picturePageFitsThePicture();
     void generatedPileRendersTheSameTwice();
@@ -390,6 +397,57 @@ void TestReportCurvePages::flawLabelStandsBesideItsLine()
     QCOMPARE(image.copy(otherSide), expected.copy(otherSide));
 }
 
+void TestReportCurvePages::flawLabelsStayInTheirColumns_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("firstMm");
+    QTest::newRow("English words") << true << 10900;
+    QTest::newRow("deep pile") << false << 123450;
+}
+
+// Labels of flaws beginning and ending in every column of a six-section page
+// draw nothing outside their column: not over the depth labels, not into the
+// next column.
+void TestReportCurvePages::flawLabelsStayInTheirColumns()
+{
+    QFETCH(bool, english);
+    QFETCH(int, firstMm);
+    initAppResources();
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    const QList<WaveAnalyzeInfoPtr> points = curvePoints(6, 0, 0, 0, firstMm);
+    QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(6), points));
+    const QImage plain = renderCurvePage(engine.data());
+    for (int s = 0; s < 6; ++s) {
+        points[2]->flawType[s] = qint16(s);
+        points[2]->flawMark[s] = 1;
+        points[4]->flawType[s] = qint16(s);
+        points[4]->flawMark[s] = 2;
+    }
+    const QImage marked = renderCurvePage(engine.data());
+
+    QVector<Column> columns;
+    for (int s = 0; s < 6; ++s)
+        columns << columnOf(*engine, 6, s);
+    const double top = columns.first().plotTop;
+    const double bottom = columns.first().plotBottom;
+    int changed = 0;
+    for (int y = int(top); y < int(bottom); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++changed;
+            // The dotted line's caps reach out by half its width.
+            const double cap = engine->pxPerPt();
+            const bool inColumn = std::any_of(columns.cbegin(), columns.cend(), [x, cap](const Column &c) {
+                return x >= c.x - cap && x <= c.x + c.w + cap;
+            });
+            QVERIFY2(inColumn, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(changed > 0);
+}
+
 void TestReportCurvePages::astmPageHasTimeCurveAndNoStatistics()
 {
     auto header = curveHeader(3);
@@ -426,6 +484,91 @@ void TestReportCurvePages::astmPageHasTimeCurveAndNoStatistics()
     header->setCheckStandard(0);
     const QImage usual = renderCurvePage(engine.data());
     QVERIFY(blackNear(usual, column.at(0.25), tableRow));
+}
+
+void TestReportCurvePages::statisticsStandClearOfTheirCellLines_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::newRow("3 sections") << 3;
+    QTest::newRow("6 sections") << 6;
+}
+
+// Each number of the speed and amplitude rows keeps most of a millimetre to
+// the lines of its cell, so neighbouring numbers never run together.
+void TestReportCurvePages::statisticsStandClearOfTheirCellLines()
+{
+    QFETCH(int, sections);
+    auto header = curveHeader(sections);
+    QuantityStats speed;
+    speed.mean = 4.118f;
+    speed.sd = 0.300f;
+    speed.critical = 3.518f;
+    QuantityStats amplitude;
+    amplitude.mean = 103.4f;
+    amplitude.sd = 13.5f;
+    amplitude.critical = 97.4f;
+    for (int s = 0; s < sections; ++s) {
+        header->setQuantityStats(s, QuantitySpeed, speed);
+        header->setQuantityStats(s, QuantityAmplitude, amplitude);
+    }
+    QScopedPointer<HvrWordOperation> engine(newEngine(header, curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const Column column = columnOf(*engine, sections, sections - 1);
+    const double mm = engine->pxPerMm();
+    const double cell = column.w / 4;
+    for (int row = 1; row <= 2; ++row) {
+        const int top = int(column.top + column.height - (3 - row) * column.unit) + 3;
+        const int bottom = int(column.top + column.height - (2 - row) * column.unit) - 3;
+        for (int k = 0; k < 3; ++k) {
+            const double left = column.x + k * cell;
+            int first = -1;
+            int last = -1;
+            for (int x = int(left) + 3; x < int(left + cell) - 3; ++x) {
+                for (int y = top; y < bottom; ++y) {
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        last = x;
+                        first = first < 0 ? x : first;
+                    }
+                }
+            }
+            const QString where = QStringLiteral("row %1, cell %2").arg(row).arg(k);
+            QVERIFY2(first >= 0, qPrintable(where));
+            QVERIFY2(first - left >= 0.8 * mm, qPrintable(where));
+            QVERIFY2(left + cell - last >= 0.8 * mm, qPrintable(where));
+        }
+    }
+}
+
+// The English titles of the statistics rows are longer than the Chinese
+// ones; each still stands whole inside its cell, clear of the cell's lines.
+void TestReportCurvePages::englishRowTitlesStayInTheirCells()
+{
+    initAppResources();
+    const EnglishTranslation english(true);
+    QVERIFY(english.isReady());
+    QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(6), curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const QRectF content = engine->contentRect();
+    const double mm = engine->pxPerMm();
+    const double rowHeight = QFontMetrics(engine->bodyFont()).height() + 5 * mm;
+    const double left = content.x() + 2 * mm;
+    const double right = content.x() + engine->plotMargins().left();
+    for (int row = 1; row <= 2; ++row) {
+        const double top = content.bottom() - engine->plotMargins().bottom() - (3 - row) * rowHeight;
+        int first = -1;
+        int last = -1;
+        for (int x = int(left) + 3; x < int(right) - 3; ++x) {
+            for (int y = int(top) + 3; y < int(top + rowHeight) - 3; ++y) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    last = x;
+                    first = first < 0 ? x : first;
+                }
+            }
+        }
+        QVERIFY(first >= 0);
+        QVERIFY2(first - left >= 0.5 * mm, qPrintable(QString::number(row)));
+        QVERIFY2(right - last >= 0.5 * mm, qPrintable(QString::number(row)));
+    }
 }
 
 void TestReportCurvePages::picturePageFitsThePicture_data()

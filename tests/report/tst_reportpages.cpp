@@ -146,9 +146,65 @@ bool isSingleHolePage(PageKind kind)
     return kind == DkCurve || kind == DkWaveList || kind == DkDataTable;
 }
 
+// Share of the area of region covered by ink, pixels weighted by darkness:
+// it stays the same when a drawing is rendered at another resolution.
+double inkCover(const QImage &image, const QRectF &region)
+{
+    const QRect r = region.toAlignedRect().intersected(image.rect());
+    double ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    }
+    return r.isEmpty() ? 0.0 : ink / (double(r.width()) * r.height());
+}
+
+// The pages that carry a pile section picture or a probe sketch, and where it stands.
+enum SketchPage { CrossHoleHead, SingleHoleHead, PileReportPicture, CurveHeadPicture };
+
+PagePaint sketchPage(SketchPage kind)
+{
+    switch (kind) {
+    case CrossHoleHead:
+        return [](HvrWordOperation &e, QPainter *p) { e.drawWaveListPage(p); };
+    case SingleHoleHead:
+        return [](HvrWordOperation &e, QPainter *p) { e.drawDkWaveListPage(p); };
+    case PileReportPicture:
+        return [](HvrWordOperation &e, QPainter *p) { e.drawPileReportPage(p); };
+    case CurveHeadPicture:
+        break;
+    }
+    return [](HvrWordOperation &e, QPainter *p) { e.drawCurvePage(p); };
+}
+
+// Heads: the right sixth of the head. The pile report: the right sixth of the
+// page's top fifth. Curve pages: the right 14 mm of the first column's head.
+QRectF sketchRegion(SketchPage kind, const HvrWordOperation &engine, const QSize &page)
+{
+    const double mm = engine.pxPerMm();
+    const QRectF head = engine.headRect();
+    const QMarginsF margins = engine.pageMargins();
+    switch (kind) {
+    case CrossHoleHead:
+    case SingleHoleHead:
+        return QRectF(head.x() + head.width() * 5 / 6, head.y(), head.width() / 6, head.height());
+    case PileReportPicture: {
+        const double width = page.width() - margins.left() - margins.right();
+        return QRectF(margins.left() + width * 5 / 6, margins.top(), width / 6, page.height() / 5.0);
+    }
+    case CurveHeadPicture:
+        break;
+    }
+    const QRectF inner = engine.contentRect().marginsRemoved(engine.plotMargins());
+    const double right = inner.x() + inner.width() / 3 - 2 * mm;
+    const double unit = 5 * mm + QFontMetrics(engine.bodyFont()).height();
+    return QRectF(right - 14 * mm, inner.y(), 14 * mm, 2 * unit);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageKind)
+Q_DECLARE_METATYPE(SketchPage)
 
 class TestReportPages : public QObject
 {
@@ -177,6 +233,8 @@ private slots:
     void pagesRenderTheSameAfterAnotherPage();
     void pdfPagesCarryTheirTexts_data();
     void pdfPagesCarryTheirTexts();
+    void sketchesKeepTheirSizeOnPaper_data();
+    void sketchesKeepTheirSizeOnPaper();
 };
 
 void TestReportPages::initTestCase()
@@ -524,7 +582,7 @@ void TestReportPages::pdfPagesCarryTheirTexts_data()
     QTest::newRow("single-hole wave list") << DkWaveList << "zh_CN" << holeHead + QStringList{"CH2(1-2)"};
     QTest::newRow("single-hole data table") << DkDataTable << "zh_CN"
                                             << holeHead + QStringList{"CH1:1-2/CH2:1-2", "4.000", "150.3", "300"};
-    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PipeTestReport"};
+    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PileTestReport"};
     QTest::newRow("English single-hole head") << DkWaveList << "en_US" << QStringList{"基桩检测报告波列图"};
 }
 
@@ -550,6 +608,36 @@ void TestReportPages::pdfPagesCarryTheirTexts()
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
     if (language == QLatin1String("en_US") && !isSingleHolePage(kind))
         QVERIFY(!text.contains(QStringLiteral("基桩检测报告")));
+}
+
+void TestReportPages::sketchesKeepTheirSizeOnPaper_data()
+{
+    QTest::addColumn<SketchPage>("kind");
+    QTest::newRow("cross-hole head") << CrossHoleHead;
+    QTest::newRow("single-hole head") << SingleHoleHead;
+    QTest::newRow("single-pile report") << PileReportPicture;
+    QTest::newRow("curve page column head") << CurveHeadPicture;
+}
+
+// Tube labels, north mark, probe texts and their lines cover as much of the
+// paper on a printer page as on a page of lower resolution.
+void TestReportPages::sketchesKeepTheirSizeOnPaper()
+{
+    QFETCH(SketchPage, kind);
+    double cover[2] = {};
+    const int resolutions[2] = {150, 450};
+    for (int i = 0; i < 2; ++i) {
+        HvrWordOperation engine;
+        feed(engine, 3, 12, kind == SingleHoleHead);
+        engine.setResolution(resolutions[i]);
+        Page page(&engine);
+        sketchPage(kind)(engine, &page.painter);
+        page.painter.end();
+        cover[i] = inkCover(page.image, sketchRegion(kind, engine, page.image.size()));
+    }
+    QVERIFY2(cover[0] > 0.01, qPrintable(QString::number(cover[0])));
+    const double ratio = cover[1] / cover[0];
+    QVERIFY2(ratio > 0.75 && ratio < 1.33, qPrintable(QStringLiteral("%1 / %2").arg(cover[1]).arg(cover[0])));
 }
 
 QTEST_MAIN(TestReportPages)

@@ -231,9 +231,9 @@ void TestReportPileReport::paintedPageReadsBack_data()
     QTest::newRow("III") << 2 << false << fields + QStringList{"局部不完整", "判定为III类桩。"};
     QTest::newRow("IV") << 3 << false << fields + QStringList{"严重不完整", "判定为IV类桩。"};
     QTest::newRow("English") << 1 << true
-                             << QStringList{"PileIntegrityTest--SinglePileTestReport", "ProjectName:滨江大桥",
-                                            "IntegrityLevel:II", "Vm(km/s)", "Testresults:", "Aftertesting,",
-                                            "classIIpileaccordingtotheregulations."};
+                             << QStringList{"PileIntegrityTestReport", "ProjectName:滨江大桥",
+                                            "IntegrityClass:II", "Vm(km/s)", "Testresult:",
+                                            "essentiallynormal.", "integrityclassII."};
 }
 
 // The page on a PDF of the page-image size, read back as text.

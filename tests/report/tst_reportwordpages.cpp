@@ -253,9 +253,9 @@ void TestReportWordPages::headTableFollowsModeAndLanguage_data()
                        "设备型号： HX-3", "孔深： 30.25m", "检测日期： 2026-12-01", "检测规范： "};
     QTest::newRow("English") << false << true << "桩基报告" << "Pile Test Report" << "Arial"
                              << QStringList{" Project Name: 滨江大桥", " Pile No      : ZK-7",
-                                            " Test Unit   : 质检中心", " Pile Diameter: 800mm",
+                                            " Testing Agency: 质检中心", " Pile Diameter: 800mm",
                                             " Device Model: HX-3", " Pile Length  : 25.5m",
-                                            " Test Date   : 2026-12-01", "Code: JTG/T F81-01-2004"};
+                                            " Test Date   : 2026-12-01", "Standard: JTG/T F81-01-2004"};
 }
 
 // Without a section picture the joined cell stays empty; the 3D page is

@@ -2,8 +2,49 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+};
+
+// Every message of the English translation as it is kept in the sources.
+QList<Message> englishMessages()
+{
+    QList<Message> messages;
+    QFile file(QStringLiteral(ENGLISH_TS));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            message = Message{context, xml.readElementText(), QString()};
+        else if (xml.name() == QLatin1String("translation"))
+            messages.append(Message{context, message.source, xml.readElementText()});
+    }
+    return messages;
+}
+
+QString described(const Message &message)
+{
+    return QStringLiteral("%1: \"%2\" -> \"%3\"").arg(message.context, message.source, message.translation);
+}
+
+} // namespace
 
 class TestResources : public QObject
 {
@@ -15,6 +56,10 @@ private slots:
     void translationLoads();
     void textTranslates_data();
     void textTranslates();
+    void termsAreThoseOfTheTestMethod_data();
+    void termsAreThoseOfTheTestMethod();
+    void wordsNoEngineerUses_data();
+    void wordsNoEngineerUses();
     void iconLoads_data();
     void iconLoads();
     void penTipIsAtHotSpot();
@@ -62,7 +107,7 @@ void TestResources::textTranslates_data()
             << english << "MainWindow" << "HX-RD30 声波测井仪数据分析软件"
             << "HX-R30 Ultrasonic Logger Analysis Software";
     QTest::newRow("open dialog filter name")
-            << english << "MainWindow" << "声波仪数据文件" << "HX-R30 DataFile";
+            << english << "MainWindow" << "声波仪数据文件" << "HX-R30 Data Files";
     QTest::newRow("message box title") << english << "MainWindow" << "提示" << "Note";
     QTest::newRow("message box button") << english << "MainWindow" << "否" << "No";
     QTest::newRow("trailing space kept")
@@ -70,16 +115,22 @@ void TestResources::textTranslates_data()
     QTest::newRow("leading space kept") << english << "MainWindow" << " ！" << " !";
     QTest::newRow("report title default")
             << english << "MainWindow" << "基桩检测报告" << "Pile Test Report";
-    QTest::newRow("shared widget") << english << "FileListWidget" << "当前目录" << "Current Directory";
+    QTest::newRow("shared widget") << english << "FileListWidget" << "当前目录" << "Folder";
     QTest::newRow("full-width colon")
-            << english << "ProgressDialog" << "完成进度：" << "Finish Progress:";
+            << english << "ProgressDialog" << "完成进度：" << "Progress:";
     QTest::newRow("dialog button in its dialog's context")
             << english << "HvrProjectInfoDlg" << "确认" << "OK";
-    QTest::newRow("header caption") << english << "HvrPileInfoDlg" << "施工桩号：" << "Pile NO.:";
-    QTest::newRow("ampersand in group title") << english << "HvrFlawSetupDlg" << "起终点" << "Start&End";
+    QTest::newRow("header caption") << english << "HvrPileInfoDlg" << "施工桩号：" << "Pile No.:";
+    QTest::newRow("group title") << english << "HvrFlawSetupDlg" << "起终点" << "Start/End";
     QTest::newRow("designer form context")
-            << english << "dkSampleInfoDlg" << "检测参数信息" << "Testing Params Information";
-    QTest::newRow("page table title") << english << "HvrDataTableWidget" << "声时(μs)" << "T(us)";
+            << english << "dkSampleInfoDlg" << "检测参数信息" << "Test Parameters";
+    QTest::newRow("page table title") << english << "HvrDataTableWidget" << "声时(μs)" << "Sound Time (μs)";
+    QTest::newRow("critical value heading") << english << "HvrAnalysisInfoWidget" << "判据值" << "Critical";
+    QTest::newRow("mean rebound value heading")
+            << english << "CqAllDataTableWidget" << "回弹平均\n值" << "Mean\nRebound";
+    QTest::newRow("manual-assist switch") << english << "MainWindow" << "启用辅助判读" << "Enable Pick Guide";
+    QTest::newRow("repair source line") << english << "HvrFileRepairDlg" << "文件 \"%1\" 信息：" << "File \"%1\":";
+    QTest::newRow("save message") << english << "FileRoad" << "文件 %1保存成功!" << "File %1 was saved.";
     QTest::newRow("start-up box") << english << "QObject" << "已经有一个实例正在运行!"
                                   << "There is already an instance running!";
     QTest::newRow("framework button")
@@ -96,6 +147,61 @@ void TestResources::textTranslates()
     QVERIFY(translator.load(file));
     QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()),
              translation);
+}
+
+// One English word for each term of the test method, wherever the Chinese
+// term stands.
+void TestResources::termsAreThoseOfTheTestMethod_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("sound time") << "声时" << "sound time|\\bT\\b|time pick";
+    QTest::newRow("sonic speed") << "声速" << "speed|\\bv\\b|\\bV[mc]\\b";
+    QTest::newRow("amplitude") << "波幅" << "amplitude|\\bA\\b|\\bA[mc]\\b";
+    QTest::newRow("critical value") << "临界值" << "critical|\\b[VA]c\\b";
+    QTest::newRow("rebound value") << "回弹" << "rebound";
+    QTest::newRow("test region") << "测区" << "test region";
+    QTest::newRow("integrity class") << "完整性类别" << "integrity class";
+    QTest::newRow("profile") << "剖面" << "profile";
+    QTest::newRow("tube") << "声测管" << "tube";
+}
+
+void TestResources::termsAreThoseOfTheTestMethod()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, english);
+    const QRegularExpression expected(english, QRegularExpression::CaseInsensitiveOption);
+    QStringList others;
+    int uses = 0;
+    for (const Message &message : englishMessages()) {
+        if (!message.source.contains(term))
+            continue;
+        ++uses;
+        if (!message.translation.contains(expected))
+            others << described(message);
+    }
+    QVERIFY(uses > 0);
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
+void TestResources::wordsNoEngineerUses_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char *word : {"echo", "pipe", "interpretat(e|ing)", "test area", "test unit", "test member", "deflect",
+                             "element name", "trech", "infomation", "proile", "cruve", "pring ",
+                             "paramters", "axix", "streching", "gridline"})
+        QTest::newRow(word) << QString::fromLatin1(word);
+}
+
+void TestResources::wordsNoEngineerUses()
+{
+    QFETCH(QString, word);
+    QStringList uses;
+    for (const Message &message : englishMessages()) {
+        if (message.translation.contains(QRegularExpression(word, QRegularExpression::CaseInsensitiveOption)))
+            uses << described(message);
+    }
+    QVERIFY2(uses.isEmpty(), qPrintable(uses.join(QLatin1Char('\n'))));
 }
 
 void TestResources::iconLoads_data()

@@ -25,6 +25,8 @@ private slots:
     void probeAndFilterAreShownOnly();
     void depthMovesByWholeSpacings_data();
     void depthMovesByWholeSpacings();
+    void channelValuesAreWholeNumbers_data();
+    void channelValuesAreWholeNumbers();
     void longTextIsCutAtTheFieldWidth();
     void confirmAcceptsWithoutWriting();
     void followsLanguageChange();
@@ -165,6 +167,45 @@ void TestDkSampleInfoDlg::depthMovesByWholeSpacings()
     QCOMPARE(header->detectDepth(), expected);
 }
 
+void TestDkSampleInfoDlg::channelValuesAreWholeNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("whole") << "350" << true;
+    QTest::newRow("zero decimals") << "350.0" << true;
+    QTest::newRow("fraction") << "350.5" << false;
+    QTest::newRow("number before text") << "2x1.5abc" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// A spacing or zero calibration that is not a whole number writes nothing and
+// shows the stored value again.
+void TestDkSampleInfoDlg::channelValuesAreWholeNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+
+    auto header = FileHeaderPtr::create();
+    header->setHoleDistance(1, 300);
+    header->setCalibZero(1, 4);
+    DkSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    dialog.lEditDistanceCh2->setText(typed);
+    dialog.lEditZeroCh2->setText(typed);
+
+    int paramBits = -1;
+    int ctrlBits = -1;
+    QCOMPARE(dialog.isContentChanged(&paramBits, &ctrlBits), taken);
+    QCOMPARE(paramBits, taken ? DkSampleInfoDlg::DistanceCh2Bit | DkSampleInfoDlg::ZeroCh2Bit : 0);
+    QCOMPARE(header->holeDistance(1), taken ? 350 : 300);
+    QCOMPARE(header->calibZero(1), taken ? 350 : 4);
+    if (!taken) {
+        QCOMPARE(dialog.lEditDistanceCh2->text(), QStringLiteral("300"));
+        QCOMPARE(dialog.lEditZeroCh2->text(), QStringLiteral("4"));
+    }
+}
+
 void TestDkSampleInfoDlg::longTextIsCutAtTheFieldWidth()
 {
     auto header = FileHeaderPtr::create();
@@ -209,12 +250,12 @@ void TestDkSampleInfoDlg::followsLanguageChange()
     QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
     QCoreApplication::installTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Testing Params Information"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Test Parameters"));
     QCOMPARE(dialog.btnConfirm->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.labelZeroName->text(), QStringLiteral("T0(us)"));
+    QCOMPARE(dialog.labelZeroName->text(), QStringLiteral("Zero Offset (μs)"));
     QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("低压"));
     dialog.setFileHeader(header);
-    QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("LowPower"));
+    QCOMPARE(dialog.lEditEmitVoltage->text(), QStringLiteral("Low"));
     QCOMPARE(dialog.lEditSection2->text(), QStringLiteral("1-3"));
     QCoreApplication::removeTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

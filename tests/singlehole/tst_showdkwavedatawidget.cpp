@@ -133,8 +133,8 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields_data()
     QTest::newRow("project") << "lEditProjectName" << "新项目" << int(DkSampleInfoDlg::ProjectNameBit);
     QTest::newRow("hole number") << "lEditPilingNumber" << "K2" << int(DkSampleInfoDlg::HoleNumberBit);
     QTest::newRow("depth") << "lEditDepth" << "12.5" << int(DkSampleInfoDlg::DetectDepthBit);
-    QTest::newRow("channel 2 distance not a number") << "lEditDistanceCh2" << "abc"
-                                                     << int(DkSampleInfoDlg::DistanceCh2Bit);
+    QTest::newRow("channel 2 distance") << "lEditDistanceCh2" << "350" << int(DkSampleInfoDlg::DistanceCh2Bit);
+    QTest::newRow("channel 2 distance not a number") << "lEditDistanceCh2" << "abc" << 0;
     QTest::newRow("zero calibration") << "lEditZeroCh1" << "7" << int(DkSampleInfoDlg::ZeroCh1Bit);
     QTest::newRow("zero calibration unchanged") << "lEditZeroCh2" << "4" << 0;
     QTest::newRow("zero calibration not whole") << "lEditZeroCh1" << "12.5" << 0;
@@ -162,8 +162,7 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     QCOMPARE(dialog.isContentChanged(&paramBits, &ctrlBits), expectedBits != 0);
     QCOMPARE(paramBits, expectedBits);
     QCOMPARE(ctrlBits, 0);
-    if (expectedBits == DkSampleInfoDlg::DistanceCh2Bit)
-        QCOMPARE(header->holeDistance(1), 0);
+    QCOMPARE(header->holeDistance(1), expectedBits == DkSampleInfoDlg::DistanceCh2Bit ? 350 : 300);
     if (expectedBits == DkSampleInfoDlg::ZeroCh1Bit)
         QCOMPARE(header->calibZero(0), 7);
     QCOMPARE(header->calibZero(1), 4);

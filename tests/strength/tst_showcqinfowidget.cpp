@@ -212,6 +212,8 @@ void TestShowCqInfoWidget::typedCorrectionsAreReportedWhenTheyAreNumbers_data()
     QTest::newRow("lambda") << QByteArray("lEditSonicSpeedCoeff") << "1.2" << true << "1.2";
     QTest::newRow("lambda no number") << QByteArray("lEditSonicSpeedCoeff") << "abc" << false << "1.050";
     QTest::newRow("lambda empty") << QByteArray("lEditSonicSpeedCoeff") << "" << false << "1.050";
+    QTest::newRow("lambda before text") << QByteArray("lEditSonicSpeedCoeff") << "2x1.5abc" << false << "1.050";
+    QTest::newRow("lambda exponent") << QByteArray("lEditSonicSpeedCoeff") << "1e1" << false << "1.050";
     QTest::newRow("eta") << QByteArray("lEditStrengthCoeff") << "0.95" << true << "0.95";
     QTest::newRow("eta no number") << QByteArray("lEditStrengthCoeff") << "x1" << false << "1.000";
 }

@@ -81,10 +81,11 @@ void TestDataTableWidget::editAcceptsOnlyPlainNumbers_data()
     QTest::newRow("negative") << "-3" << true;
     QTest::newRow("plus and leading point") << "+.5" << true;
     QTest::newRow("leading point") << ".5" << true;
-    QTest::newRow("trailing point") << "5." << false;
+    QTest::newRow("trailing point") << "5." << true;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("exponent") << "1e3" << false;
-    QTest::newRow("leading space") << " 1" << false;
+    QTest::newRow("leading space") << " 1" << true;
+    QTest::newRow("number before text") << "2x1.5abc" << false;
     QTest::newRow("comma") << "1,5" << false;
     QTest::newRow("letters") << "abc" << false;
 }

@@ -184,10 +184,10 @@ void TestSmallWidgets::sharedWidgetsFollowLanguageChange()
         const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
         deliverLanguageChange();
 
-        QCOMPARE(directoryLabel->text(), QStringLiteral("Current Directory"));
+        QCOMPARE(directoryLabel->text(), QStringLiteral("Folder"));
         QCOMPARE(progress.windowTitle(), QStringLiteral("Progress"));
-        QCOMPARE(progressLabel->text(), QStringLiteral("Finish Progress:"));
-        QCOMPARE(exitButton->text(), QStringLiteral("Exit"));
+        QCOMPARE(progressLabel->text(), QStringLiteral("Progress:"));
+        QCOMPARE(exitButton->text(), QStringLiteral("Close"));
         QCOMPARE(okButton->text(), QStringLiteral("OK"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About Software"));
     }

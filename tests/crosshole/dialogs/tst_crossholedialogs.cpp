@@ -134,6 +134,7 @@ private slots:
     void curveAdjustTypingWritesEachKeystroke();
     void curveAdjustConfirmStores_data();
     void curveAdjustConfirmStores();
+    void curveAdjustKeepsLimitsThatAreNoNumbers();
     void curveAdjustOutsideTheSectionsWritesNothing();
     void filterAnalysisSteps();
     void languageChangeRenewsOnlyTheDialogsThatFollowIt();
@@ -257,7 +258,11 @@ void TestCrossHoleDialogs::pileInfoWritesDifferences_data()
 
     QTest::newRow("untouched") << QString() << QString() << 0 << 0;
     QTest::newRow("pile number") << "lEditPileNum" << "P-7" << 0x001 << 0;
-    QTest::newRow("size with a unit") << "lEditPileSize" << "800mm" << 0x008 << 0;
+    QTest::newRow("size with a unit") << "lEditPileSize" << "800mm" << 0 << 0;
+    QTest::newRow("size with zero decimals") << "lEditPileSize" << "800.0" << 0x008 << 0;
+    QTest::newRow("length before text") << "lEditPileLength" << "2x1.5abc" << 0 << 0;
+    QTest::newRow("angle as text") << "lEditAngle" << "north" << 0 << 0;
+    QTest::newRow("elevation with a comma") << "lEditPileEndH" << "-20,5" << 0 << 0;
     QTest::newRow("top elevation") << "lEditPileTopH" << "3.5" << 0x080 << 0;
     QTest::newRow("toe elevation") << "lEditPileEndH" << "-20" << 0x100 << 0;
     QTest::newRow("grade") << "cBoxPowerLevel" << "C30" << 0x200 << 0;
@@ -286,8 +291,11 @@ void TestCrossHoleDialogs::pileInfoWritesDifferences()
     header->setPourDate(QStringLiteral("2026-10-12"));
     HvrPileInfoDlg dialog;
     dialog.setFileHeader(header);
+    auto *line = dialog.findChild<QLineEdit *>(widgetName);
+    const QString shown = line ? line->text() : QString();
+    const QByteArray before = headerBytes(header);
     if (!widgetName.isEmpty()) {
-        if (auto *line = dialog.findChild<QLineEdit *>(widgetName))
+        if (line)
             line->setText(typed);
         else if (auto *combo = dialog.findChild<QComboBox *>(widgetName))
             combo->setCurrentText(typed);
@@ -301,10 +309,15 @@ void TestCrossHoleDialogs::pileInfoWritesDifferences()
     QCOMPARE(params, paramBits);
     QCOMPARE(ctrls, ctrlBits);
     QCOMPARE(changed, paramBits != 0 || ctrlBits != 0);
+    if (!changed) {
+        QCOMPARE(headerBytes(header), before);
+        if (line)
+            QCOMPARE(line->text(), shown);
+    }
     dialog.setFileHeader(header);
     QVERIFY(!dialog.isContentChanged(&params, &ctrls));
     if (widgetName == QLatin1String("lEditPileSize"))
-        QCOMPARE(header->pileSize(), 0);
+        QCOMPARE(header->pileSize(), changed ? 800 : 1200);
     if (widgetName == QLatin1String("lEditDate"))
         QCOMPARE(headerBytes(header).mid(432, 32), paddedField(typed, 32));
 }
@@ -439,7 +452,7 @@ void TestCrossHoleDialogs::sampleInfoFormats()
     QCOMPARE(edit(&dialog, "lEditImageAngle")->text(), QStringLiteral("30.3"));
     QCOMPARE(edit(&dialog, "lEditHighPassFreq")->text(), QStringLiteral("60.00"));
     QCOMPARE(edit(&dialog, "lEditLowPassFreq")->text(), QStringLiteral("20.00"));
-    QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5.0"));
+    QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5"));
     QCOMPARE(edit(&dialog, "lEditDelayCh13")->text(), QStringLiteral("12.3"));
     QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
     QCOMPARE(edit(&dialog, "lEditMaker")->text(), QStringLiteral("QUARVELD"));
@@ -466,9 +479,10 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
 
     QTest::newRow("untouched") << QString() << 5;
     QTest::newRow("whole number") << "12" << 12;
+    QTest::newRow("whole number with zero decimals") << "3.0" << 3;
     QTest::newRow("negative") << "-3" << -3;
     QTest::newRow("decimals") << "12.5" << 5;
-    QTest::newRow("zero") << "0" << 5;
+    QTest::newRow("zero") << "0" << 0;
     QTest::newRow("empty") << "" << 5;
     QTest::newRow("text") << "abc" << 5;
 }
@@ -499,6 +513,9 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
     QCOMPARE(header->calibZero(1), stored);
     QCOMPARE(header->calibZero(0), 5);
     QCOMPARE(header->headerChanged(), quint8(0));
+    // The next opening shows the value in the form the edit takes.
+    dialog.setFileHeader(header);
+    QCOMPARE(edit(&dialog, "lEditCalibZeroCh13")->text(), QString::number(stored));
 }
 
 void TestCrossHoleDialogs::filterFrequenciesInKiloHertz_data()
@@ -506,13 +523,16 @@ void TestCrossHoleDialogs::filterFrequenciesInKiloHertz_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("hertz");
 
+    constexpr int stored = 7000;
     QTest::newRow("60") << "60" << 60000;
     QTest::newRow("0.0005 rounds up") << "0.0005" << 1;
     QTest::newRow("0.0004 rounds down") << "0.0004" << 0;
-    QTest::newRow("text") << "abc" << 0;
+    QTest::newRow("text keeps the stored value") << "abc" << stored;
+    QTest::newRow("number before text") << "2x1.5abc" << stored;
     QTest::newRow("negative") << "-1" << -999;
-    QTest::newRow("huge saturates") << "1e30" << std::numeric_limits<int>::max();
-    QTest::newRow("hugely negative saturates") << "-1e30" << std::numeric_limits<int>::min();
+    QTest::newRow("largest") << "2147483.647" << std::numeric_limits<int>::max();
+    QTest::newRow("beyond the Hz of an int") << "2147484" << stored;
+    QTest::newRow("exponent") << "1e3" << stored;
 }
 
 void TestCrossHoleDialogs::filterFrequenciesInKiloHertz()
@@ -521,10 +541,13 @@ void TestCrossHoleDialogs::filterFrequenciesInKiloHertz()
     QFETCH(int, hertz);
 
     HvrDigitalFilterDlg dialog;
+    dialog.setData(7000, 7000, 10);
     edit(&dialog, "lEditHighPass")->setText(typed);
     edit(&dialog, "lEditLowPass")->setText(typed);
     QCOMPARE(dialog.highPassFreq(), hertz);
     QCOMPARE(dialog.lowPassFreq(), hertz);
+    if (hertz == 7000)
+        QCOMPARE(edit(&dialog, "lEditHighPass")->text(), QStringLiteral("7.000"));
 }
 
 void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits_data()
@@ -532,15 +555,17 @@ void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("empty") << "" << 2;
-    QTest::newRow("text") << "abc" << 2;
+    // The stored order is 31.
+    QTest::newRow("empty") << "" << 32;
+    QTest::newRow("text") << "abc" << 32;
     QTest::newRow("one") << "1" << 2;
     QTest::newRow("negative") << "-4" << 2;
     QTest::newRow("odd") << "3" << 4;
     QTest::newRow("even") << "10" << 10;
+    QTest::newRow("zero decimals") << "10.0" << 10;
     QTest::newRow("1999") << "1999" << 2000;
     QTest::newRow("above the limit") << "5000" << 2000;
-    QTest::newRow("decimals") << "10.5" << 2;
+    QTest::newRow("decimals") << "10.5" << 32;
 }
 
 void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits()
@@ -549,6 +574,7 @@ void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits()
     QFETCH(int, expected);
 
     HvrDigitalFilterDlg dialog;
+    dialog.setData(0, 0, 31);
     edit(&dialog, "lEditOrder")->setText(typed);
     QCOMPARE(dialog.filterOrder(), expected);
 }
@@ -579,14 +605,17 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<float>("expected");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("1.0 at 0.4") << 0.4f << "1.0" << true << 0.8f;
-    QTest::newRow("1.2 at 0.4") << 0.4f << "1.2" << true << 1.2f;
-    QTest::newRow("-0.5 at 0.4") << 0.4f << "-0.5" << true << -0.4f;
-    QTest::newRow("below one interval") << 0.4f << "0.3" << false << 0.0f;
-    QTest::newRow("not a number") << 0.4f << "abc" << false << 0.0f;
-    QTest::newRow("2.55 at 0.1") << 0.1f << "2.55" << true << 2.5f;
-    QTest::newRow("huge saturates") << 0.5f << "1e30" << true << 214748364.5f;
+    QTest::newRow("1.0 at 0.4") << 0.4f << "1.0" << true << 0.8f << "1.0";
+    QTest::newRow("1.2 at 0.4") << 0.4f << "1.2" << true << 1.2f << "1.2";
+    QTest::newRow("-0.5 at 0.4") << 0.4f << "-0.5" << true << -0.4f << "-0.5";
+    QTest::newRow("below one interval") << 0.4f << "0.3" << false << 0.0f << "0.3";
+    QTest::newRow("not a number") << 0.4f << "abc" << false << 0.0f << "0.0";
+    QTest::newRow("number before text") << 0.4f << "2x1.5abc" << false << 0.0f << "0.0";
+    QTest::newRow("2.55 at 0.1") << 0.1f << "2.55" << true << 2.5f << "2.55";
+    QTest::newRow("huge saturates") << 0.5f << "1" + QString(30, '0') << true << 214748364.5f
+                                    << "1" + QString(30, '0');
 }
 
 void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
@@ -595,6 +624,7 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
     QFETCH(QString, typed);
     QFETCH(bool, changed);
     QFETCH(float, expected);
+    QFETCH(QString, shown);
 
     HvrTimeAmendDlg dialog;
     dialog.resetData(6, interval);
@@ -613,7 +643,7 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
         QVERIFY(std::fabs(out[1] - expected) <= std::fabs(expected) * 1e-6f);
     else
         QCOMPARE(out[1], NO_VALUE_F);
-    QCOMPARE(edit(&dialog, "lEditTimeAmendCh13")->text(), typed);
+    QCOMPARE(edit(&dialog, "lEditTimeAmendCh13")->text(), shown);
 
     // The accepted value is kept: asking again finds no change; back to 0 does.
     fillOut(out);
@@ -692,6 +722,8 @@ void TestCrossHoleDialogs::speedCorrectionComparesUnrounded()
     dialog.setData(6, 4.1234f, 4.25f, 4.3f, 0, 0, 0);
     QCOMPARE(edit(&dialog, "lEditSpeedAmendCh12")->text(), QStringLiteral("4.123"));
     edit(&dialog, "lEditSpeedAmendCh23")->setText(QStringLiteral("3.95"));
+    // A speed that is not a number keeps the section's speed.
+    edit(&dialog, "lEditSpeedAmendCh13")->setText(QStringLiteral("2x1.5abc"));
 
     float out[MAX_SECTIONS];
     fillOut(out);
@@ -702,6 +734,7 @@ void TestCrossHoleDialogs::speedCorrectionComparesUnrounded()
     QCOMPARE(out[0], 4.123f);
     QCOMPARE(out[2], 3.95f);
     QCOMPARE(out[1], NO_VALUE_F);
+    QCOMPARE(edit(&dialog, "lEditSpeedAmendCh13")->text(), QStringLiteral("4.250"));
     fillOut(out);
     QVERIFY(!dialog.getData(&changedBits, &ctrlBits, out));
 }
@@ -976,6 +1009,32 @@ void TestCrossHoleDialogs::curveAdjustConfirmStores()
     }
 }
 
+// Neither typing nor OK turns a limit that is no number into a guess.
+void TestCrossHoleDialogs::curveAdjustKeepsLimitsThatAreNoNumbers()
+{
+    auto header = FileHeaderPtr::create();
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        header->setCurveMax(s, 2, 700.0f);
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(3);
+    dialog.setFileHeader(header);
+    box(&dialog, "cbShowPSD")->setChecked(true);
+    box(&dialog, "cbCustomPSD")->setChecked(true);
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+    edit(&dialog, "edtMaxPSD")->setText(QStringLiteral("9..5"));
+    edit(&dialog, "edtMinPSD")->setText(QStringLiteral("12"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(header->curveMax(3, 2), 700.0f);
+
+    dialog.show();
+    click(&dialog, "btnConfirm");
+    QCOMPARE(edit(&dialog, "edtMaxPSD")->text(), QStringLiteral("700.0"));
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        QCOMPARE(header->curveMax(s, 2), 700.0f);
+        QCOMPARE(header->curveMin(s, 2), 12.0f);
+    }
+}
+
 void TestCrossHoleDialogs::curveAdjustOutsideTheSectionsWritesNothing()
 {
     auto header = FileHeaderPtr::create();
@@ -1050,9 +1109,9 @@ void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
     QCOMPARE(child<QLabel>(&englishProject, "labelProjectName")->text(), QStringLiteral("Project Name:"));
     QCOMPARE(child<QPushButton>(&englishProject, "btnCancel")->text(), QStringLiteral("Cancel"));
     HvrSampleInfoDlg englishSample;
-    QCOMPARE(englishSample.windowTitle(), QStringLiteral("Sample Information"));
+    QCOMPARE(englishSample.windowTitle(), QStringLiteral("Sampling Information"));
     HvrDelayAmendDlg englishDelay;
-    QCOMPARE(child<QLabel>(&englishDelay, "labelSectionName")->text(), QStringLiteral("P"));
+    QCOMPARE(child<QLabel>(&englishDelay, "labelSectionName")->text(), QStringLiteral("Profile"));
     HvrPileInfoDlg englishPile;
     QCOMPARE(child<QLabel>(&englishPile, "labelDetechDepth")->text(), QStringLiteral("Test Depth:"));
 }

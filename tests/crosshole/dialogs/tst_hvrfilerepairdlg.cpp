@@ -296,10 +296,14 @@ void TestHvrFileRepairDlg::languageChangeRetranslates()
     QCoreApplication::installTranslator(&english);
     const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("File repair"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("File Repair"));
     QCOMPARE(m_dialog->findChild<QGroupBox *>(QStringLiteral("groupBoxSection"))->title(), QStringLiteral("Profile Repair"));
-    QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->text(), QStringLiteral("Start Modify"));
+    QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("btnRepairSection"))->text(), QStringLiteral("Repair"));
     QCOMPARE(combo(QStringLiteral("cBoxRepairCh12"))->itemText(0), QStringLiteral("1-2"));
+    // What the dialog tells of the next file is English too.
+    const QString source = writeCrossHole(QStringLiteral("P13.tmu"), 3);
+    choose(source);
+    QVERIFY(remind().contains(QStringLiteral("File \"%1\":\nRaw file: No\nTubes: 3\nProfiles: 3\n").arg(source)));
 }
 
 QTEST_MAIN(TestHvrFileRepairDlg)

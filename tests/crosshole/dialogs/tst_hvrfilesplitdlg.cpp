@@ -31,6 +31,7 @@ private slots:
     void mergeAbandonsAnUnreadableFile();
     void failedWriteLeavesNoOutput_data();
     void failedWriteLeavesNoOutput();
+    void choicesStartInTheLastUsedFolder();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -303,6 +304,17 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
     QCOMPARE(contents(second), secondBytes);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
     QVERIFY(text(merge ? QStringLiteral("textEditMergeLog") : QStringLiteral("textEditSplitLog")).isEmpty());
+}
+
+// The split file and every merge file are looked for where the last one was.
+void TestHvrFileSplitDlg::choicesStartInTheLastUsedFolder()
+{
+    const QString folder = path(QStringLiteral("piles"));
+    QVERIFY(QDir().mkpath(folder));
+    setLastOpenFilePath(folder);
+    click(QStringLiteral("btnSelFile"));
+    click(QStringLiteral("btnSelFileList_1"));
+    QCOMPARE(m_prompts.folders, QStringList({folder, folder}));
 }
 
 QTEST_MAIN(TestHvrFileSplitDlg)

@@ -1,0 +1,65 @@
+#include "pagesavequeue.h"
+
+#include "pageimageoutput.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRunnable>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+PageSaveQueue::PageSaveQueue(PageImageOutput *output)
+    : m_output(output)
+    , m_writers(std::max(1, output->concurrentSaves()))
+{
+    m_pool.setMaxThreadCount(m_writers);
+}
+
+PageSaveQueue::~PageSaveQueue()
+{
+    m_pool.waitForDone();
+}
+
+void PageSaveQueue::add(const QImage &page, const QString &path)
+{
+    if (m_writers == 1) {
+        std::promise<bool> written;
+        written.set_value(m_output->savePage(page, path));
+        m_saves.push_back({path, written.get_future()});
+        return;
+    }
+    // The caller paints the next page into the same image: the writer gets a copy.
+    auto save = std::make_shared<std::packaged_task<bool()>>(
+        [output = m_output, copy = page.copy(), path] { return output->savePage(copy, path); });
+    m_saves.push_back({path, save->get_future()});
+    m_pool.start(QRunnable::create([save] { (*save)(); }));
+}
+
+bool PageSaveQueue::isFull() const
+{
+    return int(m_saves.size()) > m_writers;
+}
+
+bool PageSaveQueue::isOldestDone() const
+{
+    return !m_saves.empty()
+           && m_saves.front().written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool PageSaveQueue::takeOldest()
+{
+    const bool written = m_saves.front().written.get();
+    m_saves.pop_front();
+    return written;
+}
+
+void PageSaveQueue::discardAll()
+{
+    for (Save &save : m_saves) {
+        if (save.written.get())
+            QFile::remove(save.path);
+    }
+    m_saves.clear();
+}

@@ -1,0 +1,361 @@
+#include "applicationlanguage.h"
+#include "mainwindow.h"
+#include "maintoolbar.h"
+#include "scratchfolder.h"
+#include "startup.h"
+#include "tmugenerator.h"
+#include "viewstate.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// One text a user can see, and where.
+struct ShownText
+{
+    QString where;
+    QString text;
+};
+
+// The widget and the two around it, enough to find it in the code.
+QString whereIs(const QObject *object)
+{
+    QStringList path;
+    for (; object && path.size() < 3; object = object->parent())
+        path.prepend(QStringLiteral("%1(%2)").arg(QLatin1String(object->metaObject()->className()),
+                                                  object->objectName()));
+    return path.join(QLatin1Char('/'));
+}
+
+void addMenuTexts(const QString &where, const QList<QAction *> &actions, QList<ShownText> *texts)
+{
+    for (const QAction *action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        texts->append({where, action->text()});
+        if (action->menu())
+            addMenuTexts(where + QLatin1Char('/') + action->text(), action->menu()->actions(), texts);
+    }
+}
+
+void addViewTexts(const QAbstractItemView *view, QList<ShownText> *texts)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QString where = whereIs(view);
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts->append({where + QStringLiteral(" head"), model->headerData(column, Qt::Horizontal).toString()});
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts->append({where + QStringLiteral(" row head"), model->headerData(row, Qt::Vertical).toString()});
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts->append({where + QStringLiteral(" cell"), model->index(row, column).data().toString()});
+    }
+}
+
+// Every text of a visible widget below root, the menus included.
+QList<ShownText> shownTexts(QWidget *root)
+{
+    QList<ShownText> texts;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisible())
+            continue;
+        const QString where = whereIs(widget);
+        if (widget->isWindow())
+            texts.append({where, widget->windowTitle()});
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.append({where, label->text()});
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts.append({where, button->text()});
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            texts.append({where, box->title()});
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts.append({where, edit->text()});
+        else if (auto *textEdit = qobject_cast<QTextEdit *>(widget))
+            texts.append({where, textEdit->toPlainText()});
+        else if (auto *menuBar = qobject_cast<QMenuBar *>(widget))
+            addMenuTexts(where, menuBar->actions(), &texts);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && !qobject_cast<QHeaderView *>(view))
+            addViewTexts(view, &texts);
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int item = 0; item < combo->count(); ++item)
+                texts.append({where, combo->itemText(item)});
+        }
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts.append({where, tabs->tabText(tab)});
+        }
+    }
+    return texts;
+}
+
+bool holdsChinese(const QString &text)
+{
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303F}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{FF00}-\\x{FFEF}]"));
+    return text.contains(chinese);
+}
+
+// Texts that are the user's own and stay as typed: what the file stores
+// (project, site, unit and tester names, in its GB18030 header) and the
+// names of files and folders.
+class UsersTexts
+{
+public:
+    UsersTexts(const QString &dataFile)
+    {
+        QFile file(dataFile);
+        if (file.open(QIODevice::ReadOnly))
+            m_header = file.read(FILE_HEAD_SIZE);
+        for (const QFileInfo &entry : QFileInfo(dataFile).dir().entryInfoList(QDir::Files))
+            m_fileNames << entry.fileName() << entry.completeBaseName() << entry.absoluteFilePath();
+    }
+
+    bool contains(const QString &text) const
+    {
+        if (m_fileNames.contains(text))
+            return true;
+        const QByteArray stored = QTextCodec::codecForName("GB18030")->fromUnicode(text);
+        return !stored.isEmpty() && m_header.contains(stored);
+    }
+
+private:
+    QByteArray m_header;
+    QStringList m_fileNames;
+};
+
+// Lists every finding, not only what fits into one failure message.
+void expectNone(QStringList findings, const char *what)
+{
+    findings.removeDuplicates();
+    for (const QString &finding : qAsConst(findings))
+        QTest::qWarn(qPrintable(finding)); // the program's log handler takes qWarning
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(findings.size()).arg(QLatin1String(what))));
+}
+
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Why a visible widget cuts its text; empty when the whole text shows.
+QString cutText(QWidget *widget)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return QString();
+        if (label->contentsRect().width() < textWidth(metrics, label->text()))
+            return QStringLiteral("label \"%1\" is %2 px wide").arg(label->text()).arg(label->width());
+    } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+        auto *button = static_cast<QAbstractButton *>(widget);
+        if (button->width() < button->sizeHint().width())
+            return QStringLiteral("\"%1\" is %2 px wide").arg(button->text()).arg(button->width());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const int needed = textWidth(metrics, button->text()) + 4;
+        if (!button->text().isEmpty() && button->width() < needed)
+            return QStringLiteral("button \"%1\" is %2 px wide").arg(button->text()).arg(button->width());
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        // Measured as the combo box measures its items.
+        const QSize content(metrics.boundingRect(combo->currentText()).width(), metrics.height());
+        const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo).width();
+        if (combo->width() < needed)
+            return QStringLiteral("combo box \"%1\" is %2 px wide").arg(combo->currentText()).arg(combo->width());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        // A value (a number, a date, a short code) shows whole; names
+        // may scroll.
+        const int needed = textWidth(metrics, edit->text()) + 8;
+        if (edit->text().size() <= 12 && !holdsChinese(edit->text()) && edit->width() < needed)
+            return QStringLiteral("field \"%1\" is %2 px wide").arg(edit->text()).arg(edit->width());
+    } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->orientation() != Qt::Horizontal)
+                continue;
+            if (header->sectionSize(section) < header->sectionSizeHint(section))
+                return QStringLiteral("column \"%1\" is %2 px wide, needs %3")
+                    .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                    .arg(header->sectionSize(section))
+                    .arg(header->sectionSizeHint(section));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+// The English interface as an English-reading engineer meets it: every page
+// kind open in a window of a 1600 px wide screen, switched from Chinese.
+class TestEnglishInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyVisibleTextIsEnglish_data() { pageKinds(); }
+    void everyVisibleTextIsEnglish();
+    void everyVisibleTextShowsWhole_data() { pageKinds(); }
+    void everyVisibleTextShowsWhole();
+
+private:
+    static void pageKinds();
+    void openInChineseAndSwitch();
+    // Calls check on every view of the page that is shown.
+    void forEachView(const std::function<void(const QString &view)> &check);
+
+    QTemporaryDir m_scratch;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_file;
+};
+
+void TestEnglishInterface::initTestCase()
+{
+    QVERIFY(m_scratch.isValid());
+    useScratchFolder(m_scratch);
+    setApplicationFont();
+}
+
+void TestEnglishInterface::cleanup()
+{
+    m_window.reset();
+    installApplicationLanguage(QStringLiteral("zh_CN"));
+}
+
+void TestEnglishInterface::pageKinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QStringList>("views");
+    const QStringList crossHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewHistogramGraph",
+                                     "activeViewDataListGraph", "activeViewDispCurveGraph"};
+    const QStringList singleHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewDataListGraph",
+                                      "activeViewDispCurveGraph"};
+    QTest::newRow("cross-hole, six sections") << int(GeneratorOptions::CrossHole) << 6 << 0 << crossHoleViews;
+    QTest::newRow("cross-hole, three sections") << int(GeneratorOptions::CrossHole) << 3 << 0 << crossHoleViews;
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole) << 6 << 0 << singleHoleViews;
+    QTest::newRow("strength CECS02-2005") << int(GeneratorOptions::Strength) << 6 << 0 << QStringList();
+    QTest::newRow("strength CECS02-2020") << int(GeneratorOptions::Strength) << 6 << 1 << QStringList();
+}
+
+void TestEnglishInterface::openInChineseAndSwitch()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+    QFETCH(int, standard);
+
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Kind(kind);
+    options.analysed = options.kind != GeneratorOptions::Strength;
+    options.sections = sections;
+    options.standard = standard;
+    options.points = options.kind == GeneratorOptions::Strength ? 4 : 40;
+    options.samples = 512;
+    options.seed = 5;
+    m_file = m_scratch.filePath(QStringLiteral("测试%1.tmu").arg(QTest::currentDataTag()));
+    QVERIFY(TmuGenerator(options).write(m_file));
+
+    installApplicationLanguage(QStringLiteral("zh_CN"));
+    setSingleHoleMode(false);
+    setStrengthMode(false);
+    m_window = std::make_unique<MainWindow>(m_file);
+    // As started on a screen 1600 px wide.
+    m_window->resize(1600, 1000);
+    const Qt::ToolButtonStyle style = MainToolBar::toolButtonStyleForWidth(m_window->width());
+    for (QToolButton *button : m_window->findChild<QToolBar *>()->findChildren<QToolButton *>())
+        button->setToolButtonStyle(style);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    installApplicationLanguage(QStringLiteral("en_US"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The layouts follow the new texts.
+    QCoreApplication::processEvents();
+}
+
+void TestEnglishInterface::forEachView(const std::function<void(const QString &)> &check)
+{
+    QFETCH(QStringList, views);
+    if (views.isEmpty())
+        return check(QStringLiteral("page"));
+    for (const QString &view : views) {
+        m_window->findChild<QAction *>(view)->trigger();
+        QCoreApplication::processEvents();
+        check(view);
+    }
+}
+
+void TestEnglishInterface::everyVisibleTextIsEnglish()
+{
+    openInChineseAndSwitch();
+    const UsersTexts usersTexts(m_file);
+    QStringList chinese;
+    forEachView([&](const QString &) {
+        for (const ShownText &shown : shownTexts(m_window.get())) {
+            if (holdsChinese(shown.text) && !usersTexts.contains(shown.text))
+                chinese << QStringLiteral("%1: \"%2\"").arg(shown.where, shown.text);
+        }
+    });
+    expectNone(chinese, "texts hold Chinese");
+}
+
+void TestEnglishInterface::everyVisibleTextShowsWhole()
+{
+    openInChineseAndSwitch();
+    QStringList cut;
+    forEachView([&](const QString &view) {
+        for (QToolBar *toolBar : m_window->findChildren<QToolBar *>()) {
+            auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (more && more->isVisible())
+                cut << QStringLiteral("%1: the tool bar hides buttons behind its extension").arg(view);
+        }
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+            const QString why = widget->isVisible() ? cutText(widget) : QString();
+            if (!why.isEmpty())
+                cut << QStringLiteral("%1: %2").arg(whereIs(widget), why);
+        }
+    });
+    expectNone(cut, "texts are cut");
+}
+
+// Mesa's swrast driver, loaded for the 3D view, is unloaded at exit with two
+// small blocks still held, which LeakSanitizer can then no longer attribute:
+// keep it loaded.
+extern "C" int dlclose(void *)
+{
+    return 0;
+}
+
+QTEST_MAIN(TestEnglishInterface)
+#include "tst_englishinterface.moc"
