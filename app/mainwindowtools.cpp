@@ -7,6 +7,7 @@
 #include "dksampleinfodlg.h"
 #include "firfilter.h"
 #include "focusindex.h"
+#include "heldrecords.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -56,6 +58,18 @@ ZeroCalibrations zeroCalibrations(const FileHeader &header)
     for (int s = 0; s < MAX_SECTIONS; ++s)
         values[size_t(s)] = header.calibZero(s);
     return values;
+}
+
+// Moves one point's section by shift samples and computes its results again;
+// only a point whose record changed gets the change mark, as after an
+// evaluation.
+void shiftPointAndMark(const WaveGroup &raw, WaveAnalyzeInfo *point, int section, int shift, int calibZero)
+{
+    const auto before = std::make_unique<WaveAnalyzeInfo>(*point);
+    shiftPointTime(raw, point, section, shift);
+    updatePointResults(point, section, calibZero);
+    if (!isSameRecord(*before, *point))
+        point->modified = 1;
 }
 
 } // namespace
@@ -223,11 +237,8 @@ bool MainWindow::shiftSectionTime(int section, float time)
     m_pointListEditing->detachRecords(0, m_pHvrWaveDataWidget->waveCount() - 1);
     for (int i = 0; i < m_pHvrWaveDataWidget->waveCount(); ++i) {
         const WaveGroupPtr &group = m_pHvrWaveDataWidget->waveGroupAt(i);
-        if (!group)
-            continue;
-        WaveAnalyzeInfo *point = m_pHvrWaveDataWidget->waveDataAt(i).data();
-        shiftPointTime(*group, point, section, shift);
-        updatePointResults(point, section, calibZero);
+        if (group)
+            shiftPointAndMark(*group, m_pHvrWaveDataWidget->waveDataAt(i).data(), section, shift, calibZero);
     }
     calcSectionPsd(section, false);
     calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);

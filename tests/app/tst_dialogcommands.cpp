@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -60,6 +61,16 @@ void setText(QDialog *dialog, const char *name, const QString &text)
     edit->setText(text);
 }
 
+// The point records as a file keeps them: without the change mark, which a
+// save clears.
+QByteArray storedPointBytes(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QByteArray bytes = pointBytes(points);
+    for (int i = 0; i < points.size(); ++i)
+        bytes[int(i * sizeof(WaveAnalyzeInfo) + offsetof(WaveAnalyzeInfo, modified))] = 0;
+    return bytes;
+}
+
 void click(QDialog *dialog, const char *name)
 {
     auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
@@ -86,9 +97,12 @@ private slots:
     void commandAppliesOnlyWhatWasAccepted();
     void acceptedEditsAreSavedAndFoundAgain_data();
     void acceptedEditsAreSavedAndFoundAgain();
+    void timeCorrectionRepeatedAfterASaveMarksNoPoint();
 
 private:
     void openWindow(const QString &path);
+    // Opens a copy of the generated file, which the test may save.
+    void openCopy();
     FileHeader &header() const { return *m_page->fileHeader()->data(); }
     bool saveEnabled() const;
     // Fills the dialog as the edit asks; Edit::None leaves it as it opened.
@@ -124,6 +138,14 @@ void TestDialogCommands::openWindow(const QString &path)
     m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), Points);
+}
+
+void TestDialogCommands::openCopy()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("saved.tmu"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_path, path));
+    openWindow(path);
 }
 
 bool TestDialogCommands::saveEnabled() const
@@ -275,6 +297,10 @@ void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain_data()
     QTest::newRow("zero calibration") << QByteArray("on_actionInfoSample_triggered") << Edit::ZeroCalibration
                                       << QByteArray("btnConfirm");
     QTest::newRow("detected depth") << QByteArray("on_actionInfoPile_triggered") << Edit::DetectDepth << QByteArray();
+    QTest::newRow("time correction") << QByteArray("on_actionToolTimeAmend_triggered") << Edit::TimeCorrection
+                                     << QByteArray();
+    QTest::newRow("filter band") << QByteArray("on_actionToolFilter_triggered") << Edit::FilterBand << QByteArray();
+    QTest::newRow("tube marks") << QByteArray("on_actionToolPileAmend_triggered") << Edit::TubeMarks << QByteArray();
 }
 
 void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain()
@@ -283,10 +309,7 @@ void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain()
     QFETCH(Edit, edit);
     QFETCH(QByteArray, confirmButton);
 
-    const QString path = m_scratch.filePath(QStringLiteral("saved.tmu"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(m_path, path));
-    openWindow(path);
+    openCopy();
     const QByteArray opened = headerBytes(header());
     m_dialogs->accept([this, edit, confirmButton](QDialog *dialog) {
         fill(edit, dialog);
@@ -296,16 +319,40 @@ void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain()
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
     QVERIFY(headerBytes(header()) != opened);
     const int count = m_page->waveCount();
+    const QByteArray shown = storedPointBytes(*m_page->waveData());
     m_window->on_actionFileSave_triggered();
     QVERIFY(!saveEnabled());
     // The saved header, with the point count the save wrote into it.
     const QByteArray edited = headerBytes(header());
 
+    const QString path = m_page->fileName();
     m_window.reset();
     m_window = openScriptedWindow(path, &m_dialogs);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     QCOMPARE(m_page->waveCount(), count);
     QCOMPARE(headerBytes(header()), edited);
+    QVERIFY(storedPointBytes(*m_page->waveData()) == shown);
+}
+
+// Each correction starts from the recorded waves: typed again after a save,
+// it leaves every record as it is, so no point is marked; only the section's
+// statistics are written again.
+void TestDialogCommands::timeCorrectionRepeatedAfterASaveMarksNoPoint()
+{
+    openCopy();
+    const auto correct = [this] {
+        m_dialogs->accept([this](QDialog *dialog) { fill(Edit::TimeCorrection, dialog); });
+        m_window->on_actionToolTimeAmend_triggered();
+    };
+    correct();
+    QVERIFY(saveEnabled());
+    m_window->on_actionFileSave_triggered();
+    const QByteArray saved = pointBytes(*m_page->waveData());
+
+    correct();
+    QCOMPARE(m_dialogs->shown.size(), 2);
+    QVERIFY(pointBytes(*m_page->waveData()) == saved);
+    QCOMPARE(m_page->isModified(), int(ShowHvrWaveDataWidget::HeaderModified));
 }
 
 QTEST_MAIN(TestDialogCommands)

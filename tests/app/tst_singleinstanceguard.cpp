@@ -62,6 +62,7 @@ void TestSingleInstanceGuard::liveHolderProcessKeepsTheGuard()
 
     holder.kill();
     QVERIFY(holder.waitForFinished());
+    QVERIFY(guard.tryAcquire()); // and the killed holder's segment goes with the guard
 }
 
 void TestSingleInstanceGuard::guardOfKilledProcessIsTakenOver()

@@ -82,12 +82,18 @@ void TestReportLibreOffice::writeCrossHoleReport()
     const QString path = m_dir.filePath(QStringLiteral("pile.doc"));
     HvrWordOperation engine;
     loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
+    // The Word job keeps no page image: the page-image export of the same
+    // pile counts the pages.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("images")));
+    engine.setOutputFile(m_dir.filePath(QStringLiteral("images/pile.png")), false);
+    QCOMPARE(runJobOnWorker(&engine, "createHvrImageDoWorker").last(), 1);
+    const int images = engine.curvePngList().size() + engine.waveListPngList().size()
+        + engine.dataTablePngList().size() + engine.grayPngList().size();
+    QVERIFY(images > 0);
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
 
     const FileHeader &header = *engine.fileHeader();
-    const int images = engine.curvePngList().size() + engine.waveListPngList().size()
-        + engine.dataTablePngList().size() + engine.grayPngList().size();
     Report report;
     report.document = path;
     report.pages = images + 2;
