@@ -99,7 +99,7 @@ void PrinterOperation::setFileHeader(const FileHeaderPtr &fileHeader)
 
 FileHeaderPtr PrinterOperation::fileHeader() const
 {
-    return m_pPreviewDialog->wordOperation()->fileHeader();
+    return m_pPreviewDialog->fileHeader();
 }
 
 void PrinterOperation::setStrFileHeader(const FileHeaderPtr &fileHeader)
@@ -110,7 +110,7 @@ void PrinterOperation::setStrFileHeader(const FileHeaderPtr &fileHeader)
 
 FileHeaderPtr PrinterOperation::strFileHeader() const
 {
-    return m_pPreviewDialog->wordOperation()->strFileHeader();
+    return m_pPreviewDialog->strFileHeader();
 }
 
 void PrinterOperation::addWaveData(const WaveAnalyzeInfoPtr &waveData)

@@ -3,6 +3,7 @@
 #include "datatablepaging.h"
 #include "hvrexceloperation.h"
 #include "hvrwordoperation.h"
+#include "openfile.h"
 #include "printpageplan.h"
 #include "reportflags.h"
 #include "reportpagerenderer.h"
@@ -26,20 +27,6 @@ constexpr float LayoutWidthMm = 210.0f;
 constexpr float TableFontPt = 9.0f;
 constexpr float PrintFrameMm = 40.0f; // page height the table does not fill
 
-QList<WaveAnalyzeInfoPtr> copiesOf(const QList<WaveAnalyzeInfoPtr> &records)
-{
-    QList<WaveAnalyzeInfoPtr> copies;
-    copies.reserve(records.size());
-    for (const WaveAnalyzeInfoPtr &record : records)
-        copies.append(record ? WaveAnalyzeInfoPtr::create(*record) : WaveAnalyzeInfoPtr());
-    return copies;
-}
-
-FileHeaderPtr copyOf(const FileHeaderPtr &header)
-{
-    return header ? FileHeaderPtr::create(*header) : FileHeaderPtr();
-}
-
 QThread *startedThread()
 {
     auto *thread = new QThread;
@@ -58,6 +45,8 @@ void stopThread(QThread *thread)
 
 PrinterPreviewDialog::PrinterPreviewDialog(QWidget *parent)
     : QDialog(parent)
+    , m_pointFile(std::make_unique<OpenFile>(FileKind::CrossHole))
+    , m_strengthFile(std::make_unique<OpenFile>(FileKind::Strength))
     , m_pWordOperation(std::make_unique<HvrWordOperation>())
     , m_pWordThread(startedThread())
     , m_pExcelThread(startedThread())
@@ -75,32 +64,43 @@ PrinterPreviewDialog::~PrinterPreviewDialog()
 
 void PrinterPreviewDialog::setFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pWordOperation->setFileHeader(fileHeader);
+    m_pointFile->setHeader(fileHeader);
+}
+
+FileHeaderPtr PrinterPreviewDialog::fileHeader() const
+{
+    return m_pointFile->header();
 }
 
 void PrinterPreviewDialog::setStrFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pWordOperation->setStrFileHeader(fileHeader);
+    m_strengthFile->setHeader(fileHeader);
+}
+
+FileHeaderPtr PrinterPreviewDialog::strFileHeader() const
+{
+    return m_strengthFile->header();
 }
 
 void PrinterPreviewDialog::addWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_pWordOperation->addWaveData(waveData);
+    m_pointFile->pointList()->prepend(waveData);
 }
 
 void PrinterPreviewDialog::addStrWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_pWordOperation->addStrWaveData(waveData);
+    m_strengthFile->pointList()->append(waveData);
 }
 
 void PrinterPreviewDialog::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    m_pWordOperation->setWaveData(waveDataList);
+    m_pointFile->setPoints(waveDataList);
 }
 
 void PrinterPreviewDialog::clearWaveData()
 {
-    m_pWordOperation->clearWaveData();
+    m_pointFile->clearRecords();
+    m_strengthFile->clearRecords();
 }
 
 void PrinterPreviewDialog::setViewZoom(float level)
@@ -115,18 +115,12 @@ void PrinterPreviewDialog::setViewSpacer(float level)
 
 QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::waveDataList() const
 {
-    QList<WaveAnalyzeInfoPtr> points;
-    for (int i = 0; i < m_pWordOperation->waveDataCount(); ++i)
-        points.append(m_pWordOperation->waveData(i));
-    return points;
+    return m_pointFile->points();
 }
 
 QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::strWaveDataList() const
 {
-    QList<WaveAnalyzeInfoPtr> regions;
-    for (int i = 0; i < m_pWordOperation->strWaveDataCount(); ++i)
-        regions.append(m_pWordOperation->strWaveData(i));
-    return regions;
+    return m_strengthFile->points();
 }
 
 void PrinterPreviewDialog::setOutputFile(const QString &path, bool isWord)
@@ -160,16 +154,24 @@ void PrinterPreviewDialog::startStrExcelWorker()
     startExcelEngineJob("createHvrStrNewExcelDoWorker");
 }
 
-// The copies are taken here, on the GUI thread, when the job starts.
+// The snapshots are taken here, on the GUI thread, when the job starts.
+template <typename Engine>
+void PrinterPreviewDialog::feedJobEngine(Engine *engine) const
+{
+    const OpenFile::Snapshot points = m_pointFile->snapshot();
+    const OpenFile::Snapshot regions = m_strengthFile->snapshot();
+    engine->setFileHeader(points.header);
+    engine->setStrFileHeader(regions.header);
+    engine->setWaveData(points.points);
+    for (const WaveAnalyzeInfoPtr &region : regions.points)
+        engine->addStrWaveData(region);
+}
+
 HvrWordOperation *PrinterPreviewDialog::newWordJobEngine() const
 {
     HvrWordOperation *engine = m_wordEngineFactory();
     engine->setReportFlags(ReportFlags::current());
-    engine->setFileHeader(copyOf(m_pWordOperation->fileHeader()));
-    engine->setStrFileHeader(copyOf(m_pWordOperation->strFileHeader()));
-    engine->setWaveData(copiesOf(waveDataList()));
-    for (const WaveAnalyzeInfoPtr &region : copiesOf(strWaveDataList()))
-        engine->addStrWaveData(region);
+    feedJobEngine(engine);
     engine->setViewZoom(m_pWordOperation->viewZoom());
     engine->setViewSpacer(m_pWordOperation->viewSpacer());
     engine->setOutputFile(m_outputFile, m_outputIsWord);
@@ -180,11 +182,7 @@ HvrWordOperation *PrinterPreviewDialog::newWordJobEngine() const
 HvrExcelOperation *PrinterPreviewDialog::newExcelJobEngine() const
 {
     auto *engine = new HvrExcelOperation;
-    engine->setFileHeader(copyOf(m_pWordOperation->fileHeader()));
-    engine->setStrFileHeader(copyOf(m_pWordOperation->strFileHeader()));
-    engine->setWaveData(copiesOf(waveDataList()));
-    for (const WaveAnalyzeInfoPtr &region : copiesOf(strWaveDataList()))
-        engine->addStrWaveData(region);
+    feedJobEngine(engine);
     engine->setHeaderLabels(m_excelHeaderLabels);
     engine->setOutputFile(m_outputFile);
     return engine;
@@ -244,6 +242,8 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
 {
     qDebug("开始绘制预览图形!");
     HvrWordOperation &engine = *m_pWordOperation;
+    engine.setFileHeader(m_pointFile->header());
+    engine.setWaveData(m_pointFile->points());
     const FileHeaderPtr header = engine.fileHeader();
     if (engine.isWaveDataEmpty() || !header) {
         qDebug("drawPrintPreview: 波形数据为空，无法预览!");

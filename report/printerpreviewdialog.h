@@ -15,15 +15,17 @@
 
 class HvrExcelOperation;
 class HvrWordOperation;
+class OpenFile;
 class QPrinter;
 class QThread;
 class ReportPrompts;
 
-// The report host. Its report engine on the GUI thread keeps what the data
-// feed hands over and paints print and preview. Every export runs on a
-// worker thread (one for page images and Word reports, one for Excel
-// workbooks) on an engine of its own, fed when the export starts with copies
-// of the header, the records, the view levels and the program-wide report
+// The report host. It keeps what the data feed hands over as two open files,
+// the point file (cross-hole or single-hole) and the strength file; its
+// report engine on the GUI thread paints print and preview from them. Every
+// export runs on a worker thread (one for page images and Word reports, one
+// for Excel workbooks) on an engine of its own, fed when the export starts
+// with snapshots of both files, the view levels and the program-wide report
 // flags; nothing a job reads is shared with the GUI, so no lock is needed.
 // At the end the host lets a running job finish its file before it goes.
 class PrinterPreviewDialog : public QDialog
@@ -43,7 +45,9 @@ public:
 
     // Data feed.
     void setFileHeader(const FileHeaderPtr &fileHeader);
+    FileHeaderPtr fileHeader() const;
     void setStrFileHeader(const FileHeaderPtr &fileHeader);
+    FileHeaderPtr strFileHeader() const;
     void addWaveData(const WaveAnalyzeInfoPtr &waveData);
     void addStrWaveData(const WaveAnalyzeInfoPtr &waveData);
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
@@ -79,6 +83,8 @@ public slots:
     void drawPrintPreview(QPrinter *printer);
 
 private:
+    template <typename Engine>
+    void feedJobEngine(Engine *engine) const;
     HvrWordOperation *newWordJobEngine() const;
     HvrExcelOperation *newExcelJobEngine() const;
     void startWordEngineJob(const char *slot, ReportJob::Kind kind);
@@ -90,6 +96,8 @@ private:
 
     QPrinter *m_pPrinter = nullptr;
     ReportPrompts *m_prompts = nullptr;
+    std::unique_ptr<OpenFile> m_pointFile;
+    std::unique_ptr<OpenFile> m_strengthFile;
     std::unique_ptr<HvrWordOperation> m_pWordOperation;
     QThread *m_pWordThread = nullptr;
     QThread *m_pExcelThread = nullptr;
