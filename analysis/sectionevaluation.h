@@ -69,6 +69,7 @@ private:
     // The record of a point about to change, which is then marked.
     WaveAnalyzeInfo *changedPoint(int index);
     bool markPoints(bool keepFlags);
+    bool evaluatePoints(int section, bool picks, bool mainFrequencies, bool keepFlags);
     void pickPoint(int index, int section);
     void updateMainFrequency(int index, int section);
     void setResult(int index, int section, int quantity, float value);
