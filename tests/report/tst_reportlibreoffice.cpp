@@ -85,9 +85,18 @@ void TestReportLibreOffice::writeCrossHoleReport()
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
 
+    // The Word job's page images go with it: the same pages exported alone
+    // give their count.
+    HvrWordOperation pages;
+    loadGeneratedFile(&pages, GeneratorOptions::CrossHole, 6);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("pages")));
+    pages.setOutputFile(m_dir.filePath(QStringLiteral("pages/pile.png")), false);
+    pages.setImageOnly(false);
+    QCOMPARE(pages.exportPngPages(), HvrWordOperation::ExportResult::Exported);
+    const int images = pages.curvePngList().size() + pages.waveListPngList().size()
+        + pages.dataTablePngList().size() + pages.grayPngList().size();
+
     const FileHeader &header = *engine.fileHeader();
-    const int images = engine.curvePngList().size() + engine.waveListPngList().size()
-        + engine.dataTablePngList().size() + engine.grayPngList().size();
     Report report;
     report.document = path;
     report.pages = images + 2;
