@@ -2,6 +2,7 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -53,48 +54,145 @@ inline Complex multiply(const Complex &a, const Complex &b)
 }
 
 // The twiddle factors of every stage up to the longest transform so far, for
-// one direction: stage L keeps its L/2 factors at [L/2, L). Each stage's
-// factors are the running product w *= w_L, which gives the same values as
-// computing them inside every block; they depend on nothing else, so each
-// thread computes them once.
-const Complex *stageTwiddles(int count, double direction)
+// one direction, with their real and imaginary parts apart: stage L keeps
+// its L/2 factors at [L/2, L). Each stage's factors are the running product
+// w *= w_L, which gives the same values as computing them inside every
+// block; they depend on nothing else, so each thread computes them once.
+struct Twiddles
 {
-    thread_local std::vector<Complex> forward(1);
-    thread_local std::vector<Complex> inverse(1);
-    std::vector<Complex> &table = direction < 0.0 ? forward : inverse;
-    for (int length = 2 * int(table.size()); length <= count; length *= 2) {
+    std::vector<double> re = std::vector<double>(1, 1.0);
+    std::vector<double> im = std::vector<double>(1, 0.0);
+};
+
+const Twiddles &stageTwiddles(int count, double direction)
+{
+    thread_local Twiddles forward;
+    thread_local Twiddles inverse;
+    Twiddles &table = direction < 0.0 ? forward : inverse;
+    for (int length = 2 * int(table.re.size()); length <= count; length *= 2) {
         const double angle = direction * TwoPi / length;
         const Complex stageFactor(std::cos(angle), std::sin(angle));
-        table.resize(length);
+        table.re.resize(length);
+        table.im.resize(length);
         Complex w(1.0, 0.0);
         for (int j = length / 2; j < length; ++j) {
-            table[j] = w;
+            table.re[j] = w.real();
+            table.im[j] = w.imag();
             w = multiply(w, stageFactor);
         }
     }
-    return table.data();
+    return table;
 }
 
-void transform(Complex *values, int count, double direction)
+// The butterflies of one stage over the values of a block. Real and
+// imaginary parts in arrays of their own let the compiler run several
+// butterflies at once; every value still comes from the same operations, in
+// the same order, as in the complex product above.
+void butterflies(double *__restrict lowRe, double *__restrict lowIm, double *__restrict highRe,
+                 double *__restrict highIm, int half, const double *__restrict wRe, const double *__restrict wIm)
+{
+    for (int j = 0; j < half; ++j) {
+        const double tRe = wRe[j] * highRe[j] - wIm[j] * highIm[j];
+        const double tIm = wRe[j] * highIm[j] + wIm[j] * highRe[j];
+        highRe[j] = lowRe[j] - tRe;
+        highIm[j] = lowIm[j] - tIm;
+        lowRe[j] = lowRe[j] + tRe;
+        lowIm[j] = lowIm[j] + tIm;
+    }
+}
+
+// realInput: every imaginary part is +0. The first stage's twiddle is then 1
+// and its products leave the real parts as they are and the imaginary parts
+// +0, so that stage is sums and differences of real parts alone.
+void transform(double *re, double *im, int count, double direction, bool realInput)
 {
     if (count < 2 || !isPowerOfTwo(count))
         return;
-    for (const auto &swap : cachedBitReversalSwaps(count))
-        std::swap(values[swap.first], values[swap.second]);
-    const Complex *twiddles = stageTwiddles(count, direction);
-    for (int length = 2; length <= count; length *= 2) {
-        const int half = length / 2;
-        const Complex *stage = twiddles + half;
-        for (int block = 0; block < count; block += length) {
-            Complex *low = values + block;
-            Complex *high = low + half;
-            for (int j = 0; j < half; ++j) {
-                const Complex t = multiply(stage[j], high[j]);
-                high[j] = low[j] - t;
-                low[j] = low[j] + t;
-            }
-        }
+    for (const auto &swap : cachedBitReversalSwaps(count)) {
+        std::swap(re[swap.first], re[swap.second]);
+        if (!realInput)
+            std::swap(im[swap.first], im[swap.second]);
     }
+    const Twiddles &twiddles = stageTwiddles(count, direction);
+    int length = 2;
+    if (realInput) {
+        for (int block = 0; block < count; block += 2) {
+            const double low = re[block];
+            const double high = re[block + 1];
+            re[block + 1] = low - high;
+            re[block] = low + high;
+        }
+        length = 4;
+    }
+    for (; length <= count; length *= 2) {
+        const int half = length / 2;
+        const double *wRe = twiddles.re.data() + half;
+        const double *wIm = twiddles.im.data() + half;
+        for (int block = 0; block < count; block += length)
+            butterflies(re + block, im + block, re + block + half, im + block + half, half, wRe, wIm);
+    }
+}
+
+// Values of one transform in split form; each thread keeps its own, so a
+// transform allocates nothing once the size has been met.
+struct SplitValues
+{
+    std::vector<double> re;
+    std::vector<double> im;
+    std::vector<double> magnitude;
+
+    void resize(int count)
+    {
+        re.resize(size_t(count));
+        im.resize(size_t(count));
+        magnitude.resize(size_t(count));
+    }
+};
+
+SplitValues &scratch(int count)
+{
+    thread_local SplitValues values;
+    values.resize(count);
+    return values;
+}
+
+void complexTransform(Complex *values, int count, double direction)
+{
+    if (count < 2 || !isPowerOfTwo(count))
+        return;
+    SplitValues &split = scratch(count);
+    for (int i = 0; i < count; ++i) {
+        split.re[i] = values[i].real();
+        split.im[i] = values[i].imag();
+    }
+    transform(split.re.data(), split.im.data(), count, direction, false);
+    for (int i = 0; i < count; ++i)
+        values[i] = Complex(split.re[i], split.im[i]);
+}
+
+// The magnitudes sqrt(re^2 + im^2) of the first n bins of the transform of
+// n values zero-padded to a power of two, in the thread's scratch values.
+template <typename Value>
+const double *realSpectrum(const Value *values, int n)
+{
+    const int size = nextPow2(n);
+    SplitValues &split = scratch(size);
+    std::copy(values, values + n, split.re.begin());
+    std::fill(split.re.begin() + n, split.re.end(), 0.0);
+    std::fill(split.im.begin(), split.im.end(), 0.0);
+    transform(split.re.data(), split.im.data(), size, -1.0, true);
+    for (int k = 0; k < n; ++k)
+        split.magnitude[k] = std::sqrt(split.re[k] * split.re[k] + split.im[k] * split.im[k]);
+    return split.magnitude.data();
+}
+
+template <typename Value>
+QVector<double> spectrumOf(const Value *values, int n)
+{
+    if (!values || n <= 0)
+        return {};
+    const double *magnitudes = realSpectrum(values, n);
+    return QVector<double>(magnitudes, magnitudes + n);
 }
 
 // sqrt(re^2 + im^2) of the first n values.
@@ -104,19 +202,6 @@ QVector<double> firstMagnitudes(const std::vector<Complex> &values, int n)
     for (int k = 0; k < n; ++k)
         magnitudes[k] = std::sqrt(values[k].real() * values[k].real() + values[k].imag() * values[k].imag());
     return magnitudes;
-}
-
-template <typename Value>
-QVector<double> spectrumOf(const Value *values, int n)
-{
-    if (!values || n <= 0)
-        return {};
-    const int size = nextPow2(n);
-    std::vector<Complex> padded(size);
-    for (int j = 0; j < n; ++j)
-        padded[j] = Complex(values[j], 0.0);
-    fftRadix2(padded.data(), size);
-    return firstMagnitudes(padded, n);
 }
 
 constexpr int SelfTestSize = 1024;
@@ -159,14 +244,14 @@ int log2Ceil(int n)
 
 void fftRadix2(Complex *values, int count)
 {
-    transform(values, count, -1.0);
+    complexTransform(values, count, -1.0);
 }
 
 void ifftRadix2(Complex *values, int count)
 {
     if (!isPowerOfTwo(count))
         return;
-    transform(values, count, 1.0);
+    complexTransform(values, count, 1.0);
     for (int i = 0; i < count; ++i)
         values[i] = Complex(values[i].real() / count, values[i].imag() / count);
 }
@@ -190,8 +275,7 @@ float calcMainFrequency(const qint16 *samples, float *spectrumOut, int n, double
 {
     if (n <= 0)
         return 0.0f;
-    const QSharedPointer<QVector<double>> magnitudes = calcWaveSpectrum(samples, n);
-    const QVector<double> &spectrum = *magnitudes;
+    const double *spectrum = realSpectrum(samples, n);
     // Bins above the middle mirror the lower half; searching only up to the
     // middle keeps a rounding difference from reporting a mirrored frequency.
     const int searchEnd = std::min(n - 1, nextPow2(n) / 2);

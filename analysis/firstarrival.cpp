@@ -1,9 +1,8 @@
 #include "firstarrival.h"
 
-#include <QVector>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -27,26 +26,41 @@ bool isExtremum(const qint16 *v, int i, int threshold, bool isPeak)
 }
 
 // Moving average over window samples (cut at both ends, truncating division)
-// with its mean, rounded half up, taken away.
-QVector<qint16> smoothedWithoutMean(const qint16 *wave, int count, int window)
+// with its mean, rounded half up, taken away, into smoothed[0, count). The
+// window's sum is kept as it moves; the sums of up to 65535 samples fit in
+// 32 bits, where dividing is quicker.
+template <typename Sum>
+void smoothWithoutMean(const qint16 *wave, int count, int window, qint16 *smoothed)
 {
     const int half = std::max(window, 0) / 2;
-    QVector<qint64> prefix(count + 1, 0);
-    for (int k = 0; k < count; ++k)
-        prefix[k + 1] = prefix[k] + wave[k];
-
-    QVector<qint16> smoothed(count);
+    Sum sum = 0;
+    int first = 0;
+    int last = -1;
     qint64 total = 0;
     for (int k = 0; k < count; ++k) {
-        const int first = std::max(k - half, 0);
-        const int last = std::min(qint64(k) + half, qint64(count - 1));
-        smoothed[k] = qint16((prefix[last + 1] - prefix[first]) / (last - first + 1));
+        const int newLast = int(std::min(qint64(k) + half, qint64(count - 1)));
+        for (; last < newLast; ++last)
+            sum += wave[last + 1];
+        for (const int newFirst = std::max(k - half, 0); first < newFirst; ++first)
+            sum -= wave[first];
+        smoothed[k] = qint16(sum / Sum(last - first + 1));
         total += smoothed[k];
     }
     const int offset = int(std::floor(double(total) / count + 0.5));
-    for (qint16 &sample : smoothed)
-        sample = qint16(sample - offset);
-    return smoothed;
+    for (int k = 0; k < count; ++k)
+        smoothed[k] = qint16(smoothed[k] - offset);
+}
+
+// The smoothed wave in a buffer of the thread's own, which is reused.
+const qint16 *smoothedWithoutMean(const qint16 *wave, int count, int window)
+{
+    thread_local std::vector<qint16> smoothed;
+    smoothed.resize(size_t(count));
+    if (count <= 65535)
+        smoothWithoutMean<qint32>(wave, count, window, smoothed.data());
+    else
+        smoothWithoutMean<qint64>(wave, count, window, smoothed.data());
+    return smoothed.data();
 }
 
 // Walks from the extremum towards the start of the unsmoothed wave and
@@ -80,10 +94,10 @@ void pickFirstArrival(const qint16 *wave, int count, int *firstArrival, int *ext
         *extremum = 0;
         return;
     }
-    const QVector<qint16> smoothed = smoothedWithoutMean(wave, count, window);
+    const qint16 *smoothed = smoothedWithoutMean(wave, count, window);
     const int limit = qBound(-ThresholdLimit, threshold, ThresholdLimit);
-    const int peak = findFirstExtremum(smoothed.constData(), count, limit, true);
-    const int trough = findFirstExtremum(smoothed.constData(), count, -limit, false);
+    const int peak = findFirstExtremum(smoothed, count, limit, true);
+    const int trough = findFirstExtremum(smoothed, count, -limit, false);
 
     int start = DefaultExtremum;
     bool isPeak = true;

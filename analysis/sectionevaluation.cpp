@@ -13,6 +13,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -29,6 +31,8 @@ constexpr double AmplitudeCriticalDrop = 6.0;
 constexpr int OwnAmplitudeCriticalStandards[] = {15, 16};
 // Below this many points per thread, threads cost more than they save.
 constexpr int MinPointsPerThread = 32;
+// Points a thread takes at a time.
+constexpr int PointsPerBlock = 8;
 
 bool isCounted(float value)
 {
@@ -66,7 +70,9 @@ SectionEvaluation::SectionRange SectionEvaluation::sectionRange(int section) con
 }
 
 // Each point is handled by exactly one thread and writes only its own
-// records, so the results equal those of a serial run.
+// records, so the results equal those of a serial run. The threads take
+// blocks of points as they finish the last, so a thread the machine holds up
+// leaves its share to the others.
 void SectionEvaluation::forEachPoint(const std::function<void(int)> &work) const
 {
     const int count = m_points.size();
@@ -76,16 +82,18 @@ void SectionEvaluation::forEachPoint(const std::function<void(int)> &work) const
             work(i);
         return;
     }
-    std::vector<std::thread> workers;
-    workers.reserve(threads);
-    for (int t = 0; t < threads; ++t) {
-        const int begin = int(qint64(count) * t / threads);
-        const int end = int(qint64(count) * (t + 1) / threads);
-        workers.emplace_back([&work, begin, end] {
-            for (int i = begin; i < end; ++i)
+    std::atomic<int> next(0);
+    const auto takeBlocks = [&work, &next, count] {
+        for (int begin = next.fetch_add(PointsPerBlock); begin < count; begin = next.fetch_add(PointsPerBlock)) {
+            for (int i = begin; i < std::min(begin + PointsPerBlock, count); ++i)
                 work(i);
-        });
-    }
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(takeBlocks);
+    takeBlocks();
     for (std::thread &worker : workers)
         worker.join();
 }
@@ -150,17 +158,7 @@ void SectionEvaluation::pickPoint(int index, int s)
 
 bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
 {
-    if (m_points.isEmpty())
-        return false;
-    const SectionRange range = sectionRange(section);
-    detachLists();
-    forEachPoint([this, range](int i) {
-        for (int s = range.first; s <= range.last; ++s) {
-            if (!m_points.at(i)->sectionSkip[s])
-                pickPoint(i, s);
-        }
-    });
-    return markPoints(keepFlags);
+    return evaluatePoints(section, keepFlags, &SectionEvaluation::pickUnlessSkipped);
 }
 
 bool SectionEvaluation::evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int))
@@ -174,6 +172,20 @@ bool SectionEvaluation::evaluatePoints(int section, bool keepFlags, void (Sectio
             (this->*update)(i, s);
     });
     return markPoints(keepFlags);
+}
+
+void SectionEvaluation::pickUnlessSkipped(int index, int section)
+{
+    if (!m_points.at(index)->sectionSkip[section])
+        pickPoint(index, section);
+}
+
+// Picks and main frequencies are each a point's own: with both asked for,
+// one pass does both while the point's waves are at hand.
+void SectionEvaluation::pickAndMeasure(int index, int section)
+{
+    pickUnlessSkipped(index, section);
+    updateMainFrequency(index, section);
 }
 
 bool SectionEvaluation::calcSectionResults(int section, bool keepFlags)
@@ -208,15 +220,15 @@ void SectionEvaluation::updateMainFrequency(int index, int s)
     const WaveAnalyzeInfo &point = *m_points.at(index);
     if (point.sectionSkip[s])
         return;
-    std::vector<float> spectrum(std::begin(point.spectrum[s]), std::end(point.spectrum[s]));
-    const float frequency =
-        calcMainFrequency(point.wave[s], spectrum.data(), point.usableSampleCount(), 1000000 / point.sampleInterval);
+    const int count = point.usableSampleCount();
+    std::array<float, MAX_WAVE_SAMPLES> spectrum;
+    const float frequency = calcMainFrequency(point.wave[s], spectrum.data(), count, 1000000 / point.sampleInterval);
     if (frequency == point.sectionResult[s][QuantityFrequency]
-        && std::equal(spectrum.begin(), spectrum.end(), std::begin(point.spectrum[s])))
+        && std::equal(spectrum.begin(), spectrum.begin() + count, std::begin(point.spectrum[s])))
         return;
     WaveAnalyzeInfo *changed = changedPoint(index);
     changed->sectionResult[s][QuantityFrequency] = frequency;
-    std::copy(spectrum.begin(), spectrum.end(), std::begin(changed->spectrum[s]));
+    std::copy(spectrum.begin(), spectrum.begin() + count, std::begin(changed->spectrum[s]));
 }
 
 bool SectionEvaluation::calcSectionPsd(int section, bool keepFlags)
@@ -326,8 +338,7 @@ bool SectionEvaluation::calcAllProfileParams(bool keepFlags)
     qDebug("calcAllProfileParams: 计算首波所有参数!");
     if (m_points.isEmpty())
         return false;
-    calcSectionFirstArrival(-1, keepFlags);
-    calcSectionMainFreq(-1, keepFlags);
+    evaluatePoints(-1, keepFlags, &SectionEvaluation::pickAndMeasure);
     calcSectionPsd(-1, keepFlags);
     return calcSectionCriticalValues(-1, m_header->checkStandard(), keepFlags);
 }

@@ -76,6 +76,8 @@ private:
     // the evaluation's threads; then the changed points are marked.
     bool evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int));
     void pickPoint(int index, int section);
+    void pickUnlessSkipped(int index, int section);
+    void pickAndMeasure(int index, int section);
     void updateResults(int index, int section);
     void updateMainFrequency(int index, int section);
     void setResult(int index, int section, int quantity, float value);

@@ -2,6 +2,7 @@
 
 #include "atomicfilewrite.h"
 #include "ooxmlelements.h"
+#include "xmlpartwriter.h"
 #include "xmltext.h"
 
 #include <QBuffer>
@@ -563,11 +564,11 @@ void WordDocument::ensureDefaultContentType(const QString &extension, const QStr
 bool WordDocument::save(const QString &path, QString *error)
 {
     ZipPackage::Parts parts = m_parts;
-    parts.insert(ContentTypesPart, m_contentTypes.toByteArray(-1));
-    parts.insert(m_mainPart, m_document.toByteArray(-1));
-    parts.insert(relationshipsPath(), m_relationships.toByteArray(-1));
+    parts.insert(ContentTypesPart, XmlPartWriter::write(m_contentTypes));
+    parts.insert(m_mainPart, XmlPartWriter::write(m_document));
+    parts.insert(relationshipsPath(), XmlPartWriter::write(m_relationships));
     if (!m_settings.isNull())
-        parts.insert(SettingsPart, m_settings.toByteArray(-1));
+        parts.insert(SettingsPart, XmlPartWriter::write(m_settings));
     QByteArray archive;
     return ZipPackage::write(parts, &archive, error) && AtomicFileWrite::write(path, archive, error);
 }

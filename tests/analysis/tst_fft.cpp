@@ -131,6 +131,8 @@ private slots:
     void mainFrequency_data();
     void mainFrequency();
     void mirroredBinNeverWins();
+    void waveSpectrumBitsMatchTheComplexLoop_data();
+    void waveSpectrumBitsMatchTheComplexLoop();
     void spectrumOfRealValues_data();
     void spectrumOfRealValues();
     void selfTestsLogScaledMagnitudes_data();
@@ -330,6 +332,47 @@ void TestFft::mirroredBinNeverWins()
     QVERIFY2(spectrum[n - 98] > spectrum[98], "the case no longer shows a larger mirror image");
     std::vector<float> out(n);
     QCOMPARE(calcMainFrequency(wave.constData(), out.data(), n, 2.5e6), float(2.5e6 / 2047 * 98));
+}
+
+void TestFft::waveSpectrumBitsMatchTheComplexLoop_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {2, 3, 512, 1000, 1024, 2048})
+        QTest::addRow("%d samples", n) << n;
+}
+
+// The spectrum and main frequency of a wave are bit for bit those of the
+// complex transform loop run on the zero-padded wave.
+void TestFft::waveSpectrumBitsMatchTheComplexLoop()
+{
+    QFETCH(int, n);
+    std::mt19937 generator(29);
+    std::uniform_int_distribution<int> sample(-2000, 2000);
+    for (int wave = 0; wave < 20; ++wave) {
+        QVector<qint16> samples(n);
+        std::vector<Complex> padded(nextPow2(n));
+        for (int j = 0; j < n; ++j) {
+            samples[j] = qint16(sample(generator) * std::exp(-j / 300.0));
+            padded[j] = Complex(samples[j], 0.0);
+        }
+        referenceTransform(padded, -1.0);
+        std::vector<double> expected(n);
+        std::vector<float> expectedOut(n, 0.0f);
+        int peak = 0;
+        for (int k = 0; k < n; ++k) {
+            expected[k] = std::sqrt(padded[k].real() * padded[k].real() + padded[k].imag() * padded[k].imag());
+            if (k > 0)
+                expectedOut[k] = float(expected[k] * 2 / n);
+            if (k <= nextPow2(n) / 2 && expected[k] > expected[peak])
+                peak = k;
+        }
+
+        const QVector<double> spectrum = *calcWaveSpectrum(samples.constData(), n);
+        QVERIFY(std::memcmp(spectrum.constData(), expected.data(), sizeof(double) * n) == 0);
+        std::vector<float> out(n, -1.0f);
+        QCOMPARE(calcMainFrequency(samples.constData(), out.data(), n, 2.5e6), float(2.5e6 / (n - 1) * peak));
+        QVERIFY(std::memcmp(out.data(), expectedOut.data(), sizeof(float) * n) == 0);
+    }
 }
 
 void TestFft::spectrumOfRealValues_data()

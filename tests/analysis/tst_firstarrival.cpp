@@ -109,6 +109,8 @@ void TestFirstArrival::handCountedPicks_data()
         << padded(10, {50, 6, 6, 200, 400, 200, 0}, 13) << 1 << 300 << 12 << 14;
     QTest::newRow("flat zero stretch before the onset")
         << padded(10, {20, 80, 200, 400, 200, 80, 20}, 13) << 1 << 300 << 9 << 13;
+    QTest::newRow("window 0 smooths nothing") << rise << 0 << 300 << 10 << 14;
+    QTest::newRow("window wider than the wave: no extremum") << rise << 1001 << 300 << 29 << 29;
     QTest::newRow("smoothing truncates toward zero") << nearThreshold << 3 << 300 << 100 << 100;
     QTest::newRow("trough at the threshold") << nearThreshold << 3 << 299 << 49 << 51;
     QTest::newRow("no extremum: walk from sample 100") << quietAt100 << 5 << 300 << 94 << 100;

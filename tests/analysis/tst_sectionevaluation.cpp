@@ -3,6 +3,7 @@
 #include "sectionevaluation.h"
 #include "tmugenerator.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 #include <cmath>
@@ -105,6 +106,8 @@ private slots:
     void receiverSpeedOfHostileValues();
     void generatedPileIsEvaluatedWhole();
     void threadsGiveTheSameBits();
+    void resultsKeepTheirBits_data();
+    void resultsKeepTheirBits();
 };
 
 void TestSectionEvaluation::sectionArgumentIsClampedToTheFile_data()
@@ -409,6 +412,47 @@ void TestSectionEvaluation::threadsGiveTheSameBits()
     many.calcAllProfileParams(false);
     QCOMPARE(recordBytes(parallel.points), recordBytes(serial.points));
     QCOMPARE(QByteArray(parallel.header.data(), FILE_HEAD_SIZE), QByteArray(serial.header.data(), FILE_HEAD_SIZE));
+}
+
+void TestSectionEvaluation::resultsKeepTheirBits_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("six sections, 512 samples") << 6 << 512
+                                                 << QByteArray("5e2987bad7d71af93bf1b4d4a5cb8d6fbfea61d6a88bbf2a07408e0efd4c6203");
+    QTest::newRow("three sections, 1024 samples") << 3 << 1024
+                                                 << QByteArray("560f8badd15e42728cd0e2b1d420721a427a25cb63290121d0f75b4f3440f800");
+    QTest::newRow("six sections, 2048 samples") << 6 << 2048
+                                                 << QByteArray("7188e6b900174c2f6af2433a008d80932b609f2409ac412f6a1b28ea2ae87f65");
+}
+
+// Stored results, the picks of the groups and the header's statistics of a
+// generated pile, evaluated on several threads, as a digest of their bytes:
+// saved files and the checks made on them rely on every bit.
+void TestSectionEvaluation::resultsKeepTheirBits()
+{
+    QFETCH(int, sections);
+    QFETCH(int, samples);
+    QFETCH(QByteArray, digest);
+
+    GeneratorOptions options;
+    options.points = 150;
+    options.sections = sections;
+    options.samples = samples;
+    options.seed = 31;
+    options.flaws = {{2.0, 3.5}};
+    Pile pile = generatedPile(options);
+    SectionEvaluation evaluation(&pile.header, pile.points, pile.groups, SectionEvaluation::CrossHoleMode, true);
+    evaluation.setThreadCount(4);
+    QVERIFY(evaluation.calcAllProfileParams(false));
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(recordBytes(evaluation.points()));
+    for (const WaveGroupPtr &group : evaluation.groups())
+        hash.addData(reinterpret_cast<const char *>(group.data()), sizeof(WaveGroup));
+    hash.addData(pile.header.data(), FILE_HEAD_SIZE);
+    QCOMPARE(hash.result().toHex(), digest);
 }
 
 QTEST_APPLESS_MAIN(TestSectionEvaluation)
