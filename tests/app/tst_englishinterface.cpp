@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -199,6 +200,11 @@ QString cutText(QWidget *widget)
         const int needed = textWidth(metrics, edit->text()) + 8;
         if (edit->text().size() <= 12 && !holdsChinese(edit->text()) && edit->width() < needed)
             return QStringLiteral("field \"%1\" is %2 px wide").arg(edit->text()).arg(edit->width());
+    } else if (auto *area = qobject_cast<QScrollArea *>(widget)) {
+        // A form in a panel may scroll down, never sideways.
+        if (area->widget() && area->widget()->width() > area->viewport()->width())
+            return QStringLiteral("form is %1 px wide in a %2 px panel").arg(area->widget()->width())
+                .arg(area->viewport()->width());
     } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section) || header->orientation() != Qt::Horizontal)
@@ -317,8 +323,11 @@ void TestEnglishInterface::openInEnglish()
         installApplicationLanguage(QStringLiteral("en_US"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    // The layouts follow the texts.
-    QCoreApplication::processEvents();
+    // The layouts follow the texts, from the innermost panel out.
+    for (int level = 0; level < 10; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestEnglishInterface::forEachView(const std::function<void(const QString &)> &check)
