@@ -1,5 +1,6 @@
 #include "showhvrfileinfowidget.h"
 
+#include "formscrollarea.h"
 #include "hvrpileinfowidget.h"
 #include "signalrelay.h"
 
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,11 +52,7 @@ void ShowHvrFileInfoWidget::createPileGroup()
     m_pPileGroupLayout->setSpacing(2);
     m_pPileGroupLayout->setContentsMargins(2, 2, 2, 2);
 
-    m_pScrollArea = new QScrollArea(m_pGroupBoxPileInfo);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pScrollArea->setWidgetResizable(true);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
+    m_pScrollArea = new FormScrollArea(m_pGroupBoxPileInfo);
     m_pPileInfoWidget = new HvrPileInfoWidget;
     m_pPileInfoWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_pScrollArea->setWidget(m_pPileInfoWidget);

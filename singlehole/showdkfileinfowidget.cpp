@@ -1,11 +1,11 @@
 #include "showdkfileinfowidget.h"
 
 #include "dkpileinfowidget.h"
+#include "formscrollarea.h"
 #include "signalrelay.h"
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 ShowDkFileInfoWidget::ShowDkFileInfoWidget(QWidget *parent)
@@ -20,11 +20,7 @@ ShowDkFileInfoWidget::ShowDkFileInfoWidget(QWidget *parent)
     m_pGroupLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
     m_pGroupLayout->setSpacing(2);
     m_pGroupLayout->setContentsMargins(2, 2, 2, 2);
-    m_pScrollArea = new QScrollArea(m_pGroupBoxPileInfo);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pScrollArea->setWidgetResizable(true);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
+    m_pScrollArea = new FormScrollArea(m_pGroupBoxPileInfo);
     m_pPileInfoWidget = new DkPileInfoWidget(m_pGroupBoxPileInfo);
     m_pScrollArea->setWidget(m_pPileInfoWidget);
     m_pGroupLayout->addWidget(m_pScrollArea);

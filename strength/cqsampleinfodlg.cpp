@@ -16,6 +16,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int ChannelCount = 3;
@@ -42,6 +44,15 @@ QLineEdit *addEdit(QGridLayout *grid, int row, int column, const QString &object
     return edit;
 }
 
+// A value field never gets narrower than its value, however long the
+// captions beside it are in the current language.
+void showWhole(QLineEdit *edit)
+{
+    constexpr int frameAndMargins = 12;
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + frameAndMargins;
+    edit->setMinimumWidth(qMax(edit->minimumWidth(), needed));
+}
+
 QComboBox *addFixedCombo(QGridLayout *grid, int row, int column, const QString &objectName, const QString &item)
 {
     auto *combo = new QComboBox(grid->parentWidget());
@@ -56,10 +67,11 @@ QComboBox *addFixedCombo(QGridLayout *grid, int row, int column, const QString &
 
 CqSampleInfoDlg::CqSampleInfoDlg(QWidget *parent)
     : QDialog(parent)
+    , m_captions("CqSampleInfoDlg")
 {
     setObjectName(QStringLiteral("HvrStrengthMainWidget"));
     resize(850, 450);
-    setWindowTitle(tr("测强检测参数信息"));
+    m_captions.add(this, QT_TR_NOOP("测强检测参数信息"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 16, 6, 16);
@@ -75,11 +87,12 @@ CqSampleInfoDlg::CqSampleInfoDlg(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 }
 
-QWidget *CqSampleInfoDlg::createBox(const char *objectName, const QString &title, QGridLayout **grid)
+QWidget *CqSampleInfoDlg::createBox(const char *objectName, const char *title, QGridLayout **grid)
 {
     auto *holder = new QWidget(this);
     auto *layout = new QVBoxLayout(holder);
-    auto *box = new QGroupBox(title, holder);
+    auto *box = new QGroupBox(holder);
+    m_captions.add(box, title);
     box->setObjectName(QLatin1String(objectName));
     layout->addWidget(box);
     *grid = new QGridLayout(box);
@@ -87,10 +100,18 @@ QWidget *CqSampleInfoDlg::createBox(const char *objectName, const QString &title
     return holder;
 }
 
-QLineEdit *CqSampleInfoDlg::addRow(QGridLayout *grid, int row, const char *labelName, const QString &label,
+QLabel *CqSampleInfoDlg::addCaption(QGridLayout *grid, int row, int column, const char *labelName,
+                                    const char *caption)
+{
+    QLabel *label = addLabel(grid, row, column, QLatin1String(labelName), QString());
+    m_captions.add(label, caption);
+    return label;
+}
+
+QLineEdit *CqSampleInfoDlg::addRow(QGridLayout *grid, int row, const char *labelName, const char *label,
                                    const char *editName, bool readOnly)
 {
-    addLabel(grid, row, 0, QLatin1String(labelName), label);
+    addCaption(grid, row, 0, labelName, label);
     QLineEdit *edit = addEdit(grid, row, 1, QLatin1String(editName));
     edit->setReadOnly(readOnly);
     return edit;
@@ -99,19 +120,20 @@ QLineEdit *CqSampleInfoDlg::addRow(QGridLayout *grid, int row, const char *label
 QWidget *CqSampleInfoDlg::createProjectBox()
 {
     QGridLayout *grid = nullptr;
-    QWidget *holder = createBox("groupBoxNewProject", tr("工程信息"), &grid);
-    QLineEdit *project = addRow(grid, 0, "labelProjectName", tr("项目名称："), "lEditProjectName", false);
+    QWidget *holder = createBox("groupBoxNewProject", QT_TR_NOOP("工程信息"), &grid);
+    QLineEdit *project = addRow(grid, 0, "labelProjectName", QT_TR_NOOP("项目名称："), "lEditProjectName", false);
     project->setMinimumWidth(200);
-    QLineEdit *component = addRow(grid, 1, "labelComponentName", tr("构件名称："), "lEditComponentName", false);
-    QLineEdit *unit = addRow(grid, 2, "labelDetectUnit", tr("检测单位："), "lEditDetectUnit", false);
-    QLineEdit *person = addRow(grid, 3, "labelDetectName", tr("检测人员："), "lEditDetectName", false);
-    addLabel(grid, 4, 0, QStringLiteral("labelCheckStandard"), tr("规范："));
+    QLineEdit *component =
+        addRow(grid, 1, "labelComponentName", QT_TR_NOOP("构件名称："), "lEditComponentName", false);
+    QLineEdit *unit = addRow(grid, 2, "labelDetectUnit", QT_TR_NOOP("检测单位："), "lEditDetectUnit", false);
+    QLineEdit *person = addRow(grid, 3, "labelDetectName", QT_TR_NOOP("检测人员："), "lEditDetectName", false);
+    addCaption(grid, 4, 0, "labelCheckStandard", QT_TR_NOOP("规范："));
     m_pBoxCheckStandard = new QComboBox(grid->parentWidget());
     m_pBoxCheckStandard->setObjectName(QStringLiteral("cBoxCheckStandard"));
     m_pBoxCheckStandard->addItems({QStringLiteral("CECS02-2005"), QStringLiteral("CECS02-2020")});
     m_pBoxCheckStandard->setEnabled(false);
     grid->addWidget(m_pBoxCheckStandard, 4, 1);
-    QLineEdit *date = addRow(grid, 5, "labelCheckTime", tr("检测时间："), "datelEditCheckTime", false);
+    QLineEdit *date = addRow(grid, 5, "labelCheckTime", QT_TR_NOOP("检测时间："), "datelEditCheckTime", false);
     m_textFields = {{ProjectNameBit, project, &FileHeader::projectName, &FileHeader::setProjectName},
                     {ComponentNameBit, component, &FileHeader::workName, &FileHeader::setWorkName},
                     {DetectUnitBit, unit, &FileHeader::detectUnit, &FileHeader::setDetectUnit},
@@ -123,13 +145,16 @@ QWidget *CqSampleInfoDlg::createProjectBox()
 QWidget *CqSampleInfoDlg::createSystemBox()
 {
     QGridLayout *grid = nullptr;
-    QWidget *holder = createBox("groupBoxSysConfig", tr("系统配置"), &grid);
-    m_pEditEncodeSpace = addRow(grid, 0, "labelEncodeSpace", tr("编码器间距(mm)："), "lEditEncodeSpace");
-    m_pEditSamplePeriod = addRow(grid, 1, "labelSamplePeriodName", tr("采样间隔(μs)："), "lEditSamplePeriod");
-    m_pEditEmitVoltage = addRow(grid, 2, "labelEmitVoltageName", tr("发射电压："), "lEditEmitVoltage");
-    m_pEditSamplePoints = addRow(grid, 3, "labelSamplePointsName", tr("采样点数:"), "lEditSamplePoints");
-    m_pEditEmitPulseWidth = addRow(grid, 4, "labelEmitPulseWidth", tr("发射脉宽(μs)："), "lEditEmitPulseWidth");
-    m_pCheckBoxFilter = new QCheckBox(tr("数字滤波"), grid->parentWidget());
+    QWidget *holder = createBox("groupBoxSysConfig", QT_TR_NOOP("系统配置"), &grid);
+    m_pEditEncodeSpace = addRow(grid, 0, "labelEncodeSpace", QT_TR_NOOP("编码器间距(mm)："), "lEditEncodeSpace");
+    m_pEditSamplePeriod =
+        addRow(grid, 1, "labelSamplePeriodName", QT_TR_NOOP("采样间隔(μs)："), "lEditSamplePeriod");
+    m_pEditEmitVoltage = addRow(grid, 2, "labelEmitVoltageName", QT_TR_NOOP("发射电压："), "lEditEmitVoltage");
+    m_pEditSamplePoints = addRow(grid, 3, "labelSamplePointsName", QT_TR_NOOP("采样点数:"), "lEditSamplePoints");
+    m_pEditEmitPulseWidth =
+        addRow(grid, 4, "labelEmitPulseWidth", QT_TR_NOOP("发射脉宽(μs)："), "lEditEmitPulseWidth");
+    m_pCheckBoxFilter = new QCheckBox(grid->parentWidget());
+    m_captions.add(m_pCheckBoxFilter, QT_TR_NOOP("数字滤波"));
     m_pCheckBoxFilter->setObjectName(QStringLiteral("checkBoxFilter"));
     m_pCheckBoxFilter->setEnabled(false);
     grid->addWidget(m_pCheckBoxFilter, 5, 1);
@@ -139,34 +164,35 @@ QWidget *CqSampleInfoDlg::createSystemBox()
 QWidget *CqSampleInfoDlg::createMeasureBox()
 {
     QGridLayout *grid = nullptr;
-    QWidget *holder = createBox("groupBoxMeasureInfo", tr("测量信息"), &grid);
-    m_pEditMeasureDis = addRow(grid, 0, "labelMeasureDis", tr("测距(mm)："), "lEditMeasureDis");
+    QWidget *holder = createBox("groupBoxMeasureInfo", QT_TR_NOOP("测量信息"), &grid);
+    m_pEditMeasureDis = addRow(grid, 0, "labelMeasureDis", QT_TR_NOOP("测距(mm)："), "lEditMeasureDis");
     m_pEditMeasureDis->hide();
     grid->itemAtPosition(0, 0)->widget()->hide();
-    m_pEditTestMethod = addRow(grid, 1, "labelTestMethod", tr("测量方式："), "cBoxTestMethod");
-    m_pEditTestSite = addRow(grid, 2, "labelTestSite", tr("测试面："), "lEditTestSite");
-    m_pEditTestAngle = addRow(grid, 3, "labelTestAngle", tr("测试角度："), "lEditTestAngle");
-    m_pEditAngleL1 = addRow(grid, 4, "labelAngleL1", tr("角测L1(mm)："), "lEditAngleL1");
-    m_pEditAngleL2 = addRow(grid, 5, "labelAngleL2", tr("角测L2(mm)："), "lEditAngleL2");
-    m_pEditSiteCoeff = addRow(grid, 6, "labelSiteCoeff", tr("测面声速修正系数β："), "lEditSiteCoeff");
-    m_pEditSonicSpeedCoeff = addRow(grid, 7, "labelSonicSpeedCoeff", tr("平测声速修正系数λ："), "lEditSonicSpeedCoeff");
+    m_pEditTestMethod = addRow(grid, 1, "labelTestMethod", QT_TR_NOOP("测量方式："), "cBoxTestMethod");
+    m_pEditTestSite = addRow(grid, 2, "labelTestSite", QT_TR_NOOP("测试面："), "lEditTestSite");
+    m_pEditTestAngle = addRow(grid, 3, "labelTestAngle", QT_TR_NOOP("测试角度："), "lEditTestAngle");
+    m_pEditAngleL1 = addRow(grid, 4, "labelAngleL1", QT_TR_NOOP("角测L1(mm)："), "lEditAngleL1");
+    m_pEditAngleL2 = addRow(grid, 5, "labelAngleL2", QT_TR_NOOP("角测L2(mm)："), "lEditAngleL2");
+    m_pEditSiteCoeff = addRow(grid, 6, "labelSiteCoeff", QT_TR_NOOP("测面声速修正系数β："), "lEditSiteCoeff");
+    m_pEditSonicSpeedCoeff =
+        addRow(grid, 7, "labelSonicSpeedCoeff", QT_TR_NOOP("平测声速修正系数λ："), "lEditSonicSpeedCoeff");
     return holder;
 }
 
 QWidget *CqSampleInfoDlg::createChannelBox()
 {
     QGridLayout *grid = nullptr;
-    QWidget *holder = createBox("groupBoxSectionInfo", tr("通道信息"), &grid);
+    QWidget *holder = createBox("groupBoxSectionInfo", QT_TR_NOOP("通道信息"), &grid);
     grid->setContentsMargins(6, 15, 6, 6);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(10);
-    addLabel(grid, 0, 0, QStringLiteral("labelChannelName"), tr("通道"));
-    addLabel(grid, 0, 1, QStringLiteral("labelDistanceName"), tr("测距(mm)"));
-    addLabel(grid, 0, 2, QStringLiteral("labelGainName"), tr("增益"));
-    addLabel(grid, 0, 3, QStringLiteral("labelDelayName"), tr("延时(μs)"));
-    addLabel(grid, 0, 4, QStringLiteral("labelFilterHName"), tr("高通"));
-    addLabel(grid, 0, 5, QStringLiteral("labelFilterLName"), tr("低通"));
-    addLabel(grid, 0, 6, QStringLiteral("labelZeroName"), tr("校零(μs)"));
+    addCaption(grid, 0, 0, "labelChannelName", QT_TR_NOOP("通道"));
+    addCaption(grid, 0, 1, "labelDistanceName", QT_TR_NOOP("测距(mm)"));
+    addCaption(grid, 0, 2, "labelGainName", QT_TR_NOOP("增益"));
+    addCaption(grid, 0, 3, "labelDelayName", QT_TR_NOOP("延时(μs)"));
+    addCaption(grid, 0, 4, "labelFilterHName", QT_TR_NOOP("高通"));
+    addCaption(grid, 0, 5, "labelFilterLName", QT_TR_NOOP("低通"));
+    addCaption(grid, 0, 6, "labelZeroName", QT_TR_NOOP("校零(μs)"));
     for (int channel = 1; channel <= ChannelCount; ++channel) {
         addLabel(grid, channel, 0, QStringLiteral("labelCh%1").arg(channel), QStringLiteral("CH%1").arg(channel));
         m_distanceEdits.append(addEdit(grid, channel, 1, QStringLiteral("lEditDistanceCh%1").arg(channel)));
@@ -185,10 +211,12 @@ QLayout *CqSampleInfoDlg::createButtonRow()
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(6);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    for (const auto &button : {qMakePair(QStringLiteral("btnConfirm"), tr("确定")),
-                               qMakePair(QStringLiteral("btnCancel"), tr("取消"))}) {
-        auto *pushButton = new QPushButton(button.second, this);
-        pushButton->setObjectName(button.first);
+    const std::pair<const char *, const char *> buttons[] = {{"btnConfirm", QT_TR_NOOP("确定")},
+                                                             {"btnCancel", QT_TR_NOOP("取消")}};
+    for (const auto &button : buttons) {
+        auto *pushButton = new QPushButton(this);
+        m_captions.add(pushButton, button.second);
+        pushButton->setObjectName(QLatin1String(button.first));
         pushButton->setMinimumSize(120, 40);
         row->addWidget(pushButton);
     }
@@ -211,6 +239,10 @@ void CqSampleInfoDlg::fillFromHeader()
     fillSystemBox();
     fillMeasureBox();
     fillChannelRows();
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (edit->isReadOnly())
+            showWhole(edit);
+    }
 }
 
 void CqSampleInfoDlg::fillSystemBox()
@@ -283,9 +315,11 @@ void CqSampleInfoDlg::reject()
     QDialog::reject();
 }
 
+// The words among the values (voltage, method, face, angle) follow the
+// language at the next fill.
 void CqSampleInfoDlg::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        return;
+        m_captions.retranslate();
     QDialog::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #ifndef CQSAMPLEINFODLG_H
 #define CQSAMPLEINFODLG_H
 
+#include "captiontexts.h"
 #include "fileheader.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 // The test parameters of a strength header. Only the five project texts can
@@ -42,7 +44,6 @@ public slots:
     void reject() override;
 
 protected:
-    // The texts stay in the language they were built in.
     void changeEvent(QEvent *event) override;
 
 private:
@@ -61,13 +62,15 @@ private:
     QWidget *createChannelBox();
     QLayout *createButtonRow();
     // A box in a plain widget, with a grid inside.
-    QWidget *createBox(const char *objectName, const QString &title, QGridLayout **grid);
-    QLineEdit *addRow(QGridLayout *grid, int row, const char *labelName, const QString &label, const char *editName,
+    QWidget *createBox(const char *objectName, const char *title, QGridLayout **grid);
+    QLabel *addCaption(QGridLayout *grid, int row, int column, const char *labelName, const char *caption);
+    QLineEdit *addRow(QGridLayout *grid, int row, const char *labelName, const char *label, const char *editName,
                       bool readOnly = true);
     void fillSystemBox();
     void fillMeasureBox();
     void fillChannelRows();
 
+    CaptionTexts m_captions;
     FileHeaderPtr m_pFileHeader;
     QVector<TextField> m_textFields;
     QComboBox *m_pBoxCheckStandard = nullptr;

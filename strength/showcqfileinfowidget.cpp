@@ -1,6 +1,7 @@
 #include "showcqfileinfowidget.h"
 
 #include "cqpileinfowidget.h"
+#include "formscrollarea.h"
 #include "strengthsignalforward.h"
 
 #include <QEvent>
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,11 +30,7 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     auto *pileLayout = new QVBoxLayout(m_pGroupBoxPileInfo);
     pileLayout->setSpacing(2);
     pileLayout->setContentsMargins(2, 2, 2, 2);
-    auto *scrollArea = new QScrollArea(m_pGroupBoxPileInfo);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
+    auto *scrollArea = new FormScrollArea(m_pGroupBoxPileInfo);
     m_pPileInfo = new CqPileInfoWidget;
     scrollArea->setWidget(m_pPileInfo);
     pileLayout->addWidget(scrollArea);

@@ -38,9 +38,10 @@ DataPageWidget::DataPageWidget(FileKind kind, QWidget *sidePanel, FileListWidget
     addPanels(sidePanel, dataPanel);
 }
 
+// The side panel keeps the width its forms need (their minimum size), so
+// that the splitter widens it when another language needs longer captions.
 void DataPageWidget::addPanels(QWidget *sidePanel, QWidget *dataPanel)
 {
-    sidePanel->setMinimumWidth(50);
     dataPanel->setMinimumWidth(100);
     m_pSplitter->addWidget(sidePanel);
     m_pSplitter->addWidget(dataPanel);

@@ -96,9 +96,10 @@ void HvrCurveAdjustDlg::setupUi()
     retranslateUi();
 }
 
-// The window title and the section title keep the language they were set in.
+// The section title is a tube pair and needs no translation.
 void HvrCurveAdjustDlg::retranslateUi()
 {
+    setWindowTitle(tr("曲线调整"));
     for (int column = 0; column < HeadCount; ++column)
         m_pHeads[column]->setText(tr(HeadTexts[column]));
     for (int curve = 0; curve < CurveCount; ++curve)

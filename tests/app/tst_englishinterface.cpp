@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "maintoolbar.h"
 #include "scratchfolder.h"
+#include "scriptedwindow.h"
 #include "startup.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -198,6 +200,11 @@ QString cutText(QWidget *widget)
         const int needed = textWidth(metrics, edit->text()) + 8;
         if (edit->text().size() <= 12 && !holdsChinese(edit->text()) && edit->width() < needed)
             return QStringLiteral("field \"%1\" is %2 px wide").arg(edit->text()).arg(edit->width());
+    } else if (auto *area = qobject_cast<QScrollArea *>(widget)) {
+        // A form in a panel may scroll down, never sideways.
+        if (area->widget() && area->widget()->width() > area->viewport()->width())
+            return QStringLiteral("form is %1 px wide in a %2 px panel").arg(area->widget()->width())
+                .arg(area->viewport()->width());
     } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section) || header->orientation() != Qt::Horizontal)
@@ -223,19 +230,23 @@ class TestEnglishInterface : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void everyVisibleTextIsEnglish_data() { pageKinds(); }
+    void everyVisibleTextIsEnglish_data() { pageKinds(false); }
     void everyVisibleTextIsEnglish();
-    void everyVisibleTextShowsWhole_data() { pageKinds(); }
+    void everyVisibleTextShowsWhole_data() { pageKinds(true); }
     void everyVisibleTextShowsWhole();
+    void dialogsFollowTheSwitch_data();
+    void dialogsFollowTheSwitch();
 
 private:
-    static void pageKinds();
-    void openInChineseAndSwitch();
+    // startedInEnglish: also the windows built in English from the start.
+    static void pageKinds(bool startedInEnglish);
+    void openInEnglish();
     // Calls check on every view of the page that is shown.
     void forEachView(const std::function<void(const QString &view)> &check);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedDialogs *m_dialogs = nullptr;
     QString m_file;
 };
 
@@ -252,28 +263,40 @@ void TestEnglishInterface::cleanup()
     installApplicationLanguage(QStringLiteral("zh_CN"));
 }
 
-void TestEnglishInterface::pageKinds()
+void TestEnglishInterface::pageKinds(bool startedInEnglish)
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("standard");
     QTest::addColumn<QStringList>("views");
+    QTest::addColumn<bool>("switched");
     const QStringList crossHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewHistogramGraph",
                                      "activeViewDataListGraph", "activeViewDispCurveGraph"};
     const QStringList singleHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewDataListGraph",
                                       "activeViewDispCurveGraph"};
-    QTest::newRow("cross-hole, six sections") << int(GeneratorOptions::CrossHole) << 6 << 0 << crossHoleViews;
-    QTest::newRow("cross-hole, three sections") << int(GeneratorOptions::CrossHole) << 3 << 0 << crossHoleViews;
-    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole) << 6 << 0 << singleHoleViews;
-    QTest::newRow("strength CECS02-2005") << int(GeneratorOptions::Strength) << 6 << 0 << QStringList();
-    QTest::newRow("strength CECS02-2020") << int(GeneratorOptions::Strength) << 6 << 1 << QStringList();
+    const int crossHole = GeneratorOptions::CrossHole;
+    const int singleHole = GeneratorOptions::SingleHole;
+    const int strength = GeneratorOptions::Strength;
+    QTest::newRow("cross-hole, six sections") << crossHole << 6 << 0 << crossHoleViews << true;
+    QTest::newRow("cross-hole, three sections") << crossHole << 3 << 0 << crossHoleViews << true;
+    QTest::newRow("single-hole") << singleHole << 6 << 0 << singleHoleViews << true;
+    QTest::newRow("strength CECS02-2005") << strength << 6 << 0 << QStringList() << true;
+    QTest::newRow("strength CECS02-2020") << strength << 6 << 1 << QStringList() << true;
+    if (!startedInEnglish)
+        return;
+    QTest::newRow("cross-hole, started in English") << crossHole << 6 << 0 << crossHoleViews << false;
+    QTest::newRow("single-hole, started in English") << singleHole << 6 << 0 << singleHoleViews << false;
+    QTest::newRow("strength, started in English") << strength << 6 << 0 << QStringList() << false;
 }
 
-void TestEnglishInterface::openInChineseAndSwitch()
+// A window of a 1600 px wide screen on a file of the row's kind, switched
+// from Chinese to English or built in English.
+void TestEnglishInterface::openInEnglish()
 {
     QFETCH(int, kind);
     QFETCH(int, sections);
     QFETCH(int, standard);
+    QFETCH(bool, switched);
 
     GeneratorOptions options;
     options.kind = GeneratorOptions::Kind(kind);
@@ -286,10 +309,8 @@ void TestEnglishInterface::openInChineseAndSwitch()
     m_file = m_scratch.filePath(QStringLiteral("测试%1.tmu").arg(QTest::currentDataTag()));
     QVERIFY(TmuGenerator(options).write(m_file));
 
-    installApplicationLanguage(QStringLiteral("zh_CN"));
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(m_file);
+    installApplicationLanguage(switched ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
+    m_window = openScriptedWindow(m_file, &m_dialogs);
     // As started on a screen 1600 px wide.
     m_window->resize(1600, 1000);
     const Qt::ToolButtonStyle style = MainToolBar::toolButtonStyleForWidth(m_window->width());
@@ -298,10 +319,15 @@ void TestEnglishInterface::openInChineseAndSwitch()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-    installApplicationLanguage(QStringLiteral("en_US"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    // The layouts follow the new texts.
-    QCoreApplication::processEvents();
+    if (switched) {
+        installApplicationLanguage(QStringLiteral("en_US"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    // The layouts follow the texts, from the innermost panel out.
+    for (int level = 0; level < 10; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestEnglishInterface::forEachView(const std::function<void(const QString &)> &check)
@@ -318,7 +344,7 @@ void TestEnglishInterface::forEachView(const std::function<void(const QString &)
 
 void TestEnglishInterface::everyVisibleTextIsEnglish()
 {
-    openInChineseAndSwitch();
+    openInEnglish();
     const UsersTexts usersTexts(m_file);
     QStringList chinese;
     forEachView([&](const QString &) {
@@ -332,7 +358,7 @@ void TestEnglishInterface::everyVisibleTextIsEnglish()
 
 void TestEnglishInterface::everyVisibleTextShowsWhole()
 {
-    openInChineseAndSwitch();
+    openInEnglish();
     QStringList cut;
     forEachView([&](const QString &view) {
         for (QToolBar *toolBar : m_window->findChildren<QToolBar *>()) {
@@ -347,6 +373,48 @@ void TestEnglishInterface::everyVisibleTextShowsWhole()
         }
     });
     expectNone(cut, "texts are cut");
+}
+
+void TestEnglishInterface::dialogsFollowTheSwitch_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("switched");
+    const int crossHole = GeneratorOptions::CrossHole;
+    QTest::newRow("strength test parameters")
+        << int(GeneratorOptions::Strength) << 6 << 0 << "actionInfoSample" << true;
+    QTest::newRow("single-hole parameters")
+        << int(GeneratorOptions::SingleHole) << 6 << 0 << "actionInfoSample" << true;
+    QTest::newRow("curve limits") << crossHole << 6 << 0 << "activeToolCurveAdjust" << true;
+    QTest::newRow("file repair") << crossHole << 6 << 0 << "activeToolRepair" << true;
+    QTest::newRow("about") << crossHole << 6 << 0 << "actionAbout" << true;
+}
+
+// The dialogs are built at start-up in Chinese; opened after the switch they
+// speak English and show their values whole.
+void TestEnglishInterface::dialogsFollowTheSwitch()
+{
+    QFETCH(QString, command);
+    openInEnglish();
+    const UsersTexts usersTexts(m_file);
+    QStringList findings;
+    m_dialogs->reject([&](QDialog *dialog) {
+        QCoreApplication::processEvents();
+        for (const ShownText &shown : shownTexts(dialog)) {
+            if (holdsChinese(shown.text) && !usersTexts.contains(shown.text))
+                findings << QStringLiteral("%1: \"%2\"").arg(shown.where, shown.text);
+        }
+        for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+            const QString why = widget->isVisible() ? cutText(widget) : QString();
+            if (!why.isEmpty())
+                findings << QStringLiteral("%1: %2").arg(whereIs(widget), why);
+        }
+    });
+    m_window->findChild<QAction *>(command)->trigger();
+    QCOMPARE(m_dialogs->shown.size(), 1);
+    expectNone(findings, "texts are Chinese or cut");
 }
 
 // Mesa's swrast driver, loaded for the 3D view, is unloaded at exit with two

@@ -1101,7 +1101,7 @@ void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
     QCOMPARE(child<QLabel>(&project, "labelProjectName")->text(), QStringLiteral("工程名称："));
     QCOMPARE(child<QPushButton>(&curves, "btnConfirm")->text(), QStringLiteral("OK"));
     QCOMPARE(child<QPushButton>(&curves, "btnCancel")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(curves.windowTitle(), QStringLiteral("曲线调整"));
+    QCOMPARE(curves.windowTitle(), QStringLiteral("Curve Limits"));
 
     // Dialogs built after the switch are English throughout.
     HvrProjectInfoDlg englishProject;
