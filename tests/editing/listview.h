@@ -4,6 +4,7 @@
 #include "openfile.h"
 #include "pointview.h"
 #include "tmuformat.h"
+#include "tmugenerator.h"
 
 #include <memory>
 
@@ -27,6 +28,26 @@ public:
     int selectedTop = NO_VALUE;
     int selectedBottom = NO_VALUE;
     int repaints = 0;
+
+    // A new open file of pointCount analysed points in three sections, with
+    // the header it returns.
+    FileHeaderPtr openGenerated(int pointCount)
+    {
+        GeneratorOptions options;
+        options.points = pointCount;
+        options.sections = 3;
+        options.samples = 512;
+        options.analysed = true;
+        const FileHeaderPtr header(new FileHeader);
+        QList<WaveGroupPtr> groups;
+        QList<WaveAnalyzeInfoPtr> points;
+        TmuGenerator(options).build(header.data(), &groups, &points);
+        file = std::make_unique<OpenFile>(FileKind::CrossHole);
+        file->setGroups(groups);
+        file->setPoints(points);
+        file->setHeader(header);
+        return header;
+    }
 };
 
 #endif // LISTVIEW_H

@@ -4,7 +4,6 @@
 #include "focusindex.h"
 #include "pointevaluation.h"
 #include "pointlistediting.h"
-#include "tmugenerator.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
@@ -47,20 +46,8 @@ void TestManualPicks::init()
 {
     setSingleHoleMode(false);
     setStrengthMode(false);
-    GeneratorOptions options;
-    options.points = 6;
-    options.sections = 3;
-    options.samples = 512;
-    options.analysed = true;
-    m_header = FileHeaderPtr(new FileHeader);
-    QList<WaveGroupPtr> groups;
-    QList<WaveAnalyzeInfoPtr> points;
-    TmuGenerator(options).build(m_header.data(), &groups, &points);
     m_undoStack.clear();
-    m_view.file = std::make_unique<OpenFile>(FileKind::CrossHole);
-    m_view.file->setGroups(groups);
-    m_view.file->setPoints(points);
-    m_view.file->setHeader(m_header);
+    m_header = m_view.openGenerated(6);
     connect(m_view.file.get(), &OpenFile::focusRequested, [this](qint64 focus) { m_view.focus = focus; });
     const EditingParts parts{m_header, &m_view, &m_view, &m_view, &m_undoStack, &m_helper};
     m_editing = std::make_unique<PointListEditing>(parts);

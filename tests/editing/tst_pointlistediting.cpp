@@ -3,7 +3,6 @@
 
 #include "focusindex.h"
 #include "pointdepths.h"
-#include "tmugenerator.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
@@ -52,20 +51,9 @@ void TestPointListEditing::init()
 {
     setSingleHoleMode(false);
     setStrengthMode(false);
-    GeneratorOptions options;
-    options.points = PointCount;
-    options.sections = 3;
-    options.samples = 512;
-    options.analysed = true;
-    m_header = FileHeaderPtr(new FileHeader);
-    QList<WaveGroupPtr> groups;
-    QList<WaveAnalyzeInfoPtr> points;
-    TmuGenerator(options).build(m_header.data(), &groups, &points);
     m_view = std::make_unique<ListView>();
+    m_header = m_view->openGenerated(PointCount);
     m_file = m_view->file.get();
-    m_file->setGroups(groups);
-    m_file->setPoints(points);
-    m_file->setHeader(m_header);
     m_undoStack = std::make_unique<QUndoStack>();
     m_helper = std::make_unique<UndocmdHelper>();
     const EditingParts parts{m_header, m_view.get(), m_view.get(), m_view.get(), m_undoStack.get(), m_helper.get()};
