@@ -11,9 +11,9 @@ class OpenFile;
 class RegionView;
 
 // The edits of an open strength file, on its regions and the strength
-// header: each writes its value, runs the stages that depend on it
-// and the strength stage, and repaints. They have no undo. Every edit that
-// leaves something to save emits fileChanged.
+// header: each writes its value, runs the stages that depend on it and the
+// strength stage, and repaints. They have no undo. Every edit that leaves
+// something to save emits fileChanged.
 class StrengthEditing : public QObject
 {
     Q_OBJECT
