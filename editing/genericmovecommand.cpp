@@ -1,6 +1,5 @@
 #include "genericmovecommand.h"
 
-#include "datapagewidget.h"
 #include "focusindex.h"
 #include "undocmdhelper.h"
 
@@ -27,14 +26,14 @@ void GenericMoveCommand::redo()
     setPosition(m_record->newPosition);
 }
 
-// The record is made the page's own first: another command's state may hold it.
+// The record is made the file's own first: another command's state may hold it.
 WaveAnalyzeInfoPtr GenericMoveCommand::movedPoint() const
 {
     const MovePositionRecord &record = *m_record;
-    if (!record.page || record.section < 0 || record.section >= MAX_SECTIONS)
+    if (!record.file || record.section < 0 || record.section >= MAX_SECTIONS)
         return {};
-    record.page->detachHeldRecords(record.pointIndex, record.pointIndex);
-    return record.page->waveDataAt(record.pointIndex);
+    record.file->detachHeldRecords(record.pointIndex, record.pointIndex);
+    return record.file->pointAt(record.pointIndex);
 }
 
 void GenericMoveCommand::restore(const PickedValues &values, const SectionStatistics &statistics) const
@@ -57,6 +56,6 @@ void GenericMoveCommand::setPosition(int position)
         return;
     }
     marker(point.data(), record.section) = position;
-    record.page->setFocusWaveIndex(focusIndexOf(record.section, record.pointIndex));
+    record.file->requestFocus(focusIndexOf(record.section, record.pointIndex));
     emit m_pHelper->sigUpdateWiget(m_type, false);
 }

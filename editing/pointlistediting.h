@@ -2,6 +2,7 @@
 #define POINTLISTEDITING_H
 
 #include "clipboardinfo.h"
+#include "editingparts.h"
 #include "fileheader.h"
 #include "focusindex.h"
 #include "modifieddatarecord.h"
@@ -9,17 +10,15 @@
 #include "undocommandtype.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
-class DataPageWidget;
+class OpenFile;
 class QUndoCommand;
-class QUndoStack;
 class SectionEvaluation;
-class UndocmdHelper;
-class UserPrompts;
 
-// The list edits of the open cross-hole or single-hole file on the active
+// The list edits of the open cross-hole or single-hole file of the active
 // page: the copy buffer, paste, insert, delete and clear as undo commands,
 // the change of the detected depth, and what follows every undo and redo.
 // After an edit the focused section is evaluated again and the header
@@ -29,10 +28,7 @@ class PointListEditing : public QObject
     Q_OBJECT
 
 public:
-    using PageSource = std::function<DataPageWidget *()>;
-
-    PointListEditing(const FileHeaderPtr &header, PageSource activePage, QUndoStack *undoStack,
-                     UndocmdHelper *undoHelper, UserPrompts *prompts, QObject *parent = nullptr);
+    explicit PointListEditing(const EditingParts &parts, QObject *parent = nullptr);
 
     // Rows noted by the last copy command.
     ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
@@ -54,7 +50,8 @@ public:
     void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
 
     // Runs step on an evaluation of the active page's points; the records it
-    // had to copy go into the page's lists. Returns what step returns.
+    // had to copy go into the lists of its open file. Returns what step
+    // returns.
     using EvaluationStep = std::function<bool(SectionEvaluation *)>;
     bool evaluate(const EvaluationStep &step);
     // Every change of the active page's records in place goes through here
@@ -68,15 +65,18 @@ public:
 signals:
     // Something is left to save.
     void fileChanged();
-    // The page holds new point records.
+    // The open file holds new point records.
     void pointsReplaced(const QList<WaveAnalyzeInfoPtr> &points);
+    // A refusal the user is told of in an information box.
+    void notice(const QString &title, const QString &text);
 
 private:
-    // The edit runs on a copy of the page's lists, which the page then works
+    // The edit runs on a copy of the file's lists, which the file then works
     // on and the undo command keeps as its after state.
     using ListEdit = std::function<void(PointLists *)>;
     using ListCommandMaker = std::function<QUndoCommand *(const ModifiedDataRecordPtr &, UndocmdHelper *)>;
 
+    OpenFile *activeFile() const;
     PointLists activePointLists() const;
     void setActivePointLists(const PointLists &lists);
     qint64 activeFocus() const;
@@ -96,10 +96,9 @@ private:
                      qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
 
     FileHeaderPtr m_header;
-    PageSource m_activePage;
+    PointView *m_view;
     QUndoStack *m_undoStack;
     UndocmdHelper *m_undoHelper;
-    UserPrompts *m_prompts;
     ClipboardInfo m_clipboardInfo;
     qint32 m_deleteDirection = MoveDown;
     qint32 m_insertDirection = MoveUp;

@@ -1,17 +1,17 @@
 #include "pointlistediting.h"
 
-#include "datapagewidget.h"
 #include "deletedatacommand.h"
 #include "emptydatacommand.h"
 #include "insertdatacommand.h"
 #include "nametables.h"
 #include "pastedatacommand.h"
 #include "pastesectiondatacommand.h"
+#include "openfile.h"
 #include "pointresults.h"
+#include "pointview.h"
 #include "sectionevaluation.h"
 #include "settings.h"
 #include "undocmdhelper.h"
-#include "userprompts.h"
 #include "viewstate.h"
 
 #include <QUndoStack>
@@ -24,41 +24,44 @@ constexpr double millimetresPerMetre = 1000.0;
 
 } // namespace
 
-PointListEditing::PointListEditing(const FileHeaderPtr &header, PageSource activePage, QUndoStack *undoStack,
-                                   UndocmdHelper *undoHelper, UserPrompts *prompts, QObject *parent)
+PointListEditing::PointListEditing(const EditingParts &parts, QObject *parent)
     : QObject(parent)
-    , m_header(header)
-    , m_activePage(std::move(activePage))
-    , m_undoStack(undoStack)
-    , m_undoHelper(undoHelper)
-    , m_prompts(prompts)
+    , m_header(parts.header)
+    , m_view(parts.activeView)
+    , m_undoStack(parts.undoStack)
+    , m_undoHelper(parts.undoHelper)
 {
+}
+
+OpenFile *PointListEditing::activeFile() const
+{
+    return m_view->openFile();
 }
 
 PointLists PointListEditing::activePointLists() const
 {
-    DataPageWidget *page = m_activePage();
-    return PointLists{*page->waveData(), *page->waveGroupList()};
+    const OpenFile *file = activeFile();
+    return PointLists{file->points(), file->groups()};
 }
 
 void PointListEditing::setActivePointLists(const PointLists &lists)
 {
-    DataPageWidget *page = m_activePage();
-    page->setWaveGroupList(lists.groups);
-    page->setWaveData(lists.points);
+    OpenFile *file = activeFile();
+    file->setGroups(lists.groups);
+    file->setPoints(lists.points);
     emit pointsReplaced(lists.points);
 }
 
 qint64 PointListEditing::activeFocus() const
 {
-    return m_activePage()->focusWaveIndex();
+    return m_view->focusWaveIndex();
 }
 
 bool PointListEditing::selectedRows(int *top, int *bottom) const
 {
     *top = NO_VALUE;
     *bottom = NO_VALUE;
-    m_activePage()->selectedRange(top, bottom);
+    m_view->selectedRange(top, bottom);
     return isRowRangeInside(activePointLists(), *top, *bottom);
 }
 
@@ -106,16 +109,16 @@ void PointListEditing::evaluateSection(int section)
 
 void PointListEditing::detachRecords(int first, int last)
 {
-    m_activePage()->detachHeldRecords(first, last);
+    activeFile()->detachHeldRecords(first, last);
 }
 
 // The instrument records the depths of the points; the header's start depth,
 // end depth and pile length are taken from them.
 void PointListEditing::checkDepthConsistency()
 {
-    DataPageWidget *page = m_activePage();
-    const QList<WaveGroupPtr> groups = *page->waveGroupList();
-    if (groups.isEmpty() || page->isEmpty())
+    const OpenFile *file = activeFile();
+    const QList<WaveGroupPtr> groups = file->groups();
+    if (groups.isEmpty() || file->isEmpty())
         return;
     const float first = float(groups.first()->depth / millimetresPerMetre);
     const float last = float(groups.last()->depth / millimetresPerMetre);
@@ -145,13 +148,12 @@ void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit 
     evaluateSection(section);
     if (checkDepth)
         checkDepthConsistency();
-    DataPageWidget *page = m_activePage();
     if (focusAfterEdit != NoFocus)
-        page->setFocusWaveIndex(focusAfterEdit);
-    page->updateWaveWidget(false);
+        m_view->setFocusWaveIndex(focusAfterEdit);
+    m_view->updateWaveWidget(false);
     record->setAfter(activePointLists());
     record->setStatisticsAfter(SectionStatistics::of(*m_header));
-    record->setPage(page);
+    record->setFile(activeFile());
     m_undoStack->push(makeCommand(record, m_undoHelper));
 }
 
@@ -162,7 +164,7 @@ void PointListEditing::copyRows()
     qDebug("复制数据");
     int topRow = NO_VALUE;
     int bottomRow = NO_VALUE;
-    m_activePage()->selectedRange(&topRow, &bottomRow);
+    m_view->selectedRange(&topRow, &bottomRow);
     if (topRow < 0 || bottomRow < 0) {
         qDebug("复制数据: 没有选中的测点, 不复制");
         return;
@@ -228,7 +230,7 @@ void PointListEditing::pasteChannel(int channel, const char *notSingleHoleLog)
     int dstTop = NO_VALUE;
     int dstBottom = NO_VALUE;
     auto refuse = [this](int code) {
-        m_prompts->information(QStringLiteral("提示"), QStringLiteral("无效粘贴，错误代码 %1!").arg(code));
+        emit notice(QStringLiteral("提示"), QStringLiteral("无效粘贴，错误代码 %1!").arg(code));
     };
     if (!isCopiedRowRange(copied) || !selectedRows(&dstTop, &dstBottom))
         return refuse(1);
@@ -339,22 +341,22 @@ void PointListEditing::changeDetectDepth(int dataNum)
     setActivePointLists(lists);
     evaluateSection(section);
     checkDepthConsistency();
-    m_activePage()->updateWaveWidget(false);
+    m_view->updateWaveWidget(false);
 }
 
 // The restored points of the focused section are evaluated again, and list
 // changes bring the header depths in line with the list.
 void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
 {
-    DataPageWidget *page = m_activePage();
-    page->markStateRestored();
-    const qint64 focus = page->focusWaveIndex();
+    OpenFile *file = activeFile();
+    file->markStateRestored();
+    const qint64 focus = m_view->focusWaveIndex();
     const int section = focusSection(focus);
     const bool markerMove = cmdType == UNDO_TIME_POS_MOVE || cmdType == UNDO_AMP_POS_MOVE;
     const int index = focusWaveIndex(focus);
-    if (markerMove && page->waveDataAt(index) && section < MAX_SECTIONS) {
+    if (markerMove && file->pointAt(index) && section < MAX_SECTIONS) {
         detachRecords(index, index);
-        updatePointResults(page->waveDataAt(index).data(), section, m_header->calibZero(section));
+        updatePointResults(file->pointAt(index).data(), section, m_header->calibZero(section));
     }
     // A marker move leaves the waves, and so their main frequencies, as they are.
     if (!markerMove)
@@ -366,7 +368,7 @@ void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
     }
     if (cmdType >= UNDO_PASTE)
         checkDepthConsistency();
-    page->updateWaveWidget(false);
+    m_view->updateWaveWidget(false);
     emit pointsReplaced(activePointLists().points);
 }
 
@@ -376,9 +378,8 @@ void PointListEditing::keepFocusAfterDeletedEnd(int section)
 {
     int top = NO_VALUE;
     int bottom = NO_VALUE;
-    DataPageWidget *page = m_activePage();
-    page->selectedRange(&top, &bottom);
+    m_view->selectedRange(&top, &bottom);
     const int last = activePointLists().count() - 1;
     if (last >= 0 && bottom >= last)
-        page->setFocusWaveIndex(focusIndexOf(section, last));
+        m_view->setFocusWaveIndex(focusIndexOf(section, last));
 }

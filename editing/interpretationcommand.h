@@ -7,9 +7,9 @@
 
 class UndocmdHelper;
 
-// Undo and redo of an automatic first-arrival interpretation: hands the page
-// the header and the point list of before or after the run and reports the
-// change code.
+// Undo and redo of an automatic first-arrival interpretation: hands the open
+// file the header and the point list of before or after the run and reports
+// the change code.
 class InterpretationCommand : public QUndoCommand
 {
 public:

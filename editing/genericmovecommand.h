@@ -12,8 +12,8 @@ class UndocmdHelper;
 
 // Undo and redo of a marker moved by hand: puts the point's section and the
 // header's statistics back as they were before or after the pick, writes the
-// old or the new position, focuses that point and reports the change code, so
-// that the main window recomputes that point and its section.
+// old or the new position, asks the views to focus that point and reports the
+// change code, so that the point and its section are computed again.
 class GenericMoveCommand : public QUndoCommand
 {
 public:
@@ -27,7 +27,7 @@ protected:
                        UndocmdHelper *helper);
 
 private:
-    // The moved point in the page's current list; null when it is gone.
+    // The moved point in the file's current list; null when it is gone.
     WaveAnalyzeInfoPtr movedPoint() const;
     void restore(const PickedValues &values, const SectionStatistics &statistics) const;
     // The marker of the point this command moves.

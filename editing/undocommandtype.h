@@ -9,18 +9,19 @@
 //       |                                                    |  |
 //       +--owns--> UndocmdHelper <----------- reports through   |
 //                                                               v
-//   page's lists ----+                      state: before / after lists
+//   file's lists ----+                      state: before / after lists
 //                    |                             + section statistics
 //                    v                                 |
 //               shared records <---- held by ----------+
 //
-// - The open file a page shows holds its current point lists as shared
-//   records. A state kept by a command shares the records with it: it holds
+// - The open file holds its current point lists as shared records; a
+//   command keeps the file (a guarded pointer), never the page showing it.
+//   A state kept by a command shares the records with the file: it holds
 //   the list structure and pointers, and holds each record while it lives.
 // - A held record never changes. Whatever changes a record in place (an
 //   edit, a pick, a correction, the recomputation after undo and redo, a
-//   change mark) first asks for it through the page's detachHeldRecords or
-//   writableAt, which put a copy of their own into the page's lists; only
+//   change mark) first asks for it through the file's detachHeldRecords or
+//   writableAt, which put a copy of their own into the file's lists; only
 //   the records that really change are copied.
 // - A pick keeps what it changed in that section of the point and looks the
 //   point up by index, since the record may have been copied since.

@@ -2,13 +2,14 @@
 #define INTERPRETATIONRECORD_H
 
 #include "interpretationstate.h"
+#include "openfile.h"
 
-class DataPageWidget;
+#include <QPointer>
 
-// The page an interpretation ran on with its state after and before the run.
+// The open file an interpretation ran on with its state after and before the run.
 struct InterpretationRecord
 {
-    DataPageWidget *page;
+    QPointer<OpenFile> file;
     InterpretationStatePtr after;
     InterpretationStatePtr before;
 };

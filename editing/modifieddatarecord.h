@@ -1,22 +1,21 @@
 #ifndef MODIFIEDDATARECORD_H
 #define MODIFIEDDATARECORD_H
 
-#include "datapagewidget.h"
+#include "openfile.h"
 #include "pointlistedit.h"
 #include "sectionstatistics.h"
 
 #include <QPointer>
 #include <QSharedPointer>
 
-// The point lists of a page before and after one edit, and the page they
-// belong to. Both share their records with the page and hold them: a record
-// about to change is copied first. Applying a state hands its lists to the
-// page, which then works on them.
+// The point lists of an open file before and after one edit, and the file
+// they belong to. Both share their records with the file and hold them: a
+// record about to change is copied first. Applying a state hands its lists to
+// the file, which then works on them.
 class ModifiedDataRecord
 {
 public:
-    void setPage(DataPageWidget *page) { m_pPage = page; }
-    DataPageWidget *page() const { return m_pPage; }
+    void setFile(OpenFile *file) { m_file = file; }
     void setBefore(const PointLists &lists) { m_before = HeldPointLists(lists); }
     PointLists before() const { return m_before.lists(); }
     void setAfter(const PointLists &lists) { m_after = HeldPointLists(lists); }
@@ -33,7 +32,7 @@ public:
 private:
     void apply(const PointLists &lists, const SectionStatistics &statistics) const;
 
-    QPointer<DataPageWidget> m_pPage;
+    QPointer<OpenFile> m_file;
     FileHeaderPtr m_header;
     HeldPointLists m_after;
     HeldPointLists m_before;

@@ -1,10 +1,8 @@
 #include "pointlistediting.h"
-#include "scriptedprompts.h"
+#include "listview.h"
 
-#include "datapagewidget.h"
 #include "focusindex.h"
 #include "pointdepths.h"
-#include "tmugenerator.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
@@ -18,36 +16,10 @@ namespace {
 
 constexpr int PointCount = 8;
 
-// A page with the lists, a focus and a selection, and nothing to show.
-class ListPage : public DataPageWidget
-{
-public:
-    ListPage()
-        : DataPageWidget(FileKind::CrossHole, QStringLiteral("test"), QStringList{QString(), QString()}, nullptr)
-    {
-    }
-
-    qint64 focusWaveIndex() const override { return focus; }
-    void setFocusWaveIndex(qint64 index) override { focus = index; }
-    void selectedRange(int *top, int *bottom) override
-    {
-        *top = selectedTop;
-        *bottom = selectedBottom;
-    }
-    void updateWaveWidget(bool) override { ++repaints; }
-    void updateInfoWidget() override {}
-    void setWaveDispType(int) override {}
-
-    qint64 focus = 0;
-    int selectedTop = NO_VALUE;
-    int selectedBottom = NO_VALUE;
-    int repaints = 0;
-};
-
 } // namespace
 
-// The list edits on a page of their own, with the undo stack and prompts the
-// test holds; no window takes part.
+// The list edits on an open file and a view of their own, with the undo
+// stack the test holds; no window and no page take part.
 class TestPointListEditing : public QObject
 {
     Q_OBJECT
@@ -66,36 +38,31 @@ private:
     void select(int top, int bottom);
 
     FileHeaderPtr m_header;
-    std::unique_ptr<ListPage> m_page;
+    std::unique_ptr<ListView> m_view;
+    OpenFile *m_file = nullptr;
     std::unique_ptr<QUndoStack> m_undoStack;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<PointListEditing> m_editing;
     std::unique_ptr<UndocmdHelper> m_helper;
+    // Every information box asked for, as "title|text".
+    QStringList m_notices;
 };
 
 void TestPointListEditing::init()
 {
     setSingleHoleMode(false);
     setStrengthMode(false);
-    GeneratorOptions options;
-    options.points = PointCount;
-    options.sections = 3;
-    options.samples = 512;
-    options.analysed = true;
-    m_header = FileHeaderPtr(new FileHeader);
-    QList<WaveGroupPtr> groups;
-    QList<WaveAnalyzeInfoPtr> points;
-    TmuGenerator(options).build(m_header.data(), &groups, &points);
-    m_page = std::make_unique<ListPage>();
-    m_page->setWaveGroupList(groups);
-    m_page->setWaveData(points);
-    m_page->setFileHeader(m_header);
+    m_view = std::make_unique<ListView>();
+    m_header = m_view->openGenerated(PointCount);
+    m_file = m_view->file.get();
     m_undoStack = std::make_unique<QUndoStack>();
-    m_prompts = std::make_unique<ScriptedPrompts>();
     m_helper = std::make_unique<UndocmdHelper>();
-    m_editing = std::make_unique<PointListEditing>(m_header, [this] { return m_page.get(); }, m_undoStack.get(),
-                                                   m_helper.get(), m_prompts.get());
+    const EditingParts parts{m_header, m_view.get(), m_view.get(), m_view.get(), m_undoStack.get(), m_helper.get()};
+    m_editing = std::make_unique<PointListEditing>(parts);
     connect(m_helper.get(), &UndocmdHelper::sigUpdateWiget, m_editing.get(), &PointListEditing::afterUndoStep);
+    m_notices.clear();
+    connect(m_editing.get(), &PointListEditing::notice, [this](const QString &title, const QString &text) {
+        m_notices << title + QLatin1Char('|') + text;
+    });
 }
 
 void TestPointListEditing::cleanup()
@@ -103,13 +70,13 @@ void TestPointListEditing::cleanup()
     m_undoStack.reset();
     m_helper.reset();
     m_editing.reset();
-    m_page.reset();
+    m_view.reset();
 }
 
 void TestPointListEditing::select(int top, int bottom)
 {
-    m_page->selectedTop = top;
-    m_page->selectedBottom = bottom;
+    m_view->selectedTop = top;
+    m_view->selectedBottom = bottom;
 }
 
 void TestPointListEditing::editsAreUndoable_data()
@@ -122,13 +89,13 @@ void TestPointListEditing::editsAreUndoable_data()
     QTest::newRow("clear") << QByteArray("clear") << PointCount;
 }
 
-// Each edit replaces the page's records, is one command on the stack, and
+// Each edit replaces the file's records, is one command on the stack, and
 // its undo gives back the records as they were.
 void TestPointListEditing::editsAreUndoable()
 {
     QFETCH(QByteArray, edit);
     QFETCH(int, count);
-    const QList<WaveAnalyzeInfoPtr> before = *m_page->waveData();
+    const QList<WaveAnalyzeInfoPtr> before = m_file->points();
     const QList<qint32> depthsBefore = depthsOf(before);
     QList<WaveAnalyzeInfoPtr> handedOn;
     connect(m_editing.get(), &PointListEditing::pointsReplaced,
@@ -148,14 +115,14 @@ void TestPointListEditing::editsAreUndoable()
         m_editing->clearSelectedPoints();
 
     QCOMPARE(m_undoStack->count(), 1);
-    QCOMPARE(m_page->waveCount(), count);
+    QCOMPARE(m_file->pointCount(), count);
     QCOMPARE(m_editing->clipboardInfo().sectionIndex, NO_VALUE);
-    QCOMPARE(handedOn, *m_page->waveData());
-    QVERIFY(m_page->waveDataAt(0) != before.first());
+    QCOMPARE(handedOn, m_file->points());
+    QVERIFY(m_file->pointAt(0) != before.first());
 
     m_undoStack->undo();
-    QCOMPARE(m_page->waveCount(), PointCount);
-    QCOMPARE(depthsOf(*m_page->waveData()), depthsBefore);
+    QCOMPARE(m_file->pointCount(), PointCount);
+    QCOMPARE(depthsOf(m_file->points()), depthsBefore);
 }
 
 void TestPointListEditing::detectDepthChangeIsNotUndoable_data()
@@ -177,17 +144,17 @@ void TestPointListEditing::detectDepthChangeIsNotUndoable()
 
     m_editing->changeDetectDepth(change);
 
-    QCOMPARE(m_page->waveCount(), count);
+    QCOMPARE(m_file->pointCount(), count);
     QCOMPARE(m_undoStack->count(), 0);
     QCOMPARE(m_header->headerChanged(), quint8(1));
     QVERIFY(!changed.isEmpty());
-    QVERIFY(m_page->repaints > 0);
+    QVERIFY(m_view->repaints > 0);
 }
 
 void TestPointListEditing::channelPasteRefusalSaysWhy()
 {
     m_editing->pasteChannel(0, "not single-hole");
-    QVERIFY(m_prompts->boxes.isEmpty());
+    QVERIFY(m_notices.isEmpty());
 
     setSingleHoleMode(true);
     select(1, 2);
@@ -196,7 +163,7 @@ void TestPointListEditing::channelPasteRefusalSaysWhy()
     m_editing->pasteChannel(1, "not single-hole");
     setSingleHoleMode(false);
 
-    QCOMPARE(m_prompts->boxes,
+    QCOMPARE(m_notices,
              (QStringList{QStringLiteral("提示|无效粘贴，错误代码 2!"), QStringLiteral("提示|无效粘贴，错误代码 1!")}));
     QCOMPARE(m_undoStack->count(), 0);
 }

@@ -1,6 +1,7 @@
 #include "strengthediting.h"
 
-#include "showcqwavedatawidget.h"
+#include "openfile.h"
+#include "regionview.h"
 #include "strengthevaluation.h"
 #include "tmugenerator.h"
 
@@ -9,7 +10,22 @@
 
 #include <memory>
 
-// The strength edits on a strength page of their own; no window takes part.
+namespace {
+
+// A view with the first region current and nothing to show.
+class RegionPage : public RegionView
+{
+public:
+    int currentRegionIndex() const override { return 0; }
+    int currentPointIndex() const override { return 0; }
+    void setCurrentRegionIndex(int) override {}
+    void updateWaveWidget(bool) override {}
+};
+
+} // namespace
+
+// The strength edits on an open strength file and a view of their own; no
+// window and no page take part.
 class TestStrengthEditing : public QObject
 {
     Q_OBJECT
@@ -25,7 +41,8 @@ private slots:
 
 private:
     FileHeaderPtr m_header;
-    std::unique_ptr<ShowCqWaveDataWidget> m_page;
+    std::unique_ptr<OpenFile> m_file;
+    RegionPage m_view;
     std::unique_ptr<StrengthEditing> m_editing;
 };
 
@@ -41,20 +58,18 @@ void TestStrengthEditing::init()
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> regions;
     TmuGenerator(options).build(m_header.data(), &groups, &regions);
-    m_page = std::make_unique<ShowCqWaveDataWidget>();
-    for (const WaveGroupPtr &group : groups)
-        m_page->appendWaveGroup(group);
-    for (const WaveAnalyzeInfoPtr &region : regions)
-        m_page->appendWaveData(region);
-    m_page->setFileHeader(m_header);
+    m_file = std::make_unique<OpenFile>(FileKind::Strength);
+    m_file->setGroups(groups);
+    m_file->setPoints(regions);
+    m_file->setHeader(m_header);
     m_header->setStrengthHeaderChanged(0);
-    m_editing = std::make_unique<StrengthEditing>(m_header, m_page.get());
+    m_editing = std::make_unique<StrengthEditing>(m_header, m_file.get(), &m_view);
 }
 
 void TestStrengthEditing::cleanup()
 {
     m_editing.reset();
-    m_page.reset();
+    m_file.reset();
 }
 
 void TestStrengthEditing::standardAndAggregateChooseTheCoefficients_data()

@@ -8,8 +8,8 @@
 
 class UndocmdHelper;
 
-// Undo of an edit of a page's point lists: redo hands the page the lists
-// after the edit, undo the lists before it; both then report the change code
+// Undo of an edit of an open file's point lists: redo hands the file the
+// lists after the edit, undo the lists before it; both then report the change code
 // through the helper.
 class ModifiedDataCommand : public QUndoCommand
 {

@@ -1,6 +1,7 @@
 #include "strengthediting.h"
 
-#include "showcqwavedatawidget.h"
+#include "openfile.h"
+#include "regionview.h"
 #include "strengthevaluation.h"
 
 namespace {
@@ -23,10 +24,11 @@ void applyStandardCoeffs(FileHeader *header, int standard, int aggregateType)
 
 } // namespace
 
-StrengthEditing::StrengthEditing(const FileHeaderPtr &header, ShowCqWaveDataWidget *page, QObject *parent)
+StrengthEditing::StrengthEditing(const FileHeaderPtr &header, OpenFile *file, RegionView *view, QObject *parent)
     : QObject(parent)
     , m_header(header)
-    , m_page(page)
+    , m_file(file)
+    , m_view(view)
 {
 }
 
@@ -34,12 +36,12 @@ StrengthEditing::StrengthEditing(const FileHeaderPtr &header, ShowCqWaveDataWidg
 // same road into change as every other record all the same.
 StrengthPipeline StrengthEditing::pipeline() const
 {
-    m_page->detachHeldRecords(0, m_page->waveCount() - 1);
+    m_file->detachHeldRecords(0, m_file->pointCount() - 1);
     QList<WaveAnalyzeInfoPtr> regions;
     QList<WaveGroupPtr> groups;
-    for (int i = 0; i < m_page->waveCount(); ++i) {
-        regions.append(m_page->waveDataAt(i));
-        groups.append(m_page->waveGroupAt(i));
+    for (int i = 0; i < m_file->pointCount(); ++i) {
+        regions.append(m_file->pointAt(i));
+        groups.append(m_file->groupAt(i));
     }
     return StrengthPipeline(m_header.data(), regions, groups);
 }
@@ -95,15 +97,15 @@ void StrengthEditing::markHeaderChanged()
 void StrengthEditing::finishEdit()
 {
     updateStrengthResults();
-    m_page->updateWaveWidget(false);
+    m_view->updateWaveWidget(false);
     emit fileChanged();
 }
 
 void StrengthEditing::testAngleChanged(int region, int angle)
 {
     qDebug("测试角度改变 ... %d, %d", region, angle);
-    m_page->detachHeldRecords(region, region);
-    const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
+    m_file->detachHeldRecords(region, region);
+    const WaveAnalyzeInfoPtr &info = m_file->pointAt(region);
     if (!info)
         return;
     info->setTestAngle(angle);
@@ -118,8 +120,8 @@ void StrengthEditing::testAngleChanged(int region, int angle)
 void StrengthEditing::testSideChanged(int region, int side)
 {
     qDebug("测试面改变 ... %d, %d", region, side);
-    m_page->detachHeldRecords(region, region);
-    const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
+    m_file->detachHeldRecords(region, region);
+    const WaveAnalyzeInfoPtr &info = m_file->pointAt(region);
     if (!info)
         return;
     info->setTestSide(side);
@@ -134,8 +136,8 @@ void StrengthEditing::testSideChanged(int region, int side)
 void StrengthEditing::testMethodChanged(int region, int method)
 {
     qDebug("测试方法改变 ... %d, %d", region, method);
-    m_page->detachHeldRecords(region, region);
-    const WaveAnalyzeInfoPtr &info = m_page->waveDataAt(region);
+    m_file->detachHeldRecords(region, region);
+    const WaveAnalyzeInfoPtr &info = m_file->pointAt(region);
     if (!info)
         return;
     info->setTestMethod(method);
@@ -157,7 +159,7 @@ void StrengthEditing::componentNameChanged(const QString &name)
 void StrengthEditing::regionIndexChanged(int region)
 {
     qDebug("测区编号改变 ... %d\r", region);
-    m_page->setCurrentRegionIndex(region);
+    m_view->setCurrentRegionIndex(region);
 }
 
 // Choosing the standard or the aggregate replaces the three coefficients by
@@ -255,8 +257,8 @@ void StrengthEditing::interpretAll()
 
 void StrengthEditing::customFirstPoint(int timePoint, int ampPoint)
 {
-    const int region = m_page->currentRegionIndex();
-    const int point = m_page->currentPointIndex();
+    const int region = m_view->currentRegionIndex();
+    const int point = m_view->currentPointIndex();
     qDebug("测强波形的人工判读 region, ch, timePoint, ampPoint ... %d, %d, %d, %d", region, point, timePoint, ampPoint);
     if (!pipeline().setCustomFirstPoint(region, point, timePoint, ampPoint))
         return;

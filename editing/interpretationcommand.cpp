@@ -1,6 +1,6 @@
 #include "interpretationcommand.h"
 
-#include "datapagewidget.h"
+#include "openfile.h"
 #include "undocmdhelper.h"
 
 #include <QObject>
@@ -27,9 +27,9 @@ void InterpretationCommand::redo()
 void InterpretationCommand::applyState(const InterpretationState &state)
 {
     state.statistics.applyTo(state.header.data());
-    if (DataPageWidget *page = m_record->page) {
-        page->setFileHeader(state.header);
-        page->setWaveData(state.points.records());
+    if (OpenFile *file = m_record->file) {
+        file->setHeader(state.header);
+        file->setPoints(state.points.records());
     }
     emit m_pHelper->sigUpdateWiget(UNDO_INTERPRETATION, false);
 }

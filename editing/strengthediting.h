@@ -7,20 +7,22 @@
 #include <QObject>
 #include <QString>
 
-class ShowCqWaveDataWidget;
+class OpenFile;
+class RegionView;
 
-// The edits of an open strength file, on the strength page's regions and the
-// strength header: each writes its value, runs the stages that depend on it
-// and the strength stage, and repaints. They have no undo. Every edit that
-// leaves something to save emits fileChanged.
+// The edits of an open strength file, on its regions and the strength
+// header: each writes its value, runs the stages that depend on it and the
+// strength stage, and repaints. They have no undo. Every edit that leaves
+// something to save emits fileChanged.
 class StrengthEditing : public QObject
 {
     Q_OBJECT
 
 public:
-    StrengthEditing(const FileHeaderPtr &header, ShowCqWaveDataWidget *page, QObject *parent = nullptr);
+    // view: the page that shows file.
+    StrengthEditing(const FileHeaderPtr &header, OpenFile *file, RegionView *view, QObject *parent = nullptr);
 
-    // The stages on the page's regions (region -1: every region, point -1:
+    // The stages on the file's regions (region -1: every region, point -1:
     // every measuring point).
     void updateRegionRebound(int region, bool keepFlags);
     void updateRegionSpeed(int region, bool keepFlags);
@@ -60,11 +62,12 @@ private:
     StrengthPipeline pipeline() const;
     // Sets the strength header's change mark.
     void markHeaderChanged();
-    // The strength stage and a repaint of the page.
+    // The strength stage and a repaint of the view.
     void finishEdit();
 
     FileHeaderPtr m_header;
-    ShowCqWaveDataWidget *m_page;
+    OpenFile *m_file;
+    RegionView *m_view;
 };
 
 #endif // STRENGTHEDITING_H
