@@ -1,6 +1,8 @@
 #ifndef FILELISTWIDGET_H
 #define FILELISTWIDGET_H
 
+#include "modalprompts.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +30,8 @@ public:
     void setCurrentFile(const QString &path);
     // Lets the user pick a file; true when an existing file was chosen.
     bool browseFile(const QString &folder);
+    // Where browseFile asks; the open dialog by default. Not owned.
+    void setPrompts(Prompts *prompts);
     void updateCurrentDir();
     void refreshFileList();
 
@@ -58,6 +62,8 @@ private:
     QString m_strFileSuffix;
     QString m_strFilterName;
     QStringList m_strFileNameList;
+    ModalPrompts m_dialogPrompts;
+    Prompts *m_prompts;
 };
 
 #endif // FILELISTWIDGET_H
