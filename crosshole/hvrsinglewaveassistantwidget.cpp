@@ -385,11 +385,16 @@ void HvrSingleWaveAssistantWidget::setThresholdAt(int y)
     emit firstLimenChanged();
 }
 
+void HvrSingleWaveAssistantWidget::setMenuRunner(MenuRunner *menus)
+{
+    m_menus = menus;
+}
+
 void HvrSingleWaveAssistantWidget::showDisplayMenu(const QPoint &globalPos)
 {
     QMenu menu(this);
     QAction action(m_nWaveDispType == CurveDisplay ? tr("显示频谱波形") : tr("显示曲线波形"), this);
     connect(&action, SIGNAL(triggered()), this, SLOT(onMenuDispTypeTriggered()));
     menu.addAction(&action);
-    menu.exec(globalPos);
+    m_menus->runMenu(&menu, globalPos);
 }

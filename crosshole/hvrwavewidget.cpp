@@ -206,6 +206,11 @@ void HvrWaveWidget::setThresholdLineVisible(bool visible)
     m_pFocusedWaveWidget->setThresholdLineVisible(visible);
 }
 
+void HvrWaveWidget::setMenuRunner(MenuRunner *menus)
+{
+    m_menus = menus;
+}
+
 void HvrWaveWidget::selectedRange(int *top, int *bottom)
 {
     m_pDataTableWidget->selectedRange(top, bottom);
@@ -391,7 +396,7 @@ void HvrWaveWidget::mousePressEvent(QMouseEvent *event)
 
     auto *menu = new QMenu(this);
     fillContextMenu(menu, this, "HvrWaveWidget", contextMenuItems());
-    menu->exec(event->globalPos());
+    m_menus->runMenu(menu, event->globalPos());
     qDeleteAll(menu->actions());
     delete menu;
 }

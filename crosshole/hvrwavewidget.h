@@ -2,6 +2,7 @@
 #define HVRWAVEWIDGET_H
 
 #include "fileheader.h"
+#include "modaldialogrunner.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
@@ -60,6 +61,8 @@ public:
     void setThresholdLineVisible(bool visible);
     // The first selected row range of the data table, as list indexes.
     void selectedRange(int *top, int *bottom);
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus);
 
     // Answered by the wave list.
     FileHeaderPtr *fileHeader() const;
@@ -142,6 +145,7 @@ private:
     HvrGrayDataWidget *m_pGrayDataWidget;
     HvrHistogramWidget *m_pHistogramWidget;
     HvrDataTableWidget *m_pDataTableWidget;
+    MenuRunner *m_menus = ModalDialogRunner::shared();
 };
 
 #endif // HVRWAVEWIDGET_H

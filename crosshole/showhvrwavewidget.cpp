@@ -195,6 +195,11 @@ void ShowHvrWaveWidget::selectedRange(int *first, int *last)
     m_pWaveWidget->selectedRange(first, last);
 }
 
+void ShowHvrWaveWidget::setDialogRunner(DialogRunner *dialogs)
+{
+    m_dialogs = dialogs;
+}
+
 void ShowHvrWaveWidget::onWidgetSizeChanged(QSize size)
 {
     m_pCurveWidget->setInfoPanelSize(size);
@@ -223,7 +228,7 @@ void ShowHvrWaveWidget::onFlawTypeTriggered(int section, int waveIndex)
         return;
     m_pFlawSetupDlg->setFlawType(DefectFlawType);
     m_pFlawSetupDlg->setFlawBeginEnd(NoFlawMark);
-    if (m_pFlawSetupDlg->exec() != QDialog::Accepted)
+    if (m_dialogs->run(m_pFlawSetupDlg) != QDialog::Accepted)
         return;
     emit pointsAboutToChange(waveIndex, waveIndex);
     WaveAnalyzeInfo &point = *waveDataAt(waveIndex);

@@ -2,6 +2,7 @@
 #define SHOWHVRWAVEWIDGET_H
 
 #include "fileheader.h"
+#include "modaldialogrunner.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
@@ -60,6 +61,8 @@ public:
     bool isManualAssistLineVisible() const { return m_blManualAssistLineVisible; }
     // The first selected row range of the data table, as list indexes.
     void selectedRange(int *first, int *last);
+    // Runs the flaw dialog; modally by default. Not owned.
+    void setDialogRunner(DialogRunner *dialogs);
 
 signals:
     // Records of points first..last are about to change in place; the page
@@ -117,6 +120,7 @@ private:
     HvrWaveWidget *m_pWaveWidget;
     HvrCurveWidget *m_pCurveWidget;
     HvrFlawSetupDlg *m_pFlawSetupDlg;
+    DialogRunner *m_dialogs = ModalDialogRunner::shared();
     short m_sViewType = 0;
     short m_sWaveDispType = 0;
     bool m_blAmpLineVisible = false;

@@ -3,7 +3,7 @@
 
 class QDialog;
 
-// Runs the main window's own dialogs: the program shows them modally, tests
+// Runs the program's own dialogs: the program shows them modally, tests
 // fill and close them through an implementation of their own.
 class DialogRunner
 {

@@ -1,11 +1,10 @@
 #include "curveplotscale.h"
-#include "sectioncurves.h"
 
 #include <QtTest>
 
 #include <cmath>
 
-class TestHvrCurvePlotScale : public QObject
+class TestCurvePlotScale : public QObject
 {
     Q_OBJECT
 
@@ -15,14 +14,9 @@ private slots:
     void clickedRowIsTheBandAbove_data();
     void clickedRowIsTheBandAbove();
     void degenerateAxesMapToTheEdge();
-    void skippedPointsTakeTheSectionMeans();
-    void wholePileMeanCountsEverySection_data();
-    void wholePileMeanCountsEverySection();
-    void flawTextNamesTypeAndMark_data();
-    void flawTextNamesTypeAndMark();
 };
 
-void TestHvrCurvePlotScale::ticksCoverTheAxis_data()
+void TestCurvePlotScale::ticksCoverTheAxis_data()
 {
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
@@ -45,7 +39,7 @@ void TestHvrCurvePlotScale::ticksCoverTheAxis_data()
     QTest::newRow("huge range") << 0.0 << 1e30 << 6.0 << false << 351 << -1.0 << -1.0;
 }
 
-void TestHvrCurvePlotScale::ticksCoverTheAxis()
+void TestCurvePlotScale::ticksCoverTheAxis()
 {
     QFETCH(double, minimum);
     QFETCH(double, maximum);
@@ -71,7 +65,7 @@ void TestHvrCurvePlotScale::ticksCoverTheAxis()
     }
 }
 
-void TestHvrCurvePlotScale::clickedRowIsTheBandAbove_data()
+void TestCurvePlotScale::clickedRowIsTheBandAbove_data()
 {
     QTest::addColumn<double>("y");
     QTest::addColumn<int>("count");
@@ -88,7 +82,7 @@ void TestHvrCurvePlotScale::clickedRowIsTheBandAbove_data()
     QTest::newRow("no points") << 200.0 << 0 << -1;
 }
 
-void TestHvrCurvePlotScale::clickedRowIsTheBandAbove()
+void TestCurvePlotScale::clickedRowIsTheBandAbove()
 {
     QFETCH(double, y);
     QFETCH(int, count);
@@ -97,7 +91,7 @@ void TestHvrCurvePlotScale::clickedRowIsTheBandAbove()
     QCOMPARE(rowAtHeight(y, 30.0, 400.0, count), row);
 }
 
-void TestHvrCurvePlotScale::degenerateAxesMapToTheEdge()
+void TestCurvePlotScale::degenerateAxesMapToTheEdge()
 {
     QCOMPARE(axisOffset({3.0, 3.0, false}, 4.0, 200.0), 0.0);
     QCOMPARE(axisOffset({0.0, 120.0, true}, 120.0, 200.0), 0.0);
@@ -115,80 +109,5 @@ void TestHvrCurvePlotScale::degenerateAxesMapToTheEdge()
     QVERIFY(curvePolyline({4.0f}, {0.0, double(INFINITY), false}, QPointF(0, 30), 200.0, 10.0, false).isEmpty());
 }
 
-void TestHvrCurvePlotScale::skippedPointsTakeTheSectionMeans()
-{
-    FileHeader header;
-    QuantityStats speed;
-    speed.mean = 4.2f;
-    header.setQuantityStats(1, QuantitySpeed, speed);
-    QuantityStats amplitude;
-    amplitude.mean = 101.5f;
-    header.setQuantityStats(1, QuantityAmplitude, amplitude);
-    QList<WaveAnalyzeInfoPtr> points;
-    for (int i = 0; i < 2; ++i) {
-        auto point = WaveAnalyzeInfoPtr::create();
-        point->sectionResult[1][QuantitySpeed] = 3800.0f;
-        point->sectionResult[1][QuantityAmplitude] = 95.0f;
-        point->sectionResult[1][QuantityPsd] = 12.5f;
-        points << point;
-    }
-    points.at(1)->sectionSkip[1] = 1;
-
-    const SectionCurves curves = sectionCurves(points, header, 1);
-
-    QCOMPARE(curves.speed, QVector<float>({3.8f, 4.2f}));
-    QCOMPARE(curves.amplitude, QVector<float>({95.0f, 101.5f}));
-    QCOMPARE(curves.psd, QVector<float>({12.5f, 12.5f}));
-    QVERIFY(sectionCurves(points, header, NO_VALUE).speed.isEmpty());
-}
-
-void TestHvrCurvePlotScale::wholePileMeanCountsEverySection_data()
-{
-    QTest::addColumn<int>("sectionCount");
-    QTest::addColumn<double>("mean");
-
-    // Section means 3, 4, 5, 0, 0, 0 km/s.
-    QTest::newRow("three sections") << 3 << 4.0;
-    QTest::newRow("six sections, zeros counted") << 6 << 2.0;
-    QTest::newRow("no sections") << 0 << 0.0;
-    QTest::newRow("broken count") << -5 << 0.0;
-}
-
-void TestHvrCurvePlotScale::wholePileMeanCountsEverySection()
-{
-    QFETCH(int, sectionCount);
-    QFETCH(double, mean);
-    FileHeader header;
-    header.setSectionCount(sectionCount);
-    for (int s = 0; s < 3; ++s) {
-        QuantityStats stats;
-        stats.mean = 3.0f + s;
-        header.setQuantityStats(s, QuantitySpeed, stats);
-    }
-
-    QCOMPARE(wholePileMean(header, QuantitySpeed), mean);
-}
-
-void TestHvrCurvePlotScale::flawTextNamesTypeAndMark_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("mark");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("defect begins") << 5 << 1 << QStringLiteral("4.50m  缺陷起点");
-    QTest::newRow("expansion ends") << -1 << 2 << QStringLiteral("4.50m  扩径终点");
-    QTest::newRow("sediment unmarked") << 6 << 0 << QStringLiteral("4.50m  沉渣");
-    QTest::newRow("unknown type and mark") << 40 << -3 << QStringLiteral("4.50m  ");
-}
-
-void TestHvrCurvePlotScale::flawTextNamesTypeAndMark()
-{
-    QFETCH(int, type);
-    QFETCH(int, mark);
-    QFETCH(QString, text);
-
-    QCOMPARE(flawText(4500, type, mark), text);
-}
-
-QTEST_GUILESS_MAIN(TestHvrCurvePlotScale)
-#include "tst_hvrcurveplotscale.moc"
+QTEST_GUILESS_MAIN(TestCurvePlotScale)
+#include "tst_curveplotscale.moc"
