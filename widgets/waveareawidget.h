@@ -1,0 +1,96 @@
+#ifndef WAVEAREAWIDGET_H
+#define WAVEAREAWIDGET_H
+
+#include <QSize>
+#include <QWidget>
+
+#include <initializer_list>
+
+class MiniSplitter;
+class QMenu;
+class QStackedWidget;
+class QVBoxLayout;
+
+// What the wave areas of the cross-hole and single-hole pages share: the
+// focused point's pane above a stack of views of which one shows at a time,
+// the shown page, the right-click menu's frame and the notifications both
+// kinds pass up under the same names. The views and the menu table are the
+// kind's own (see WaveAreaViews).
+class WaveAreaWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Types outside the stack and the type already shown are ignored.
+    void setFaceType(int type);
+    QStackedWidget *stackedWidget() const { return m_pStackedWidget; }
+    // The edit and view commands of the right click, added to menu with
+    // actions owned by this widget.
+    virtual void buildContextMenu(QMenu *menu) = 0;
+
+signals:
+    // The assist line is about to change the records of points first..last.
+    void pointsAboutToChange(int first, int last);
+    void stretchScaleReset(bool blHStretch, bool blVStretch);
+    void widgetSizeChanged(QSize size);
+    void firstLimenChanged();
+    void menuCopyTriggered();
+    void menuSectionCopyTriggered();
+    void menuSectionPasteTriggered();
+    void menuInsertUpTriggered();
+    void menuInsertDnTriggered();
+    void menuClearTriggered();
+    void menuDeleteUpTriggered();
+    void menuDeleteDnTriggered();
+    void menuZoomInTriggered();
+    void menuZoomOutTriggered();
+    void menuSpacerAddTriggered();
+    void menuSpacerSubTriggered();
+    void menuCurInterpretationTriggered();
+    void menuAllInterpretationTriggered();
+    void menuSingleWaveTriggered();
+    void menuSingleFreqTriggered();
+    void manualAssistChanged();
+
+public slots:
+    void onStretchScaleReset(bool blHStretch, bool blVStretch);
+    void onWidgetSizeChanged(QSize size);
+    void onFirstLimenChanged();
+    void onMenuEditCopyTriggered();
+    void onMenuEditSectionCopyTriggered();
+    void onMenuEditSectionPasteTriggered();
+    void onMenuEditInsertUpTriggered();
+    void onMenuEditInsertDnTriggered();
+    void onMenuEditClearTriggered();
+    void onMenuEditDeleteUpTriggered();
+    void onMenuEditDeleteDnTriggered();
+    void onMenuViewZoomInTriggered();
+    void onMenuViewZoomOutTriggered();
+    void onMenuViewSpacerAddTriggered();
+    void onMenuViewSpacerSubTriggered();
+    void onMenuEditCurInterpretationTriggered();
+    void onMenuEditAllInterpretationTriggered();
+    void onMenuSingleWaveTriggered();
+    void onMenuSingleFreqTriggered();
+    void onManualAssistChanged();
+
+protected:
+    // No page is shown before the first setFaceType.
+    static constexpr int NoFaceShown = 5;
+
+    explicit WaveAreaWidget(QWidget *parent);
+    // The focused pane takes 10 parts of the height, the stack of pages 18.
+    void placePanes(QWidget *focusedPane, int focusedMinHeight, std::initializer_list<QWidget *> stackPages);
+    int shownFace() const { return m_iShowType; }
+    void resetShownFace() { m_iShowType = NoFaceShown; }
+    // Opens the menu of buildContextMenu at globalPos and drops it afterwards.
+    void execContextMenu(const QPoint &globalPos);
+
+private:
+    int m_iShowType = NoFaceShown;
+    QVBoxLayout *m_pLayout;
+    MiniSplitter *m_pSplitter;
+    QStackedWidget *m_pStackedWidget;
+};
+
+#endif // WAVEAREAWIDGET_H
