@@ -1,11 +1,7 @@
 #ifndef HVRWAVEWIDGET_H
 #define HVRWAVEWIDGET_H
 
-#include "fileheader.h"
-#include "waveanalyzeinfo.h"
 #include "waveareaviews.h"
-
-#include <QList>
 
 class HvrDataTableWidget;
 class HvrFocusedWaveWidget;
@@ -42,14 +38,14 @@ public:
     void resetFaceType() { resetShownFace(); }
 
     // The 3D page takes what the four views take.
-    void setFileHeader(const FileHeaderPtr &fileHeader);
-    void prependWaveData(const WaveAnalyzeInfoPtr &point);
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    void prependWaveData(const WaveAnalyzeInfoPtr &point) override;
     // The 3D page and its screenshot must not keep points an edit removed.
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    void clearData();
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
+    void clearData() override;
     // reset: a file was just opened, the views start at section 0, point 0.
-    void updateWaveWidget(bool reset);
-    void setFocusWaveIndex(qint64 dwWaveIndex);
+    void updateWaveWidget(bool reset) override;
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
     void buildContextMenu(QMenu *menu) override;
 
 signals:

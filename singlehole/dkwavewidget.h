@@ -1,11 +1,8 @@
 #ifndef DKWAVEWIDGET_H
 #define DKWAVEWIDGET_H
 
-#include "fileheader.h"
-#include "waveanalyzeinfo.h"
 #include "waveareaviews.h"
 
-#include <QList>
 #include <QStringList>
 
 class DkDataTableWidget;

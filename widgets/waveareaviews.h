@@ -1,11 +1,7 @@
 #ifndef WAVEAREAVIEWS_H
 #define WAVEAREAVIEWS_H
 
-#include "fileheader.h"
-#include "waveanalyzeinfo.h"
 #include "waveareawidget.h"
-
-#include <QList>
 
 // The four views every wave area holds, of the kind's own types: the focused
 // point's pane, the wave list, the gray image and the data table. The page's
@@ -17,31 +13,27 @@ template <typename Focused, typename List, typename Gray, typename Table>
 class WaveAreaViews : public WaveAreaWidget
 {
 public:
-    void setFileHeader(const FileHeaderPtr &fileHeader);
-    void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
-    void clearData();
-    void updateWaveWidget(bool reset);
-    void setFocusWaveIndex(qint64 dwWaveIndex);
-    void setWaveAmpScale(float level);
-    void setWaveSpaceScale(float level);
-    void setManualAssistLineVisible(bool visible);
-    // 0 the focused point as curves, 1 as spectra.
-    void setWaveDispType(short type);
-    void setAmpLineVisible(bool visible);
-    void setThresholdLineVisible(bool visible);
-    // The first selected row range of the data table, as list indexes.
-    void selectedRange(int *top, int *bottom);
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    void prependWaveData(const WaveAnalyzeInfoPtr &point) override;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
+    void clearData() override;
+    void updateWaveWidget(bool reset) override;
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
+    void setWaveAmpScale(float level) override;
+    void setWaveSpaceScale(float level) override;
+    void setManualAssistLineVisible(bool visible) override;
+    void setWaveDispType(short type) override;
+    void setAmpLineVisible(bool visible) override;
+    void setThresholdLineVisible(bool visible) override;
+    void selectedRange(int *top, int *bottom) override;
 
-    // Answered by the wave list.
-    FileHeaderPtr *fileHeader() const;
-    bool isEmpty() const;
-    int waveCount() const;
-    // A null pointer for an index outside the list.
-    const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
-    QList<WaveAnalyzeInfoPtr> *waveData() const;
-    float waveAmpScale() const;
-    float waveSpaceScale() const;
+    FileHeaderPtr *fileHeader() const override;
+    bool isEmpty() const override;
+    int waveCount() const override;
+    const WaveAnalyzeInfoPtr &waveDataAt(int index) const override;
+    QList<WaveAnalyzeInfoPtr> *waveData() const override;
+    float waveAmpScale() const override;
+    float waveSpaceScale() const override;
 
     Focused *focusedWaveWidget() const { return m_pFocused; }
     List *waveListWidget() const { return m_pList; }

@@ -1,6 +1,10 @@
 #ifndef WAVEAREAWIDGET_H
 #define WAVEAREAWIDGET_H
 
+#include "fileheader.h"
+#include "waveanalyzeinfo.h"
+
+#include <QList>
 #include <QSize>
 #include <QWidget>
 
@@ -21,6 +25,34 @@ class WaveAreaWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The page's operations, handed down to the views.
+    virtual void setFileHeader(const FileHeaderPtr &fileHeader) = 0;
+    virtual void prependWaveData(const WaveAnalyzeInfoPtr &point) = 0;
+    virtual void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) = 0;
+    virtual void clearData() = 0;
+    // reset: a file was just opened, the views start at the first point.
+    virtual void updateWaveWidget(bool reset) = 0;
+    virtual void setFocusWaveIndex(qint64 dwWaveIndex) = 0;
+    virtual void setWaveAmpScale(float level) = 0;
+    virtual void setWaveSpaceScale(float level) = 0;
+    virtual void setManualAssistLineVisible(bool visible) = 0;
+    // 0 the focused point as curves, 1 as spectra.
+    virtual void setWaveDispType(short type) = 0;
+    virtual void setAmpLineVisible(bool visible) = 0;
+    virtual void setThresholdLineVisible(bool visible) = 0;
+    // The first selected row range of the data table, as list indexes.
+    virtual void selectedRange(int *top, int *bottom) = 0;
+
+    // Answered by the wave list.
+    virtual FileHeaderPtr *fileHeader() const = 0;
+    virtual bool isEmpty() const = 0;
+    virtual int waveCount() const = 0;
+    // A null pointer for an index outside the list.
+    virtual const WaveAnalyzeInfoPtr &waveDataAt(int index) const = 0;
+    virtual QList<WaveAnalyzeInfoPtr> *waveData() const = 0;
+    virtual float waveAmpScale() const = 0;
+    virtual float waveSpaceScale() const = 0;
+
     // Types outside the stack and the type already shown are ignored.
     void setFaceType(int type);
     QStackedWidget *stackedWidget() const { return m_pStackedWidget; }
