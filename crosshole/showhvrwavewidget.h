@@ -23,7 +23,7 @@ public:
 
     // 0 wave list, 1 gray image, 2 data table, 3 curves of all sections,
     // 4 3D view; other values, taken as unsigned 16-bit, are ignored.
-    void setViewType(short type);
+    void setViewType(short type) override;
 
 signals:
     void customFirstPoint(int timePoint, int ampPoint);

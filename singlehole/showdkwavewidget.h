@@ -21,7 +21,7 @@ public:
 
     // 0 wave list, 1 gray image, 2 data table, each beside the analysis
     // column; 3 the analysis column alone. Other types are ignored.
-    void setViewType(short type);
+    void setViewType(short type) override;
     void setHStretch(bool stretch);
     QStringList tableHeaderLabels() const;
 

@@ -40,6 +40,8 @@ public:
     float waveSpaceScale() const;
     void setWaveSpaceScale(float level);
     void setFocusWaveIndex(qint64 dwWaveIndex);
+    // The kind's views; other types are ignored.
+    virtual void setViewType(short type) = 0;
     short viewType() const { return m_sViewType; }
     // 0 curve, 1 spectrum.
     void setWaveDispType(short type);
