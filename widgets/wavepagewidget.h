@@ -1,6 +1,7 @@
 #ifndef WAVEPAGEWIDGET_H
 #define WAVEPAGEWIDGET_H
 
+#include "boreholesignalforward.h"
 #include "datapagewidget.h"
 
 class WavePanesWidget;
@@ -82,12 +83,7 @@ protected:
     void forwardInfoSignals(Info *info)
     {
         connect(info, &Info::selectedFile, this, &WavePageWidget::selectedFile);
-        connect(info, &Info::projectNameChanged, this, &WavePageWidget::projectNameChanged);
-        connect(info, &Info::detectUnitChanged, this, &WavePageWidget::detectUnitChanged);
-        connect(info, &Info::detectNameChanged, this, &WavePageWidget::detectNameChanged);
-        connect(info, &Info::detectDataChanged, this, &WavePageWidget::detectDataChanged);
-        connect(info, &Info::pileNumChanged, this, &WavePageWidget::pileNumChanged);
-        connect(info, &Info::detectDepthChanged, this, &WavePageWidget::detectDepthChanged);
+        forwardProjectEdits(info, this);
     }
     // The stored focus, for the kind's own rules of where it goes.
     void storeFocus(qint64 dwWaveIndex) { m_dwFocusWaveIndex = dwWaveIndex; }
