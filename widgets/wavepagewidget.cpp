@@ -15,30 +15,10 @@ void WavePageWidget::connectPanes()
     const WavePanesWidget *panes = m_pPanes;
     connect(panes, &WavePanesWidget::pointsAboutToChange, this, &DataPageWidget::detachHeldRecords);
     connect(panes, &WavePanesWidget::focusWaveIndexChanged, this, &WavePageWidget::onFocusWaveIndexChanged);
-    connect(panes, &WavePanesWidget::stretchScaleReset, this, &WavePageWidget::stretchScaleReset);
-    connect(panes, &WavePanesWidget::firstLimenChanged, this, &WavePageWidget::firstLimenChanged);
-    connect(panes, &WavePanesWidget::menuCopyTriggered, this, &WavePageWidget::menuCopyTriggered);
-    connect(panes, &WavePanesWidget::menuSectionCopyTriggered, this, &WavePageWidget::menuSectionCopyTriggered);
-    connect(panes, &WavePanesWidget::menuSectionPasteTriggered, this, &WavePageWidget::menuSectionPasteTriggered);
-    connect(panes, &WavePanesWidget::menuInsertUpTriggered, this, &WavePageWidget::menuInsertUpTriggered);
-    connect(panes, &WavePanesWidget::menuInsertDnTriggered, this, &WavePageWidget::menuInsertDnTriggered);
-    connect(panes, &WavePanesWidget::menuClearTriggered, this, &WavePageWidget::menuClearTriggered);
-    connect(panes, &WavePanesWidget::menuDeleteUpTriggered, this, &WavePageWidget::menuDeleteUpTriggered);
-    connect(panes, &WavePanesWidget::menuDeleteDnTriggered, this, &WavePageWidget::menuDeleteDnTriggered);
-    connect(panes, &WavePanesWidget::menuZoomInTriggered, this, &WavePageWidget::menuZoomInTriggered);
-    connect(panes, &WavePanesWidget::menuZoomOutTriggered, this, &WavePageWidget::menuZoomOutTriggered);
-    connect(panes, &WavePanesWidget::menuSpacerAddTriggered, this, &WavePageWidget::menuSpacerAddTriggered);
-    connect(panes, &WavePanesWidget::menuSpacerSubTriggered, this, &WavePageWidget::menuSpacerSubTriggered);
-    connect(panes, &WavePanesWidget::menuCurInterpretationTriggered, this,
-            &WavePageWidget::menuCurInterpretationTriggered);
-    connect(panes, &WavePanesWidget::menuAllInterpretationTriggered, this,
-            &WavePageWidget::menuAllInterpretationTriggered);
-    connect(panes, &WavePanesWidget::menuSingleWaveTriggered, this, &WavePageWidget::menuSingleWaveTriggered);
-    connect(panes, &WavePanesWidget::menuSingleFreqTriggered, this, &WavePageWidget::menuSingleFreqTriggered);
+    forwardWaveCommands(panes, this);
     connect(panes, &WavePanesWidget::waveAnaDataChanged, this, &WavePageWidget::waveAnaDataChanged);
     connect(panes, &WavePanesWidget::pileLeanPosChanged, this, &WavePageWidget::pileLeanPosChanged);
     connect(panes, &WavePanesWidget::pileLeanAmendStart, this, &WavePageWidget::pileLeanAmendStart);
-    connect(panes, &WavePanesWidget::manualAssistChanged, this, &WavePageWidget::manualAssistChanged);
 }
 
 void WavePageWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)

@@ -1,5 +1,6 @@
 #include "wavepaneswidget.h"
 
+#include "boreholesignalforward.h"
 #include "curvecolumnswidget.h"
 #include "minisplitter.h"
 #include "tmuformat.h"
@@ -28,29 +29,8 @@ WavePanesWidget::WavePanesWidget(WaveAreaWidget *waveArea, CurveColumnsWidget *c
 
 void WavePanesWidget::connectPanes()
 {
-    const WaveAreaWidget *area = m_pWaveArea;
-    connect(area, &WaveAreaWidget::stretchScaleReset, this, &WavePanesWidget::stretchScaleReset);
-    connect(area, &WaveAreaWidget::firstLimenChanged, this, &WavePanesWidget::firstLimenChanged);
-    connect(area, &WaveAreaWidget::menuCopyTriggered, this, &WavePanesWidget::menuCopyTriggered);
-    connect(area, &WaveAreaWidget::menuSectionCopyTriggered, this, &WavePanesWidget::menuSectionCopyTriggered);
-    connect(area, &WaveAreaWidget::menuSectionPasteTriggered, this, &WavePanesWidget::menuSectionPasteTriggered);
-    connect(area, &WaveAreaWidget::menuInsertUpTriggered, this, &WavePanesWidget::menuInsertUpTriggered);
-    connect(area, &WaveAreaWidget::menuInsertDnTriggered, this, &WavePanesWidget::menuInsertDnTriggered);
-    connect(area, &WaveAreaWidget::menuClearTriggered, this, &WavePanesWidget::menuClearTriggered);
-    connect(area, &WaveAreaWidget::menuDeleteUpTriggered, this, &WavePanesWidget::menuDeleteUpTriggered);
-    connect(area, &WaveAreaWidget::menuDeleteDnTriggered, this, &WavePanesWidget::menuDeleteDnTriggered);
-    connect(area, &WaveAreaWidget::menuZoomInTriggered, this, &WavePanesWidget::menuZoomInTriggered);
-    connect(area, &WaveAreaWidget::menuZoomOutTriggered, this, &WavePanesWidget::menuZoomOutTriggered);
-    connect(area, &WaveAreaWidget::menuSpacerAddTriggered, this, &WavePanesWidget::menuSpacerAddTriggered);
-    connect(area, &WaveAreaWidget::menuSpacerSubTriggered, this, &WavePanesWidget::menuSpacerSubTriggered);
-    connect(area, &WaveAreaWidget::menuCurInterpretationTriggered, this,
-            &WavePanesWidget::menuCurInterpretationTriggered);
-    connect(area, &WaveAreaWidget::menuAllInterpretationTriggered, this,
-            &WavePanesWidget::menuAllInterpretationTriggered);
-    connect(area, &WaveAreaWidget::menuSingleWaveTriggered, this, &WavePanesWidget::menuSingleWaveTriggered);
-    connect(area, &WaveAreaWidget::menuSingleFreqTriggered, this, &WavePanesWidget::menuSingleFreqTriggered);
-    connect(area, &WaveAreaWidget::manualAssistChanged, this, &WavePanesWidget::manualAssistChanged);
-    connect(area, &WaveAreaWidget::pointsAboutToChange, this, &WavePanesWidget::pointsAboutToChange);
+    forwardWaveCommands(m_pWaveArea, this);
+    connect(m_pWaveArea, &WaveAreaWidget::pointsAboutToChange, this, &WavePanesWidget::pointsAboutToChange);
     connect(m_pCurves, &CurveColumnsWidget::focusWaveIndexChanged, this, &WavePanesWidget::onFocusWaveIndexChanged2);
     connect(m_pCurves, &CurveColumnsWidget::undoAllFlawTriggered, this, &WavePanesWidget::onUndoAllFlawTriggered);
     connect(m_pCurves, &CurveColumnsWidget::pileLeanAmendStart, this, &WavePanesWidget::pileLeanAmendStart);
