@@ -341,7 +341,8 @@ void HvrWordOperation::drawAstmScales(QPainter *painter, const CurveColumn &c)
         const int width = painter->fontMetrics().boundingRect(label).width();
         drawLabel(painter, label, truncatedToInt(tickX - width / 2.0), labelTop, -1, Qt::AlignTop);
     }
-    // In a narrow column the unit ends where it would start, clear of the next column's "0".
+    // A unit that would run past a narrow column ends at 0.8 of it instead,
+    // clear of the next column's "0".
     drawScaleLabel(painter, QStringLiteral("(ms)"), c.x() + 0.8 * c.w(), c.x() + c.w(), labelTop, -1, Qt::AlignTop);
 
     const int top = truncatedToInt(c.plotBottom() + m_pxPerMm);
