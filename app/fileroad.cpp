@@ -1,8 +1,12 @@
 #include "fileroad.h"
 
+#include "fileoperation.h"
+#include "loadedrecords.h"
+#include "openfile.h"
 #include "originalcopy.h"
 #include "settings.h"
 #include "userprompts.h"
+#include "versiontext.h"
 
 #include <QFileInfo>
 
@@ -62,6 +66,34 @@ bool FileRoad::isLoadable(const QString &fileName, const Classification &file)
 void FileRoad::showFileProblem(const QString &problem)
 {
     m_prompts->warning(tr("提示"), problem, tr("确定"));
+}
+
+bool FileRoad::open(const OpenRequest &request, Opened *opened)
+{
+    FileOperation reader;
+    if (!reader.openFile(request.fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return false;
+    }
+    OpenFile *file = request.file;
+    file->setFolder(request.folder);
+    file->setPath(request.fileName);
+    FileHeader &header = *request.header;
+    header = reader.loadedHeader();
+    opened->raw = reader.isOriginalFile();
+    request.prepareHeader(opened->raw);
+    file->setHeader(request.header);
+
+    const bool singleHole = file->kind() == FileKind::SingleHole;
+    const LoadedRecords records =
+        file->kind() == FileKind::Strength
+            ? readStrengthRecords(&reader, header)
+            : readPointRecords(&reader, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
+    file->setGroups(records.groups);
+    file->setPoints(records.points);
+    opened->largestSampleCount = records.largestSampleCount;
+    reader.closeFile();
+    return true;
 }
 
 FileSaver::Outcome FileRoad::save(const SaveRequest &request)

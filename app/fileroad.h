@@ -2,6 +2,7 @@
 #define FILEROAD_H
 
 #include "filecheck.h"
+#include "fileheader.h"
 #include "filekind.h"
 #include "filesaver.h"
 #include "wavegroup.h"
@@ -13,11 +14,13 @@
 
 #include <functional>
 
+class OpenFile;
 class UserPrompts;
 
 // The file road of the main window below its pages: choosing and checking a
-// file to open, saving the open file, the question before its changes are
-// dropped, and Save As. Every question and box goes through the prompts.
+// file to open, reading it into its document, saving the open file, the
+// question before its changes are dropped, and Save As. Every question and
+// box goes through the prompts.
 class FileRoad
 {
     Q_DECLARE_TR_FUNCTIONS(FileRoad)
@@ -29,6 +32,27 @@ public:
         FileCheck::Head head;
         FileKind kind = FileKind::CrossHole;
         bool newerStorage = false;
+    };
+
+    // Where an opened file goes: its document, and the header object the
+    // document and the dialogs share, which takes the file's header in place.
+    struct OpenRequest
+    {
+        QString folder;
+        QString fileName;
+        FileHeaderPtr header;
+        OpenFile *file = nullptr;
+        // Runs on the header just read (raw or analysed file), before the
+        // document shows it and before the records are converted with it.
+        std::function<void(bool raw)> prepareHeader;
+    };
+
+    // What an opened file brought along.
+    struct Opened
+    {
+        bool raw = false;
+        // Largest sample count of the recorded points read, 0 without any.
+        int largestSampleCount = 0;
     };
 
     // What a save writes: the page's lists in the page's order.
@@ -54,6 +78,12 @@ public:
     // what else it is.
     bool isLoadable(const QString &fileName, const Classification &file);
     void showFileProblem(const QString &problem);
+    // Reads the file into its document: folder and path, header, then the
+    // records in the document's order (strength regions in file order, other
+    // points in reverse file order; single-hole points by the storage of the
+    // file's version). False after a box when the file cannot be read; the
+    // document is then as it was.
+    bool open(const OpenRequest &request, Opened *opened);
 
     // Failed after a box; the caller keeps its change marks then.
     FileSaver::Outcome save(const SaveRequest &request);

@@ -161,15 +161,6 @@ void MainWindow::initControllers()
         m_fileHeader, [this] { return activePage(); }, m_undoStack, m_pUndoHelper,
         m_prompts.get(), this);
     connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
-    connect(m_pointListEditing, &PointListEditing::pointsReplaced, this,
-            [this](const QList<WaveAnalyzeInfoPtr> &points) { m_pPrinterOperation->setWaveData(points); });
-    // A record copied before a change in place reaches the reports as well.
-    for (OpenFile *file : {m_crossHoleFile, m_singleHoleFile}) {
-        connect(file, &OpenFile::pointsReplaced, this, [this, file] {
-            if (file == activePage()->openFile())
-                m_pPrinterOperation->setWaveData(file->points());
-        });
-    }
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_pCqWaveDataWidget, this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
 }

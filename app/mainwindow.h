@@ -34,7 +34,6 @@ class DialogRunner;
 class UndocmdHelper;
 class QCloseEvent;
 class QDialog;
-class FileOperation;
 class DkSampleInfoDlg;
 class FirFilter;
 class HvrCurveAdjustDlg;
@@ -296,15 +295,14 @@ private:
     // Files
     void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
     void enterFileKind(int mode);
-    // The classification of a file a page offers, read once per road.
-    FileRoad::Classification classification(const QString &fileName) const;
-    bool isRoutedToItsKind(const QString &fileName, const FileRoad::Classification &file, int pageMode);
-    bool maybeSaveBeforeLoading();
+    bool isListedFileForPage(const QString &fileName, int pageMode);
     void loadPointFile(const QString &strDir, const QString &strFileName);
+    void beginPointFile(DataPageWidget *page, const QString &strFileName, bool raw);
     void applyPointFileDefaults(bool raw);
-    void handOverPoints(FileOperation *file);
+    void handOverPoints(const FileRoad::Opened &opened);
     void loadStrengthFile(const QString &strDir, const QString &strFileName);
-    void handOverRegions(FileOperation *file, bool raw);
+    void beginStrengthFile(bool raw);
+    void handOverRegions(const FileRoad::Opened &opened);
     void resetViewLevels(int largestSampleCount);
     void resetDisplayAndLines();
     void markAnalysed();
@@ -402,11 +400,6 @@ private:
     std::unique_ptr<FileRoad> m_fileRoad;
     PointListEditing *m_pointListEditing = nullptr;
     StrengthEditing *m_strengthEditing = nullptr;
-
-    // Opening files: set while the road that asked about unsaved changes
-    // hands the file to a page, with the classification it read.
-    bool m_saveQuestionAnswered = false;
-    FileRoad::Classification m_handedOverFile;
 
     QStringList m_failedConnections;
 };

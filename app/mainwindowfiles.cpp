@@ -3,9 +3,7 @@
 
 #include "actionstates.h"
 #include "datafolder.h"
-#include "fileoperation.h"
 #include "hvrtimeamenddlg.h"
-#include "loadedrecords.h"
 #include "openfile.h"
 #include "openingdefaults.h"
 #include "pointlistediting.h"
@@ -21,7 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QScopedValueRollback>
+#include <QFileInfo>
 #include <QUndoStack>
 
 
@@ -56,7 +54,8 @@ void MainWindow::on_actionFileOpen_triggered()
 
 // The file's own version text decides the mode, the title and the page. The
 // question about unsaved changes comes before anything switches, while the
-// flags still name the page that holds the changes.
+// flags still name the page that holds the changes. The page's file list
+// shows the file, which is read from here.
 void MainWindow::openClassifiedFile(const QString &fileName, const FileRoad::Classification &file)
 {
     if (m_fileRoad->refuseCrackDepth(file) || !maybeSave())
@@ -66,10 +65,13 @@ void MainWindow::openClassifiedFile(const QString &fileName, const FileRoad::Cla
     if (mode == SingleHoleMode)
         isHvrStorage = file.newerStorage;
     enterFileKind(mode);
-    {
-        const QScopedValueRollback<bool> answered(m_saveQuestionAnswered, true);
-        const QScopedValueRollback<FileRoad::Classification> handedOver(m_handedOverFile, file);
-        activePage()->openFile(fileName);
+    activePage()->showFileInList(fileName);
+    if (m_fileRoad->isLoadable(fileName, file)) {
+        const QString folder = QFileInfo(fileName).absolutePath();
+        if (mode == StrengthMode)
+            loadStrengthFile(folder, fileName);
+        else
+            loadPointFile(folder, fileName);
     }
     switchDataMode(mode);
 }
@@ -88,70 +90,56 @@ void MainWindow::enterFileKind(int mode)
     setStrengthMode(mode == StrengthMode);
 }
 
-// A file handed to a page by the road that classified it is not read again.
-FileRoad::Classification MainWindow::classification(const QString &fileName) const
-{
-    return m_saveQuestionAnswered ? m_handedOverFile : FileRoad::classify(fileName);
-}
-
 // A page's file list offers every .tmu file of a folder: a file of another
-// kind is opened as its own kind, never read into this page.
-bool MainWindow::isRoutedToItsKind(const QString &fileName, const FileRoad::Classification &file, int pageMode)
+// kind is opened as its own kind, never read into this page. True when the
+// file is to be read into the page.
+bool MainWindow::isListedFileForPage(const QString &fileName, int pageMode)
 {
-    if (m_saveQuestionAnswered)
+    const FileRoad::Classification file = FileRoad::classify(fileName);
+    if (!m_fileRoad->isLoadable(fileName, file))
         return false;
-    if (file.kind != FileKind::CrackDepth && dataModeOf(file.kind) == pageMode)
+    if (file.kind == FileKind::CrackDepth || dataModeOf(file.kind) != pageMode) {
+        qDebug("文件类型与当前界面不符，按文件类型打开 ... %s", qPrintable(fileName));
+        openClassifiedFile(fileName, file);
         return false;
-    qDebug("文件类型与当前界面不符，按文件类型打开 ... %s", qPrintable(fileName));
-    openClassifiedFile(fileName, file);
-    return true;
-}
-
-bool MainWindow::maybeSaveBeforeLoading()
-{
-    return m_saveQuestionAnswered || maybeSave();
+    }
+    return maybeSave();
 }
 
 void MainWindow::onSelectedFile(QString strDir, QString strFileName)
 {
     qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
-    const DataMode pageMode = isSingleHoleMode() ? SingleHoleMode : CrossHoleMode;
-    const FileRoad::Classification file = classification(strFileName);
-    if (!m_fileRoad->isLoadable(strFileName, file) || isRoutedToItsKind(strFileName, file, pageMode)
-        || !maybeSaveBeforeLoading())
-        return;
-    loadPointFile(strDir, strFileName);
+    if (isListedFileForPage(strFileName, isSingleHoleMode() ? SingleHoleMode : CrossHoleMode))
+        loadPointFile(strDir, strFileName);
 }
 
 void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
 {
-    FileOperation file;
-    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
-        m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
-        return;
-    }
     DataPageWidget *page = activePage();
-    page->setFileDir(strDir);
-    page->setFileName(strFileName);
+    const FileRoad::OpenRequest request{strDir, strFileName, m_fileHeader, page->openFile(),
+                                        [this, page, &strFileName](bool raw) {
+                                            beginPointFile(page, strFileName, raw);
+                                        }};
+    FileRoad::Opened opened;
+    if (!m_fileRoad->open(request, &opened))
+        return;
+    m_pPrinterOperation->setOpenFile(page->openFile());
+    handOverPoints(opened);
+}
+
+// The header just read gets the defaults of its file before the page shows it.
+void MainWindow::beginPointFile(DataPageWidget *page, const QString &strFileName, bool raw)
+{
     page->clearData();
     if (!isSingleHoleMode())
         setCurrentDataDir(strFileName);
-    m_pPrinterOperation->setDataDir(strDir);
-    m_pPrinterOperation->setDataFileName(strFileName);
     m_fileName = strFileName;
-    m_pPrinterOperation->clearWaveData();
-    resetFileHeaders();
-
-    *m_fileHeader = file.loadedHeader();
+    m_strFileHeader->clearFields(FileHeader::StrengthFields);
     qDebug("文件版本号 ... %s", qPrintable(m_fileHeader->version()));
     qDebug("波形个数为 ... %d", m_fileHeader->waveCount());
-    applyPointFileDefaults(file.isOriginalFile());
-    page->setFileHeader(m_fileHeader);
+    applyPointFileDefaults(raw);
     if (getLanguage() == QLatin1String(englishLanguage))
         m_fileHeader->setCurveSpeed(0);
-    m_pPrinterOperation->setFileHeader(m_fileHeader);
-    handOverPoints(&file);
-    file.closeFile();
 }
 
 void MainWindow::applyPointFileDefaults(bool raw)
@@ -168,22 +156,16 @@ void MainWindow::applyPointFileDefaults(bool raw)
     applyMachineName(m_fileHeader.data(), isSingleHoleMode());
 }
 
-// Points, view reset and evaluation of an opened cross-hole or single-hole file.
-void MainWindow::handOverPoints(FileOperation *file)
+// View reset and evaluation of an opened cross-hole or single-hole file.
+void MainWindow::handOverPoints(const FileRoad::Opened &opened)
 {
     const bool singleHole = isSingleHoleMode();
-    const bool raw = file->isOriginalFile();
     if (singleHole)
         isHvrStorage = VersionText::isNewerStorage(m_fileHeader->version());
-    const LoadedRecords records = readPointRecords(file, *m_fileHeader, singleHole, singleHole && isHvrStorage);
-    DataPageWidget *page = activePage();
-    page->setWaveGroupList(records.groups);
-    page->setWaveData(records.points);
-    m_pPrinterOperation->setWaveData(records.points);
-    if (raw)
+    if (opened.raw)
         calcAllProfileParams(false);
 
-    resetViewLevels(records.largestSampleCount);
+    resetViewLevels(opened.largestSampleCount);
     setViewType(WaveListView);
     resetDisplayAndLines();
     if (!singleHole)
@@ -192,9 +174,9 @@ void MainWindow::handOverPoints(FileOperation *file)
     checkDepthConsistency();
     if (singleHole)
         qDebug("onSelectedFile: 更新波形界面以及参数界面");
-    page->updateWaveWidget(true);
+    activePage()->updateWaveWidget(true);
 
-    if (raw) {
+    if (opened.raw) {
         markAnalysed();
     } else {
         modifiedFileVersion2Newest();
@@ -214,32 +196,27 @@ void MainWindow::markAnalysed()
 void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
 {
     qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
-    const FileRoad::Classification file = classification(strFileName);
-    if (!m_fileRoad->isLoadable(strFileName, file) || isRoutedToItsKind(strFileName, file, StrengthMode)
-        || !maybeSaveBeforeLoading())
-        return;
-    loadStrengthFile(strDir, strFileName);
+    if (isListedFileForPage(strFileName, StrengthMode))
+        loadStrengthFile(strDir, strFileName);
 }
 
 void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)
 {
-    FileOperation file;
-    if (!file.openFile(strFileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
-        m_fileRoad->showFileProblem(tr("文件不完整或者格式不正确！"));
+    const FileRoad::OpenRequest request{strDir, strFileName, m_strFileHeader, m_strengthFile,
+                                        [this](bool raw) { beginStrengthFile(raw); }};
+    FileRoad::Opened opened;
+    if (!m_fileRoad->open(request, &opened))
         return;
-    }
-    m_pCqWaveDataWidget->setFileDir(strDir);
-    m_pCqWaveDataWidget->setFileName(strFileName);
-    m_pPrinterOperation->setDataDir(strDir);
-    m_pPrinterOperation->setDataFileName(strFileName);
-    m_pCqWaveDataWidget->clearData();
-    m_pPrinterOperation->clearWaveData();
-    resetFileHeaders();
+    m_pPrinterOperation->setOpenFile(m_strengthFile);
+    handOverRegions(opened);
+}
 
-    *m_strFileHeader = file.loadedHeader();
+void MainWindow::beginStrengthFile(bool raw)
+{
+    m_pCqWaveDataWidget->clearData();
+    m_fileHeader->clearFields(FileHeader::CrossHoleFields);
     qDebug("波形个数为 ... %d", m_strFileHeader->waveCount());
     qDebug("测试规程为 ... %d", m_strFileHeader->checkStandard());
-    const bool raw = file.isOriginalFile();
     if (raw) {
         qDebug("onSelectedStrFile: 原始测量文件!");
         applyRawStrengthDefaults(m_strFileHeader.data());
@@ -249,35 +226,24 @@ void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileN
         applyAnalysedStrengthDefaults(m_strFileHeader.data());
     }
     m_strengthEditing->initStrRuleParams();
-    m_pCqWaveDataWidget->setFileHeader(m_strFileHeader);
-    m_pPrinterOperation->setStrFileHeader(m_strFileHeader);
-    handOverRegions(&file, raw);
-    file.closeFile();
+    qDebug("声波测强读取波形结构");
 }
 
-void MainWindow::handOverRegions(FileOperation *file, bool raw)
+void MainWindow::handOverRegions(const FileRoad::Opened &opened)
 {
-    qDebug("声波测强读取波形结构");
-    const LoadedRecords records = readStrengthRecords(file, *m_strFileHeader);
-    for (const WaveGroupPtr &group : records.groups)
-        m_pCqWaveDataWidget->appendWaveGroup(group);
-    for (const WaveAnalyzeInfoPtr &region : records.points) {
-        m_pCqWaveDataWidget->appendWaveData(region);
-        m_pPrinterOperation->addStrWaveData(region);
-    }
-    if (raw) {
-        qDebug("原始文件波形组个数 ... %d", records.points.size());
+    if (opened.raw) {
+        qDebug("原始文件波形组个数 ... %d", m_strengthFile->pointCount());
         calcStrAllProfileParams(false);
     } else {
-        qDebug("分析文件波形组个数 ... %d", records.points.size());
+        qDebug("分析文件波形组个数 ... %d", m_strengthFile->pointCount());
         m_strengthEditing->initStrCoefficients();
     }
 
-    resetViewLevels(records.largestSampleCount);
+    resetViewLevels(opened.largestSampleCount);
     resetDisplayAndLines();
     disableFileActions(false);
     m_pCqWaveDataWidget->updateWaveWidget(true);
-    if (raw)
+    if (opened.raw)
         markStrAnalysed();
     // Strength edits have no undo: nothing of another file may be replayed.
     m_undoStack->clear();

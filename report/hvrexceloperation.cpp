@@ -31,6 +31,15 @@ HvrExcelOperation::HvrExcelOperation(QObject *parent)
 {
 }
 
+void HvrExcelOperation::setReportFiles(const ReportFiles &files)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fileHeader = files.points.header;
+    m_strFileHeader = files.regions.header;
+    m_points = files.points.points;
+    m_strengthRegions = files.regions.points;
+}
+
 void HvrExcelOperation::setFileHeader(const QSharedPointer<FileHeader> &header)
 {
     QMutexLocker lock(&m_mutex);

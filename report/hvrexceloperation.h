@@ -3,6 +3,7 @@
 
 #include "excelenginenew.h"
 #include "fileheader.h"
+#include "reportfiles.h"
 #include "waveanalyzeinfo.h"
 
 #include <QMutex>
@@ -26,6 +27,8 @@ public:
 
     explicit HvrExcelOperation(QObject *parent = nullptr);
 
+    // Both files in one call, as the report host hands them to a job.
+    void setReportFiles(const ReportFiles &files);
     void setFileHeader(const QSharedPointer<FileHeader> &header);
     void setStrFileHeader(const QSharedPointer<FileHeader> &header);
     void setOutputFile(const QString &path);

@@ -104,6 +104,14 @@ void HvrWordOperation::initLayout()
     m_plotMargins = QMarginsF(int(10 * m_pxPerMm), int(2 * m_pxPerMm), int(5 * m_pxPerMm), int(5 * m_pxPerMm));
 }
 
+void HvrWordOperation::setReportFiles(const ReportFiles &files)
+{
+    m_header = files.points.header;
+    m_strHeader = files.regions.header;
+    m_pointList = files.points.points;
+    m_strengthList = files.regions.points;
+}
+
 void HvrWordOperation::setFileHeader(const FileHeaderPtr &fileHeader)
 {
     m_header = fileHeader;

@@ -3,6 +3,7 @@
 
 #include "fileheader.h"
 #include "pageimageplan.h"
+#include "reportfiles.h"
 #include "reportflags.h"
 #include "reportlayout.h"
 #include "waveanalyzeinfo.h"
@@ -41,7 +42,9 @@ public:
     explicit HvrWordOperation(QObject *parent = nullptr);
     ~HvrWordOperation() override;
 
-    // Data feed.
+    // Data feed: a job's engine takes both files in one call, the engine of
+    // print and preview its header and points one by one.
+    void setReportFiles(const ReportFiles &files);
     void setFileHeader(const FileHeaderPtr &fileHeader);
     FileHeaderPtr fileHeader() const { return m_header; }
     void setStrFileHeader(const FileHeaderPtr &fileHeader);
@@ -255,15 +258,17 @@ public:
     // in column. Run computeCurveRects first.
     void drawCurves(QPainter *painter, int section, const QRectF &column);
 
-    // Page-image export and the report job of cross-hole and single-hole files.
+    // Page-image export and the report job of cross-hole and single-hole
+    // files. The report host starts its jobs through these members; an engine
+    // that stands in for this one in a test runs jobs of its own.
 public slots:
     // The selected pages as numbered PNG files beside the output file.
-    void createHvrImageDoWorker();
+    virtual void createHvrImageDoWorker();
     // The same pages as a Word report, behind the single-pile report of a
     // cross-hole file; no document when a page could not be saved. Its page
     // images live in a temporary folder for as long as the job runs: after
     // it, the page lists are empty.
-    void createHvrNewWordDoWorker();
+    virtual void createHvrNewWordDoWorker();
 
 public:
     enum class ExportResult { Exported, NothingSelected, Refused, SaveFailed };
@@ -314,7 +319,7 @@ public slots:
     // tables filled from the strength header and areas, saved under the
     // output file. Progress 20, 30, 60, 90, 100 and 1; 0 when no document
     // was made from the template or it could not be saved.
-    void createHvrStrNewWordDoWorker();
+    virtual void createHvrStrNewWordDoWorker();
 
 public:
     // Table 1: the head cells and, in two rows per area from row 8, the

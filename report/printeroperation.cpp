@@ -1,6 +1,7 @@
 #include "printeroperation.h"
 
 #include "hvrwordoperation.h"
+#include "openfile.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
 #include "progressdialog.h"
@@ -84,6 +85,17 @@ void PrinterOperation::setPrompts(std::unique_ptr<ReportPrompts> prompts)
 {
     m_prompts = std::move(prompts);
     m_pPreviewDialog->setPrompts(m_prompts.get());
+}
+
+void PrinterOperation::setOpenFile(OpenFile *file)
+{
+    m_strDataDir = file->folder();
+    m_strDataFileName = file->path();
+    if (file->kind() == FileKind::Strength)
+        m_pSetupDialog->setStrFileHeader(file->header());
+    else
+        m_pSetupDialog->setFileHeader(file->header());
+    m_pPreviewDialog->setOpenFile(file);
 }
 
 void PrinterOperation::clearWaveData()
@@ -192,7 +204,7 @@ void PrinterOperation::onOutputWordCilcked()
 {
     const QString path = askOutputFile(WordExtension, tr("Word文件(*.docx)"));
     if (!path.isEmpty())
-        startExport(path, true, &PrinterPreviewDialog::startWordWorker);
+        startExport({ReportJob::WordDocument, false, path});
 }
 
 void PrinterOperation::onOutputStrWordCilcked(const QString &strTemplatePath)
@@ -201,21 +213,21 @@ void PrinterOperation::onOutputStrWordCilcked(const QString &strTemplatePath)
     if (path.isEmpty())
         return;
     m_pPreviewDialog->setTemplateFile(strTemplatePath);
-    startExport(path, true, &PrinterPreviewDialog::startStrWordWorker);
+    startExport({ReportJob::WordDocument, true, path});
 }
 
 void PrinterOperation::onOutputExcelCilcked()
 {
     const QString path = askOutputFile(ExcelExtension, tr("EXCEL (*.xlsx)"));
     if (!path.isEmpty())
-        startExport(path, false, &PrinterPreviewDialog::startExcelWorker);
+        startExport({ReportJob::ExcelWorkbook, false, path});
 }
 
 void PrinterOperation::onOutputStrExcelCilcked()
 {
     const QString path = askOutputFile(ExcelExtension, tr("EXCEL (*.xlsx)"));
     if (!path.isEmpty())
-        startExport(path, false, &PrinterPreviewDialog::startStrExcelWorker);
+        startExport({ReportJob::ExcelWorkbook, true, path});
 }
 
 // The image job names its pages from the folder and base name of the path.
@@ -223,7 +235,7 @@ void PrinterOperation::onOutputImageCilcked()
 {
     const QString path = askOutputFile(ImageExtension, tr("保存png图片文件(*.png)"));
     if (!path.isEmpty())
-        startExport(path, false, &PrinterPreviewDialog::startImageWorker);
+        startExport({ReportJob::PageImages, false, path});
 }
 
 QString PrinterOperation::askOutputFile(const char *extension, const QString &filter)
@@ -237,12 +249,11 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     return path;
 }
 
-void PrinterOperation::startExport(const QString &path, bool isWord, void (PrinterPreviewDialog::*starter)())
+void PrinterOperation::startExport(const ReportJob &job)
 {
     m_pProgressDialog->reset();
     m_pProgressDialog->show();
-    m_pPreviewDialog->setOutputFile(path, isWord);
-    (m_pPreviewDialog.get()->*starter)();
+    m_pPreviewDialog->start(job);
 }
 
 void PrinterOperation::onPrintPreviewCilcked()

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class OpenFile;
 class PrinterPreviewDialog;
 class PrinterSetupDialog;
 class ProgressDialog;
@@ -19,7 +20,7 @@ class QPrinter;
 class ReportPrompts;
 
 // The one object through which the main window reaches every report output:
-// print setup, preview, print, page images, Word and Excel. It feeds the
+// print setup, preview, print, page images, Word and Excel. It hands the
 // open file to the report host, asks for the output file, starts the job,
 // shows its progress and opens a finished Word or Excel document. It is
 // never shown; it parents the save and print dialogs.
@@ -39,7 +40,11 @@ public:
     ProgressDialog *progressDialog() const { return m_pProgressDialog.get(); }
     QPrinter *printer() const { return m_pPrinter.get(); }
 
-    // Data feed from the main window.
+    // The reports show file from now on (a point file or a strength file, by
+    // its kind), read as it changes; the save dialogs propose its folder and
+    // name. Not owned.
+    void setOpenFile(OpenFile *file);
+    // Record-by-record feed, for a controller shown no open file.
     void setDataDir(const QString &strDir) { m_strDataDir = strDir; }
     QString dataDir() const { return m_strDataDir; }
     void setDataFileName(const QString &strFileName) { m_strDataFileName = strFileName; }
@@ -89,7 +94,7 @@ private:
     void connectSignals();
     // The chosen path (with the extension added when it has none), or empty.
     QString askOutputFile(const char *extension, const QString &filter);
-    void startExport(const QString &path, bool isWord, void (PrinterPreviewDialog::*starter)());
+    void startExport(const ReportJob &job);
     void onJobSucceeded(const ReportJob &job);
 
     QString m_strDataDir;

@@ -45,8 +45,10 @@ void stopThread(QThread *thread)
 
 PrinterPreviewDialog::PrinterPreviewDialog(QWidget *parent)
     : QDialog(parent)
-    , m_pointFile(std::make_unique<OpenFile>(FileKind::CrossHole))
-    , m_strengthFile(std::make_unique<OpenFile>(FileKind::Strength))
+    , m_fedPointFile(std::make_unique<OpenFile>(FileKind::CrossHole))
+    , m_fedStrengthFile(std::make_unique<OpenFile>(FileKind::Strength))
+    , m_pointFile(m_fedPointFile.get())
+    , m_strengthFile(m_fedStrengthFile.get())
     , m_pWordOperation(std::make_unique<HvrWordOperation>())
     , m_pWordThread(startedThread())
     , m_pExcelThread(startedThread())
@@ -62,45 +64,97 @@ PrinterPreviewDialog::~PrinterPreviewDialog()
     stopThread(m_pExcelThread);
 }
 
+// The kind not shown keeps the header it had, as before a file of the other
+// kind was opened, and no records.
+void PrinterPreviewDialog::setOpenFile(OpenFile *file)
+{
+    const bool strength = file->kind() == FileKind::Strength;
+    QPointer<OpenFile> &other = strength ? m_pointFile : m_strengthFile;
+    OpenFile *empty = strength ? m_fedPointFile.get() : m_fedStrengthFile.get();
+    if (other)
+        empty->setHeader(other->header());
+    empty->clearRecords();
+    other = empty;
+    (strength ? m_strengthFile : m_pointFile) = file;
+}
+
+const OpenFile *PrinterPreviewDialog::pointFile() const
+{
+    return m_pointFile ? m_pointFile.data() : m_fedPointFile.get();
+}
+
+const OpenFile *PrinterPreviewDialog::strengthFile() const
+{
+    return m_strengthFile ? m_strengthFile.data() : m_fedStrengthFile.get();
+}
+
+OpenFile *PrinterPreviewDialog::fedPointFile()
+{
+    showFedFiles();
+    return m_fedPointFile.get();
+}
+
+OpenFile *PrinterPreviewDialog::fedStrengthFile()
+{
+    showFedFiles();
+    return m_fedStrengthFile.get();
+}
+
+void PrinterPreviewDialog::showFedFiles()
+{
+    m_pointFile = m_fedPointFile.get();
+    m_strengthFile = m_fedStrengthFile.get();
+}
+
 void PrinterPreviewDialog::setFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_pointFile->setHeader(fileHeader);
+    fedPointFile()->setHeader(fileHeader);
 }
 
 FileHeaderPtr PrinterPreviewDialog::fileHeader() const
 {
-    return m_pointFile->header();
+    return pointFile()->header();
 }
 
 void PrinterPreviewDialog::setStrFileHeader(const FileHeaderPtr &fileHeader)
 {
-    m_strengthFile->setHeader(fileHeader);
+    fedStrengthFile()->setHeader(fileHeader);
 }
 
 FileHeaderPtr PrinterPreviewDialog::strFileHeader() const
 {
-    return m_strengthFile->header();
+    return strengthFile()->header();
 }
 
 void PrinterPreviewDialog::addWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_pointFile->pointList()->prepend(waveData);
+    fedPointFile()->pointList()->prepend(waveData);
 }
 
 void PrinterPreviewDialog::addStrWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    m_strengthFile->pointList()->append(waveData);
+    fedStrengthFile()->pointList()->append(waveData);
 }
 
 void PrinterPreviewDialog::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
 {
-    m_pointFile->setPoints(waveDataList);
+    fedPointFile()->setPoints(waveDataList);
 }
 
 void PrinterPreviewDialog::clearWaveData()
 {
-    m_pointFile->clearRecords();
-    m_strengthFile->clearRecords();
+    fedPointFile()->clearRecords();
+    fedStrengthFile()->clearRecords();
+}
+
+QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::waveDataList() const
+{
+    return pointFile()->points();
+}
+
+QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::strWaveDataList() const
+{
+    return strengthFile()->points();
 }
 
 void PrinterPreviewDialog::setViewZoom(float level)
@@ -113,95 +167,89 @@ void PrinterPreviewDialog::setViewSpacer(float level)
     m_pWordOperation->setViewSpacer(level);
 }
 
-QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::waveDataList() const
+void PrinterPreviewDialog::start(const ReportJob &job)
 {
-    return m_pointFile->points();
-}
-
-QList<WaveAnalyzeInfoPtr> PrinterPreviewDialog::strWaveDataList() const
-{
-    return m_strengthFile->points();
+    switch (job.kind) {
+    case ReportJob::PageImages:
+        postJob(newWordJobEngine(job), m_pWordThread, &HvrWordOperation::createHvrImageDoWorker, job);
+        break;
+    case ReportJob::WordDocument:
+        postJob(newWordJobEngine(job), m_pWordThread,
+                job.strength ? &HvrWordOperation::createHvrStrNewWordDoWorker
+                             : &HvrWordOperation::createHvrNewWordDoWorker,
+                job);
+        break;
+    case ReportJob::ExcelWorkbook:
+        postJob(newExcelJobEngine(job), m_pExcelThread,
+                job.strength ? &HvrExcelOperation::createHvrStrNewExcelDoWorker
+                             : &HvrExcelOperation::createHvrNewExcelDoWorker,
+                job);
+        break;
+    }
 }
 
 void PrinterPreviewDialog::setOutputFile(const QString &path, bool isWord)
 {
+    Q_UNUSED(isWord)
     m_outputFile = path;
-    m_outputIsWord = isWord;
 }
 
 void PrinterPreviewDialog::startWordWorker()
 {
-    startWordEngineJob("createHvrNewWordDoWorker", ReportJob::WordDocument);
+    start({ReportJob::WordDocument, false, m_outputFile});
 }
 
 void PrinterPreviewDialog::startStrWordWorker()
 {
-    startWordEngineJob("createHvrStrNewWordDoWorker", ReportJob::WordDocument);
+    start({ReportJob::WordDocument, true, m_outputFile});
 }
 
 void PrinterPreviewDialog::startImageWorker()
 {
-    startWordEngineJob("createHvrImageDoWorker", ReportJob::PageImages);
+    start({ReportJob::PageImages, false, m_outputFile});
 }
 
 void PrinterPreviewDialog::startExcelWorker()
 {
-    startExcelEngineJob("createHvrNewExcelDoWorker");
+    start({ReportJob::ExcelWorkbook, false, m_outputFile});
 }
 
 void PrinterPreviewDialog::startStrExcelWorker()
 {
-    startExcelEngineJob("createHvrStrNewExcelDoWorker");
+    start({ReportJob::ExcelWorkbook, true, m_outputFile});
 }
 
 // The snapshots are taken here, on the GUI thread, when the job starts.
-template <typename Engine>
-void PrinterPreviewDialog::feedJobEngine(Engine *engine) const
+ReportFiles PrinterPreviewDialog::snapshots() const
 {
-    const OpenFile::Snapshot points = m_pointFile->snapshot();
-    const OpenFile::Snapshot regions = m_strengthFile->snapshot();
-    engine->setFileHeader(points.header);
-    engine->setStrFileHeader(regions.header);
-    engine->setWaveData(points.points);
-    for (const WaveAnalyzeInfoPtr &region : regions.points)
-        engine->addStrWaveData(region);
+    return ReportFiles{pointFile()->snapshot(), strengthFile()->snapshot()};
 }
 
-HvrWordOperation *PrinterPreviewDialog::newWordJobEngine() const
+HvrWordOperation *PrinterPreviewDialog::newWordJobEngine(const ReportJob &job) const
 {
     HvrWordOperation *engine = m_wordEngineFactory();
     engine->setReportFlags(ReportFlags::current());
-    feedJobEngine(engine);
+    engine->setReportFiles(snapshots());
     engine->setViewZoom(m_pWordOperation->viewZoom());
     engine->setViewSpacer(m_pWordOperation->viewSpacer());
-    engine->setOutputFile(m_outputFile, m_outputIsWord);
+    engine->setOutputFile(job.outputPath, job.kind == ReportJob::WordDocument);
     engine->setTemplateFile(m_templateFile);
     return engine;
 }
 
-HvrExcelOperation *PrinterPreviewDialog::newExcelJobEngine() const
+HvrExcelOperation *PrinterPreviewDialog::newExcelJobEngine(const ReportJob &job) const
 {
     auto *engine = new HvrExcelOperation;
-    feedJobEngine(engine);
+    engine->setReportFiles(snapshots());
     engine->setHeaderLabels(m_excelHeaderLabels);
-    engine->setOutputFile(m_outputFile);
+    engine->setOutputFile(job.outputPath);
     return engine;
 }
 
-void PrinterPreviewDialog::startWordEngineJob(const char *slot, ReportJob::Kind kind)
-{
-    postJob(newWordJobEngine(), m_pWordThread, slot, ReportJob{kind, m_outputFile});
-}
-
-void PrinterPreviewDialog::startExcelEngineJob(const char *slot)
-{
-    postJob(newExcelJobEngine(), m_pExcelThread, slot, ReportJob{ReportJob::ExcelWorkbook, m_outputFile});
-}
-
-// The engine runs the job slot on the worker thread and goes with it; an
-// engine whose job never started goes when the thread ends.
+// The engine runs its task on the worker thread and goes with it; an engine
+// whose job never started goes when the thread ends.
 template <typename Engine>
-void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, const char *slot, const ReportJob &job)
+void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, void (Engine::*task)(), const ReportJob &job)
 {
     connect(engine, &Engine::progressPrompt, this, [this, job](int progress) { onJobProgress(job, progress); },
             Qt::QueuedConnection);
@@ -209,11 +257,8 @@ void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, const char *
     connect(thread, &QThread::finished, engine, &QObject::deleteLater);
     QMetaObject::invokeMethod(
         engine,
-        [engine, slot] {
-            if (!QMetaObject::invokeMethod(engine, slot, Qt::DirectConnection)) {
-                qDebug("报表任务不存在 ... %s", slot);
-                emit engine->progressPrompt(0);
-            }
+        [engine, task] {
+            (engine->*task)();
             engine->deleteLater();
         },
         Qt::QueuedConnection);
@@ -242,8 +287,8 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
 {
     qDebug("开始绘制预览图形!");
     HvrWordOperation &engine = *m_pWordOperation;
-    engine.setFileHeader(m_pointFile->header());
-    engine.setWaveData(m_pointFile->points());
+    engine.setFileHeader(pointFile()->header());
+    engine.setWaveData(pointFile()->points());
     const FileHeaderPtr header = engine.fileHeader();
     if (engine.isWaveDataEmpty() || !header) {
         qDebug("drawPrintPreview: 波形数据为空，无法预览!");

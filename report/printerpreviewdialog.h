@@ -2,11 +2,13 @@
 #define PRINTERPREVIEWDIALOG_H
 
 #include "fileheader.h"
+#include "reportfiles.h"
 #include "reportjob.h"
 #include "waveanalyzeinfo.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,19 +17,20 @@
 
 class HvrExcelOperation;
 class HvrWordOperation;
-class OpenFile;
 class QPrinter;
 class QThread;
 class ReportPrompts;
 
-// The report host. It keeps what the data feed hands over as two open files,
-// the point file (cross-hole or single-hole) and the strength file; its
-// report engine on the GUI thread paints print and preview from them. Every
-// export runs on a worker thread (one for page images and Word reports, one
-// for Excel workbooks) on an engine of its own, fed when the export starts
-// with snapshots of both files, the view levels and the program-wide report
-// flags; nothing a job reads is shared with the GUI, so no lock is needed.
-// At the end the host lets a running job finish its file before it goes.
+// The report host. It shows two open files, the point file (cross-hole or
+// single-hole) and the strength file: either the documents of the program,
+// handed over once and read as they change, or files it keeps itself and
+// fills from the record-by-record feed. Its report engine on the GUI thread
+// paints print and preview from them. Every export runs on a worker thread
+// (one for page images and Word reports, one for Excel workbooks) on an
+// engine of its own, fed when the export starts with snapshots of both
+// files, the view levels and the program-wide report flags; nothing a job
+// reads is shared with the GUI, so no lock is needed. At the end the host
+// lets a running job finish its file before it goes.
 class PrinterPreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -43,7 +46,14 @@ public:
     // The engines of the Word, strength Word and image jobs come from here.
     void setWordEngineFactory(WordEngineFactory factory) { m_wordEngineFactory = std::move(factory); }
 
-    // Data feed.
+    // The reports show file from now on, by its kind as the point file or
+    // the strength file; the other kind shows no records. Not owned.
+    void setOpenFile(OpenFile *file);
+    const OpenFile *pointFile() const;
+    const OpenFile *strengthFile() const;
+
+    // Record-by-record feed: it fills the files the host keeps itself, and
+    // the reports show those again.
     void setFileHeader(const FileHeaderPtr &fileHeader);
     FileHeaderPtr fileHeader() const;
     void setStrFileHeader(const FileHeaderPtr &fileHeader);
@@ -52,20 +62,24 @@ public:
     void addStrWaveData(const WaveAnalyzeInfoPtr &waveData);
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
     void clearWaveData();
+    // The lists shown: points in the page's order, strength regions.
+    QList<WaveAnalyzeInfoPtr> waveDataList() const;
+    QList<WaveAnalyzeInfoPtr> strWaveDataList() const;
+
     void setViewZoom(float level);
     void setViewSpacer(float level);
     void setExcelHeaderLabels(const QStringList &labels) { m_excelHeaderLabels = labels; }
     QStringList excelHeaderLabels() const { return m_excelHeaderLabels; }
-    void setOutputFile(const QString &path, bool isWord);
     void setTemplateFile(const QString &path) { m_templateFile = path; }
     QString templateFile() const { return m_templateFile; }
-    // The lists of the feed: points in the page's order, strength regions.
-    QList<WaveAnalyzeInfoPtr> waveDataList() const;
-    QList<WaveAnalyzeInfoPtr> strWaveDataList() const;
     // The engine that print and preview paint with.
     const HvrWordOperation *wordOperation() const { return m_pWordOperation.get(); }
 
-    // Job starters: each posts its job to the worker's thread and returns.
+    // Posts the job to its worker's thread and returns.
+    void start(const ReportJob &job);
+    // The output of the jobs the starters below post; the Word flag follows
+    // from the job.
+    void setOutputFile(const QString &path, bool isWord);
     void startWordWorker();
     void startStrWordWorker();
     void startExcelWorker();
@@ -83,28 +97,29 @@ public slots:
     void drawPrintPreview(QPrinter *printer);
 
 private:
+    OpenFile *fedPointFile();
+    OpenFile *fedStrengthFile();
+    void showFedFiles();
+    ReportFiles snapshots() const;
+    HvrWordOperation *newWordJobEngine(const ReportJob &job) const;
+    HvrExcelOperation *newExcelJobEngine(const ReportJob &job) const;
     template <typename Engine>
-    void feedJobEngine(Engine *engine) const;
-    HvrWordOperation *newWordJobEngine() const;
-    HvrExcelOperation *newExcelJobEngine() const;
-    void startWordEngineJob(const char *slot, ReportJob::Kind kind);
-    void startExcelEngineJob(const char *slot);
-    template <typename Engine>
-    void postJob(Engine *engine, QThread *thread, const char *slot, const ReportJob &job);
+    void postJob(Engine *engine, QThread *thread, void (Engine::*task)(), const ReportJob &job);
     void onJobProgress(const ReportJob &job, int progress);
     int tableRowsPerPage(int pageHeight, int dpi) const;
 
     QPrinter *m_pPrinter = nullptr;
     ReportPrompts *m_prompts = nullptr;
-    std::unique_ptr<OpenFile> m_pointFile;
-    std::unique_ptr<OpenFile> m_strengthFile;
+    std::unique_ptr<OpenFile> m_fedPointFile;
+    std::unique_ptr<OpenFile> m_fedStrengthFile;
+    QPointer<OpenFile> m_pointFile;
+    QPointer<OpenFile> m_strengthFile;
     std::unique_ptr<HvrWordOperation> m_pWordOperation;
     QThread *m_pWordThread = nullptr;
     QThread *m_pExcelThread = nullptr;
     WordEngineFactory m_wordEngineFactory;
     QStringList m_excelHeaderLabels;
     QString m_outputFile;
-    bool m_outputIsWord = false;
     QString m_templateFile;
 };
 

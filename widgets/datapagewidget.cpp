@@ -91,6 +91,11 @@ void DataPageWidget::openFile(const QString &strFileName)
     m_pFileListWidget->setCurrentFile(strFileName);
 }
 
+void DataPageWidget::showFileInList(const QString &strFileName)
+{
+    m_pFileListWidget->showFile(strFileName);
+}
+
 void DataPageWidget::setFileHeader(const FileHeaderPtr &fileHeader)
 {
     m_openFile->setHeader(fileHeader);

@@ -39,6 +39,8 @@ public:
     // The file list shows the file and emits its selectedFile, which every
     // page passes on as its own selectedFile signal.
     void openFile(const QString &strFileName);
+    // The file list shows the file without a signal: it is read elsewhere.
+    void showFileInList(const QString &strFileName);
     void setFileHeader(const FileHeaderPtr &fileHeader);
     // Empties both record lists and the data table; header, folder and path stay.
     virtual void clearData();

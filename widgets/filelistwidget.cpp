@@ -51,10 +51,15 @@ void FileListWidget::setFileFilter(const QString &filterName, const QString &suf
 
 void FileListWidget::setCurrentFile(const QString &path)
 {
+    showFile(path);
+    emit selectedFile(m_strCurrentDir, m_strCurrentFile);
+}
+
+void FileListWidget::showFile(const QString &path)
+{
     m_strCurrentFile = path;
     updateCurrentDir();
     refreshFileList();
-    emit selectedFile(m_strCurrentDir, m_strCurrentFile);
 }
 
 bool FileListWidget::browseFile(const QString &folder)

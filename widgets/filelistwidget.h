@@ -26,6 +26,8 @@ public:
     // Shows the file's folder, lists and marks the file and emits selectedFile.
     // The receiver checks that the file exists.
     void setCurrentFile(const QString &path);
+    // The same without the signal, for a file read by whoever calls.
+    void showFile(const QString &path);
     // Lets the user pick a file; true when an existing file was chosen.
     bool browseFile(const QString &folder);
     void updateCurrentDir();

@@ -2,13 +2,17 @@
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
 
+#include "openfile.h"
 #include "settings.h"
 #include "tmugenerator.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 // The file road without the window: every box and question reaches the
 // scripted prompts.
@@ -25,6 +29,9 @@ private slots:
     void refusalsSayWhy_data();
     void refusalsSayWhy();
     void crackDepthIsRefused();
+    void opensIntoTheDocument_data();
+    void opensIntoTheDocument();
+    void unreadableFileLeavesTheDocument();
     void chosenFileToOpen_data();
     void chosenFileToOpen();
     void saveQuestion_data();
@@ -153,6 +160,92 @@ void TestFileRoad::crackDepthIsRefused()
     QVERIFY(!road.refuseCrackDepth(FileRoad::classify(generate(QStringLiteral("ok.tmu"), GeneratorOptions::Strength))));
     QCOMPARE(m_prompts.boxes,
              QStringList{QStringLiteral("提示|检测到超声波测浅裂缝文件，用户可直接使用主机软件进行分析！")});
+}
+
+void TestFileRoad::opensIntoTheDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::newRow("raw cross-hole") << int(GeneratorOptions::CrossHole) << false;
+    QTest::newRow("analysed cross-hole") << int(GeneratorOptions::CrossHole) << true;
+    QTest::newRow("analysed single-hole") << int(GeneratorOptions::SingleHole) << true;
+    QTest::newRow("raw strength") << int(GeneratorOptions::Strength) << false;
+    QTest::newRow("analysed strength") << int(GeneratorOptions::Strength) << true;
+}
+
+// The header goes into the object handed over, is prepared before the
+// document shows it, and the records follow in the document's order.
+void TestFileRoad::opensIntoTheDocument()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, analysed);
+    GeneratorOptions options;
+    options.kind = GeneratorOptions::Kind(kind);
+    options.analysed = analysed;
+    options.points = 5;
+    options.samples = 512;
+    FileHeader stored;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> records;
+    TmuGenerator(options).build(&stored, &groups, &records);
+    const QString path = m_scratch.filePath(QStringLiteral("opened.tmu"));
+    QVERIFY(TmuGenerator(options).write(path));
+    const bool strength = kind == GeneratorOptions::Strength;
+    OpenFile file(strength ? FileKind::Strength
+                           : (kind == GeneratorOptions::SingleHole ? FileKind::SingleHole : FileKind::CrossHole));
+    QSignalSpy shownHeaders(&file, &OpenFile::headerChanged);
+    QSignalSpy shownPoints(&file, &OpenFile::pointsReplaced);
+    const auto header = FileHeaderPtr::create();
+    QList<bool> prepared;
+    const auto prepare = [&](bool raw) {
+        prepared << raw;
+        QCOMPARE(header->waveCount(), stored.waveCount());
+        QCOMPARE(shownHeaders.count(), 0);
+    };
+    FileRoad::Opened opened;
+
+    QVERIFY(FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file, prepare}, &opened));
+
+    QVERIFY(m_prompts.boxes.isEmpty());
+    QCOMPARE(prepared, QList<bool>{!analysed});
+    QCOMPARE(opened.raw, !analysed);
+    QCOMPARE(opened.largestSampleCount, 512);
+    QCOMPARE(file.folder(), m_scratch.path());
+    QCOMPARE(file.path(), path);
+    QCOMPARE(file.header(), header);
+    QCOMPARE(shownHeaders.count(), 1);
+    QCOMPARE(shownPoints.count(), 1);
+    QCOMPARE(file.pointCount(), groups.size());
+    QCOMPARE(file.groupCount(), groups.size());
+    if (!analysed)
+        return;
+    // The generator lists the points as the page holds them and the regions
+    // the other way round.
+    for (int i = 0; i < records.size(); ++i) {
+        const WaveAnalyzeInfo &expected = *records.at(strength ? records.size() - 1 - i : i);
+        QVERIFY(std::memcmp(file.pointAt(i)->timePos, expected.timePos, sizeof expected.timePos) == 0);
+    }
+}
+
+// A file shorter than a header.
+void TestFileRoad::unreadableFileLeavesTheDocument()
+{
+    OpenFile file(FileKind::CrossHole);
+    const QString path = m_scratch.filePath(QStringLiteral("short.tmu"));
+    QFile shortFile(path);
+    QVERIFY(shortFile.open(QIODevice::WriteOnly) && shortFile.write("tmu") == 3);
+    shortFile.close();
+    bool prepared = false;
+    FileRoad::Opened opened;
+
+    QVERIFY(!FileRoad(&m_prompts).open({m_scratch.path(), path, FileHeaderPtr::create(), &file,
+                                        [&prepared](bool) { prepared = true; }},
+                                       &opened));
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件不完整或者格式不正确！")});
+    QVERIFY(!prepared);
+    QVERIFY(file.path().isEmpty());
+    QVERIFY(file.header().isNull());
 }
 
 void TestFileRoad::chosenFileToOpen_data()

@@ -36,7 +36,7 @@ public:
     }
 
 public slots:
-    void createHvrNewWordDoWorker()
+    void createHvrNewWordDoWorker() override
     {
         start();
         if (m_script->fails) {
@@ -46,7 +46,7 @@ public slots:
         const bool written = createNewWord(false) && (typeText(QStringLiteral("完整的报告")), close(true));
         finish(written);
     }
-    void createHvrImageDoWorker()
+    void createHvrImageDoWorker() override
     {
         start();
         finish(!m_script->fails);

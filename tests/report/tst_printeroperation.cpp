@@ -1,4 +1,5 @@
 #include "officepackage.h"
+#include "openfile.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
@@ -54,6 +55,7 @@ private slots:
     void cleanup();
 
     void pointsKeepThePageOrder();
+    void reportsFollowTheOpenFile();
     void exportProposesTheDataFileName_data();
     void exportProposesTheDataFileName();
     void exportWithoutFileStartsInTheLastUsedFolder();
@@ -65,6 +67,7 @@ private slots:
     void reportJobsWriteTheirOutputs();
     void failedJobStaysUntilTheNextExport();
     void exportsStartedBackToBackOpenTheirOwnOutputs();
+    void jobWorksOnWhatItWasStartedWith_data();
     void jobWorksOnWhatItWasStartedWith();
     void closingLetsTheRunningJobFinishItsDocument();
     void setupDialogRequestsReachTheController_data();
@@ -143,6 +146,36 @@ void TestPrinterOperation::pointsKeepThePageOrder()
 
     printer.setWaveData({second});
     QCOMPARE(printer.waveData(), QList<WaveAnalyzeInfoPtr>{second});
+}
+
+// A file shown is read as it changes; a file of the other kind shows its
+// header and none of its records, and keeps them.
+void TestPrinterOperation::reportsFollowTheOpenFile()
+{
+    PrinterOperation printer;
+    OpenFile points(FileKind::SingleHole);
+    points.setFolder(m_dir.path());
+    points.setPath(m_dir.filePath(QStringLiteral("K7.tmu")));
+    const auto header = FileHeaderPtr::create();
+    points.setHeader(header);
+    printer.setOpenFile(&points);
+    const auto point = WaveAnalyzeInfoPtr::create();
+    points.setPoints({point});
+    QCOMPARE(printer.waveData(), QList<WaveAnalyzeInfoPtr>{point});
+    QCOMPARE(printer.fileHeader(), header);
+    QCOMPARE(printer.dataDir(), m_dir.path());
+    QCOMPARE(printer.dataFileName(), points.path());
+
+    OpenFile regions(FileKind::Strength);
+    regions.setPath(m_dir.filePath(QStringLiteral("C2.tmu")));
+    const auto region = WaveAnalyzeInfoPtr::create();
+    regions.setPoints({region});
+    printer.setOpenFile(&regions);
+    QCOMPARE(printer.strWaveData(), QList<WaveAnalyzeInfoPtr>{region});
+    QVERIFY(printer.waveData().isEmpty());
+    QCOMPARE(printer.fileHeader(), header);
+    QCOMPARE(printer.dataFileName(), regions.path());
+    QCOMPARE(points.points(), QList<WaveAnalyzeInfoPtr>{point});
 }
 
 void TestPrinterOperation::exportProposesTheDataFileName_data()
@@ -357,16 +390,31 @@ void TestPrinterOperation::exportsStartedBackToBackOpenTheirOwnOutputs()
 
 // Edits, a new point list and a changed print switch after the start do not
 // reach the running job.
+void TestPrinterOperation::jobWorksOnWhatItWasStartedWith_data()
+{
+    QTest::addColumn<bool>("shownFile");
+    QTest::newRow("fed record by record") << false;
+    QTest::newRow("open file shown") << true;
+}
+
 void TestPrinterOperation::jobWorksOnWhatItWasStartedWith()
 {
+    QFETCH(bool, shownFile);
     auto printer = newPrinter();
     const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(); });
     auto header = FileHeaderPtr::create();
     header->setProjectName(QStringLiteral("一号桥"));
     auto point = WaveAnalyzeInfoPtr::create();
     point->depth = 1500;
-    printer->setFileHeader(header);
-    printer->addWaveData(point);
+    OpenFile file(FileKind::CrossHole);
+    if (shownFile) {
+        file.setHeader(header);
+        file.setPoints({point});
+        printer->setOpenFile(&file);
+    } else {
+        printer->setFileHeader(header);
+        printer->addWaveData(point);
+    }
     m_script->gated = true;
     m_prompts->answers = QStringList{m_dir.filePath("copy.docx")};
     printer->onOutputWordCilcked();
@@ -374,7 +422,10 @@ void TestPrinterOperation::jobWorksOnWhatItWasStartedWith()
 
     header->setProjectName(QStringLiteral("二号桥"));
     point->depth = 2500;
-    printer->setWaveData({});
+    if (shownFile)
+        file.setPoints({});
+    else
+        printer->setWaveData({});
     setSplitSection(true);
     m_script->proceed.release();
     QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);

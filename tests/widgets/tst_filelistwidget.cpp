@@ -40,6 +40,7 @@ class TestFileListWidget : public QObject
 private slots:
     void initTestCase();
     void init();
+    void listsOnlyDataFilesSorted_data();
     void listsOnlyDataFilesSorted();
     void emptyPathEmptiesList();
     void doubleClickSelectsFileInFolder();
@@ -79,20 +80,33 @@ QListWidget *TestFileListWidget::fileList(FileListWidget *widget) const
     return widget->findChild<QListWidget *>(QStringLiteral("listWidgetFileName"));
 }
 
+void TestFileListWidget::listsOnlyDataFilesSorted_data()
+{
+    QTest::addColumn<bool>("selects");
+    QTest::newRow("current file") << true;
+    // A file read by the caller is only shown.
+    QTest::newRow("shown file") << false;
+}
+
 void TestFileListWidget::listsOnlyDataFilesSorted()
 {
+    QFETCH(bool, selects);
     FileListWidget widget;
     QSignalSpy selections(&widget, &FileListWidget::selectedFile);
 
     const QString path = m_dataDir + "/B.TMU";
-    widget.setCurrentFile(path);
+    if (selects)
+        widget.setCurrentFile(path);
+    else
+        widget.showFile(path);
 
     QCOMPARE(widget.fileNames(), QStringList({"a.tmu", "B.TMU"}));
     QCOMPARE(fileList(&widget)->count(), 2);
     QCOMPARE(fileList(&widget)->currentItem()->text(), QStringLiteral("B.TMU"));
     QCOMPARE(widget.findChild<QLineEdit *>(QStringLiteral("editCurrentDir"))->text(), m_dataDir);
-    QCOMPARE(selections.count(), 1);
-    QCOMPARE(selections.at(0), QVariantList({m_dataDir, path}));
+    QCOMPARE(selections.count(), selects ? 1 : 0);
+    if (selects)
+        QCOMPARE(selections.at(0), QVariantList({m_dataDir, path}));
 }
 
 void TestFileListWidget::emptyPathEmptiesList()
