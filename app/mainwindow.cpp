@@ -6,7 +6,6 @@
 #include "datafolder.h"
 #include "dialogprompts.h"
 #include "dksampleinfodlg.h"
-#include "firfilter.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
 #include "hvrdepthamenddlg.h"
@@ -23,8 +22,12 @@
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
 #include "mainwindowwiring.h"
+#include "manualpicks.h"
 #include "modaldialogrunner.h"
 #include "openfile.h"
+#include "pagepointview.h"
+#include "pointcorrections.h"
+#include "pointevaluation.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
 #include "settings.h"
@@ -33,6 +36,7 @@
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
 #include "strengthediting.h"
+#include "strengthregionview.h"
 #include "strengthtables.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
@@ -103,7 +107,6 @@ MainWindow::~MainWindow()
     m_pHvrFileSplitDlg.reset();
     m_pHvrCurveAdjustDlg.reset();
     m_pShowAboutDialog.reset();
-    m_firFilter.reset();
     m_fileName.clear();
     m_strFileHeader.reset();
     m_fileHeader.reset();
@@ -139,7 +142,6 @@ void MainWindow::initMembers()
 
     m_fileHeader = FileHeaderPtr(new FileHeader);
     m_strFileHeader = FileHeaderPtr(new FileHeader);
-    m_firFilter = std::make_unique<FirFilter>();
     resetFileHeaders();
 
     m_undoStack = new QUndoStack(this);
@@ -157,12 +159,29 @@ void MainWindow::initMembers()
 void MainWindow::initControllers()
 {
     m_fileRoad = std::make_unique<FileRoad>(m_prompts.get());
-    m_pointListEditing = new PointListEditing(
-        m_fileHeader, [this] { return activePage(); }, m_undoStack, m_pUndoHelper,
-        m_prompts.get(), this);
-    connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
-    m_strengthEditing = new StrengthEditing(m_strFileHeader, m_pCqWaveDataWidget, this);
+    initPointEditing();
+    m_strengthView = std::make_unique<StrengthRegionView>(m_pCqWaveDataWidget);
+    m_strengthEditing = new StrengthEditing(m_strFileHeader, m_strengthFile, m_strengthView.get(), this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
+}
+
+void MainWindow::initPointEditing()
+{
+    m_activeView = std::make_unique<PagePointView>([this] { return activePage(); });
+    m_crossHoleView = std::make_unique<PagePointView>([this] { return m_pHvrWaveDataWidget; });
+    m_singleHoleView = std::make_unique<PagePointView>([this] { return m_pDkWaveDataWidget; });
+    const EditingParts parts{m_fileHeader, m_activeView.get(), m_crossHoleView.get(), m_singleHoleView.get(),
+                             m_undoStack, m_pUndoHelper};
+    m_pointListEditing = new PointListEditing(parts, this);
+    m_pointEvaluation = new PointEvaluation(parts, m_pointListEditing, this);
+    m_manualPicks = new ManualPicks(parts, m_pointListEditing, m_pointEvaluation, this);
+    m_pointCorrections = new PointCorrections(parts, m_pointListEditing, m_pointEvaluation, this);
+    connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_pointEvaluation, &PointEvaluation::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_manualPicks, &ManualPicks::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_pointCorrections, &PointCorrections::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_pointListEditing, &PointListEditing::notice, this,
+            [this](const QString &title, const QString &text) { m_prompts->information(title, text); });
 }
 
 void MainWindow::resetFileHeaders()
@@ -239,6 +258,9 @@ void MainWindow::createCentralWidget()
     m_pHvrWaveDataWidget->setOpenFile(m_crossHoleFile);
     m_pDkWaveDataWidget->setOpenFile(m_singleHoleFile);
     m_pCqWaveDataWidget->setOpenFile(m_strengthFile);
+    // Undo and redo of a pick focus the point they put back.
+    connect(m_crossHoleFile, &OpenFile::focusRequested, m_pHvrWaveDataWidget, &DataPageWidget::setFocusWaveIndex);
+    connect(m_singleHoleFile, &OpenFile::focusRequested, m_pDkWaveDataWidget, &DataPageWidget::setFocusWaveIndex);
     m_pBlankWidget = new QWidget(nullptr);
 
     m_pCentralLayout->setSpacing(pageSpacing);

@@ -7,21 +7,22 @@
 //   mainwindow.cpp          construction and wiring, mode switch, language
 //   mainwindowfiles.cpp     open, save, close, Save As (work in FileRoad)
 //   mainwindowview.cpp      view commands
-//   mainwindowediting.cpp   picks, list edits (work in PointListEditing),
-//                           undo notification, interpretation, change marks
+//   mainwindowediting.cpp   evaluation and interpretation (work in
+//                           PointEvaluation), picks (ManualPicks), list
+//                           edits (PointListEditing), undo notification,
+//                           change marks
 //   mainwindowstrength.cpp  strength slots (work in StrengthEditing)
-//   mainwindowtools.cpp     report, tool and information commands
+//   mainwindowtools.cpp     report, tool and information commands; the
+//                           corrections they ask for in PointCorrections
 // A new command goes into the file of its concern as a slot of one or two
-// lines; work that needs no window goes into that concern's controller,
-// which tests drive without the window. Questions to the user go through
-// UserPrompts, and its dialogs run through DialogRunner.
+// lines; work that needs no window goes into that concern's controller in
+// editing/, which tests drive without the window. Questions to the user go
+// through UserPrompts, and its dialogs run through DialogRunner.
 
 #include "clipboardinfo.h"
 #include "fileheader.h"
 #include "fileroad.h"
-#include "interpretationstate.h"
 #include "undocommandtype.h"
-#include "wavecorrections.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -35,7 +36,6 @@ class UndocmdHelper;
 class QCloseEvent;
 class QDialog;
 class DkSampleInfoDlg;
-class FirFilter;
 class HvrCurveAdjustDlg;
 class HvrDelayAmendDlg;
 class HvrDepthAmendDlg;
@@ -50,7 +50,11 @@ class HvrSpeedAmendDlg;
 class HvrTimeAmendDlg;
 class MainToolBar;
 class MainWindowActions;
+class ManualPicks;
 class OpenFile;
+class PagePointView;
+class PointCorrections;
+class PointEvaluation;
 class PointListEditing;
 class PrinterOperation;
 class QStackedWidget;
@@ -62,6 +66,7 @@ class ShowCqWaveDataWidget;
 class ShowDkWaveDataWidget;
 class ShowHvrWaveDataWidget;
 class StrengthEditing;
+class StrengthRegionView;
 class UserPrompts;
 struct SignalSlotPair;
 
@@ -269,12 +274,12 @@ private:
     // The view type every opened file starts with.
     static constexpr int WaveListView = 0;
     struct ViewLevelStep;
-    struct ManualPick;
 
     // Construction and wiring
     void initialize();
     void initMembers();
     void initControllers();
+    void initPointEditing();
     void initUi();
     void initConnections();
     void connectWiring(QObject *sender, const QVector<SignalSlotPair> &wiring);
@@ -320,24 +325,8 @@ private:
     // Editing
     void markHeaderChanged();
     void enableFileSave();
-    bool isPickable(const WaveAnalyzeInfoPtr &point, const ManualPick &pick) const;
-    void applyManualPick(DataPageWidget *page, const ManualPick &pick);
-    void logAmplitudeSearch(const ManualPick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const;
-    // Moves the amplitude marker to the nearer extremum after a first arrival
-    // set by hand; false, keeping the marker, when there is none.
-    bool followFirstArrival(WaveAnalyzeInfo *point, int section, int *crest, int *valley) const;
-    // Time, speed and amplitude of the point, then PSD and critical values of the section.
-    void recomputePickedPoint(WaveAnalyzeInfo *point, int section);
-    void setHoleDistances(int firstSection, int lastSection);
-    void interpretCurrentSection();
-    InterpretationStatePtr beginInterpretation();
-    void pushInterpretation(const InterpretationStatePtr &before);
 
     // Tools and information
-    void filterViewPageWaves(const WaveFilterChoice &choice);
-    // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
-    bool shiftSectionTime(int section, float time);
-    void recalibrateSection(int section);
     // Point spacings between the header's detected depth and the last point.
     int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
     void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
@@ -390,7 +379,6 @@ private:
 
     FileHeaderPtr m_fileHeader;
     FileHeaderPtr m_strFileHeader;
-    std::unique_ptr<FirFilter> m_firFilter;
     QString m_fileName;
     bool isHvrStorage = false;
     QUndoStack *m_undoStack = nullptr;
@@ -398,7 +386,15 @@ private:
     UndocmdHelper *m_pUndoHelper = nullptr;
 
     std::unique_ptr<FileRoad> m_fileRoad;
+    // The pages as the edits see them.
+    std::unique_ptr<PagePointView> m_activeView;
+    std::unique_ptr<PagePointView> m_crossHoleView;
+    std::unique_ptr<PagePointView> m_singleHoleView;
+    std::unique_ptr<StrengthRegionView> m_strengthView;
     PointListEditing *m_pointListEditing = nullptr;
+    PointEvaluation *m_pointEvaluation = nullptr;
+    ManualPicks *m_manualPicks = nullptr;
+    PointCorrections *m_pointCorrections = nullptr;
     StrengthEditing *m_strengthEditing = nullptr;
 
     QStringList m_failedConnections;

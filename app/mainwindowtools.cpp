@@ -5,9 +5,7 @@
 #include "detectdepthsteps.h"
 #include "dialogrunner.h"
 #include "dksampleinfodlg.h"
-#include "firfilter.h"
 #include "focusindex.h"
-#include "heldrecords.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
@@ -21,26 +19,23 @@
 #include "hvrtimeamenddlg.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
-#include "pointlistediting.h"
 #include "nametables.h"
-#include "pointresults.h"
+#include "pointcorrections.h"
+#include "pointevaluation.h"
 #include "printeroperation.h"
 #include "reporttemplates.h"
-#include "sectionevaluation.h"
 #include "sectionrules.h"
 #include "settings.h"
 #include "showaboutdialog.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
-#include "tubeinclination.h"
 #include "viewstate.h"
 
 #include <QAction>
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -58,18 +53,6 @@ ZeroCalibrations zeroCalibrations(const FileHeader &header)
     for (int s = 0; s < MAX_SECTIONS; ++s)
         values[size_t(s)] = header.calibZero(s);
     return values;
-}
-
-// Moves one point's section by shift samples and computes its results again;
-// only a point whose record changed gets the change mark, as after an
-// evaluation.
-void shiftPointAndMark(const WaveGroup &raw, WaveAnalyzeInfo *point, int section, int shift, int calibZero)
-{
-    const auto before = std::make_unique<WaveAnalyzeInfo>(*point);
-    shiftPointTime(raw, point, section, shift);
-    updatePointResults(point, section, calibZero);
-    if (!isSameRecord(*before, *point))
-        point->modified = 1;
 }
 
 } // namespace
@@ -156,7 +139,8 @@ void MainWindow::on_activeToolCurveAdjust_triggered()
 
 void MainWindow::onCurveAdjustChanged() { m_pHvrWaveDataWidget->updateWaveWidget(false); }
 
-// Corrections and tools. None of them is undoable.
+// Corrections: the dialogs are answered here, the work is done in
+// PointCorrections. None of them is undoable.
 
 void MainWindow::on_actionToolFilter_triggered()
 {
@@ -164,42 +148,9 @@ void MainWindow::on_actionToolFilter_triggered()
                                     m_fileHeader->filterOrder());
     if (runDialog(m_pHvrDigitalFilterDlg.get()) != QDialog::Accepted)
         return;
-    const WaveFilterChoice choice{m_pHvrDigitalFilterDlg->isHighPassChecked(),
-                                  m_pHvrDigitalFilterDlg->isLowPassChecked(), m_pHvrDigitalFilterDlg->highPassFreq(),
-                                  m_pHvrDigitalFilterDlg->lowPassFreq(), m_pHvrDigitalFilterDlg->filterOrder()};
-    if (choice.highPassHz != m_fileHeader->filterHighPass())
-        m_fileHeader->setFilterHighPass(choice.highPassHz);
-    if (choice.lowPassHz != m_fileHeader->filterLowPass())
-        m_fileHeader->setFilterLowPass(choice.lowPassHz);
-    if (choice.order != m_fileHeader->filterOrder())
-        m_fileHeader->setFilterOrder(choice.order);
-    filterViewPageWaves(choice);
-    markHeaderChanged();
-    repaintViewPage();
-}
-
-// Every wave is filtered from the recorded one, so filtering twice does not
-// add up; only the main frequencies follow.
-void MainWindow::filterViewPageWaves(const WaveFilterChoice &choice)
-{
-    if (m_fileHeader->sampleInterval() == 0) {
-        qDebug("采样间隔为0, 不滤波");
-        return;
-    }
-    if (!designWaveFilter(m_firFilter.get(), choice, m_fileHeader->sampleInterval()))
-        return;
-    const int sectionCount = m_fileHeader->sectionCount();
-    DataPageWidget *page = activePage();
-    m_pointListEditing->detachRecords(0, page->waveCount() - 1);
-    for (int i = 0; i < page->waveCount(); ++i) {
-        const WaveGroupPtr &group = page->waveGroupAt(i);
-        if (!group)
-            continue;
-        WaveAnalyzeInfo *point = page->waveDataAt(i).data();
-        filterPointFromRaw(*m_firFilter, *group, point, sectionCount);
-        point->modified = 1;
-    }
-    calcSectionMainFreq(-1, false);
+    m_pointCorrections->filterWaves({m_pHvrDigitalFilterDlg->isHighPassChecked(),
+                                     m_pHvrDigitalFilterDlg->isLowPassChecked(), m_pHvrDigitalFilterDlg->highPassFreq(),
+                                     m_pHvrDigitalFilterDlg->lowPassFreq(), m_pHvrDigitalFilterDlg->filterOrder()});
 }
 
 void MainWindow::on_actionToolTimeAmend_triggered()
@@ -210,52 +161,8 @@ void MainWindow::on_actionToolTimeAmend_triggered()
         return;
     int changedBits = 0;
     int ctrlBits = 0;
-    if (!m_pHvrTimeAmendDlg->getData(&changedBits, &ctrlBits, corrections))
-        return;
-    bool shifted = false;
-    for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
-        if (corrections[s] != NO_VALUE_F)
-            shifted = shiftSectionTime(s, corrections[s]) || shifted;
-    }
-    if (shifted)
-        m_pHvrWaveDataWidget->updateWaveWidget(false);
-}
-
-// The waves and picks start from the recorded waves and the automatic picks,
-// so a second correction of a section replaces the first.
-bool MainWindow::shiftSectionTime(int section, float time)
-{
-    if (m_pHvrWaveDataWidget->isEmpty())
-        return false;
-    qDebug("剖面声时修正 section, fNewTime ... %d, %f", section, double(time));
-    if (m_fileHeader->sampleInterval() == 0) {
-        qDebug("采样间隔为0, 不修正声时");
-        return false;
-    }
-    const int shift = timeShiftSamples(time, m_fileHeader->sampleInterval());
-    const int calibZero = m_fileHeader->calibZero(section);
-    m_pointListEditing->detachRecords(0, m_pHvrWaveDataWidget->waveCount() - 1);
-    for (int i = 0; i < m_pHvrWaveDataWidget->waveCount(); ++i) {
-        const WaveGroupPtr &group = m_pHvrWaveDataWidget->waveGroupAt(i);
-        if (group)
-            shiftPointAndMark(*group, m_pHvrWaveDataWidget->waveDataAt(i).data(), section, shift, calibZero);
-    }
-    calcSectionPsd(section, false);
-    calcSectionCriticalValues(section, m_fileHeader->checkStandard(), false);
-    return true;
-}
-
-// The picks stay; times, speeds and the statistics follow the header's zero
-// calibration.
-void MainWindow::recalibrateSection(int section)
-{
-    const int standard = m_fileHeader->checkStandard();
-    if (m_pointListEditing->evaluate([section, standard](SectionEvaluation *evaluation) {
-            const bool resultsChanged = evaluation->calcSectionResults(section, false);
-            const bool psdChanged = evaluation->calcSectionPsd(section, false);
-            return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged || resultsChanged;
-        }))
-        enableFileSave();
+    if (m_pHvrTimeAmendDlg->getData(&changedBits, &ctrlBits, corrections))
+        m_pointCorrections->shiftTimes(corrections);
 }
 
 void MainWindow::on_actionToolPileAmend_triggered()
@@ -270,18 +177,8 @@ void MainWindow::on_actionToolPileAmend_triggered()
     m_pHvrPileLeanAmendDlg->setFileHeader(m_fileHeader);
     for (int i = m_pHvrWaveDataWidget->waveCount() - 1; i >= 0; --i)
         m_pHvrPileLeanAmendDlg->prependWaveData(m_pHvrWaveDataWidget->waveDataAt(i));
-    if (runDialog(m_pHvrPileLeanAmendDlg.get()) != QDialog::Accepted)
-        return;
-
-    const int begin = m_fileHeader->pileLeanBegin(s);
-    const int end = m_fileHeader->pileLeanEnd(s);
-    qDebug("启动斜管修正 section, start, end ... %d, %d, %d", s, qMin(begin, end), qMax(begin, end));
-    // Only the points from the first mark on change.
-    m_pointListEditing->detachRecords(qMin(begin, end), m_pHvrWaveDataWidget->waveCount() - 1);
-    if (!correctTubeInclination(*m_pHvrWaveDataWidget->waveData(), s, begin, end))
-        return;
-    calcSectionCriticalValues(s, m_fileHeader->checkStandard(), false);
-    m_pHvrWaveDataWidget->updateWaveWidget(false);
+    if (runDialog(m_pHvrPileLeanAmendDlg.get()) == QDialog::Accepted)
+        m_pointCorrections->correctInclination(s);
 }
 
 // The automatic pick starts at the assist line only while the switch is on,
@@ -337,7 +234,7 @@ void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool log
     qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
     // Both channels are evaluated together.
     if (paramBits & singleHoleZeroBits) {
-        recalibrateSection(-1);
+        m_pointEvaluation->recalibrateSection(-1);
         repaintViewPage();
     }
     if (paramBits & singleHoleDepthBit) {
@@ -423,7 +320,7 @@ void MainWindow::runCrossHoleSampleInfo()
     markHeaderChanged();
     for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
         if (after[size_t(s)] != before[size_t(s)])
-            recalibrateSection(s);
+            m_pointEvaluation->recalibrateSection(s);
     }
     repaintViewPage();
 }

@@ -96,6 +96,10 @@ public:
     // Taken on the GUI thread.
     Snapshot snapshot() const;
 
+    // Asks the views of the file to focus a point: section or channel in bits
+    // 16..31, point in bits 0..15. Undo and redo of a pick use it.
+    void requestFocus(qint64 focus) { emit focusRequested(focus); }
+
 signals:
     // The records of points first..last were replaced: a new list, or copies
     // detached from undo states.
@@ -104,6 +108,7 @@ signals:
     // An operation of this object changed isModified(); changes made in place
     // through the lists or the header are not seen.
     void modifiedChanged(int modified);
+    void focusRequested(qint64 focus);
 
 private:
     void markPoints(quint8 mark);

@@ -267,6 +267,11 @@ void HvrAnalysisCurveWidget::mousePressEvent(QMouseEvent *event)
     }
 }
 
+void HvrAnalysisCurveWidget::setMenuRunner(MenuRunner *menus)
+{
+    m_menus = menus;
+}
+
 void HvrAnalysisCurveWidget::runContextMenu(const QPoint &globalPos)
 {
     QMenu menu(this);
@@ -275,7 +280,7 @@ void HvrAnalysisCurveWidget::runContextMenu(const QPoint &globalPos)
     menu.addAction(tr("设置管斜起点"), this, SLOT(onPileLeanBeginTriggered()));
     menu.addAction(tr("设置管斜终点"), this, SLOT(onPileLeanEndTriggered()));
     menu.addAction(tr("启动管斜修正"), this, SLOT(onPileLeanStartTriggered()));
-    menu.exec(globalPos);
+    m_menus->runMenu(&menu, globalPos);
 }
 
 void HvrAnalysisCurveWidget::onFlawTypeTriggered()

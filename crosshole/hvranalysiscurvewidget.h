@@ -2,6 +2,7 @@
 #define HVRANALYSISCURVEWIDGET_H
 
 #include "hvranalysiswidgetbse.h"
+#include "modaldialogrunner.h"
 
 #include <QRectF>
 #include <QVector>
@@ -25,6 +26,9 @@ public:
 
     // Computed at every paint.
     QRectF plotRect() const { return m_plotRect; }
+
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus);
 
 signals:
     void focusWaveIndexChanged(qint16 index);
@@ -66,6 +70,7 @@ private:
     bool isCurveShown(int curve) const;
     void runContextMenu(const QPoint &globalPos);
 
+    MenuRunner *m_menus = ModalDialogRunner::shared();
     int m_iLeftMargin = 0;
     int m_iTopMargin = 30;
     int m_iRightMargin = 6;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 HvrCurveWidget::HvrCurveWidget(QWidget *parent)
-    : QWidget(parent)
+    : CurveColumnsWidget(parent)
 {
     setupUi();
     connectColumns();
@@ -30,20 +30,15 @@ void HvrCurveWidget::setupUi()
         columnLayout->addWidget(m_pInfoWidgets[i], 0);
         columnLayout->addWidget(m_pCurveWidgets[i], 0);
         m_pLayout->addWidget(m_pColumns[i]);
-        connect(m_pCurveWidgets[i], SIGNAL(focusWaveIndexChanged(qint16)), this,
-                SLOT(onFocusWaveIndexChanged(qint16)));
+        connect(m_pCurveWidgets[i], &HvrAnalysisCurveWidget::focusWaveIndexChanged, this,
+                &HvrCurveWidget::onFocusWaveIndexChanged);
     }
 }
 
 void HvrCurveWidget::connectColumns()
 {
-    for (HvrAnalysisCurveWidget *curveWidget : m_pCurveWidgets) {
-        connect(curveWidget, SIGNAL(flawTypeTriggered(int, int)), this, SLOT(onFlawTypeTriggered(int, int)));
-        connect(curveWidget, SIGNAL(undoAllFlawTriggered(int)), this, SLOT(onUndoAllFlawTriggered(int)));
-        connect(curveWidget, SIGNAL(pileLeanBeginTriggered(int, int)), this, SLOT(onPileLeanBeginTriggered(int, int)));
-        connect(curveWidget, SIGNAL(pileLeanEndTriggered(int, int)), this, SLOT(onPileLeanEndTriggered(int, int)));
-        connect(curveWidget, SIGNAL(pileLeanAmendStart()), this, SLOT(onPileLeanAmendStart()));
-    }
+    for (HvrAnalysisCurveWidget *curveWidget : m_pCurveWidgets)
+        connectCurveMenu(curveWidget);
 }
 
 HvrAnalysisInfoWidget *HvrCurveWidget::infoWidget(int column) const
@@ -142,27 +137,3 @@ void HvrCurveWidget::onFocusWaveIndexChanged(short waveIndex)
     }
 }
 
-void HvrCurveWidget::onFlawTypeTriggered(int section, int waveIndex)
-{
-    emit flawTypeTriggered(section, waveIndex);
-}
-
-void HvrCurveWidget::onUndoAllFlawTriggered(int section)
-{
-    emit undoAllFlawTriggered(section);
-}
-
-void HvrCurveWidget::onPileLeanBeginTriggered(int section, int waveIndex)
-{
-    emit pileLeanBeginTriggered(section, waveIndex);
-}
-
-void HvrCurveWidget::onPileLeanEndTriggered(int section, int waveIndex)
-{
-    emit pileLeanEndTriggered(section, waveIndex);
-}
-
-void HvrCurveWidget::onPileLeanAmendStart()
-{
-    emit pileLeanAmendStart();
-}

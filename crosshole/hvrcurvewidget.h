@@ -1,12 +1,9 @@
 #ifndef HVRCURVEWIDGET_H
 #define HVRCURVEWIDGET_H
 
-#include "fileheader.h"
-#include "waveanalyzeinfo.h"
+#include "curvecolumnswidget.h"
 
-#include <QList>
 #include <QSize>
-#include <QWidget>
 
 class HvrAnalysisCurveWidget;
 class HvrAnalysisInfoWidget;
@@ -14,7 +11,7 @@ class QHBoxLayout;
 
 // The profile-curve area: one column per section, the section's numbers above
 // its depth curves. Shows the focused section's column only, or all of them.
-class HvrCurveWidget : public QWidget
+class HvrCurveWidget : public CurveColumnsWidget
 {
     Q_OBJECT
 
@@ -23,14 +20,15 @@ public:
 
     explicit HvrCurveWidget(QWidget *parent = nullptr);
 
-    void setFileHeader(const FileHeaderPtr &fileHeader);
-    void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    void prependWaveData(const WaveAnalyzeInfoPtr &point) override;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     // Empties every column and hides it.
-    void clearData();
+    void clearData() override;
     // resetFocus (or no focus yet): section 0, point 0.
     void refreshColumns(bool resetFocus);
-    void setFocusWaveIndex(qint64 dwWaveIndex);
+    void refreshCurves(bool reset) override { refreshColumns(reset); }
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
     qint64 focusWaveIndex() const { return m_dwFocusWaveIndex; }
     void setShowAllSections(bool showAll);
     bool isShowAllSections() const { return m_blShowAllSections; }
@@ -40,21 +38,8 @@ public:
     HvrAnalysisInfoWidget *infoWidget(int column) const;
     HvrAnalysisCurveWidget *curveWidget(int column) const;
 
-signals:
-    void focusWaveIndexChanged(qlonglong dwWaveIndex);
-    void flawTypeTriggered(int section, int waveIndex);
-    void undoAllFlawTriggered(int section);
-    void pileLeanBeginTriggered(int section, int waveIndex);
-    void pileLeanEndTriggered(int section, int waveIndex);
-    void pileLeanAmendStart();
-
 private slots:
     void onFocusWaveIndexChanged(short waveIndex);
-    void onFlawTypeTriggered(int section, int waveIndex);
-    void onUndoAllFlawTriggered(int section);
-    void onPileLeanBeginTriggered(int section, int waveIndex);
-    void onPileLeanEndTriggered(int section, int waveIndex);
-    void onPileLeanAmendStart();
 
 private:
     void setupUi();

@@ -3,37 +3,23 @@
 #include "focusindex.h"
 #include "hvrsinglewaveassistantwidget.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
 
 HvrFocusedWaveWidget::HvrFocusedWaveWidget(QWidget *parent)
-    : QWidget(parent)
+    : FocusedWavePane(parent)
 {
-    m_pGridLayout = new QGridLayout(this);
-    m_pGridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_pGridLayout->setSpacing(2);
-    m_pGridLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_pScrollArea = new QScrollArea(this);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setWidgetResizable(true);
-    m_pScrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    m_pScrollArea->setFrameShape(QFrame::NoFrame);
-    m_pScrollArea->setFrameShadow(QFrame::Plain);
+    m_pScrollArea = addPlotArea(1, 0, false);
     m_pScrollArea->installEventFilter(this);
-    m_pGridLayout->addWidget(m_pScrollArea, 1, 0);
 
     m_pSingleWaveWidget = new HvrSingleWaveAssistantWidget();
     m_pSingleWaveWidget->setGeometry(QRect(QPoint(0, 0), m_pScrollArea->size()));
     m_pScrollArea->setWidget(m_pSingleWaveWidget);
 
-    connect(m_pSingleWaveWidget, SIGNAL(customFirstPoint(int,int)), this, SLOT(onCustomFirstPoint(int,int)));
-    connect(m_pSingleWaveWidget, SIGNAL(firstLimenChanged()), this, SLOT(onFirstLimenChanged()));
-    connect(m_pSingleWaveWidget, SIGNAL(menuSingleWaveTriggered()), this, SLOT(onMenuSingleWaveTriggered()));
-    connect(m_pSingleWaveWidget, SIGNAL(menuSingleFreqTriggered()), this, SLOT(onMenuSingleFreqTriggered()));
+    connect(m_pSingleWaveWidget, &HvrSingleWaveAssistantWidget::customFirstPoint, this,
+            &HvrFocusedWaveWidget::customFirstPoint);
+    connectPlot(m_pSingleWaveWidget);
 }
 
 void HvrFocusedWaveWidget::setWaveAmpScale(float level)
@@ -96,21 +82,6 @@ void HvrFocusedWaveWidget::updateWaveWidget(bool reset)
 void HvrFocusedWaveWidget::onCustomFirstPoint(int timePoint, int ampPoint)
 {
     emit customFirstPoint(timePoint, ampPoint);
-}
-
-void HvrFocusedWaveWidget::onFirstLimenChanged()
-{
-    emit firstLimenChanged();
-}
-
-void HvrFocusedWaveWidget::onMenuSingleWaveTriggered()
-{
-    emit menuSingleWaveTriggered();
-}
-
-void HvrFocusedWaveWidget::onMenuSingleFreqTriggered()
-{
-    emit menuSingleFreqTriggered();
 }
 
 void HvrFocusedWaveWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)

@@ -2,21 +2,20 @@
 #define HVRFOCUSEDWAVEWIDGET_H
 
 #include "fileheader.h"
+#include "focusedwavepane.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
 #include <QSize>
-#include <QWidget>
 
 class HvrSingleWaveAssistantWidget;
-class QGridLayout;
 class QScrollArea;
 
 // The top pane of the wave area: the focused point drawn large by the single
 // wave view, whose state (points, header, focus, levels) it forwards to. The
 // Up and Down keys ask for the previous or next point; the pane does not move
 // the focus itself, the wave area hands the new focus to all its views.
-class HvrFocusedWaveWidget : public QWidget
+class HvrFocusedWaveWidget : public FocusedWavePane
 {
     Q_OBJECT
 
@@ -40,16 +39,10 @@ public:
 signals:
     void widgetSizeChanged(QSize size);
     void customFirstPoint(int timePoint, int ampPoint);
-    void firstLimenChanged();
-    void menuSingleWaveTriggered();
-    void menuSingleFreqTriggered();
     void focusWaveIndexChanged(qlonglong dwWaveIndex);
 
 public slots:
     void onCustomFirstPoint(int timePoint, int ampPoint);
-    void onFirstLimenChanged();
-    void onMenuSingleWaveTriggered();
-    void onMenuSingleFreqTriggered();
     void onFocusWaveIndexChanged(qlonglong dwWaveIndex);
 
 protected:
@@ -60,7 +53,6 @@ private:
     // The point the key leads to, or -1 at either end of the list.
     int steppedPoint(int key) const;
 
-    QGridLayout *m_pGridLayout;
     QScrollArea *m_pScrollArea;
     HvrSingleWaveAssistantWidget *m_pSingleWaveWidget;
 };

@@ -2,6 +2,7 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
+#include "storechanged.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -55,26 +56,20 @@ HvrSingleWaveAssistantWidget::HvrSingleWaveAssistantWidget(QWidget *parent)
 
 void HvrSingleWaveAssistantWidget::setWaveDispType(qint16 type)
 {
-    if (type == m_nWaveDispType)
-        return;
-    m_nWaveDispType = type;
-    update();
+    if (storeChanged(&m_nWaveDispType, type))
+        update();
 }
 
 void HvrSingleWaveAssistantWidget::setAmpLineVisible(bool visible)
 {
-    if (visible == m_bAmpLineVisible)
-        return;
-    m_bAmpLineVisible = visible;
-    update();
+    if (storeChanged(&m_bAmpLineVisible, visible))
+        update();
 }
 
 void HvrSingleWaveAssistantWidget::setThresholdLineVisible(bool visible)
 {
-    if (visible == m_bThresholdLineVisible)
-        return;
-    m_bThresholdLineVisible = visible;
-    update();
+    if (storeChanged(&m_bThresholdLineVisible, visible))
+        update();
 }
 
 void HvrSingleWaveAssistantWidget::onMenuDispTypeTriggered()
@@ -385,11 +380,16 @@ void HvrSingleWaveAssistantWidget::setThresholdAt(int y)
     emit firstLimenChanged();
 }
 
+void HvrSingleWaveAssistantWidget::setMenuRunner(MenuRunner *menus)
+{
+    m_menus = menus;
+}
+
 void HvrSingleWaveAssistantWidget::showDisplayMenu(const QPoint &globalPos)
 {
     QMenu menu(this);
     QAction action(m_nWaveDispType == CurveDisplay ? tr("显示频谱波形") : tr("显示曲线波形"), this);
     connect(&action, SIGNAL(triggered()), this, SLOT(onMenuDispTypeTriggered()));
     menu.addAction(&action);
-    menu.exec(globalPos);
+    m_menus->runMenu(&menu, globalPos);
 }

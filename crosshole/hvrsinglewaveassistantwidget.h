@@ -1,6 +1,7 @@
 #ifndef HVRSINGLEWAVEASSISTANTWIDGET_H
 #define HVRSINGLEWAVEASSISTANTWIDGET_H
 
+#include "modaldialogrunner.h"
 #include "showhvrwavewidgetbase.h"
 
 #include <QColor>
@@ -24,6 +25,8 @@ public:
     void setWaveDispType(qint16 type);
     void setAmpLineVisible(bool visible);
     void setThresholdLineVisible(bool visible);
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus);
 
 signals:
     // The sample picked by hand; the other index is the no-value mark.
@@ -67,6 +70,7 @@ private:
     void setThresholdAt(int y);
     void showDisplayMenu(const QPoint &globalPos);
 
+    MenuRunner *m_menus = ModalDialogRunner::shared();
     qint16 m_nWaveDispType = CurveDisplay;
     bool m_bAmpLineVisible = true;
     bool m_bThresholdLineVisible = true;

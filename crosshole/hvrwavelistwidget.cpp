@@ -54,7 +54,8 @@ HvrWaveListWidget::HvrWaveListWidget(QWidget *parent)
     connect(m_pWaveListWidget, SIGNAL(focusWaveIndexChanged(qint64)), this, SLOT(onFocusWaveIndexChanged(qint64)));
     connect(m_pScrollArea->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(onSliderMoved(int)));
     connect(m_pWaveListWidget, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
-    connect(m_pWaveListWidget, SIGNAL(pointsAboutToChange(int,int)), this, SIGNAL(pointsAboutToChange(int,int)));
+    connect(m_pWaveListWidget, &HvrWaveListAssistantWidget::pointsAboutToChange, this,
+            &HvrWaveListWidget::pointsAboutToChange);
 }
 
 void HvrWaveListWidget::setFileHeader(const FileHeaderPtr &fileHeader)

@@ -2,7 +2,6 @@
 
 #include "formscrollarea.h"
 #include "hvrpileinfowidget.h"
-#include "signalrelay.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -38,10 +37,22 @@ ShowHvrFileInfoWidget::ShowHvrFileInfoWidget(QWidget *parent)
     };
 
     QMetaObject::connectSlotsByName(this);
-    relaySignals(m_pPileInfoWidget, this,
-                 {"sectionChanged(int)", "stdTypeChanged()", "pileNameChanged()", "pileNumChanged()",
-                  "pileLengthChanged()", "detectDepthChanged(int)", "holeDistanceChanged()", "pileDiameterChanged()",
-                  "sectionShapeChanged()", "integrityChanged()"});
+    connectPileInfo();
+}
+
+void ShowHvrFileInfoWidget::connectPileInfo()
+{
+    const HvrPileInfoWidget *pile = m_pPileInfoWidget;
+    connect(pile, &HvrPileInfoWidget::sectionChanged, this, &ShowHvrFileInfoWidget::sectionChanged);
+    connect(pile, &HvrPileInfoWidget::stdTypeChanged, this, &ShowHvrFileInfoWidget::stdTypeChanged);
+    connect(pile, &HvrPileInfoWidget::pileNameChanged, this, &ShowHvrFileInfoWidget::pileNameChanged);
+    connect(pile, &HvrPileInfoWidget::pileNumChanged, this, &ShowHvrFileInfoWidget::pileNumChanged);
+    connect(pile, &HvrPileInfoWidget::pileLengthChanged, this, &ShowHvrFileInfoWidget::pileLengthChanged);
+    connect(pile, &HvrPileInfoWidget::detectDepthChanged, this, &ShowHvrFileInfoWidget::detectDepthChanged);
+    connect(pile, &HvrPileInfoWidget::holeDistanceChanged, this, &ShowHvrFileInfoWidget::holeDistanceChanged);
+    connect(pile, &HvrPileInfoWidget::pileDiameterChanged, this, &ShowHvrFileInfoWidget::pileDiameterChanged);
+    connect(pile, &HvrPileInfoWidget::sectionShapeChanged, this, &ShowHvrFileInfoWidget::sectionShapeChanged);
+    connect(pile, &HvrPileInfoWidget::integrityChanged, this, &ShowHvrFileInfoWidget::integrityChanged);
 }
 
 void ShowHvrFileInfoWidget::createPileGroup()

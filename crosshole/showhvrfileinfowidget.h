@@ -72,6 +72,7 @@ private:
     };
 
     void createPileGroup();
+    void connectPileInfo();
     void createProjectGroup();
     QLineEdit *addProjectField(int row, const char *editName, QLabel **label);
     void retranslateUi();

@@ -2,7 +2,7 @@
 
 #include "filelistwidget.h"
 #include "showhvrfileinfowidget.h"
-#include "signalrelay.h"
+#include "boreholesignalforward.h"
 
 #include <QVBoxLayout>
 
@@ -21,12 +21,22 @@ ShowHvrInfoWidget::ShowHvrInfoWidget(QWidget *parent)
     m_pLayout->addWidget(m_pFileListWidget, 1);
     m_pLayout->addWidget(m_pFileInfoWidget, 2);
 
-    relaySignals(m_pFileListWidget, this, {"selectedFile(QString,QString)"});
-    relaySignals(m_pFileInfoWidget, this,
-                 {"projectNameChanged()", "detectUnitChanged()", "detectNameChanged()", "detectDataChanged()",
-                  "sectionChanged(int)", "pileNumChanged()", "pileLengthChanged()", "detectDepthChanged(int)",
-                  "holeDistanceChanged()", "pileDiameterChanged()", "sectionShapeChanged()", "integrityChanged()",
-                  "stdTypeChanged()", "pileNameChanged()"});
+    connectPanels();
+}
+
+void ShowHvrInfoWidget::connectPanels()
+{
+    connect(m_pFileListWidget, &FileListWidget::selectedFile, this, &ShowHvrInfoWidget::selectedFile);
+    const ShowHvrFileInfoWidget *fileInfo = m_pFileInfoWidget;
+    forwardProjectEdits(fileInfo, this);
+    connect(fileInfo, &ShowHvrFileInfoWidget::sectionChanged, this, &ShowHvrInfoWidget::sectionChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::pileLengthChanged, this, &ShowHvrInfoWidget::pileLengthChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::holeDistanceChanged, this, &ShowHvrInfoWidget::holeDistanceChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::pileDiameterChanged, this, &ShowHvrInfoWidget::pileDiameterChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::sectionShapeChanged, this, &ShowHvrInfoWidget::sectionShapeChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::integrityChanged, this, &ShowHvrInfoWidget::integrityChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::stdTypeChanged, this, &ShowHvrInfoWidget::stdTypeChanged);
+    connect(fileInfo, &ShowHvrFileInfoWidget::pileNameChanged, this, &ShowHvrInfoWidget::pileNameChanged);
 }
 
 FileListWidget *ShowHvrInfoWidget::fileListWidget() const

@@ -45,6 +45,8 @@ signals:
     void pileNameChanged();
 
 private:
+    void connectPanels();
+
     FileListWidget *m_pFileListWidget;
     ShowHvrFileInfoWidget *m_pFileInfoWidget;
     QVBoxLayout *m_pLayout;

@@ -4,7 +4,6 @@
 #include "focusindex.h"
 #include "showhvrinfowidget.h"
 #include "showhvrwavewidget.h"
-#include "signalrelay.h"
 
 bool isFileCorrect(const QString &strFileName)
 {
@@ -18,7 +17,7 @@ ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(QWidget *parent)
 
 ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, ShowHvrWaveWidget *waveWidget,
                                              QWidget *parent)
-    : DataPageWidget(FileKind::CrossHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    : WavePageWidget(FileKind::CrossHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
     , m_pInfoWidget(infoWidget)
     , m_pWaveWidget(waveWidget)
 {
@@ -27,40 +26,21 @@ ShowHvrWaveDataWidget::ShowHvrWaveDataWidget(ShowHvrInfoWidget *infoWidget, Show
 
 void ShowHvrWaveDataWidget::connectPanels()
 {
-    connect(m_pInfoWidget, SIGNAL(sectionChanged(int)), this, SLOT(onSectionChanged(int)));
-    connect(m_pWaveWidget, &ShowHvrWaveWidget::pointsAboutToChange, this, &DataPageWidget::detachHeldRecords);
-    connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this, SLOT(onFocusWaveIndexChanged(qlonglong)));
-    relaySignals(m_pInfoWidget, this,
-                 {"selectedFile(QString,QString)", "projectNameChanged()", "detectUnitChanged()", "detectNameChanged()",
-                  "detectDataChanged()", "pileNumChanged()", "pileLengthChanged()", "detectDepthChanged(int)",
-                  "holeDistanceChanged()", "pileDiameterChanged()", "sectionShapeChanged()", "integrityChanged()",
-                  "stdTypeChanged()", "pileNameChanged()"});
-    relaySignals(m_pWaveWidget, this,
-                 {"stretchScaleReset(bool,bool)",
-                  "customFirstPoint(int,int)",
-                  "firstLimenChanged()",
-                  "menuCopyTriggered()",
-                  "menuPasteTriggered()",
-                  "menuSectionCopyTriggered()",
-                  "menuSectionPasteTriggered()",
-                  "menuInsertUpTriggered()",
-                  "menuInsertDnTriggered()",
-                  "menuClearTriggered()",
-                  "menuDeleteUpTriggered()",
-                  "menuDeleteDnTriggered()",
-                  "menuZoomInTriggered()",
-                  "menuZoomOutTriggered()",
-                  "menuSpacerAddTriggered()",
-                  "menuSpacerSubTriggered()",
-                  "menuCurInterpretationTriggered()",
-                  "menuAllInterpretationTriggered()",
-                  "menuSingleWaveTriggered()",
-                  "menuSingleFreqTriggered()",
-                  "waveAnaDataChanged()",
-                  "pileLeanPosChanged()",
-                  "pileLeanAmendStart()",
-                  "measurePointDataChanged(int,int,float)",
-                  "manualAssistChanged()"});
+    const ShowHvrInfoWidget *info = m_pInfoWidget;
+    connect(info, &ShowHvrInfoWidget::sectionChanged, this, &ShowHvrWaveDataWidget::onSectionChanged);
+    forwardInfoSignals(m_pInfoWidget);
+    connect(info, &ShowHvrInfoWidget::pileLengthChanged, this, &ShowHvrWaveDataWidget::pileLengthChanged);
+    connect(info, &ShowHvrInfoWidget::holeDistanceChanged, this, &ShowHvrWaveDataWidget::holeDistanceChanged);
+    connect(info, &ShowHvrInfoWidget::pileDiameterChanged, this, &ShowHvrWaveDataWidget::pileDiameterChanged);
+    connect(info, &ShowHvrInfoWidget::sectionShapeChanged, this, &ShowHvrWaveDataWidget::sectionShapeChanged);
+    connect(info, &ShowHvrInfoWidget::integrityChanged, this, &ShowHvrWaveDataWidget::integrityChanged);
+    connect(info, &ShowHvrInfoWidget::stdTypeChanged, this, &ShowHvrWaveDataWidget::stdTypeChanged);
+    connect(info, &ShowHvrInfoWidget::pileNameChanged, this, &ShowHvrWaveDataWidget::pileNameChanged);
+    const ShowHvrWaveWidget *waves = m_pWaveWidget;
+    connect(waves, &ShowHvrWaveWidget::customFirstPoint, this, &ShowHvrWaveDataWidget::customFirstPoint);
+    connect(waves, &ShowHvrWaveWidget::menuPasteTriggered, this, &ShowHvrWaveDataWidget::menuPasteTriggered);
+    connect(waves, &ShowHvrWaveWidget::measurePointDataChanged, this,
+            &ShowHvrWaveDataWidget::measurePointDataChanged);
 }
 
 void ShowHvrWaveDataWidget::showFileHeader(const FileHeaderPtr &fileHeader)
@@ -76,7 +56,7 @@ void ShowHvrWaveDataWidget::clearData()
     DataPageWidget::clearData();
     // The commands index the point list with the stored focus, which must not
     // name a point of the previous file.
-    m_dwFocusWaveIndex = 0;
+    storeFocus(0);
 }
 
 void ShowHvrWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
@@ -85,21 +65,10 @@ void ShowHvrWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDa
     keepFocusInList();
 }
 
-void ShowHvrWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
-{
-    waveGroupList()->prepend(waveGroup);
-}
-
-void ShowHvrWaveDataWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
-{
-    waveData()->prepend(point);
-    m_pWaveWidget->prependWaveData(point);
-}
-
 void ShowHvrWaveDataWidget::updateWaveWidget(bool reset)
 {
     if (reset)
-        m_dwFocusWaveIndex = 0;
+        storeFocus(0);
     m_pWaveWidget->updateWaveWidget(reset);
     m_pInfoWidget->updateInfo(reset);
 }
@@ -109,103 +78,28 @@ void ShowHvrWaveDataWidget::updateInfoWidget()
     m_pInfoWidget->updateInfo(false);
 }
 
-void ShowHvrWaveDataWidget::setWaveAmpScale(float level)
-{
-    DataPageWidget::setWaveAmpScale(level);
-    m_pWaveWidget->setWaveAmpScale(level);
-}
-
-float ShowHvrWaveDataWidget::waveSpaceScale() const
-{
-    return m_pWaveWidget->waveSpaceScale();
-}
-
-void ShowHvrWaveDataWidget::setWaveSpaceScale(float level)
-{
-    m_pWaveWidget->setWaveSpaceScale(level);
-}
-
-void ShowHvrWaveDataWidget::setViewType(short type)
-{
-    m_pWaveWidget->setViewType(type);
-}
-
-short ShowHvrWaveDataWidget::viewType() const
-{
-    return m_pWaveWidget->viewType();
-}
-
-void ShowHvrWaveDataWidget::setWaveDispType(int type)
-{
-    m_pWaveWidget->setWaveDispType(short(type));
-}
-
-short ShowHvrWaveDataWidget::waveDispType() const
-{
-    return m_pWaveWidget->waveDispType();
-}
-
-void ShowHvrWaveDataWidget::setAmpLineVisible(bool visible)
-{
-    DataPageWidget::setAmpLineVisible(visible);
-    m_pWaveWidget->setAmpLineVisible(visible);
-}
-
-void ShowHvrWaveDataWidget::setThresholdLineVisible(bool visible)
-{
-    DataPageWidget::setThresholdLineVisible(visible);
-    m_pWaveWidget->setThresholdLineVisible(visible);
-}
-
-void ShowHvrWaveDataWidget::setManualAssistLineVisible(bool visible)
-{
-    DataPageWidget::setManualAssistLineVisible(visible);
-    m_pWaveWidget->setManualAssistLineVisible(visible);
-}
-
-qint64 ShowHvrWaveDataWidget::focusWaveIndex() const
-{
-    return m_dwFocusWaveIndex;
-}
-
-void ShowHvrWaveDataWidget::setFocusWaveIndex(qint64 dwWaveIndex)
-{
-    if (dwWaveIndex == m_dwFocusWaveIndex)
-        return;
-    m_dwFocusWaveIndex = dwWaveIndex;
-    m_pWaveWidget->setFocusWaveIndex(dwWaveIndex);
-}
-
-void ShowHvrWaveDataWidget::selectedRange(int *first, int *last)
-{
-    m_pWaveWidget->selectedRange(first, last);
-}
-
 void ShowHvrWaveDataWidget::switchSection(int section)
 {
     onSectionChanged(section);
     m_pInfoWidget->setSection(section);
 }
 
-void ShowHvrWaveDataWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
-{
-    m_dwFocusWaveIndex = dwWaveIndex;
-}
-
 void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)
 {
-    if (sectionIndex == focusSection(m_dwFocusWaveIndex))
+    const qint64 focus = focusWaveIndex();
+    if (sectionIndex == focusSection(focus))
         return;
-    m_dwFocusWaveIndex = focusIndexOf(sectionIndex, ::focusWaveIndex(m_dwFocusWaveIndex));
-    m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
+    storeFocus(focusIndexOf(sectionIndex, ::focusWaveIndex(focus)));
+    m_pWaveWidget->setFocusWaveIndex(focusWaveIndex());
 }
 
 void ShowHvrWaveDataWidget::keepFocusInList()
 {
     // Deleting points may leave the focus behind the end of the new list.
     const int count = waveCount();
-    if (count == 0 || ::focusWaveIndex(m_dwFocusWaveIndex) < count)
+    const qint64 focus = focusWaveIndex();
+    if (count == 0 || ::focusWaveIndex(focus) < count)
         return;
-    m_dwFocusWaveIndex = withFocusPoint(m_dwFocusWaveIndex, count - 1);
-    m_pWaveWidget->setFocusWaveIndex(m_dwFocusWaveIndex);
+    storeFocus(withFocusPoint(focus, count - 1));
+    m_pWaveWidget->setFocusWaveIndex(focusWaveIndex());
 }

@@ -32,7 +32,7 @@ bool isShownProgress(int process)
 } // namespace
 
 PrinterOperation::PrinterOperation(QWidget *parent)
-    : PrinterOperation(std::make_unique<ReportDialogPrompts>(), parent)
+    : PrinterOperation(std::make_unique<ReportDialogPrompts>(this), parent)
 {
 }
 
@@ -182,7 +182,7 @@ QStringList PrinterOperation::excelHeaderLabels() const
 
 void PrinterOperation::showPrintSetup()
 {
-    m_prompts->runDialog(m_pSetupDialog.get());
+    m_prompts->run(m_pSetupDialog.get());
 }
 
 void PrinterOperation::onProjectInfoCilcked()
@@ -243,7 +243,7 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     const QString folder = m_strDataDir.isEmpty() ? startFolder() : m_strDataDir;
     const QString proposed =
         folder + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
-    QString path = m_prompts->saveFileName(this, tr("另存为"), proposed, filter);
+    QString path = m_prompts->fileToSave(tr("另存为"), proposed, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(extension);
     return path;
@@ -265,7 +265,7 @@ void PrinterOperation::onPrintPreviewCilcked()
 void PrinterOperation::onPrintCilcked()
 {
     qDebug("onOutputWordCilcked: 启动打印");
-    if (m_prompts->acceptPrint(m_pPrinter.get(), this))
+    if (m_prompts->acceptPrint(m_pPrinter.get()))
         emit paintRequested(m_pPrinter.get());
 }
 

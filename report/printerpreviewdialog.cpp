@@ -279,7 +279,7 @@ void PrinterPreviewDialog::showPrintPreview()
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     preview.setGeometry(QRect(QPoint(desktop.left(), desktop.top() + titleBar), desktop.bottomRight()));
     connect(&preview, SIGNAL(paintRequested(QPrinter *)), this, SLOT(drawPrintPreview(QPrinter *)));
-    m_prompts->runDialog(&preview);
+    m_prompts->run(&preview);
 }
 
 // Strength files end at the empty point list: their records are no points.

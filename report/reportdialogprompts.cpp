@@ -1,25 +1,18 @@
 #include "reportdialogprompts.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QUrl>
 
-QString ReportDialogPrompts::saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                                          const QString &filter)
+ReportDialogPrompts::ReportDialogPrompts(QWidget *parent)
+    : ModalPrompts(parent)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
-bool ReportDialogPrompts::acceptPrint(QPrinter *printer, QWidget *parent)
+bool ReportDialogPrompts::acceptPrint(QPrinter *printer)
 {
-    QPrintDialog dialog(printer, parent);
+    QPrintDialog dialog(printer, parentWindow());
     return dialog.exec() == QDialog::Accepted;
-}
-
-int ReportDialogPrompts::runDialog(QDialog *dialog)
-{
-    return dialog->exec();
 }
 
 bool ReportDialogPrompts::openUrl(const QUrl &url)

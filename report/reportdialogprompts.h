@@ -1,17 +1,18 @@
 #ifndef REPORTDIALOGPROMPTS_H
 #define REPORTDIALOGPROMPTS_H
 
+#include "modaldialogrunner.h"
+#include "modalprompts.h"
 #include "reportprompts.h"
 
 // The program's way of asking: file and print dialogs, modal windows and
 // the desktop's default applications.
-class ReportDialogPrompts : public ReportPrompts
+class ReportDialogPrompts : public ReportPrompts, public ModalPrompts, public ModalDialogRunner
 {
 public:
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
-                         const QString &filter) override;
-    bool acceptPrint(QPrinter *printer, QWidget *parent) override;
-    int runDialog(QDialog *dialog) override;
+    explicit ReportDialogPrompts(QWidget *parent);
+
+    bool acceptPrint(QPrinter *printer) override;
     bool openUrl(const QUrl &url) override;
 };
 

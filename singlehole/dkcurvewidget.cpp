@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 DkCurveWidget::DkCurveWidget(QWidget *parent)
-    : QWidget(parent)
+    : CurveColumnsWidget(parent)
 {
     m_pHLayout = new QHBoxLayout(this);
     m_pHLayout->setSpacing(0);
@@ -24,12 +24,9 @@ DkCurveWidget::DkCurveWidget(QWidget *parent)
     m_pHLayout->addWidget(m_pColumnWidget);
     m_pColumnWidget->hide();
 
-    connect(m_pCurveWidget, SIGNAL(focusWaveIndexChanged(short)), this, SLOT(onFocusWaveIndexChanged(short)));
-    connect(m_pCurveWidget, SIGNAL(flawTypeTriggered(int,int)), this, SLOT(onFlawTypeTriggered(int,int)));
-    connect(m_pCurveWidget, SIGNAL(undoAllFlawTriggered(int)), this, SLOT(onUndoAllFlawTriggered(int)));
-    connect(m_pCurveWidget, SIGNAL(pileLeanBeginTriggered(int,int)), this, SLOT(onPileLeanBeginTriggered(int,int)));
-    connect(m_pCurveWidget, SIGNAL(pileLeanEndTriggered(int,int)), this, SLOT(onPileLeanEndTriggered(int,int)));
-    connect(m_pCurveWidget, SIGNAL(pileLeanAmendStart()), this, SLOT(onPileLeanAmendStart()));
+    connect(m_pCurveWidget, &DkAnalysisCurveWidget::focusWaveIndexChanged, this,
+            &DkCurveWidget::onFocusWaveIndexChanged);
+    connectCurveMenu(m_pCurveWidget);
 }
 
 void DkCurveWidget::clearData()
@@ -122,27 +119,3 @@ void DkCurveWidget::onFocusWaveIndexChanged(short waveIndex)
     emit focusWaveIndexChanged(qlonglong(quint16(waveIndex)));
 }
 
-void DkCurveWidget::onFlawTypeTriggered(int section, int waveIndex)
-{
-    emit flawTypeTriggered(section, waveIndex);
-}
-
-void DkCurveWidget::onUndoAllFlawTriggered(int section)
-{
-    emit undoAllFlawTriggered(section);
-}
-
-void DkCurveWidget::onPileLeanBeginTriggered(int section, int waveIndex)
-{
-    emit pileLeanBeginTriggered(section, waveIndex);
-}
-
-void DkCurveWidget::onPileLeanEndTriggered(int section, int waveIndex)
-{
-    emit pileLeanEndTriggered(section, waveIndex);
-}
-
-void DkCurveWidget::onPileLeanAmendStart()
-{
-    emit pileLeanAmendStart();
-}

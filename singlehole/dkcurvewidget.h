@@ -1,12 +1,9 @@
 #ifndef DKCURVEWIDGET_H
 #define DKCURVEWIDGET_H
 
-#include "fileheader.h"
-#include "waveanalyzeinfo.h"
+#include "curvecolumnswidget.h"
 
-#include <QList>
 #include <QSize>
-#include <QWidget>
 
 class DkAnalysisCurveWidget;
 class DkAnalysisInfoWidget;
@@ -17,20 +14,21 @@ class QVBoxLayout;
 // above the speed-depth curve. It hands the page's data to both panels and
 // shows the column in the curve view, and in the other views while the focus
 // lies on channel 1. A click on the curve goes up as a focus request.
-class DkCurveWidget : public QWidget
+class DkCurveWidget : public CurveColumnsWidget
 {
     Q_OBJECT
 
 public:
     explicit DkCurveWidget(QWidget *parent = nullptr);
 
-    void clearData();
-    void setFileHeader(const FileHeaderPtr &fileHeader);
-    void prependWaveData(const WaveAnalyzeInfoPtr &point);
-    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
+    void clearData() override;
+    void setFileHeader(const FileHeaderPtr &fileHeader) override;
+    void prependWaveData(const WaveAnalyzeInfoPtr &point) override;
+    void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
     // reset (or no focus yet) starts at point 0.
     void updateWaveWidget(bool reset);
-    void setFocusWaveIndex(qint64 dwWaveIndex);
+    void refreshCurves(bool reset) override { updateWaveWidget(reset); }
+    void setFocusWaveIndex(qint64 dwWaveIndex) override;
     qint64 focusWaveIndex() const { return m_dwFocusWaveIndex; }
     // On for the curve view, where the column shows whatever the focus.
     void setShowAllCurves(bool showAll);
@@ -41,21 +39,8 @@ public:
     DkAnalysisInfoWidget *infoWidget() const { return m_pInfoWidget; }
     DkAnalysisCurveWidget *curveWidget() const { return m_pCurveWidget; }
 
-signals:
-    void focusWaveIndexChanged(qlonglong dwWaveIndex);
-    void flawTypeTriggered(int section, int waveIndex);
-    void undoAllFlawTriggered(int section);
-    void pileLeanBeginTriggered(int section, int waveIndex);
-    void pileLeanEndTriggered(int section, int waveIndex);
-    void pileLeanAmendStart();
-
 public slots:
     void onFocusWaveIndexChanged(short waveIndex);
-    void onFlawTypeTriggered(int section, int waveIndex);
-    void onUndoAllFlawTriggered(int section);
-    void onPileLeanBeginTriggered(int section, int waveIndex);
-    void onPileLeanEndTriggered(int section, int waveIndex);
-    void onPileLeanAmendStart();
 
 private:
     void updateColumnVisibility();

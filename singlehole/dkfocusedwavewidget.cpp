@@ -2,50 +2,28 @@
 
 #include "dksinglewaveassistantwidget.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtDebug>
 
-namespace {
-
-constexpr int ScrollBarSize = 20;
-
-} // namespace
-
 DkFocusedWaveWidget::DkFocusedWaveWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_pGridLayout(new QGridLayout(this))
+    : FocusedWavePane(parent)
 {
-    m_pGridLayout->setObjectName("gridLayout");
-    m_pGridLayout->setSpacing(2);
-    m_pGridLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
-        auto *area = new QScrollArea(this);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        area->horizontalScrollBar()->setFixedHeight(ScrollBarSize);
-        area->verticalScrollBar()->setFixedWidth(ScrollBarSize);
-        area->setWidgetResizable(true);
-        area->setAlignment(Qt::AlignCenter);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setFrameShadow(QFrame::Plain);
+        QScrollArea *area = addPlotArea(0, i, true);
         area->installEventFilter(this);
         area->horizontalScrollBar()->installEventFilter(this);
 
         auto *view = new DkSingleWaveAssistantWidget;
         view->setChannel(short(i));
         area->setWidget(view);
-        m_pGridLayout->addWidget(area, 0, i, 1, 1);
         m_pScrollAreas[i] = area;
         m_pWaveWidgets[i] = view;
 
-        connect(view, SIGNAL(customFirstPoint(int, int, int)), this, SLOT(onCustomFirstPoint(int, int, int)));
-        connect(view, SIGNAL(firstLimenChanged()), this, SLOT(onFirstLimenChanged()));
-        connect(view, SIGNAL(menuSingleWaveTriggered()), this, SLOT(onMenuSingleWaveTriggered()));
-        connect(view, SIGNAL(menuSingleFreqTriggered()), this, SLOT(onMenuSingleFreqTriggered()));
+        connect(view, &DkSingleWaveAssistantWidget::customFirstPoint, this, &DkFocusedWaveWidget::customFirstPoint);
+        connectPlot(view);
     }
     QMetaObject::connectSlotsByName(this);
 }
@@ -127,23 +105,6 @@ void DkFocusedWaveWidget::updateWaveWidget(bool reset)
 void DkFocusedWaveWidget::onCustomFirstPoint(int channel, int timePoint, int ampPoint)
 {
     emit customFirstPoint(channel, timePoint, ampPoint);
-}
-
-void DkFocusedWaveWidget::onFirstLimenChanged()
-{
-    emit firstLimenChanged();
-}
-
-void DkFocusedWaveWidget::onMenuSingleWaveTriggered()
-{
-    qDebug("onMenuSingleWaveTriggered: 显示曲线波形");
-    emit menuSingleWaveTriggered();
-}
-
-void DkFocusedWaveWidget::onMenuSingleFreqTriggered()
-{
-    qDebug("onMenuSingleFreqTriggered: 显示频谱波形");
-    emit menuSingleFreqTriggered();
 }
 
 void DkFocusedWaveWidget::onFocusWaveIndexChanged(int channel, int dwWaveIndex)

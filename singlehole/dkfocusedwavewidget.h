@@ -2,21 +2,20 @@
 #define DKFOCUSEDWAVEWIDGET_H
 
 #include "fileheader.h"
+#include "focusedwavepane.h"
 #include "waveanalyzeinfo.h"
 
 #include <QList>
 #include <QSize>
-#include <QWidget>
 
 class DkSingleWaveAssistantWidget;
-class QGridLayout;
 class QScrollArea;
 
 // The upper pane of the single-hole view stack: the focused point's wave of
 // channel 1 and of channel 2 side by side, each in its own scroll area. The
 // Up and Down keys report a moved focus, resizes keep unstretched views as
 // wide as their scroll areas, and the views' signals go on unchanged.
-class DkFocusedWaveWidget : public QWidget
+class DkFocusedWaveWidget : public FocusedWavePane
 {
     Q_OBJECT
 
@@ -44,16 +43,10 @@ public:
 signals:
     void widgetSizeChanged(QSize size);
     void customFirstPoint(int channel, int timePoint, int ampPoint);
-    void firstLimenChanged();
-    void menuSingleWaveTriggered();
-    void menuSingleFreqTriggered();
     void focusWaveIndexChanged(int channel, int dwWaveIndex);
 
 public slots:
     void onCustomFirstPoint(int channel, int timePoint, int ampPoint);
-    void onFirstLimenChanged();
-    void onMenuSingleWaveTriggered();
-    void onMenuSingleFreqTriggered();
     void onFocusWaveIndexChanged(int channel, int dwWaveIndex);
 
 protected:
@@ -63,7 +56,6 @@ protected:
 private:
     void stepFocus(int column, int key);
 
-    QGridLayout *m_pGridLayout;
     QScrollArea *m_pScrollAreas[2];
     DkSingleWaveAssistantWidget *m_pWaveWidgets[2];
 };

@@ -2,6 +2,7 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
+#include "storechanged.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -35,26 +36,20 @@ DkSingleWaveAssistantWidget::DkSingleWaveAssistantWidget(QWidget *parent)
 
 void DkSingleWaveAssistantWidget::setWaveDispType(short type)
 {
-    if (type == m_nWaveDispType)
-        return;
-    m_nWaveDispType = type;
-    update();
+    if (storeChanged(&m_nWaveDispType, type))
+        update();
 }
 
 void DkSingleWaveAssistantWidget::setAmpLineVisible(bool visible)
 {
-    if (visible == m_bAmpLineVisible)
-        return;
-    m_bAmpLineVisible = visible;
-    update();
+    if (storeChanged(&m_bAmpLineVisible, visible))
+        update();
 }
 
 void DkSingleWaveAssistantWidget::setThresholdLineVisible(bool visible)
 {
-    if (visible == m_bThresholdLineVisible)
-        return;
-    m_bThresholdLineVisible = visible;
-    update();
+    if (storeChanged(&m_bThresholdLineVisible, visible))
+        update();
 }
 
 void DkSingleWaveAssistantWidget::setHStretch(bool stretch)

@@ -17,7 +17,7 @@ DkWaveListWidget::DkWaveListWidget(QWidget *parent)
         connect(view, SIGNAL(focusWaveIndexChanged(qint32, qint32)), this,
                 SLOT(onFocusWaveIndexChanged(qint32, qint32)));
         connect(view, SIGNAL(manualAssistChanged()), this, SLOT(onManualAssistChanged()));
-        connect(view, SIGNAL(pointsAboutToChange(int,int)), this, SIGNAL(pointsAboutToChange(int,int)));
+        connect(view, &DkWaveListAssistantWidget::pointsAboutToChange, this, &DkWaveListWidget::pointsAboutToChange);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "dkpileinfowidget.h"
 #include "formscrollarea.h"
-#include "signalrelay.h"
+#include "boreholesignalforward.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,9 +25,8 @@ ShowDkFileInfoWidget::ShowDkFileInfoWidget(QWidget *parent)
     m_pScrollArea->setWidget(m_pPileInfoWidget);
     m_pGroupLayout->addWidget(m_pScrollArea);
 
-    relaySignals(m_pPileInfoWidget, this,
-                 {"projectNameChanged()", "workNameChanged()", "detectUnitChanged()", "detectNameChanged()",
-                  "pileNumChanged()", "detectDataChanged()", "detectDepthChanged(int)"});
+    forwardProjectEdits(m_pPileInfoWidget, this);
+    connect(m_pPileInfoWidget, &DkPileInfoWidget::workNameChanged, this, &ShowDkFileInfoWidget::workNameChanged);
 }
 
 void ShowDkFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)

@@ -2,7 +2,7 @@
 
 #include "filelistwidget.h"
 #include "showdkfileinfowidget.h"
-#include "signalrelay.h"
+#include "boreholesignalforward.h"
 
 #include <QVBoxLayout>
 
@@ -19,10 +19,9 @@ ShowDkInfoWidget::ShowDkInfoWidget(QWidget *parent)
     m_pLayout->addWidget(m_pFileListWidget, 4);
     m_pLayout->addWidget(m_pFileInfoWidget, 5);
 
-    relaySignals(m_pFileListWidget, this, {"selectedFile(QString,QString)"});
-    relaySignals(m_pFileInfoWidget, this,
-                 {"projectNameChanged()", "workNameChanged()", "detectUnitChanged()", "detectNameChanged()",
-                  "detectDataChanged()", "detectDepthChanged(int)", "pileNumChanged()"});
+    connect(m_pFileListWidget, &FileListWidget::selectedFile, this, &ShowDkInfoWidget::selectedFile);
+    forwardProjectEdits(m_pFileInfoWidget, this);
+    connect(m_pFileInfoWidget, &ShowDkFileInfoWidget::workNameChanged, this, &ShowDkInfoWidget::workNameChanged);
 }
 
 void ShowDkInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)

@@ -2,7 +2,6 @@
 
 #include "showdkinfowidget.h"
 #include "showdkwavewidget.h"
-#include "signalrelay.h"
 
 ShowDkWaveDataWidget::ShowDkWaveDataWidget(QWidget *parent)
     : ShowDkWaveDataWidget(new ShowDkInfoWidget, new ShowDkWaveWidget, parent)
@@ -11,7 +10,7 @@ ShowDkWaveDataWidget::ShowDkWaveDataWidget(QWidget *parent)
 
 ShowDkWaveDataWidget::ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkWaveWidget *waveWidget,
                                            QWidget *parent)
-    : DataPageWidget(FileKind::SingleHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
+    : WavePageWidget(FileKind::SingleHole, infoWidget, infoWidget->fileListWidget(), waveWidget, parent)
     , m_pInfoWidget(infoWidget)
     , m_pWaveWidget(waveWidget)
 {
@@ -22,23 +21,10 @@ ShowDkWaveDataWidget::ShowDkWaveDataWidget(ShowDkInfoWidget *infoWidget, ShowDkW
 
 void ShowDkWaveDataWidget::connectPanels()
 {
-    relaySignals(m_pInfoWidget, this,
-                 {"selectedFile(QString,QString)", "projectNameChanged()", "workNameChanged()",
-                  "detectUnitChanged()", "detectNameChanged()", "detectDataChanged()", "detectDepthChanged(int)",
-                  "pileNumChanged()"});
-    connect(m_pWaveWidget, &ShowDkWaveWidget::pointsAboutToChange, this, &DataPageWidget::detachHeldRecords);
-    connect(m_pWaveWidget, SIGNAL(focusWaveIndexChanged(qlonglong)), this,
-            SLOT(onFocusWaveIndexChanged(qlonglong)));
-    relaySignals(m_pWaveWidget, this,
-                 {"stretchScaleReset(bool,bool)", "customFirstPoint(int,int,int)", "firstLimenChanged()",
-                  "menuCopyTriggered()", "menuPasteTriggered(int)", "menuSectionCopyTriggered()",
-                  "menuSectionPasteTriggered()", "menuInsertUpTriggered()", "menuInsertDnTriggered()",
-                  "menuClearTriggered()", "menuDeleteUpTriggered()", "menuDeleteDnTriggered()",
-                  "menuZoomInTriggered()", "menuZoomOutTriggered()", "menuSpacerAddTriggered()",
-                  "menuSpacerSubTriggered()", "menuCurInterpretationTriggered()",
-                  "menuAllInterpretationTriggered()", "menuSingleWaveTriggered()", "menuSingleFreqTriggered()",
-                  "waveAnaDataChanged()", "pileLeanPosChanged()", "pileLeanAmendStart()",
-                  "manualAssistChanged()"});
+    forwardInfoSignals(m_pInfoWidget);
+    connect(m_pInfoWidget, &ShowDkInfoWidget::workNameChanged, this, &ShowDkWaveDataWidget::workNameChanged);
+    connect(m_pWaveWidget, &ShowDkWaveWidget::customFirstPoint, this, &ShowDkWaveDataWidget::customFirstPoint);
+    connect(m_pWaveWidget, &ShowDkWaveWidget::menuPasteTriggered, this, &ShowDkWaveDataWidget::menuPasteTriggered);
 }
 
 void ShowDkWaveDataWidget::showFileHeader(const FileHeaderPtr &fileHeader)
@@ -59,92 +45,9 @@ void ShowDkWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDat
     m_pWaveWidget->setWaveData(waveDataList);
 }
 
-void ShowDkWaveDataWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
-{
-    waveGroupList()->prepend(waveGroup);
-}
-
-void ShowDkWaveDataWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
-{
-    waveData()->prepend(point);
-    m_pWaveWidget->prependWaveData(point);
-}
-
-qint64 ShowDkWaveDataWidget::focusWaveIndex() const
-{
-    return m_dwFocusWaveIndex;
-}
-
-void ShowDkWaveDataWidget::setFocusWaveIndex(qint64 dwWaveIndex)
-{
-    if (dwWaveIndex == m_dwFocusWaveIndex)
-        return;
-    m_dwFocusWaveIndex = dwWaveIndex;
-    m_pWaveWidget->setFocusWaveIndex(dwWaveIndex);
-}
-
-void ShowDkWaveDataWidget::selectedRange(int *top, int *bottom)
-{
-    m_pWaveWidget->selectedRange(top, bottom);
-}
-
 QStringList ShowDkWaveDataWidget::tableHeaderLabels() const
 {
     return m_pWaveWidget->tableHeaderLabels();
-}
-
-void ShowDkWaveDataWidget::setViewType(short type)
-{
-    m_pWaveWidget->setViewType(type);
-}
-
-short ShowDkWaveDataWidget::viewType() const
-{
-    return m_pWaveWidget->viewType();
-}
-
-void ShowDkWaveDataWidget::setWaveDispType(int type)
-{
-    m_pWaveWidget->setWaveDispType(short(type));
-}
-
-int ShowDkWaveDataWidget::waveDispType() const
-{
-    return m_pWaveWidget->waveDispType();
-}
-
-void ShowDkWaveDataWidget::setWaveAmpScale(float level)
-{
-    DataPageWidget::setWaveAmpScale(level);
-    m_pWaveWidget->setWaveAmpScale(level);
-}
-
-void ShowDkWaveDataWidget::setWaveSpaceScale(float level)
-{
-    m_pWaveWidget->setWaveSpaceScale(level);
-}
-
-float ShowDkWaveDataWidget::waveSpaceScale() const
-{
-    return m_pWaveWidget->waveSpaceScale();
-}
-
-void ShowDkWaveDataWidget::setAmpLineVisible(bool visible)
-{
-    DataPageWidget::setAmpLineVisible(visible);
-    m_pWaveWidget->setAmpLineVisible(visible);
-}
-
-void ShowDkWaveDataWidget::setThresholdLineVisible(bool visible)
-{
-    DataPageWidget::setThresholdLineVisible(visible);
-    m_pWaveWidget->setThresholdLineVisible(visible);
-}
-
-void ShowDkWaveDataWidget::setManualAssistLineVisible(bool visible)
-{
-    DataPageWidget::setManualAssistLineVisible(visible);
-    m_pWaveWidget->setManualAssistLineVisible(visible);
 }
 
 void ShowDkWaveDataWidget::setHStretch(bool on)
@@ -159,7 +62,7 @@ void ShowDkWaveDataWidget::updateWaveWidget(bool reset)
     // The commands index the point list with the stored focus, so a newly
     // opened file starts at channel 1, point 0 here as in the views.
     if (reset)
-        m_dwFocusWaveIndex = 0;
+        storeFocus(0);
     m_pWaveWidget->updateWaveWidget(reset);
     m_pInfoWidget->updateAllParams(reset);
 }
@@ -167,9 +70,4 @@ void ShowDkWaveDataWidget::updateWaveWidget(bool reset)
 void ShowDkWaveDataWidget::updateInfoWidget()
 {
     m_pInfoWidget->updateAllParams(false);
-}
-
-void ShowDkWaveDataWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
-{
-    m_dwFocusWaveIndex = dwWaveIndex;
 }

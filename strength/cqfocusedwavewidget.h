@@ -2,16 +2,14 @@
 #define CQFOCUSEDWAVEWIDGET_H
 
 #include "fileheader.h"
+#include "focusedwavepane.h"
 #include "waveanalyzeinfo.h"
 
-#include <QWidget>
-
 class CqSingleWaveHelperWidget;
-class QGridLayout;
 class QScrollArea;
 
 // The wave plot of the focused measuring point in its scroll area.
-class CqFocusedWaveWidget : public QWidget
+class CqFocusedWaveWidget : public FocusedWavePane
 {
     Q_OBJECT
 
@@ -24,18 +22,11 @@ public:
 
 signals:
     void customFirstPoint(int timePos, int ampPos);
-    void firstLimenChanged();
-    void menuSingleWaveTriggered();
-    void menuSingleFreqTriggered();
 
 public slots:
     void onCustomFirstPoint(int timePos, int ampPos);
-    void onFirstLimenChanged();
-    void onMenuSingleWaveTriggered();
-    void onMenuSingleFreqTriggered();
 
 private:
-    QGridLayout *m_pGridLayout;
     QScrollArea *m_pScrollArea;
     CqSingleWaveHelperWidget *m_pWaveWidget;
 };

@@ -2,6 +2,7 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
+#include "storechanged.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -44,18 +45,14 @@ CqSingleWaveHelperWidget::CqSingleWaveHelperWidget(QWidget *parent)
 
 void CqSingleWaveHelperWidget::setWaveDispType(int type)
 {
-    if (type == m_iDispType)
-        return;
-    m_iDispType = type;
-    refresh();
+    if (storeChanged(&m_iDispType, type))
+        refresh();
 }
 
 void CqSingleWaveHelperWidget::repaintWhenChanged(bool *member, bool value)
 {
-    if (*member == value)
-        return;
-    *member = value;
-    refresh();
+    if (storeChanged(member, value))
+        refresh();
 }
 
 void CqSingleWaveHelperWidget::setAmpLineVisible(bool visible)

@@ -33,6 +33,11 @@ void DateLineEdit::reset()
     setToday();
 }
 
+void DateLineEdit::setDialogRunner(DialogRunner *dialogs)
+{
+    m_dialogs = dialogs;
+}
+
 void DateLineEdit::focusInEvent(QFocusEvent *)
 {
     // Showing the calendar can activate this field's window again, which
@@ -44,7 +49,7 @@ void DateLineEdit::focusInEvent(QFocusEvent *)
     // is written: passing through the field never changes a stored date.
     m_calendarDialog.setSelectedDate(shownDate());
     m_bCalendarOpen = true;
-    const bool accepted = m_calendarDialog.exec() == QDialog::Accepted;
+    const bool accepted = m_dialogs->run(&m_calendarDialog) == QDialog::Accepted;
     m_bCalendarOpen = false;
     if (accepted)
         setText(m_calendarDialog.selectedDate().toString(QLatin1String(dateFormat)));

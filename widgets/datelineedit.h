@@ -2,6 +2,7 @@
 #define DATELINEEDIT_H
 
 #include "calendardialog.h"
+#include "modaldialogrunner.h"
 
 #include <QLineEdit>
 
@@ -19,6 +20,8 @@ public:
     void clearNextFocusWidget();
     // No next-focus widget, today's date.
     void reset();
+    // Runs the calendar; modally by default. Not owned.
+    void setDialogRunner(DialogRunner *dialogs);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -27,6 +30,7 @@ private:
     QDate shownDate() const;
 
     CalendarDialog m_calendarDialog;
+    DialogRunner *m_dialogs = ModalDialogRunner::shared();
     QWidget *m_pNextFocusWidget = nullptr;
     bool m_bCalendarOpen = false;
 };

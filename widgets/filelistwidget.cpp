@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,6 +24,8 @@ FileListWidget::FileListWidget(QWidget *parent)
     , m_pLabelCurrentDirName(new QLabel(this))
     , m_pEditCurrentDir(new QLineEdit(this))
     , m_pListWidgetFileName(new QListWidget(this))
+    , m_dialogPrompts(this)
+    , m_prompts(&m_dialogPrompts)
 {
     m_pGridLayout->setObjectName(QStringLiteral("gridLayout"));
     m_pGridLayout->setSpacing(6);
@@ -68,7 +69,7 @@ bool FileListWidget::browseFile(const QString &folder)
     m_strCurrentFile.clear();
 
     const QString filter = QStringLiteral("%1 (*%2)").arg(m_strFilterName, m_strFileSuffix);
-    const QString path = QFileDialog::getOpenFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), filter);
+    const QString path = m_prompts->fileToOpen(tr("打开文件"), lastOpenFolderOrDesktop(), filter);
     const QFileInfo chosen(path);
     if (path.isEmpty() || !chosen.isFile())
         return false;
@@ -79,6 +80,11 @@ bool FileListWidget::browseFile(const QString &folder)
     refreshFileList();
     emit selectedFile(m_strCurrentDir, m_strCurrentFile);
     return true;
+}
+
+void FileListWidget::setPrompts(Prompts *prompts)
+{
+    m_prompts = prompts;
 }
 
 void FileListWidget::updateCurrentDir()

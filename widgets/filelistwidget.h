@@ -1,6 +1,8 @@
 #ifndef FILELISTWIDGET_H
 #define FILELISTWIDGET_H
 
+#include "modalprompts.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +32,8 @@ public:
     void showFile(const QString &path);
     // Lets the user pick a file; true when an existing file was chosen.
     bool browseFile(const QString &folder);
+    // Where browseFile asks; the open dialog by default. Not owned.
+    void setPrompts(Prompts *prompts);
     void updateCurrentDir();
     void refreshFileList();
 
@@ -60,6 +64,8 @@ private:
     QString m_strFileSuffix;
     QString m_strFilterName;
     QStringList m_strFileNameList;
+    ModalPrompts m_dialogPrompts;
+    Prompts *m_prompts;
 };
 
 #endif // FILELISTWIDGET_H

@@ -2,7 +2,6 @@
 
 #include "filecheck.h"
 #include "fileoperation.h"
-#include "filetoolprompts.h"
 #include "settings.h"
 
 #include <QComboBox>
@@ -33,7 +32,8 @@ constexpr int ThreeSections = 3;
 
 HvrFileRepairDlg::HvrFileRepairDlg(QWidget *parent)
     : QDialog(parent)
-    , m_prompts(FileToolPrompts::dialogs())
+    , m_dialogPrompts(this)
+    , m_prompts(&m_dialogPrompts)
 {
     setupUi();
     QMetaObject::connectSlotsByName(this);
@@ -137,7 +137,7 @@ void HvrFileRepairDlg::setOpenFilePath(const QString &path)
     m_openFilePath = path;
 }
 
-void HvrFileRepairDlg::setPrompts(FileToolPrompts *prompts)
+void HvrFileRepairDlg::setPrompts(Prompts *prompts)
 {
     m_prompts = prompts;
 }
@@ -197,11 +197,11 @@ QString HvrFileRepairDlg::showFileInfo(const QString &path, const FileHeader &he
 void HvrFileRepairDlg::on_btnSeekSrcFile_clicked()
 {
     const QString filter = QStringLiteral("%1 (*%2)").arg(tr("声波仪数据文件"), QStringLiteral(".tmu"));
-    const QString path = m_prompts->openFileName(this, tr("打开文件"), desktopOrHomeFolder(), filter);
+    const QString path = m_prompts->fileToOpen(tr("打开文件"), desktopOrHomeFolder(), filter);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (!FileCheck::isFileCorrect(path)) {
-        m_prompts->showMessage(this, QMessageBox::Warning, tr("提示"), tr("文件不完整或者格式不正确！"), tr("确定"));
+        m_prompts->warning(tr("提示"), tr("文件不完整或者格式不正确！"), tr("确定"));
         return;
     }
     FileHeader header;

@@ -2,13 +2,13 @@
 #define HVRFILEREPAIRDLG_H
 
 #include "fileheader.h"
+#include "modalprompts.h"
 #include "filetoolresult.h"
 #include "sectionremap.h"
 
 #include <QDialog>
 #include <QList>
 
-class FileToolPrompts;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
@@ -31,7 +31,7 @@ public:
     // The file open in the program, which no copy may replace.
     void setOpenFilePath(const QString &path);
     // Where file choices and messages go; the real dialogs by default. Not owned.
-    void setPrompts(FileToolPrompts *prompts);
+    void setPrompts(Prompts *prompts);
 
     static bool isOriginalFile(const FileHeader &header);
     static bool isSingleFile(const FileHeader &header);
@@ -60,7 +60,8 @@ private:
     FileHeader m_fileHeader;
     int m_secCntIndex = -1;
     QString m_openFilePath;
-    FileToolPrompts *m_prompts;
+    ModalPrompts m_dialogPrompts;
+    Prompts *m_prompts;
 
     QLabel *m_pLabelSrcFile = nullptr;
     QLineEdit *m_pLEditSrcFile = nullptr;

@@ -1,7 +1,6 @@
 #include "hvrfilesplitdlg.h"
 
 #include "filecheck.h"
-#include "filetoolprompts.h"
 #include "settings.h"
 #include "singleholemerge.h"
 #include "singleholesplit.h"
@@ -48,7 +47,8 @@ QString depthText(qint32 depth)
 
 HvrFileSplitDlg::HvrFileSplitDlg(QWidget *parent)
     : QDialog(parent)
-    , m_prompts(FileToolPrompts::dialogs())
+    , m_dialogPrompts(this)
+    , m_prompts(&m_dialogPrompts)
 {
     setObjectName(QStringLiteral("HvrFileSplitDlg"));
     initialize();
@@ -179,7 +179,7 @@ void HvrFileSplitDlg::setOpenFilePath(const QString &path)
     m_openFilePath = path;
 }
 
-void HvrFileSplitDlg::setPrompts(FileToolPrompts *prompts)
+void HvrFileSplitDlg::setPrompts(Prompts *prompts)
 {
     m_prompts = prompts;
 }
@@ -187,7 +187,7 @@ void HvrFileSplitDlg::setPrompts(FileToolPrompts *prompts)
 QString HvrFileSplitDlg::chooseFile()
 {
     const QString path =
-            m_prompts->openFileName(this, tr("打开文件"), lastOpenFolderOrDesktop(), QStringLiteral("tmu(*.tmu)"));
+            m_prompts->fileToOpen(tr("打开文件"), lastOpenFolderOrDesktop(), QStringLiteral("tmu(*.tmu)"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -198,7 +198,7 @@ void HvrFileSplitDlg::showVersionRefusal()
 
 void HvrFileSplitDlg::showError(const QString &text)
 {
-    m_prompts->showMessage(this, QMessageBox::Critical, tr("错误"), text);
+    m_prompts->message(Prompts::Tone::Critical, tr("错误"), text, QString());
 }
 
 // A chosen file replaces the previous one only when it was read whole and
@@ -263,7 +263,7 @@ void HvrFileSplitDlg::updateSplitLength()
 void HvrFileSplitDlg::on_btnYes_clicked()
 {
     const auto refuse = [this](const QString &text) {
-        m_prompts->showMessage(this, QMessageBox::Information, tr("提示"), text);
+        m_prompts->information(tr("提示"), text);
     };
     if (m_strFilePath.isEmpty())
         return refuse(tr("当前未选择要被分割的文件！"));
@@ -312,7 +312,7 @@ void HvrFileSplitDlg::onButtonClicked()
 void HvrFileSplitDlg::on_btnConfirm_clicked()
 {
     if (m_strFileList.size() - m_strFileList.count(QString()) < 2) {
-        m_prompts->showMessage(this, QMessageBox::Warning, tr("警告"), tr("请选择2个以上文件！"));
+        m_prompts->warning(tr("警告"), tr("请选择2个以上文件！"), QString());
         return;
     }
     const QString target = SingleHoleMerge::targetName(m_strFileList);

@@ -2,6 +2,7 @@
 #define HVRFILESPLITDLG_H
 
 #include "fileheader.h"
+#include "modalprompts.h"
 #include "filetoolresult.h"
 #include "wavegroup.h"
 
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QStringList>
 
-class FileToolPrompts;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -29,7 +29,7 @@ public:
     // The file open in the program, which no output may replace.
     void setOpenFilePath(const QString &path);
     // Where file choices and messages go; the real dialogs by default. Not owned.
-    void setPrompts(FileToolPrompts *prompts);
+    void setPrompts(Prompts *prompts);
 
 private slots:
     void on_btnSelFile_clicked();
@@ -62,7 +62,8 @@ private:
     FileHeader m_fileHeader;
 
     QString m_openFilePath;
-    FileToolPrompts *m_prompts;
+    ModalPrompts m_dialogPrompts;
+    Prompts *m_prompts;
 
     QLabel *m_pLabelSelectedFile = nullptr;
     QLineEdit *m_pEdtBeginDepth = nullptr;

@@ -42,7 +42,7 @@ bool writeStrengthReport(MainWindow *window, const QString &output)
     if (!printer)
         return false;
     auto prompts = std::make_unique<RecordingPrompts>();
-    prompts->answers = QStringList{output};
+    prompts->filesToSave = QStringList{output};
     printer->setPrompts(std::move(prompts));
     int result = -1;
     QObject::connect(printer->previewDialog(), &PrinterPreviewDialog::progressPrompt, window, [&result](int code) {

@@ -193,7 +193,7 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
     printer->setPrompts(std::move(owned));
     // The strength Word report goes on to its job, so that its template is known.
     if (!templateName.isEmpty())
-        prompts->answers = QStringList{m_scratch.filePath(QStringLiteral("strength.docx"))};
+        prompts->filesToSave = QStringList{m_scratch.filePath(QStringLiteral("strength.docx"))};
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
 
     QStringList seen;

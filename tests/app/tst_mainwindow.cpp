@@ -32,6 +32,20 @@
 
 #include <memory>
 
+namespace {
+
+// The first method a class of the program declares itself or through the
+// program's own bases, past those of the Qt class it builds on.
+int firstOwnMethod(const QMetaObject *meta)
+{
+    const QMetaObject *base = meta->superClass();
+    while (base && !QByteArray(base->className()).startsWith('Q'))
+        base = base->superClass();
+    return base ? base->methodCount() : 0;
+}
+
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -724,7 +738,7 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
     int signalCount = 0;
     for (QObject *sender : senders) {
         const QMetaObject *meta = sender->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        for (int i = firstOwnMethod(meta); i < meta->methodCount(); ++i) {
             const QMetaMethod signal = meta->method(i);
             if (signal.methodType() != QMetaMethod::Signal)
                 continue;

@@ -2,14 +2,12 @@
 #include "hvranalysiscurvewidget.h"
 #include "hvranalysisinfowidget.h"
 #include "hvrcurvewidget.h"
+#include "scriptedmenus.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -67,21 +65,6 @@ int countInRect(const QImage &image, const QRect &rect, bool (*match)(const QCol
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         count += countInRow(image, y, match, rect.left(), rect.right());
     return count;
-}
-
-// Runs the entry of the next popup menu that carries text.
-void triggerNextMenuEntry(const QString &text)
-{
-    QTimer::singleShot(10, [text] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text)
-                action->trigger();
-        }
-        menu->close();
-    });
 }
 
 } // namespace
@@ -375,9 +358,14 @@ void TestHvrCurveWidget::menuActsOnTheFocusedPoint()
     m_pCurves->setFocusWaveIndex(3);
     QSignalSpy spy(m_pCurves.data(), signal.constData());
 
-    triggerNextMenuEntry(entry);
+    ScriptedMenus menus;
+    menus.choices << entry;
+    m_pCurves->setMenuRunner(&menus);
     QTest::mouseClick(m_pCurves.data(), Qt::RightButton, Qt::NoModifier, QPoint(50, rowY(30)));
 
+    const QStringList entries{QStringLiteral("标记缺陷"), QStringLiteral("撤销当前剖面缺陷"), QStringLiteral("设置管斜起点"),
+                              QStringLiteral("设置管斜终点"), QStringLiteral("启动管斜修正")};
+    QCOMPARE(menus.shown, QList<QStringList>{entries});
     QCOMPARE(spy.count(), 1);
     QCOMPARE(QVariantList(spy.at(0)), arguments);
 }

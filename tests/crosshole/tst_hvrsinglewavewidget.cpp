@@ -1,14 +1,13 @@
 #include "hvrsinglewaveassistantwidget.h"
 
+#include "scriptedmenus.h"
 #include "textrecorder.h"
 #include "tmuformat.h"
 #include "viewstate.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -22,20 +21,6 @@ constexpr int PlotHeight = 200;
 constexpr int CentreY = PlotTop + PlotHeight / 2;
 constexpr int Samples = 1024;
 const QColor ThresholdColor(173, 216, 230);
-
-// Runs the action of the next popup menu, so no test waits on it.
-void triggerNextMenuAction(QStringList *actionTexts)
-{
-    QTimer::singleShot(10, [actionTexts] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions())
-            *actionTexts << action->text();
-        menu->actions().first()->trigger();
-        menu->close();
-    });
-}
 
 QList<int> columnsWithColor(const QImage &image, int y, const QColor &color)
 {
@@ -357,19 +342,19 @@ void TestHvrSingleWaveAssistantWidget::menuAsksForTheOtherDisplay()
     QSignalSpy spectrum(m_pWidget, &HvrSingleWaveAssistantWidget::menuSingleFreqTriggered);
     QSignalSpy curve(m_pWidget, &HvrSingleWaveAssistantWidget::menuSingleWaveTriggered);
 
-    QStringList actionTexts;
-    triggerNextMenuAction(&actionTexts);
+    ScriptedMenus menus;
+    menus.choices << actionText;
+    m_pWidget->setMenuRunner(&menus);
     press(Qt::RightButton, Qt::NoModifier, QPoint(PlotLeft + 100, CentreY));
-    QCOMPARE(actionTexts, QStringList{actionText});
+    QCOMPARE(menus.shown, QList<QStringList>{QStringList{actionText}});
     QCOMPARE(spectrum.size(), asksForSpectrum ? 1 : 0);
     QCOMPARE(curve.size(), asksForSpectrum ? 0 : 1);
     QVERIFY(m_pWidget->findChildren<QAction *>().isEmpty());
 
     // The view does not switch itself: the same menu comes again.
-    actionTexts.clear();
-    triggerNextMenuAction(&actionTexts);
+    menus.shown.clear();
     press(Qt::RightButton, Qt::NoModifier, QPoint(PlotLeft + 100, CentreY));
-    QCOMPARE(actionTexts, QStringList{actionText});
+    QCOMPARE(menus.shown, QList<QStringList>{QStringList{actionText}});
 }
 
 QTEST_MAIN(TestHvrSingleWaveAssistantWidget)

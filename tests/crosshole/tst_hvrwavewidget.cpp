@@ -11,12 +11,10 @@
 #include "tst_hvrwavewidgetfixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 #include <iterator>
@@ -34,37 +32,37 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
         g_warnings << message;
 }
 
-// The menu of the next right click, item by item ("-" for a separator), with
-// item `chosen` (0-based, separators not counted) triggered; empty when no
-// menu opened.
-class MenuRecorder
+// Runs the menus of right clicks: keeps the entries, item by item ("-" for a
+// separator), and triggers item `chosen` (0-based, separators not counted).
+class MenuRecorder : public MenuRunner
 {
 public:
     explicit MenuRecorder(int chosen)
+        : m_chosen(chosen)
     {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, chosen] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            QList<QAction *> items;
-            for (QAction *action : menu->actions()) {
-                m_entries << (action->isSeparator()
-                                  ? QStringLiteral("-")
-                                  : action->text() + '|' + action->shortcut().toString(QKeySequence::PortableText));
-                if (!action->isSeparator())
-                    items << action;
-            }
-            if (chosen >= 0 && chosen < items.size())
-                items.at(chosen)->trigger();
-            menu->close();
-        });
-        m_timer.start(0);
     }
+
+    QAction *runMenu(QMenu *menu, const QPoint &) override
+    {
+        QList<QAction *> items;
+        for (QAction *action : menu->actions()) {
+            m_entries << (action->isSeparator()
+                              ? QStringLiteral("-")
+                              : action->text() + '|' + action->shortcut().toString(QKeySequence::PortableText));
+            if (!action->isSeparator())
+                items << action;
+        }
+        if (m_chosen < 0 || m_chosen >= items.size())
+            return nullptr;
+        items.at(m_chosen)->trigger();
+        return items.at(m_chosen);
+    }
+
+    // Empty when no menu opened.
     QStringList entries() const { return m_entries; }
 
 private:
-    QTimer m_timer;
+    int m_chosen;
     QStringList m_entries;
 };
 
@@ -306,6 +304,7 @@ void TestHvrWaveWidget::contextMenuOffersTheCommands()
     loadPoints();
     const int actionsBefore = m_area->findChildren<QAction *>().size();
     MenuRecorder recorder(-1);
+    m_area->setMenuRunner(&recorder);
     QTest::mouseClick(m_area.get(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
 
     const QStringList expected{
@@ -336,6 +335,7 @@ void TestHvrWaveWidget::contextMenuItemsEmitTheirSignal()
         spies.push_back(std::make_unique<QSignalSpy>(m_area.get(), signalCode(signal).constData()));
 
     MenuRecorder recorder(item);
+    m_area->setMenuRunner(&recorder);
     QTest::mouseClick(m_area.get(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
 
     for (int i = 0; i < int(spies.size()); ++i)
@@ -365,8 +365,8 @@ void TestHvrWaveWidget::contextMenuOpensOnlyForAPlainRightClickWithPoints()
     if (loaded)
         loadPoints();
     MenuRecorder recorder(-1);
+    m_area->setMenuRunner(&recorder);
     QTest::mouseClick(m_area.get(), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(50, 50));
-    QTest::qWait(20);
     QCOMPARE(!recorder.entries().isEmpty(), opens);
 }
 

@@ -6,7 +6,7 @@
 #include "hvrflawsetupdlg.h"
 #include "hvrwavewidget.h"
 #include "minisplitter.h"
-#include "modalanswer.h"
+#include "scripteddialogs.h"
 #include "showhvrwavewidget.h"
 #include "tmugenerator.h"
 
@@ -49,6 +49,7 @@ private:
     FileHeaderPtr m_pHeader;
     QList<WaveAnalyzeInfoPtr> m_points;
     ShowHvrWaveWidget *m_pWidget = nullptr;
+    ScriptedDialogs m_dialogs;
 };
 
 void TestShowHvrWaveWidget::initTestCase()
@@ -76,6 +77,8 @@ void TestShowHvrWaveWidget::init()
         m_pWidget->prependWaveData(*it);
     m_pWidget->setFileHeader(m_pHeader);
     m_pWidget->updateWaveWidget(true);
+    m_dialogs = ScriptedDialogs();
+    m_pWidget->setDialogRunner(&m_dialogs);
 }
 
 void TestShowHvrWaveWidget::cleanup()
@@ -85,8 +88,9 @@ void TestShowHvrWaveWidget::cleanup()
 
 void TestShowHvrWaveWidget::requestFlaw(std::function<void(HvrFlawSetupDlg *)> answer)
 {
-    answerNextModal([answer](QWidget *modal) { answer(qobject_cast<HvrFlawSetupDlg *>(modal)); });
+    m_dialogs.answers << [answer](QDialog *dialog) { answer(qobject_cast<HvrFlawSetupDlg *>(dialog)); };
     emit curves()->curveWidget(1)->flawTypeTriggered(1, 4);
+    QCOMPARE(m_dialogs.shown.last(), QStringLiteral("HvrFlawSetupDlg"));
 }
 
 void TestShowHvrWaveWidget::childrenSitSideBySide()

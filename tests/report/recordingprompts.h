@@ -1,6 +1,7 @@
 #ifndef RECORDINGPROMPTS_H
 #define RECORDINGPROMPTS_H
 
+#include "answeringprompts.h"
 #include "reportprompts.h"
 
 #include <QDialog>
@@ -12,19 +13,13 @@
 
 #include <functional>
 
-// Answers the report side's questions from the test and notes every one.
-class RecordingPrompts : public ReportPrompts
+// Answers the report side's questions from the test and notes every one:
+// the shared questions as AnsweringPrompts does, the rest below.
+class RecordingPrompts : public ReportPrompts, public AnsweringPrompts
 {
 public:
-    QString saveFileName(QWidget *, const QString &caption, const QString &proposed, const QString &filter) override
-    {
-        captions.append(caption);
-        proposals.append(proposed);
-        filters.append(filter);
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
     // Prints into the PDF file printPdf, when one is named.
-    bool acceptPrint(QPrinter *printer, QWidget *) override
+    bool acceptPrint(QPrinter *printer) override
     {
         ++printDialogs;
         if (printPdf.isEmpty())
@@ -33,7 +28,7 @@ public:
         printer->setOutputFileName(printPdf);
         return true;
     }
-    int runDialog(QDialog *dialog) override
+    int run(QDialog *dialog) override
     {
         dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
         if (onDialog)
@@ -55,19 +50,15 @@ public:
             seen.append("window " + window);
         if (printDialogs > 0)
             seen.append(QStringLiteral("print dialog"));
-        for (const QString &proposed : proposals)
+        for (const QString &proposed : proposedSaveNames)
             seen.append("save " + QFileInfo(proposed).fileName());
         return seen;
     }
 
-    QStringList answers; // paths handed out by the save dialogs, in turn; then none
     QString printPdf;
     bool desktopAnswers = true;
     std::function<void(QDialog *)> onDialog;
 
-    QStringList captions;
-    QStringList proposals;
-    QStringList filters;
     int printDialogs = 0;
     QStringList dialogs;
     QList<QUrl> opened;

@@ -206,9 +206,9 @@ void TestPrinterOperation::exportProposesTheDataFileName()
                              : method.invoke(printer.get());
     QVERIFY(invoked);
 
-    QCOMPARE(m_prompts->proposals, QStringList{m_dir.path() + QDir::separator() + proposedName});
-    QCOMPARE(m_prompts->captions, QStringList{QStringLiteral("另存为")});
-    QCOMPARE(m_prompts->filters, QStringList{filter});
+    QCOMPARE(m_prompts->proposedSaveNames, QStringList{m_dir.path() + QDir::separator() + proposedName});
+    QCOMPARE(m_prompts->saveCaptions, QStringList{QStringLiteral("另存为")});
+    QCOMPARE(m_prompts->saveFilters, QStringList{filter});
     QVERIFY(!printer->progressDialog()->isVisible());
     QVERIFY(printer->previewDialog()->templateFile().isEmpty());
     QVERIFY(!m_script->started.tryAcquire(1, 100));
@@ -226,7 +226,7 @@ void TestPrinterOperation::exportWithoutFileStartsInTheLastUsedFolder()
     printer->setDataFileName(QString());
 
     printer->onOutputWordCilcked();
-    QCOMPARE(m_prompts->proposals, QStringList{folder + QDir::separator() + QStringLiteral(".docx")});
+    QCOMPARE(m_prompts->proposedSaveNames, QStringList{folder + QDir::separator() + QStringLiteral(".docx")});
 }
 
 void TestPrinterOperation::progressDialogFollowsTheCodes_data()
@@ -291,7 +291,7 @@ void TestPrinterOperation::finishedDocumentsAreOpened()
     auto printer = newPrinter();
     feedSingleHoleFile(printer.get(), 5);
     const QString path = m_dir.filePath(fileName);
-    m_prompts->answers = QStringList{path};
+    m_prompts->filesToSave = QStringList{path};
     m_prompts->desktopAnswers = desktopAnswers;
     if (!desktopAnswers)
         QTest::ignoreMessage(QtDebugMsg, qPrintable("无法打开输出文件 ... " + path));
@@ -335,7 +335,7 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs()
     header.setPrintDataTable(0);
     header.setPrintGrayGraph(0);
     const QString path = folder.filePath(fileName);
-    m_prompts->answers = QStringList{path};
+    m_prompts->filesToSave = QStringList{path};
     QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
     QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
 
@@ -350,7 +350,7 @@ void TestPrinterOperation::failedJobStaysUntilTheNextExport()
     auto printer = newPrinter();
     const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(2); });
     m_script->fails = true;
-    m_prompts->answers = QStringList{m_dir.filePath("failed.docx"), m_dir.filePath("next.docx")};
+    m_prompts->filesToSave = QStringList{m_dir.filePath("failed.docx"), m_dir.filePath("next.docx")};
     printer->onOutputWordCilcked();
     QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
     QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作失败！"));
@@ -377,7 +377,7 @@ void TestPrinterOperation::exportsStartedBackToBackOpenTheirOwnOutputs()
     m_script->gated = true;
     const QString word = m_dir.filePath("first.docx");
     const QString excel = m_dir.filePath("second.xlsx");
-    m_prompts->answers = QStringList{word, excel};
+    m_prompts->filesToSave = QStringList{word, excel};
     printer->onOutputWordCilcked();
     printer->onOutputExcelCilcked();
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts->opened, QList<QUrl>{QUrl::fromLocalFile(excel)}, JobTimeoutMs);
@@ -416,7 +416,7 @@ void TestPrinterOperation::jobWorksOnWhatItWasStartedWith()
         printer->addWaveData(point);
     }
     m_script->gated = true;
-    m_prompts->answers = QStringList{m_dir.filePath("copy.docx")};
+    m_prompts->filesToSave = QStringList{m_dir.filePath("copy.docx")};
     printer->onOutputWordCilcked();
     QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
 
@@ -441,7 +441,7 @@ void TestPrinterOperation::closingLetsTheRunningJobFinishItsDocument()
     auto printer = newPrinter();
     m_script->delayMs = 300;
     const QString path = m_dir.filePath("closing.docx");
-    m_prompts->answers = QStringList{path};
+    m_prompts->filesToSave = QStringList{path};
     printer->onOutputWordCilcked();
     QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
     printer.reset();

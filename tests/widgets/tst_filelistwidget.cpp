@@ -1,11 +1,9 @@
+#include "answeringprompts.h"
 #include "filelistwidget.h"
-#include "modalanswer.h"
 #include "settings.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -46,6 +44,8 @@ private slots:
     void doubleClickSelectsFileInFolder();
     void browseCancelledFallsBackToDesktop();
     void browseChoiceRemembersFolder();
+    void browseChoiceOfNoFileChoosesNothing_data();
+    void browseChoiceOfNoFileChoosesNothing();
 
 private:
     QListWidget *fileList(FileListWidget *widget) const;
@@ -149,20 +149,15 @@ void TestFileListWidget::browseCancelledFallsBackToDesktop()
     widget.setCurrentFile(m_dataDir + "/a.tmu");
     QSignalSpy selections(&widget, &FileListWidget::selectedFile);
 
-    QString openedAt;
-    answerNextModal([&openedAt](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (dialog)
-            openedAt = dialog->directory().absolutePath();
-        modal->close();
-    });
+    AnsweringPrompts prompts;
+    widget.setPrompts(&prompts);
     loggedMessages().clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
     const bool chosen = widget.browseFile(m_dataDir);
     qInstallMessageHandler(previous);
 
     QVERIFY(!chosen);
-    QCOMPARE(openedAt, desktop);
+    QCOMPARE(prompts.openFolders, QStringList{desktop});
     QCOMPARE(getLastOpenFilePath(), desktop);
     QVERIFY(loggedMessages().contains("此目录不存在 strPath ... " + m_home.filePath("gone")));
     QCOMPARE(selections.count(), 0);
@@ -177,17 +172,41 @@ void TestFileListWidget::browseChoiceRemembersFolder()
     QSignalSpy selections(&widget, &FileListWidget::selectedFile);
 
     const QString path = m_dataDir + "/a.tmu";
-    answerNextModal([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(dialog);
-        QVERIFY(dialog->nameFilters().contains(QStringLiteral("声波仪数据文件 (*.tmu)")));
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    AnsweringPrompts prompts;
+    prompts.filesToOpen << path;
+    widget.setPrompts(&prompts);
     QVERIFY(widget.browseFile(m_home.path()));
 
+    QCOMPARE(prompts.openFilters, QStringList{QStringLiteral("声波仪数据文件 (*.tmu)")});
+    QCOMPARE(prompts.openFolders, QStringList{m_dataDir});
     QCOMPARE(selections.count(), 1);
     QCOMPARE(selections.at(0), QVariantList({m_dataDir, path}));
+    QCOMPARE(getLastOpenFilePath(), m_dataDir);
+    QCOMPARE(widget.fileNames(), QStringList({"a.tmu", "B.TMU"}));
+}
+
+void TestFileListWidget::browseChoiceOfNoFileChoosesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("missing file") << QStringLiteral("gone.tmu");
+    QTest::newRow("folder") << QStringLiteral("d.tmu");
+}
+
+void TestFileListWidget::browseChoiceOfNoFileChoosesNothing()
+{
+    QFETCH(QString, name);
+    setLastOpenFilePath(m_dataDir);
+    FileListWidget widget;
+    widget.setCurrentFile(m_dataDir + "/a.tmu");
+    QSignalSpy selections(&widget, &FileListWidget::selectedFile);
+    AnsweringPrompts prompts;
+    prompts.filesToOpen << m_dataDir + QLatin1Char('/') + name;
+    widget.setPrompts(&prompts);
+
+    QVERIFY(!widget.browseFile(m_dataDir));
+
+    QCOMPARE(selections.count(), 0);
     QCOMPARE(getLastOpenFilePath(), m_dataDir);
     QCOMPARE(widget.fileNames(), QStringList({"a.tmu", "B.TMU"}));
 }

@@ -2,9 +2,9 @@
 #include "calendardialog.h"
 #include "datelineedit.h"
 #include "filelistwidget.h"
-#include "modalanswer.h"
 #include "pipeindicatorwidget.h"
 #include "progressdialog.h"
+#include "scripteddialogs.h"
 #include "showaboutdialog.h"
 
 #include <QCalendarWidget>
@@ -100,18 +100,21 @@ void TestSmallWidgets::dateFieldKeepsDateUnlessAccepted()
     form.dateField->setText(QStringLiteral("2021-4-9"));
 
     QDate openedAt;
-    answerNextModal([&openedAt, pickedDate, accept](QWidget *modal) {
-        auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"));
+    ScriptedDialogs dialogs;
+    dialogs.answers << [&openedAt, pickedDate, accept](QDialog *calendarDialog) {
+        auto *calendar = calendarDialog->findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"));
         openedAt = calendar->selectedDate();
         if (pickedDate.isValid())
             calendar->setSelectedDate(pickedDate);
         if (accept)
-            modal->findChild<QPushButton *>(QStringLiteral("btnOK_2"))->click();
+            calendarDialog->findChild<QPushButton *>(QStringLiteral("btnOK_2"))->click();
         else
-            QTest::keyClick(modal, Qt::Key_Escape);
-    });
+            QTest::keyClick(calendarDialog, Qt::Key_Escape);
+    };
+    form.dateField->setDialogRunner(&dialogs);
     form.tabIntoDateField();
 
+    QCOMPARE(dialogs.shown, QStringList{QStringLiteral("CalendarDialog")});
     QCOMPARE(openedAt, QDate(2021, 4, 9));
     QCOMPARE(form.dateField->text(), expectedText);
     // The field never keeps the focus: it goes on to the parent.

@@ -2,7 +2,7 @@
 #include "filesizelimit.h"
 #include "filetoolfiles.h"
 #include "hvrfilerepairdlg.h"
-#include "scriptedprompts.h"
+#include "answeringprompts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -58,7 +58,7 @@ private:
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<HvrFileRepairDlg> m_dialog;
-    ScriptedPrompts m_prompts;
+    AnsweringPrompts m_prompts;
 };
 
 void TestHvrFileRepairDlg::initTestCase()
@@ -70,7 +70,7 @@ void TestHvrFileRepairDlg::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    m_prompts = ScriptedPrompts();
+    m_prompts = AnsweringPrompts();
     m_dialog.reset(new HvrFileRepairDlg);
     m_dialog->setPrompts(&m_prompts);
     m_dialog->show();
@@ -91,7 +91,7 @@ QList<int> TestHvrFileRepairDlg::presets() const
 
 void TestHvrFileRepairDlg::choose(const QString &fileName)
 {
-    m_prompts.fileAnswers.append(fileName);
+    m_prompts.filesToOpen.append(fileName);
     m_dialog->findChild<QPushButton *>(QStringLiteral("btnSeekSrcFile"))->click();
 }
 
@@ -225,10 +225,9 @@ void TestHvrFileRepairDlg::refusedChoiceKeepsTheEarlierSource()
     choose(path(QStringLiteral("other.tmu")));
     if (!line.isEmpty())
         QVERIFY(remind().endsWith(line));
-    const QString shown = m_prompts.messages.isEmpty() ? QString()
-                                                       : m_prompts.messages.last().title + QLatin1Char('/')
-                                                             + m_prompts.messages.last().text + QLatin1Char('/')
-                                                             + m_prompts.messages.last().button;
+    const QString shown = m_prompts.boxes.isEmpty() ? QString()
+                                                    : QString(m_prompts.boxes.last()).replace(QLatin1Char('|'), QLatin1Char('/'))
+                                                          + QLatin1Char('/') + m_prompts.buttons.last();
     QCOMPARE(shown, box);
     QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("lEditSrcFile"))->text(), first);
     start();

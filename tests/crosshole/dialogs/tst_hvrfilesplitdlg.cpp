@@ -1,7 +1,7 @@
 #include "filesizelimit.h"
 #include "filetoolfiles.h"
 #include "hvrfilesplitdlg.h"
-#include "scriptedprompts.h"
+#include "answeringprompts.h"
 #include "settings.h"
 
 #include <QLabel>
@@ -45,7 +45,7 @@ private:
     QTemporaryDir m_settingsDir;
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<HvrFileSplitDlg> m_dialog;
-    ScriptedPrompts m_prompts;
+    AnsweringPrompts m_prompts;
 };
 
 void TestHvrFileSplitDlg::init()
@@ -54,7 +54,7 @@ void TestHvrFileSplitDlg::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(m_settingsDir.isValid());
     setConfigFileName(m_settingsDir.filePath(QStringLiteral("config.ini")));
-    m_prompts = ScriptedPrompts();
+    m_prompts = AnsweringPrompts();
     m_dialog.reset(new HvrFileSplitDlg);
     m_dialog->setPrompts(&m_prompts);
     m_dialog->reset();
@@ -83,22 +83,21 @@ void TestHvrFileSplitDlg::setText(const QString &editName, const QString &value)
 
 void TestHvrFileSplitDlg::chooseSplitFile(const QString &fileName)
 {
-    m_prompts.fileAnswers.append(fileName);
+    m_prompts.filesToOpen.append(fileName);
     click(QStringLiteral("btnSelFile"));
 }
 
 void TestHvrFileSplitDlg::chooseMergeFile(int slot, const QString &fileName)
 {
-    m_prompts.fileAnswers.append(fileName);
+    m_prompts.filesToOpen.append(fileName);
     click(QStringLiteral("btnSelFileList_%1").arg(slot));
 }
 
 QString TestHvrFileSplitDlg::lastMessage() const
 {
-    if (m_prompts.messages.isEmpty())
+    if (m_prompts.boxes.isEmpty())
         return QString();
-    const ScriptedPrompts::Message &message = m_prompts.messages.last();
-    return message.title + QLatin1Char('/') + message.text;
+    return QString(m_prompts.boxes.last()).replace(QLatin1Char('|'), QLatin1Char('/'));
 }
 
 void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
@@ -119,7 +118,7 @@ void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
     click(QStringLiteral("btnYes"));
     const QString output = path(QStringLiteral("hole7_3-8.tmu"));
     QCOMPARE(text(QStringLiteral("textEditSplitLog")), output);
-    QVERIFY(m_prompts.messages.isEmpty());
+    QVERIFY(m_prompts.boxes.isEmpty());
     Records piece;
     QVERIFY(readBack(output, &piece));
     QCOMPARE(depthsOf(piece), (QVector<qint32>{8100, 4000, 2500}));
@@ -314,7 +313,7 @@ void TestHvrFileSplitDlg::choicesStartInTheLastUsedFolder()
     setLastOpenFilePath(folder);
     click(QStringLiteral("btnSelFile"));
     click(QStringLiteral("btnSelFileList_1"));
-    QCOMPARE(m_prompts.folders, QStringList({folder, folder}));
+    QCOMPARE(m_prompts.openFolders, QStringList({folder, folder}));
 }
 
 QTEST_MAIN(TestHvrFileSplitDlg)

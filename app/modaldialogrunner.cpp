@@ -1,8 +1,0 @@
-#include "modaldialogrunner.h"
-
-#include <QDialog>
-
-int ModalDialogRunner::run(QDialog *dialog)
-{
-    return dialog->exec();
-}

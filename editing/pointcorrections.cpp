@@ -1,0 +1,167 @@
+#include "pointcorrections.h"
+
+#include "firfilter.h"
+#include "focusindex.h"
+#include "heldrecords.h"
+#include "openfile.h"
+#include "pointevaluation.h"
+#include "pointlistediting.h"
+#include "pointresults.h"
+#include "pointview.h"
+#include "tubeinclination.h"
+#include "viewstate.h"
+
+namespace {
+
+constexpr int singleHoleChannels = 2;
+
+// Moves one point's section by shift samples and computes its results again;
+// only a point whose record changed gets the change mark, as after an
+// evaluation.
+void shiftPointAndMark(const WaveGroup &raw, WaveAnalyzeInfo *point, int section, int shift, int calibZero)
+{
+    const auto before = std::make_unique<WaveAnalyzeInfo>(*point);
+    shiftPointTime(raw, point, section, shift);
+    updatePointResults(point, section, calibZero);
+    if (!isSameRecord(*before, *point))
+        point->modified = 1;
+}
+
+} // namespace
+
+PointCorrections::PointCorrections(const EditingParts &parts, PointListEditing *lists, PointEvaluation *evaluation,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_lists(lists)
+    , m_evaluation(evaluation)
+    , m_filter(std::make_unique<FirFilter>())
+{
+}
+
+PointCorrections::~PointCorrections() = default;
+
+void PointCorrections::holeDistancesChanged()
+{
+    qDebug("管距改变!\r\n");
+    const int standard = m_parts.header->checkStandard();
+    if (isSingleHoleMode()) {
+        setHoleDistances(0, singleHoleChannels - 1);
+        m_evaluation->calcSectionCriticalValues(-1, standard, false);
+    } else {
+        const int s = qMin(int(focusSection(m_parts.crossHoleView->focusWaveIndex())), MAX_SECTIONS - 1);
+        setHoleDistances(s, s);
+        m_evaluation->calcSectionCriticalValues(s, standard, false);
+    }
+    m_parts.activeView->updateWaveWidget(false);
+}
+
+void PointCorrections::setHoleDistances(int firstSection, int lastSection)
+{
+    const OpenFile *file = m_parts.activeView->openFile();
+    m_lists->detachRecords(0, file->pointCount() - 1);
+    for (int i = 0; i < file->pointCount(); ++i) {
+        WaveAnalyzeInfo *point = file->pointAt(i).data();
+        WaveGroup *group = file->groupAt(i).data();
+        for (int s = firstSection; s <= lastSection; ++s) {
+            const qint32 distance = m_parts.header->holeDistance(s);
+            if (isSingleHoleMode())
+                qDebug("nHoleDistance[%02d] ... %d", s, distance);
+            point->holeDistance[s] = distance;
+            if (group)
+                group->holeDistance[s] = distance;
+            updatePointSpeed(point, s);
+        }
+    }
+}
+
+void PointCorrections::filterWaves(const WaveFilterChoice &choice)
+{
+    FileHeader *header = m_parts.header.data();
+    if (choice.highPassHz != header->filterHighPass())
+        header->setFilterHighPass(choice.highPassHz);
+    if (choice.lowPassHz != header->filterLowPass())
+        header->setFilterLowPass(choice.lowPassHz);
+    if (choice.order != header->filterOrder())
+        header->setFilterOrder(choice.order);
+    filterActiveWaves(choice);
+    header->setHeaderChanged(1);
+    emit fileChanged();
+    m_parts.activeView->updateWaveWidget(false);
+}
+
+// Only the main frequencies follow the filtered waves.
+void PointCorrections::filterActiveWaves(const WaveFilterChoice &choice)
+{
+    const FileHeader &header = *m_parts.header;
+    if (header.sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不滤波");
+        return;
+    }
+    if (!designWaveFilter(m_filter.get(), choice, header.sampleInterval()))
+        return;
+    const int sectionCount = header.sectionCount();
+    const OpenFile *file = m_parts.activeView->openFile();
+    m_lists->detachRecords(0, file->pointCount() - 1);
+    for (int i = 0; i < file->pointCount(); ++i) {
+        const WaveGroupPtr &group = file->groupAt(i);
+        if (!group)
+            continue;
+        WaveAnalyzeInfo *point = file->pointAt(i).data();
+        filterPointFromRaw(*m_filter, *group, point, sectionCount);
+        point->modified = 1;
+    }
+    m_evaluation->calcSectionMainFreq(-1, false);
+}
+
+void PointCorrections::shiftTimes(const float *times)
+{
+    bool shifted = false;
+    for (int s = 0; s < m_parts.header->usableSectionCount(); ++s) {
+        if (times[s] != NO_VALUE_F)
+            shifted = shiftSectionTime(s, times[s]) || shifted;
+    }
+    if (shifted)
+        m_parts.crossHoleView->updateWaveWidget(false);
+}
+
+// The waves and picks start from the recorded waves and the automatic picks,
+// so a second correction of a section replaces the first.
+bool PointCorrections::shiftSectionTime(int section, float time)
+{
+    const OpenFile *file = m_parts.crossHoleView->openFile();
+    if (file->isEmpty())
+        return false;
+    qDebug("剖面声时修正 section, fNewTime ... %d, %f", section, double(time));
+    const FileHeader &header = *m_parts.header;
+    if (header.sampleInterval() == 0) {
+        qDebug("采样间隔为0, 不修正声时");
+        return false;
+    }
+    const int shift = timeShiftSamples(time, header.sampleInterval());
+    const int calibZero = header.calibZero(section);
+    m_lists->detachRecords(0, file->pointCount() - 1);
+    for (int i = 0; i < file->pointCount(); ++i) {
+        const WaveGroupPtr &group = file->groupAt(i);
+        if (group)
+            shiftPointAndMark(*group, file->pointAt(i).data(), section, shift, calibZero);
+    }
+    m_evaluation->calcSectionPsd(section, false);
+    m_evaluation->calcSectionCriticalValues(section, header.checkStandard(), false);
+    return true;
+}
+
+void PointCorrections::correctInclination(int section)
+{
+    const FileHeader &header = *m_parts.header;
+    const int begin = header.pileLeanBegin(section);
+    const int end = header.pileLeanEnd(section);
+    qDebug("启动斜管修正 section, start, end ... %d, %d, %d", section, qMin(begin, end), qMax(begin, end));
+    const OpenFile *file = m_parts.crossHoleView->openFile();
+    // Only the points from the first mark on change.
+    m_lists->detachRecords(qMin(begin, end), file->pointCount() - 1);
+    if (!correctTubeInclination(file->points(), section, begin, end))
+        return;
+    m_evaluation->calcSectionCriticalValues(section, header.checkStandard(), false);
+    m_parts.crossHoleView->updateWaveWidget(false);
+}

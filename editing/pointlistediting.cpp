@@ -1,0 +1,385 @@
+#include "pointlistediting.h"
+
+#include "deletedatacommand.h"
+#include "emptydatacommand.h"
+#include "insertdatacommand.h"
+#include "nametables.h"
+#include "pastedatacommand.h"
+#include "pastesectiondatacommand.h"
+#include "openfile.h"
+#include "pointresults.h"
+#include "pointview.h"
+#include "sectionevaluation.h"
+#include "settings.h"
+#include "undocmdhelper.h"
+#include "viewstate.h"
+
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double millimetresPerMetre = 1000.0;
+
+} // namespace
+
+PointListEditing::PointListEditing(const EditingParts &parts, QObject *parent)
+    : QObject(parent)
+    , m_header(parts.header)
+    , m_view(parts.activeView)
+    , m_undoStack(parts.undoStack)
+    , m_undoHelper(parts.undoHelper)
+{
+}
+
+OpenFile *PointListEditing::activeFile() const
+{
+    return m_view->openFile();
+}
+
+PointLists PointListEditing::activePointLists() const
+{
+    const OpenFile *file = activeFile();
+    return PointLists{file->points(), file->groups()};
+}
+
+void PointListEditing::setActivePointLists(const PointLists &lists)
+{
+    OpenFile *file = activeFile();
+    file->setGroups(lists.groups);
+    file->setPoints(lists.points);
+    emit pointsReplaced(lists.points);
+}
+
+qint64 PointListEditing::activeFocus() const
+{
+    return m_view->focusWaveIndex();
+}
+
+bool PointListEditing::selectedRows(int *top, int *bottom) const
+{
+    *top = NO_VALUE;
+    *bottom = NO_VALUE;
+    m_view->selectedRange(top, bottom);
+    return isRowRangeInside(activePointLists(), *top, *bottom);
+}
+
+ClipboardInfo PointListEditing::takeClipboard()
+{
+    const ClipboardInfo copied = m_clipboardInfo;
+    m_clipboardInfo = ClipboardInfo();
+    return copied;
+}
+
+// A row copy whose rows are still in the open list.
+bool PointListEditing::isCopiedRowRange(const ClipboardInfo &copied) const
+{
+    return !copied.isWholeSection && copied.sectionIndex != NO_VALUE
+           && isRowRangeInside(activePointLists(), copied.topRow, copied.bottomRow);
+}
+
+int PointListEditing::pointSpacing() const
+{
+    return sampleStepFromCode(m_header->sampleStep());
+}
+
+bool PointListEditing::evaluate(const EvaluationStep &step)
+{
+    const SectionEvaluation::Mode mode =
+        isSingleHoleMode() ? SectionEvaluation::SingleHoleMode : SectionEvaluation::CrossHoleMode;
+    const PointLists lists = activePointLists();
+    SectionEvaluation evaluation(m_header.data(), lists.points, lists.groups, mode, isManualAssistEnabled());
+    const bool marked = step(&evaluation);
+    if (evaluation.points() != lists.points || evaluation.groups() != lists.groups)
+        setActivePointLists(PointLists{evaluation.points(), evaluation.groups()});
+    return marked;
+}
+
+void PointListEditing::evaluateSection(int section)
+{
+    const int standard = m_header->checkStandard();
+    const bool changed = evaluate([section, standard](SectionEvaluation *evaluation) {
+        const bool psdChanged = evaluation->calcSectionPsd(section, false);
+        return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged;
+    });
+    if (changed)
+        emit fileChanged();
+}
+
+void PointListEditing::detachRecords(int first, int last)
+{
+    activeFile()->detachHeldRecords(first, last);
+}
+
+// The instrument records the depths of the points; the header's start depth,
+// end depth and pile length are taken from them.
+void PointListEditing::checkDepthConsistency()
+{
+    const OpenFile *file = activeFile();
+    const QList<WaveGroupPtr> groups = file->groups();
+    if (groups.isEmpty() || file->isEmpty())
+        return;
+    const float first = float(groups.first()->depth / millimetresPerMetre);
+    const float last = float(groups.last()->depth / millimetresPerMetre);
+    auto align = [this](float stored, float measured, void (FileHeader::*set)(float), const char *logText) {
+        if (qFuzzyCompare(double(stored) + 1.0, double(measured) + 1.0))
+            return;
+        qDebug("%s ... %f, %f", logText, double(stored), double(measured));
+        (m_header.data()->*set)(measured);
+        m_header->setHeaderChanged(1);
+        emit fileChanged();
+    };
+    align(m_header->detectDepth(), last, &FileHeader::setDetectDepth, "初始深度不一致，以实际测量为准 d0, d1");
+    align(m_header->endDepth(), first, &FileHeader::setEndDepth, "结束深度不一致，以实际测量为准 d0, d1");
+    align(m_header->pileLength(), last, &FileHeader::setPileLength, "桩长不一致，以实际测量为准 d0, d1");
+}
+
+void PointListEditing::runListEdit(int section, bool checkDepth, const ListEdit &edit,
+                                   const ListCommandMaker &makeCommand, qint64 focusAfterEdit)
+{
+    PointLists working = activePointLists();
+    const auto record = ModifiedDataRecordPtr::create();
+    record->setBefore(working);
+    record->setHeader(m_header);
+    record->setStatisticsBefore(SectionStatistics::of(*m_header));
+    edit(&working);
+    setActivePointLists(working);
+    evaluateSection(section);
+    if (checkDepth)
+        checkDepthConsistency();
+    if (focusAfterEdit != NoFocus)
+        m_view->setFocusWaveIndex(focusAfterEdit);
+    m_view->updateWaveWidget(false);
+    record->setAfter(activePointLists());
+    record->setStatisticsAfter(SectionStatistics::of(*m_header));
+    record->setFile(activeFile());
+    m_undoStack->push(makeCommand(record, m_undoHelper));
+}
+
+// A copy notes rows of the focused section; without a selected or current
+// row nothing is noted and the buffer keeps what it held.
+void PointListEditing::copyRows()
+{
+    qDebug("复制数据");
+    int topRow = NO_VALUE;
+    int bottomRow = NO_VALUE;
+    m_view->selectedRange(&topRow, &bottomRow);
+    if (topRow < 0 || bottomRow < 0) {
+        qDebug("复制数据: 没有选中的测点, 不复制");
+        return;
+    }
+    m_clipboardInfo.sectionIndex = focusSection(activeFocus());
+    m_clipboardInfo.topRow = topRow;
+    m_clipboardInfo.bottomRow = bottomRow;
+    m_clipboardInfo.isWholeSection = false;
+    qDebug("用户复制操作: section, topRow, bottomRow ... %d, %d, %d", m_clipboardInfo.sectionIndex, topRow, bottomRow);
+}
+
+void PointListEditing::copySection()
+{
+    qDebug("全剖面复制");
+    m_clipboardInfo = ClipboardInfo();
+    m_clipboardInfo.sectionIndex = focusSection(activeFocus());
+    m_clipboardInfo.isWholeSection = true;
+}
+
+void PointListEditing::pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom)
+{
+    qDebug("粘贴 srcTop, srcBottom, dstTop, dstBottom ... %d, %d, %d, %d", copied.topRow, copied.bottomRow, dstTop,
+           dstBottom);
+    const int direction = m_insertDirection;
+    const int spacing = pointSpacing();
+    // Rows pasted beyond the destination are inserted and move the depths of
+    // every section.
+    const bool inserts = copied.bottomRow - copied.topRow > dstBottom - dstTop;
+    runListEdit(
+        inserts ? AllSections : section, true,
+        [=](PointLists *lists) {
+            ::pasteRows(lists, section, copied.topRow, copied.bottomRow, dstTop, dstBottom, direction, spacing);
+        },
+        [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new PasteDataCommand(record, helper); });
+}
+
+void PointListEditing::pasteRows()
+{
+    qDebug("粘贴数据");
+    const int section = focusSection(activeFocus());
+    qDebug("curSection, m_clipboardInfo.sectionIndex ... %d, %d", section, m_clipboardInfo.sectionIndex);
+    const ClipboardInfo copied = takeClipboard();
+    int dstTop = NO_VALUE;
+    int dstBottom = NO_VALUE;
+    if (!isCopiedRowRange(copied) || copied.sectionIndex != section || !selectedRows(&dstTop, &dstBottom)) {
+        qDebug("无效粘贴 1！");
+        return;
+    }
+    if (dstTop == copied.topRow && dstBottom == copied.bottomRow) {
+        qDebug("无效粘贴 2！");
+        return;
+    }
+    pasteCopiedRows(section, copied, dstTop, dstBottom);
+}
+
+void PointListEditing::pasteChannel(int channel, const char *notSingleHoleLog)
+{
+    if (!isSingleHoleMode()) {
+        qDebug("%s", notSingleHoleLog);
+        return;
+    }
+    const ClipboardInfo copied = takeClipboard();
+    int dstTop = NO_VALUE;
+    int dstBottom = NO_VALUE;
+    auto refuse = [this](int code) {
+        emit notice(QStringLiteral("提示"), QStringLiteral("无效粘贴，错误代码 %1!").arg(code));
+    };
+    if (!isCopiedRowRange(copied) || !selectedRows(&dstTop, &dstBottom))
+        return refuse(1);
+    if (dstTop == copied.topRow && dstBottom == copied.bottomRow)
+        return refuse(2);
+    pasteCopiedRows(channel, copied, dstTop, dstBottom);
+}
+
+void PointListEditing::pasteSection()
+{
+    qDebug("全剖面粘贴");
+    const int section = focusSection(activeFocus());
+    qDebug("curSection, m_clipboardInfo.sectionIndex ... %d, %d", section, m_clipboardInfo.sectionIndex);
+    const ClipboardInfo copied = takeClipboard();
+    const int source = copied.sectionIndex;
+    if (!copied.isWholeSection || source == section || source < 0 || source >= MAX_SECTIONS
+        || activePointLists().count() == 0) {
+        qDebug("无效粘贴！");
+        return;
+    }
+    const FileHeader headerBefore = *m_header;
+    runListEdit(
+        section, false,
+        [this, source, section](PointLists *lists) { ::pasteSection(lists, m_header.data(), source, section); },
+        [this, &headerBefore](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new PasteSectionDataCommand(record, helper, m_header, headerBefore, *m_header);
+        });
+}
+
+void PointListEditing::insertCopiedPoints(int direction)
+{
+    const int section = focusSection(activeFocus());
+    const ClipboardInfo copied = takeClipboard();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!isCopiedRowRange(copied) || copied.sectionIndex != section || !selectedRows(&top, &bottom)) {
+        qDebug("无效粘贴！");
+        return;
+    }
+    m_insertDirection = direction;
+    const int spacing = pointSpacing();
+    const int count = copied.bottomRow - copied.topRow + 1;
+    runListEdit(
+        AllSections, true,
+        [=](PointLists *lists) { insertPoints(lists, copied.topRow, bottom, count, direction, spacing); },
+        [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new InsertDataCommand(direction, record, helper);
+        });
+}
+
+void PointListEditing::deleteSelectedPoints(int direction)
+{
+    const int section = focusSection(activeFocus());
+    m_clipboardInfo = ClipboardInfo();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!selectedRows(&top, &bottom)) {
+        qDebug("删除测点: 没有选中的测点");
+        return;
+    }
+    m_deleteDirection = direction;
+    const int spacing = pointSpacing();
+    // The point before the deleted ones keeps the focus; the first point when
+    // the list lost its first points.
+    runListEdit(
+        AllSections, true, [=](PointLists *lists) { deletePoints(lists, top, bottom - top + 1, direction, spacing); },
+        [direction](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) {
+            return new DeleteDataCommand(direction, record, helper);
+        },
+        focusIndexOf(section, std::max(top - 1, 0)));
+}
+
+void PointListEditing::clearSelectedPoints()
+{
+    qDebug("清空测点波形!");
+    m_clipboardInfo = ClipboardInfo();
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    if (!selectedRows(&top, &bottom)) {
+        qDebug("清空测点波形: 没有选中的测点");
+        return;
+    }
+    runListEdit(
+        AllSections, false, [=](PointLists *lists) { clearPointWaves(lists, top, bottom - top + 1); },
+        [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new EmptyDataCommand(record, helper); });
+}
+
+void PointListEditing::changeDetectDepth(int dataNum)
+{
+    qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
+    m_header->setHeaderChanged(1);
+    emit fileChanged();
+    const int section = focusSection(activeFocus());
+    PointLists lists = activePointLists();
+    const int count = lists.count();
+    if (dataNum <= 0) {
+        const int removed = std::min(-qint64(dataNum), qint64(count));
+        deletePoints(&lists, count - removed, removed, MoveUp, pointSpacing());
+    } else {
+        if (dataNum > count) {
+            qDebug("onDetectDepthChanged: 测点不足, 只复制 %d 个测点", count);
+            dataNum = count;
+        }
+        m_insertDirection = MoveDown;
+        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, pointSpacing());
+        m_insertDirection = MoveUp;
+    }
+    setActivePointLists(lists);
+    evaluateSection(section);
+    checkDepthConsistency();
+    m_view->updateWaveWidget(false);
+}
+
+// The restored points of the focused section are evaluated again, and list
+// changes bring the header depths in line with the list.
+void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
+{
+    OpenFile *file = activeFile();
+    file->markStateRestored();
+    const qint64 focus = m_view->focusWaveIndex();
+    const int section = focusSection(focus);
+    const bool markerMove = cmdType == UNDO_TIME_POS_MOVE || cmdType == UNDO_AMP_POS_MOVE;
+    const int index = focusWaveIndex(focus);
+    if (markerMove && file->pointAt(index) && section < MAX_SECTIONS) {
+        detachRecords(index, index);
+        updatePointResults(file->pointAt(index).data(), section, m_header->calibZero(section));
+    }
+    // A marker move leaves the waves, and so their main frequencies, as they are.
+    if (!markerMove)
+        evaluate([section](SectionEvaluation *evaluation) { return evaluation->calcSectionMainFreq(section, false); });
+    evaluateSection(section);
+    if (cmdType == UNDO_DELETE_UP || cmdType == UNDO_DELETE_DOWN) {
+        m_deleteDirection = bIsUp ? MoveUp : MoveDown;
+        keepFocusAfterDeletedEnd(section);
+    }
+    if (cmdType >= UNDO_PASTE)
+        checkDepthConsistency();
+    m_view->updateWaveWidget(false);
+    emit pointsReplaced(activePointLists().points);
+}
+
+// When the deleted rows ran to the end of the list the focus goes to the new
+// last point of the section.
+void PointListEditing::keepFocusAfterDeletedEnd(int section)
+{
+    int top = NO_VALUE;
+    int bottom = NO_VALUE;
+    m_view->selectedRange(&top, &bottom);
+    const int last = activePointLists().count() - 1;
+    if (last >= 0 && bottom >= last)
+        m_view->setFocusWaveIndex(focusIndexOf(section, last));
+}

@@ -1,0 +1,59 @@
+#ifndef ANSWERINGPROMPTS_H
+#define ANSWERINGPROMPTS_H
+
+#include "prompts.h"
+
+#include <QStringList>
+
+// Answers the questions every part asks: file choices are taken in order
+// from filesToOpen and filesToSave (one with no answer left is cancelled),
+// and every choice and message box is kept.
+class AnsweringPrompts : public virtual Prompts
+{
+public:
+    QStringList filesToOpen;
+    QStringList filesToSave;
+
+    // Where each open choice started, and its filter.
+    QStringList openFolders;
+    QStringList openFilters;
+    // The caption, proposed name and filter of every save choice.
+    QStringList saveCaptions;
+    QStringList proposedSaveNames;
+    QStringList saveFilters;
+    // "title|text" of every box, and its button text (empty: the OK button).
+    QStringList boxes;
+    QStringList buttons;
+
+    QString fileToOpen(const QString &, const QString &folder, const QString &filter) override
+    {
+        openFolders << folder;
+        openFilters << filter;
+        return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();
+    }
+
+    QString fileToSave(const QString &caption, const QString &proposed, const QString &filter) override
+    {
+        saveCaptions << caption;
+        proposedSaveNames << proposed;
+        saveFilters << filter;
+        return filesToSave.isEmpty() ? QString() : filesToSave.takeFirst();
+    }
+
+    void message(Tone, const QString &title, const QString &text, const QString &buttonText) override
+    {
+        keep(title, text, buttonText);
+    }
+
+    // The text of the last box, empty before any.
+    QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().section(QLatin1Char('|'), 1); }
+
+protected:
+    void keep(const QString &title, const QString &text, const QString &buttonText)
+    {
+        boxes << title + QLatin1Char('|') + text;
+        buttons << buttonText;
+    }
+};
+
+#endif // ANSWERINGPROMPTS_H

@@ -1,0 +1,20 @@
+#include "modaldialogrunner.h"
+
+#include <QDialog>
+#include <QMenu>
+
+int ModalDialogRunner::run(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+QAction *ModalDialogRunner::runMenu(QMenu *menu, const QPoint &globalPos)
+{
+    return menu->exec(globalPos);
+}
+
+ModalDialogRunner *ModalDialogRunner::shared()
+{
+    static ModalDialogRunner runner;
+    return &runner;
+}

@@ -1,0 +1,19 @@
+#ifndef MODALDIALOGRUNNER_H
+#define MODALDIALOGRUNNER_H
+
+#include "dialogrunner.h"
+#include "menurunner.h"
+
+// The program's way of running a dialog or a popup menu: modally, until the
+// user closes it.
+class ModalDialogRunner : public virtual DialogRunner, public MenuRunner
+{
+public:
+    int run(QDialog *dialog) override;
+    QAction *runMenu(QMenu *menu, const QPoint &globalPos) override;
+
+    // The runner of the views that no test has given another one.
+    static ModalDialogRunner *shared();
+};
+
+#endif // MODALDIALOGRUNNER_H

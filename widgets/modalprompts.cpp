@@ -1,0 +1,46 @@
+#include "modalprompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconOf(Prompts::Tone tone)
+{
+    switch (tone) {
+    case Prompts::Tone::Information:
+        return QMessageBox::Information;
+    case Prompts::Tone::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Tone::Critical:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
+} // namespace
+
+ModalPrompts::ModalPrompts(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+QString ModalPrompts::fileToOpen(const QString &caption, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+}
+
+// The dialog asks itself before an existing file is replaced.
+QString ModalPrompts::fileToSave(const QString &caption, const QString &proposed, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(m_parent, caption, proposed, filter);
+}
+
+void ModalPrompts::message(Tone tone, const QString &title, const QString &text, const QString &buttonText)
+{
+    QMessageBox box(iconOf(tone), title, text, buttonText.isEmpty() ? QMessageBox::Ok : QMessageBox::NoButton,
+                    m_parent);
+    if (!buttonText.isEmpty())
+        box.addButton(buttonText, QMessageBox::YesRole);
+    box.exec();
+}

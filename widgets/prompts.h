@@ -1,0 +1,33 @@
+#ifndef PROMPTS_H
+#define PROMPTS_H
+
+#include <QString>
+
+// The questions every part of the program puts to the user: the file to
+// open, the file to save to, and the message boxes. A part with questions of
+// its own asks through an interface derived from this one. The program asks
+// through dialogs; tests answer through an implementation of their own.
+class Prompts
+{
+public:
+    enum class Tone { Information, Warning, Critical };
+
+    virtual ~Prompts() = default;
+
+    // An empty name when the user chose none.
+    virtual QString fileToOpen(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString fileToSave(const QString &caption, const QString &proposed, const QString &filter) = 0;
+    // A message box with one button: buttonText, or the standard OK button
+    // when buttonText is empty.
+    virtual void message(Tone tone, const QString &title, const QString &text, const QString &buttonText) = 0;
+
+    void information(const QString &title, const QString &text);
+    void warning(const QString &title, const QString &text, const QString &buttonText);
+
+protected:
+    Prompts() = default;
+    Prompts(const Prompts &) = default;
+    Prompts &operator=(const Prompts &) = default;
+};
+
+#endif // PROMPTS_H
