@@ -341,7 +341,9 @@ void HvrWordOperation::drawAstmScales(QPainter *painter, const CurveColumn &c)
         const int width = painter->fontMetrics().boundingRect(label).width();
         drawLabel(painter, label, truncatedToInt(tickX - width / 2.0), labelTop, -1, Qt::AlignTop);
     }
-    drawLabel(painter, QStringLiteral("(ms)"), truncatedToInt(c.x() + 0.8 * c.w()), labelTop, -1, Qt::AlignTop);
+    // A unit that would run past a narrow column ends at 0.8 of it instead,
+    // clear of the next column's "0".
+    drawScaleLabel(painter, QStringLiteral("(ms)"), c.x() + 0.8 * c.w(), c.x() + c.w(), labelTop, -1, Qt::AlignTop);
 
     const int top = truncatedToInt(c.plotBottom() + m_pxPerMm);
     const int height = qMax(0, truncatedToInt(8 * m_pxPerMm - MajorTickLength));

@@ -155,6 +155,7 @@ private slots:
     void flawLabelsStayInTheirColumns_data();
     void flawLabelsStayInTheirColumns();
     void astmPageHasTimeCurveAndNoStatistics();
+    void astmTimeLabelsStayInTheirColumns();
     void statisticsStandClearOfTheirCellLines_data();
     void statisticsStandClearOfTheirCellLines();
     void englishRowTitlesStayInTheirCells();
@@ -484,6 +485,34 @@ void TestReportCurvePages::astmPageHasTimeCurveAndNoStatistics()
     header->setCheckStandard(0);
     const QImage usual = renderCurvePage(engine.data());
     QVERIFY(blackNear(usual, column.at(0.25), tableRow));
+}
+
+// In the narrow columns of six sections the unit "(ms)" keeps its distance
+// to the next column's "0": nothing is drawn from 2 mm before its column's
+// right edge to 1 mm past it.
+void TestReportCurvePages::astmTimeLabelsStayInTheirColumns()
+{
+    auto header = curveHeader(6);
+    header->setCheckStandard(Astm);
+    QScopedPointer<HvrWordOperation> engine(newEngine(header, curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const double mm = engine->pxPerMm();
+    const int top = int(columnOf(*engine, 6, 0).plotTop - QFontMetrics(engine->bodyFont()).height() - 2 * mm);
+    const int bottom = int(columnOf(*engine, 6, 0).plotTop) - 26; // above the ticks
+    const auto ink = [&image, top, bottom](double from, double to) {
+        int dark = 0;
+        for (int x = int(from); x <= int(to); ++x) {
+            for (int y = top; y < bottom; ++y)
+                dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        }
+        return dark;
+    };
+    for (int s = 0; s < 6; ++s) {
+        const Column column = columnOf(*engine, 6, s);
+        const double right = column.x + column.w;
+        QVERIFY2(ink(right - 2 * mm, right + mm) == 0, qPrintable(QString::number(s)));
+        QVERIFY(ink(column.at(0.5), right) > 0);
+    }
 }
 
 void TestReportCurvePages::statisticsStandClearOfTheirCellLines_data()
