@@ -159,6 +159,7 @@ private slots:
     void statisticsStandClearOfTheirCellLines_data();
     void statisticsStandClearOfTheirCellLines();
     void englishRowTitlesStayInTheirCells();
+    void englishTubeSpacingStaysInItsBox();
     void picturePageFitsThePicture_data();
     void picturePageFitsThePicture();
     void generatedPileRendersTheSameTwice();
@@ -597,6 +598,41 @@ void TestReportCurvePages::englishRowTitlesStayInTheirCells()
         QVERIFY(first >= 0);
         QVERIFY2(first - left >= 0.5 * mm, qPrintable(QString::number(row)));
         QVERIFY2(right - last >= 0.5 * mm, qPrintable(QString::number(row)));
+    }
+}
+
+// "Tube Spacing:" is wider than a six-section column's text box; it stands
+// whole inside the box, clear of its lines.
+void TestReportCurvePages::englishTubeSpacingStaysInItsBox()
+{
+    initAppResources();
+    const EnglishTranslation english(true);
+    QVERIFY(english.isReady());
+    QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(6), curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const double mm = engine->pxPerMm();
+    for (int s = 0; s < 6; ++s) {
+        const Column c = columnOf(*engine, 6, s);
+        const int top = int(c.top + c.unit) + 3;
+        const int bottom = int(c.top + 2 * c.unit) - 3;
+        // The picture box's line ends the text box on the right.
+        int boxRight = int(c.x) + 3;
+        while (boxRight < int(c.x + c.w) && !isBlack(image, boxRight, top))
+            ++boxRight;
+        int first = -1;
+        int last = -1;
+        for (int x = int(c.x) + 3; x < boxRight - 3; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    last = x;
+                    first = first < 0 ? x : first;
+                }
+            }
+        }
+        const QString where = QString::number(s);
+        QVERIFY2(first >= 0, qPrintable(where));
+        QVERIFY2(first - c.x >= 0.5 * mm, qPrintable(where));
+        QVERIFY2(boxRight - last >= 0.5 * mm, qPrintable(where));
     }
 }
 
