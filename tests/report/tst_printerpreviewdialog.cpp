@@ -1,10 +1,12 @@
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "recordingprompts.h"
+#include "screenshotpath.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -57,7 +59,8 @@ private slots:
 
 private:
     // A controller fed with a generated file of kind whose header selects
-    // the page kinds in selected: c curves, w wave lists, t data tables, g gray images.
+    // the page kinds in selected: c curves, w wave lists, t data tables, g gray
+    // images; with 3 the 3D view saved its picture beside the file.
     std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected);
 
     QTemporaryDir m_dir;
@@ -69,6 +72,7 @@ void TestPrinterPreviewDialog::cleanup()
     setSingleHoleMode(false);
     setStrengthMode(false);
     setSplitSection(false);
+    setCurrentDataDir(QString());
 }
 
 std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(GeneratorOptions::Kind kind, int sections,
@@ -92,6 +96,13 @@ std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(Generator
     header->setPrintWaveList(selected.contains('w'));
     header->setPrintDataTable(selected.contains('t'));
     header->setPrintGrayGraph(selected.contains('g'));
+    const QString dataFile = m_dir.filePath(QStringLiteral("P.tmu"));
+    setCurrentDataDir(dataFile);
+    QFile::remove(croppedScreenshotPath(dataFile));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    if (selected.contains('3') && !picture.save(croppedScreenshotPath(dataFile)))
+        return nullptr;
     setSingleHoleMode(kind == GeneratorOptions::SingleHole);
     setStrengthMode(kind == GeneratorOptions::Strength);
 
@@ -122,13 +133,14 @@ void TestPrinterPreviewDialog::printsTheSelectedPages_data()
 
     const int crossHole = GeneratorOptions::CrossHole;
     const int singleHole = GeneratorOptions::SingleHole;
-    // No 3D page: the 3D view saved no picture beside the file.
-    QTest::newRow("cross-hole, everything") << crossHole << 3 << "cwtg" << false << 5
+    QTest::newRow("cross-hole, everything") << crossHole << 3 << "cwtg3" << false << 6
                                             << QStringList{"基桩检测报告曲线图", "基桩检测报告波列图",
-                                                           "基桩检测报告数据表", "基桩检测报告影像图"};
+                                                           "基桩检测报告数据表", "基桩检测报告影像图",
+                                                           "基桩检测报告三维图"};
+    QTest::newRow("no 3D picture: no 3D page") << crossHole << 3 << "cwtg" << false << 5 << QStringList();
     QTest::newRow("cross-hole, nothing selected: the report page") << crossHole << 3 << "" << false << 1
                                                                    << QStringList();
-    QTest::newRow("cross-hole, a page per section") << crossHole << 3 << "cwtg" << true << 13 << QStringList();
+    QTest::newRow("cross-hole, a page per section") << crossHole << 3 << "cwtg3" << true << 14 << QStringList();
     QTest::newRow("six sections: the table twice") << crossHole << 6 << "t" << false << 3
                                                    << QStringList{"基桩检测报告数据表"};
     QTest::newRow("single-hole, everything") << singleHole << 3 << "cwtg" << false << 3
@@ -150,6 +162,7 @@ void TestPrinterPreviewDialog::printsTheSelectedPages()
     QFETCH(QStringList, texts);
 
     auto printer = newPrinter(GeneratorOptions::Kind(kind), sections, selected);
+    QVERIFY(printer);
     setSplitSection(split);
     const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     m_prompts->printPdf = pdf;
