@@ -4,7 +4,8 @@
 #include <QString>
 
 // Values shared by every view, the reports and the dialogs for the whole run.
-// The GUI thread writes them; the report workers read them without a lock.
+// Only the GUI thread reads and writes them; a report job works on the copy
+// its flags took when it started.
 
 // Samples per wave drawn by the views, kept within 512..2048.
 int getWaveSampleCount();
