@@ -80,6 +80,9 @@ public:
     // 0 waveform, 1 spectrum.
     virtual void setWaveDispType(int type) = 0;
     virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
+    // Horizontal stretch of the waves, on a page whose views offer it.
+    virtual bool canStretchHorizontally() const { return false; }
+    virtual void setHStretch(bool on) { Q_UNUSED(on) }
 
     // Bits of isModified().
     static constexpr int PointsModified = OpenFile::PointsModified;
