@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 // Columns of the cross-hole data table.
 enum CrossHoleTableColumn {
     DepthColumn = 0,
@@ -48,7 +50,9 @@ struct CrossHoleTable {
     QVector<QStringList> rows;
     QVector<uint> marked;
     // What each row was formatted from; a rebuild formats only changed rows.
-    QVector<CrossHoleRowValues> values;
+    // Not a QVector: GCC 12 at -O3 takes writes into one for writes past its
+    // empty shared block and warns.
+    std::vector<CrossHoleRowValues> values;
 };
 
 void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHeader &header, int section,

@@ -1,7 +1,6 @@
 #include "fileheader.h"
 
 #include "gb18030text.h"
-#include "sectionrules.h"
 
 namespace {
 // Every field of the cross-hole and single-hole set lies below the first
@@ -74,9 +73,4 @@ QString FileHeader::text(int offset, int width) const
 void FileHeader::setText(int offset, int width, const QString &value)
 {
     Gb18030Text::encode(value, m_bytes + offset, width);
-}
-
-int FileHeader::usableSectionCount() const
-{
-    return ::usableSectionCount(sectionCount());
 }

@@ -2,6 +2,7 @@
 #define FILEHEADER_H
 
 #include "sectionanalysisinfo.h"
+#include "sectionrules.h"
 #include "tmuformat.h"
 
 #include <QSharedPointer>
@@ -50,7 +51,7 @@ public:
     qint32 sectionCount() const { return field<qint32>(76); }
     void setSectionCount(qint32 value) { setField<qint32>(76, value); }
     // The section count bounded to the six section slots (sectionrules.h).
-    int usableSectionCount() const;
+    int usableSectionCount() const { return ::usableSectionCount(sectionCount()); }
     QString projectName() const { return text(80, 64); }
     void setProjectName(const QString &value) { setText(80, 64, value); }
     QString workName() const { return text(144, 64); }

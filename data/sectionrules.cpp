@@ -8,11 +8,6 @@ constexpr int ThreeTubes = 3;
 constexpr int FourTubes = 4;
 } // namespace
 
-int usableSectionCount(qint32 count)
-{
-    return qBound(0, count, MAX_SECTIONS);
-}
-
 int lastSectionOf(qint32 count)
 {
     return count == MAX_SECTIONS ? MAX_SECTIONS - 1 : ThreeTubeLastSection;

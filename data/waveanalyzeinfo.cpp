@@ -1,7 +1,6 @@
 #include "waveanalyzeinfo.h"
 
 #include "recordbytes.h"
-#include "sectionrules.h"
 
 #include <QtGlobal>
 
@@ -105,11 +104,6 @@ void WaveAnalyzeInfo::initStrength()
         setHighDropped(slot, -1);
     }
     static_assert(TailOffset == offsetof(WaveAnalyzeInfo, holeDistanceAmend), "strength results overlay the tail");
-}
-
-int WaveAnalyzeInfo::usableSectionCount() const
-{
-    return ::usableSectionCount(sectionCount);
 }
 
 int WaveAnalyzeInfo::usableSampleCount() const

@@ -1,6 +1,7 @@
 #ifndef WAVEANALYZEINFO_H
 #define WAVEANALYZEINFO_H
 
+#include "sectionrules.h"
 #include "tmuformat.h"
 
 #include <QSharedPointer>
@@ -42,7 +43,7 @@ struct WaveAnalyzeInfo
     // A new record with the start values of its kind.
     explicit WaveAnalyzeInfo(RecordKind kind = CrossHoleRecord);
 
-    int usableSectionCount() const;
+    int usableSectionCount() const { return ::usableSectionCount(sectionCount); }
     int usableSampleCount() const;
 
     // Strength reading; point is 0..2 (0..5 where the record has six slots),

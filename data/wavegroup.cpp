@@ -1,6 +1,5 @@
 #include "wavegroup.h"
 
-#include "sectionrules.h"
 
 #include <QtGlobal>
 
@@ -20,11 +19,6 @@ void WaveGroup::setPointPresent(int point, qint32 present)
 {
     if (point >= 0 && point < MAX_SECTIONS)
         holeDistance[point] = present;
-}
-
-int WaveGroup::usableSectionCount() const
-{
-    return ::usableSectionCount(sectionCount);
 }
 
 int WaveGroup::usableSampleCount() const

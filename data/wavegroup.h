@@ -1,6 +1,7 @@
 #ifndef WAVEGROUP_H
 #define WAVEGROUP_H
 
+#include "sectionrules.h"
 #include "tmuformat.h"
 
 #include <QSharedPointer>
@@ -30,7 +31,7 @@ struct WaveGroup
     void setPointPresent(int point, qint32 present);
 
     // The stored counts limited to what the record can hold.
-    int usableSectionCount() const;
+    int usableSectionCount() const { return ::usableSectionCount(sectionCount); }
     int usableSampleCount() const;
 };
 

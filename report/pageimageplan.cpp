@@ -29,7 +29,7 @@ PageImagePlan::PageImagePlan(const Request &request)
         planPages(PageKind::GrayImage, split);
 
     if (request.wordJob) {
-        m_steps.append(Step{Step::SectionPicture});
+        m_steps.push_back(Step{Step::SectionPicture});
         addProgress(75);
     } else {
         addProgress(100);
@@ -52,14 +52,14 @@ void PageImagePlan::addPage(PageKind kind, int section, int index, int count, bo
     step.count = count;
     step.secondSet = secondSet;
     step.rowsPerPage = m_rowsPerPage;
-    m_steps.append(step);
+    m_steps.push_back(step);
 }
 
 void PageImagePlan::addProgress(int progress)
 {
     Step step;
     step.progress = progress;
-    m_steps.append(step);
+    m_steps.push_back(step);
 }
 
 int PageImagePlan::value(int imageJob, int wordJob) const

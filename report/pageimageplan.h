@@ -1,7 +1,7 @@
 #ifndef PAGEIMAGEPLAN_H
 #define PAGEIMAGEPLAN_H
 
-#include <QVector>
+#include <vector>
 
 // What a page-image export does, in order: the pages it paints and saves,
 // the progress values it reports between them and, for a Word report, the
@@ -44,7 +44,7 @@ public:
 
     explicit PageImagePlan(const Request &request);
 
-    const QVector<Step> &steps() const { return m_steps; }
+    const std::vector<Step> &steps() const { return m_steps; }
     // Whether any page kind was asked for; without one nothing is exported.
     static bool hasPageKind(const Request &request);
 
@@ -62,7 +62,9 @@ private:
     Request m_request;
     int m_sections = 0;
     int m_rowsPerPage = 1;
-    QVector<Step> m_steps;
+    // Not a QVector: GCC 12 at -O3 takes appends to one for writes past its
+    // empty shared block and warns.
+    std::vector<Step> m_steps;
 };
 
 #endif // PAGEIMAGEPLAN_H
