@@ -313,6 +313,18 @@ void WordDocument::setAlignment(const QString &justification)
         .setAttribute("w:val", justification);
 }
 
+void WordDocument::setExactLineHeight(int twips)
+{
+    QDomElement properties = OoxmlElements::ensureFirstChild(currentParagraph(), "w:pPr");
+    const QStringList &order = OoxmlElements::paragraphPropertyOrder();
+    OoxmlElements::ensureChild(properties, "w:snapToGrid", order).setAttribute("w:val", "0");
+    QDomElement spacing = OoxmlElements::ensureChild(properties, "w:spacing", order);
+    spacing.setAttribute("w:before", "0");
+    spacing.setAttribute("w:after", "0");
+    spacing.setAttribute("w:line", QString::number(twips));
+    spacing.setAttribute("w:lineRule", "exact");
+}
+
 void WordDocument::typeText(const QString &text)
 {
     if (!text.isEmpty())

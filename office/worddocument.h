@@ -30,6 +30,9 @@ public:
     void setFontBold(bool bold);
     // A w:jc value for the current paragraph ("center", "both", "right").
     void setAlignment(const QString &justification);
+    // Lines of the current paragraph exactly twips high, no space before or
+    // after it, off the document's line grid.
+    void setExactLineHeight(int twips);
     void typeText(const QString &text);
     void typeParagraph();
     void insertPageBreak();

@@ -146,6 +146,12 @@ void WordEngineNew::setFontSize(int points)
         m_document->setFontSize(points);
 }
 
+void WordEngineNew::setParagraphExactLineHeight(double points)
+{
+    if (m_document && points >= 1.0 && points <= 1584.0)
+        m_document->setExactLineHeight(pointsToTwips(points));
+}
+
 void WordEngineNew::setFontBold(bool bold)
 {
     if (m_document)

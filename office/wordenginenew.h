@@ -62,6 +62,9 @@ public:
     void setFontName(const QString &name);
     void setFontSize(int points);
     void setFontBold(bool bold);
+    // Lines of the current paragraph exactly points high (1 to 1584), with no
+    // space before or after and not snapped to the document's line grid.
+    void setParagraphExactLineHeight(double points);
     void typeText(const QString &text);
     void typeParagraph();
     void insertPageBreak();

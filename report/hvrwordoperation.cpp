@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QtDebug>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -37,6 +39,7 @@ constexpr int SingleHoleChannels = 2;
 
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
+constexpr double TimeLabelGapMm = 1.0;
 constexpr double TraceScaleDivisor = 4000.0;
 // The curve limits of a section: speed, amplitude and PSD.
 constexpr int CurveSpeedAxis = 0;
@@ -46,6 +49,30 @@ constexpr int CurvePsdAxis = 2;
 int fontPixelSize(float points, float pxPerPt)
 {
     return qMax(1, int(points * pxPerPt));
+}
+
+QString timeLabel(const TimeTick &tick)
+{
+    return QString::asprintf("%d", int(tick.time));
+}
+
+// Every how many major ticks a label goes so that the widest label keeps gap
+// pixels to the next one.
+int majorTicksPerLabel(const QVector<TimeTick> &ticks, double pxPerUs, double gap, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QVector<qint64> majors;
+    double widest = 0.0;
+    for (const TimeTick &tick : ticks) {
+        if (tick.major) {
+            majors << tick.time;
+            widest = qMax(widest, metrics.horizontalAdvance(timeLabel(tick)));
+        }
+    }
+    const double pitch = majors.size() < 2 ? 0.0 : double(majors.at(1) - majors.at(0)) * pxPerUs;
+    if (!(pitch > 0.0) || pitch >= widest + gap)
+        return 1;
+    return truncatedToInt(std::ceil((widest + gap) / pitch));
 }
 
 } // namespace
@@ -444,28 +471,43 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
     painter->restore();
 }
 
+// Labels stand centred on their major ticks, moved inside the plot where they
+// would stick out into the next one, and keep a gap between them: in the
+// narrow plots of six sections only every second or third major tick is
+// labelled, and a label moved inside that would still come too close to the
+// one before is left out.
 void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRectF &plot, TimeLabels labels) const
 {
     const double t0 = m_layout.timeStart[section];
     const double t1 = m_layout.timeEnd[section];
     const int labelTop = truncatedToInt(plot.top() - 10 * m_pxPerMm);
     const int labelHeight = truncatedToInt(10 * m_pxPerMm);
-    for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
+    const double gap = TimeLabelGapMm * m_pxPerMm;
+    const QVector<TimeTick> ticks = timeRulerTicks(t0, t1);
+    const int every = ticks.isEmpty() ? 1 : majorTicksPerLabel(ticks, plot.width() / (t1 - t0), gap, painter->font());
+    int major = 0;
+    double lastLabelEnd = -std::numeric_limits<double>::infinity();
+    for (const TimeTick &tick : ticks) {
         const double tickX = plot.left() + (double(tick.time) - t0) * plot.width() / (t1 - t0);
         const int length = tick.major ? MajorTickLength : MinorTickLength;
         painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
-        if (!tick.major)
+        if (!tick.major || major++ % every != 0)
             continue;
-        const QString label = QString::asprintf("%d", int(tick.time));
+        const QString label = timeLabel(tick);
+        const QSizeF size = labels == TimeLabels::Fitted
+            ? QFontMetricsF(painter->font()).boundingRect(label).size()
+            : QSizeF(painter->fontMetrics().horizontalAdvance(label), labelHeight);
+        const double left = qMax(plot.left(), qMin(tickX - size.width() / 2, plot.right() - size.width()));
+        if (left < lastLabelEnd + gap)
+            continue;
+        lastLabelEnd = left + size.width();
         if (labels == TimeLabels::Fitted) {
-            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
             const int top = truncatedToInt(plot.top() - size.height() - 2 * m_pxPerMm);
-            painter->drawText(QRectF(QPointF(tickX - size.width() / 2, top), size), Qt::AlignTop, label);
-            continue;
+            painter->drawText(QRectF(QPointF(left, top), size), Qt::AlignTop, label);
+        } else {
+            painter->drawText(QRect(truncatedToInt(left), labelTop, truncatedToInt(size.width()), labelHeight),
+                              Qt::AlignCenter, label);
         }
-        const int width = painter->fontMetrics().horizontalAdvance(label);
-        painter->drawText(QRect(truncatedToInt(tickX - width / 2.0), labelTop, width, labelHeight), Qt::AlignCenter,
-                          label);
     }
 }
 

@@ -291,7 +291,9 @@ private:
     // Word job's own folder while it runs.
     QString pageImagePath(const QString &word, int number) const;
     // The Word pages of the page images, from the progress value 80 to 95.
-    void insertWordReportPages(bool singleHole);
+    void insertWordReportPages();
+    // The last paragraph of the document one point high.
+    void shrinkClosingParagraph();
     PageImagePlan::Request pageImageRequest(bool singleHole) const;
     ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);

@@ -31,6 +31,7 @@ constexpr int FlawLabelGap = 2;
 constexpr int AstmTimePenWidth = 8;
 constexpr int PictureMargin3D = 10;
 constexpr double StatisticsPaddingMm = 1.0;
+constexpr double HeadTextPaddingMm = 1.0;
 
 constexpr float SpeedStep = 0.2f; // km/s
 constexpr float AmpStep = 6.0f;   // dB
@@ -264,9 +265,15 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
 
     const QRectF distanceBox(c.x(), c.area.y() + c.unit, textWidth, c.unit);
     const QString lineBreak = m_header->sectionCount() > 3 ? QStringLiteral("\n") : QString();
+    const QString distance =
+        tr("管距：") + lineBreak + QString::number(m_header->holeDistance(c.section)) + tr("mm");
     painter->drawRect(distanceBox);
-    painter->drawText(distanceBox, Qt::AlignCenter,
-                      tr("管距：") + lineBreak + QString::number(m_header->holeDistance(c.section)) + tr("mm"));
+    painter->save();
+    const double padding = HeadTextPaddingMm * m_pxPerMm;
+    painter->setFont(fittedFont(painter->font(), QFontInfo(painter->font()).pixelSize(),
+                                {{distance, QSizeF(textWidth - 2 * padding, c.unit)}}));
+    painter->drawText(distanceBox, Qt::AlignCenter, distance);
+    painter->restore();
 
     const QRect pictureBox(truncatedToInt(c.x() + c.w() - boxWidth), truncatedToInt(c.area.y()),
                            truncatedToInt(boxWidth), truncatedToInt(2 * c.unit));
@@ -341,7 +348,9 @@ void HvrWordOperation::drawAstmScales(QPainter *painter, const CurveColumn &c)
         const int width = painter->fontMetrics().boundingRect(label).width();
         drawLabel(painter, label, truncatedToInt(tickX - width / 2.0), labelTop, -1, Qt::AlignTop);
     }
-    drawLabel(painter, QStringLiteral("(ms)"), truncatedToInt(c.x() + 0.8 * c.w()), labelTop, -1, Qt::AlignTop);
+    // A unit that would run past a narrow column ends at 0.8 of it instead,
+    // clear of the next column's "0".
+    drawScaleLabel(painter, QStringLiteral("(ms)"), c.x() + 0.8 * c.w(), c.x() + c.w(), labelTop, -1, Qt::AlignTop);
 
     const int top = truncatedToInt(c.plotBottom() + m_pxPerMm);
     const int height = qMax(0, truncatedToInt(8 * m_pxPerMm - MajorTickLength));

@@ -4,6 +4,7 @@
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "pagesavequeue.h"
+#include "printpageplan.h"
 #include "probesketch.h"
 #include "reportpagerenderer.h"
 #include "sectionsketch.h"
@@ -160,8 +161,8 @@ void HvrWordOperation::writeWordReport()
     setupWordPage();
     if (!singleHole && m_flags.language != QLatin1String("en_US"))
         insertPileReport();
-    insertWordReportPages(singleHole);
-    moveToEnd();
+    insertWordReportPages();
+    shrinkClosingParagraph();
     if (!close(true)) {
         emit progressPrompt(0);
         return;
@@ -170,7 +171,16 @@ void HvrWordOperation::writeWordReport()
     emit progressPrompt(1);
 }
 
-void HvrWordOperation::insertWordReportPages(bool singleHole)
+// The document ends with the paragraph after the last page's table; on a
+// full page a line of its own would go onto a blank page.
+void HvrWordOperation::shrinkClosingParagraph()
+{
+    moveToEnd();
+    setFontSize(1);
+    setParagraphExactLineHeight(1);
+}
+
+void HvrWordOperation::insertWordReportPages()
 {
     const FileHeader &header = reportHeader();
     emit progressPrompt(80);
@@ -183,11 +193,10 @@ void HvrWordOperation::insertWordReportPages(bool singleHole)
     if (header.printDataTable() && header.checkStandard() != AstmStandard)
         insertDataTablePages();
     emit progressPrompt(95);
-    if (header.printGrayGraph()) {
+    if (header.printGrayGraph())
         insertGrayImagePages();
-        if (!singleHole)
-            insert3DPage();
-    }
+    if (PrintPagePlan::hasThreeDPage(header, m_flags))
+        insert3DPage();
 }
 
 HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()

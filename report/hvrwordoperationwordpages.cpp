@@ -65,7 +65,8 @@ void HvrWordOperation::insertGrayImagePages()
 
 void HvrWordOperation::insert3DPage()
 {
-    // A page without the picture when the 3D view never saved it.
+    // The Word job asks PrintPagePlan::hasThreeDPage first: without the
+    // picture this page would stay empty.
     insertWordPage(reportHeader().printTitle() + QLatin1Char(' ') + tr("三维图"),
                    croppedScreenshotPath(m_flags.dataFilePath));
 }

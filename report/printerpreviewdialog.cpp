@@ -303,7 +303,7 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
     const DataTablePaging paging(engine.waveDataCount(), tableRowsPerPage(printer->height(), printer->resolution()),
                                  header->sectionCount(), flags.singleHole);
     QVector<ReportPageRenderer::Page> pages;
-    for (const PrintPage &page : PrintPagePlan::pages(*header, flags.singleHole, flags.splitSection, paging))
+    for (const PrintPage &page : PrintPagePlan::pages(*header, flags, paging))
         pages.append(PrintPagePlan::composer(page));
     if (!pages.isEmpty() && !ReportPageRenderer::printPages(engine, printer, pages))
         qDebug("drawPrintPreview: 无法在打印机上绘制!");

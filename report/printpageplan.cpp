@@ -3,12 +3,16 @@
 #include "datatablepaging.h"
 #include "fileheader.h"
 #include "hvrwordoperation.h"
+#include "screenshotpath.h"
 
-QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, bool singleHole, bool splitSection,
+#include <QImageReader>
+#include <QtDebug>
+
+QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, const ReportFlags &flags,
                                         const DataTablePaging &paging)
 {
-    const bool crossHole = !singleHole;
-    const bool split = crossHole && splitSection;
+    const bool crossHole = !flags.singleHole;
+    const bool split = crossHole && flags.splitSection;
     const int sections = header.usableSectionCount();
 
     QVector<PrintPage> pages;
@@ -20,11 +24,22 @@ QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, bool singleHol
         addPerSection(&pages, PrintPage::WaveList, split, sections);
     if (header.printDataTable())
         addDataTables(&pages, split, sections, paging);
-    if (header.printGrayGraph() && crossHole) {
+    if (header.printGrayGraph() && crossHole)
         addPerSection(&pages, PrintPage::GrayImage, split, sections);
+    if (hasThreeDPage(header, flags))
         pages.append(PrintPage{PrintPage::ThreeD});
-    }
     return pages;
+}
+
+bool PrintPagePlan::hasThreeDPage(const FileHeader &header, const ReportFlags &flags)
+{
+    if (!header.printGrayGraph() || flags.singleHole)
+        return false;
+    const QString picture = croppedScreenshotPath(flags.dataFilePath);
+    if (!picture.isEmpty() && QImageReader(picture).canRead())
+        return true;
+    qDebug("报告不含三维图页：三维视图没有在数据文件旁保存图片 ... %s", qPrintable(picture));
+    return false;
 }
 
 void PrintPagePlan::addPerSection(QVector<PrintPage> *pages, PrintPage::Kind kind, bool split, int sections)

@@ -1,6 +1,7 @@
 #ifndef PRINTPAGEPLAN_H
 #define PRINTPAGEPLAN_H
 
+#include "reportflags.h"
 #include "reportpagerenderer.h"
 
 #include <QVector>
@@ -28,8 +29,13 @@ struct PrintPage
 class PrintPagePlan
 {
 public:
-    static QVector<PrintPage> pages(const FileHeader &header, bool singleHole, bool splitSection,
+    static QVector<PrintPage> pages(const FileHeader &header, const ReportFlags &flags,
                                     const DataTablePaging &paging);
+    // Whether a report ends with the 3D page (printed, previewed or in Word):
+    // gray images of a cross-hole file, and a picture the 3D view saved beside
+    // the data file. Without that picture the page would stay blank, so the
+    // report leaves it out and the log says why.
+    static bool hasThreeDPage(const FileHeader &header, const ReportFlags &flags);
     // The engine's print entry that paints the sheet.
     static ReportPageRenderer::Page composer(const PrintPage &page);
 

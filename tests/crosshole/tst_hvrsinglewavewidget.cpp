@@ -1,12 +1,12 @@
 #include "hvrsinglewaveassistantwidget.h"
 
 #include "scriptedmenus.h"
+#include "textrecorder.h"
 #include "tmuformat.h"
 #include "viewstate.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,55 +21,6 @@ constexpr int PlotHeight = 200;
 constexpr int CentreY = PlotTop + PlotHeight / 2;
 constexpr int Samples = 1024;
 const QColor ThresholdColor(173, 216, 230);
-
-// Collects the texts a widget paints.
-class TextRecorder : public QPaintDevice
-{
-public:
-    explicit TextRecorder(const QSize &size)
-        : m_size(size)
-    {
-    }
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    QStringList texts() const { return m_engine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 1;
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine
-    {
-        QStringList texts;
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-        Type type() const override { return User; }
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 QList<int> columnsWithColor(const QImage &image, int y, const QColor &color)
 {
@@ -167,7 +118,7 @@ QStringList TestHvrSingleWaveAssistantWidget::paintedTexts()
 {
     TextRecorder recorder(m_pWidget->size());
     m_pWidget->render(&recorder);
-    return recorder.texts();
+    return recorder.strings();
 }
 
 void TestHvrSingleWaveAssistantWidget::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Kinds { C = 1, W = 2, T = 4, G = 8 };
+enum Kinds { C = 1, W = 2, T = 4, G = 8, Picture3D = 16 };
 
 // Records what the export paints and saves; the save numbered failAt (from
 // 1) fails.
@@ -390,12 +390,13 @@ void TestPageImageExport::wordJobWritesAPagePerImage_data()
     QTest::addColumn<QList<int>>("progress");
 
     const QList<int> whole{5, 10, 20, 70, 75, 80, 85, 90, 95, 100, 1};
+    const int all = C | W | T | G | Picture3D;
     // Pile report, four page images and the 3D page.
-    QTest::newRow("cross hole") << (C | W | T | G) << false << "zh_CN" << 0 << 6 << whole;
-    QTest::newRow("English: no pile report") << (C | W | T | G) << false << "en_US" << 0 << 5 << whole;
-    QTest::newRow("ASTM: no data tables") << (C | W | T | G) << false << "zh_CN" << 17 << 5 << whole;
-    QTest::newRow("single hole: no pile report, gray and 3D pages")
-        << (C | W | T | G) << true << "zh_CN" << 0 << 3 << whole;
+    QTest::newRow("cross hole") << all << false << "zh_CN" << 0 << 6 << whole;
+    QTest::newRow("no 3D picture: no 3D page") << (all & ~Picture3D) << false << "zh_CN" << 0 << 5 << whole;
+    QTest::newRow("English: no pile report") << all << false << "en_US" << 0 << 5 << whole;
+    QTest::newRow("ASTM: no data tables") << all << false << "zh_CN" << 17 << 5 << whole;
+    QTest::newRow("single hole: no pile report, gray and 3D pages") << all << true << "zh_CN" << 0 << 3 << whole;
     QTest::newRow("no page kind: the pile report alone")
         << 0 << false << "zh_CN" << 0 << 1 << QList<int>{0, 80, 85, 90, 95, 100, 1};
 }
@@ -412,6 +413,11 @@ void TestPageImageExport::wordJobWritesAPagePerImage()
     Export job(3, kinds, false, singleHole);
     ReportFlags flags = job.engine.reportFlags();
     flags.language = language;
+    // The 3D view saves its picture beside the data file.
+    flags.dataFilePath = job.dir.filePath(QStringLiteral("pile.tmu"));
+    QImage picture(40, 30, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    QVERIFY(!(kinds & Picture3D) || picture.save(job.dir.filePath(QStringLiteral("pile_histogramCropped.png"))));
     job.engine.setReportFlags(flags);
     job.engine.fileHeader()->setCheckStandard(standard);
     job.output.writes = true;
@@ -576,9 +582,9 @@ void TestPageImageExport::generatedFileGivesItsPages()
             const QImage image = QImage::fromData(part.value());
             (image.size() == QSize(2008, 2480) ? pages : pictures) << image;
         }
-        // Pile report, one page per image and the 3D page.
+        // Pile report and one page per image; no 3D page, as the 3D view saved no picture.
         const bool crossHole = kind == GeneratorOptions::CrossHole;
-        QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 2 : 0));
+        QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 1 : 0));
         QVERIFY(pictures.size() >= pages.size());
         const QDomNodeList blips = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
         QVERIFY(blips.size() >= 2 * pages.size());

@@ -2,6 +2,8 @@
 #include "fileheader.h"
 #include "printpageplan.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -33,13 +35,17 @@ class TestPrintPagePlan : public QObject
 private slots:
     void pages_data();
     void pages();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestPrintPagePlan::pages_data()
 {
     QTest::addColumn<bool>("singleHole");
     QTest::addColumn<int>("sections");
-    QTest::addColumn<QString>("selected"); // c curves, w wave lists, t data tables, g gray images
+    // c curves, w wave lists, t data tables, g gray images, 3 the 3D view's picture beside the file
+    QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("split");
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("rowsPerPage");
@@ -47,12 +53,16 @@ void TestPrintPagePlan::pages_data()
 
     QTest::newRow("cross-hole, curves") << false << 3 << "c" << false << 5 << 10 << QStringList{"report", "curve"};
     QTest::newRow("cross-hole, nothing selected") << false << 3 << "" << false << 5 << 10 << QStringList{"report"};
-    QTest::newRow("cross-hole, everything") << false << 3 << "cwtg" << false << 15 << 10
+    QTest::newRow("cross-hole, everything") << false << 3 << "cwtg3" << false << 15 << 10
                                             << QStringList{"report", "curve", "waves", "table 0/2", "table 1/2",
                                                            "gray", "3d"};
     QTest::newRow("single-hole, wave list on the first sheet") << true << 1 << "w" << false << 5 << 10
                                                                << QStringList{"waves"};
-    QTest::newRow("single-hole: no gray image, no 3D page") << true << 1 << "ctg" << false << 5 << 10
+    QTest::newRow("cross-hole without the 3D picture: no 3D page") << false << 3 << "cg" << false << 5 << 10
+                                                                   << QStringList{"report", "curve", "gray"};
+    QTest::newRow("3D picture without gray images: no 3D page") << false << 3 << "c3" << false << 5 << 10
+                                                                << QStringList{"report", "curve"};
+    QTest::newRow("single-hole: no gray image, no 3D page") << true << 1 << "ctg3" << false << 5 << 10
                                                             << QStringList{"curve", "table 0/1"};
     QTest::newRow("single-hole ignores the split") << true << 1 << "cwt" << true << 5 << 10
                                                    << QStringList{"curve", "waves", "table 0/1"};
@@ -60,7 +70,7 @@ void TestPrintPagePlan::pages_data()
         << false << 6 << "t" << false << 10 << 4
         << QStringList{"report", "table 0/6", "table 1/6", "table 2/6", "table 3/6 second", "table 4/6 second",
                        "table 5/6 second"};
-    QTest::newRow("split three sections") << false << 3 << "cwg" << true << 5 << 10
+    QTest::newRow("split three sections") << false << 3 << "cwg3" << true << 5 << 10
                                           << QStringList{"report", "curve 0", "curve 1", "curve 2", "waves 0",
                                                          "waves 1", "waves 2", "gray 0", "gray 1", "gray 2", "3d"};
     // Every section gets the pages of all its rows, whatever the section count.
@@ -97,8 +107,17 @@ void TestPrintPagePlan::pages()
     header.setPrintWaveList(selected.contains('w'));
     header.setPrintDataTable(selected.contains('t'));
     header.setPrintGrayGraph(selected.contains('g'));
+    ReportFlags flags;
+    flags.singleHole = singleHole;
+    flags.splitSection = split;
+    flags.dataFilePath = m_dir.filePath(QStringLiteral("%1.tmu").arg(QTest::currentDataTag()));
+    if (selected.contains('3')) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("%1_histogramCropped.png").arg(QTest::currentDataTag()))));
+    }
     const DataTablePaging paging(points, rowsPerPage, sections, singleHole);
-    const QVector<PrintPage> pages = PrintPagePlan::pages(header, singleHole, split, paging);
+    const QVector<PrintPage> pages = PrintPagePlan::pages(header, flags, paging);
     QCOMPARE(describe(pages), expected);
 }
 

@@ -155,9 +155,11 @@ private slots:
     void flawLabelsStayInTheirColumns_data();
     void flawLabelsStayInTheirColumns();
     void astmPageHasTimeCurveAndNoStatistics();
+    void astmTimeLabelsStayInTheirColumns();
     void statisticsStandClearOfTheirCellLines_data();
     void statisticsStandClearOfTheirCellLines();
     void englishRowTitlesStayInTheirCells();
+    void englishTubeSpacingStaysInItsBox();
     void picturePageFitsThePicture_data();
     void picturePageFitsThePicture();
     void generatedPileRendersTheSameTwice();
@@ -486,6 +488,34 @@ void TestReportCurvePages::astmPageHasTimeCurveAndNoStatistics()
     QVERIFY(blackNear(usual, column.at(0.25), tableRow));
 }
 
+// In the narrow columns of six sections the unit "(ms)" keeps its distance
+// to the next column's "0": nothing is drawn from 2 mm before its column's
+// right edge to 1 mm past it.
+void TestReportCurvePages::astmTimeLabelsStayInTheirColumns()
+{
+    auto header = curveHeader(6);
+    header->setCheckStandard(Astm);
+    QScopedPointer<HvrWordOperation> engine(newEngine(header, curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const double mm = engine->pxPerMm();
+    const int top = int(columnOf(*engine, 6, 0).plotTop - QFontMetrics(engine->bodyFont()).height() - 2 * mm);
+    const int bottom = int(columnOf(*engine, 6, 0).plotTop) - 26; // above the ticks
+    const auto ink = [&image, top, bottom](double from, double to) {
+        int dark = 0;
+        for (int x = int(from); x <= int(to); ++x) {
+            for (int y = top; y < bottom; ++y)
+                dark += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        }
+        return dark;
+    };
+    for (int s = 0; s < 6; ++s) {
+        const Column column = columnOf(*engine, 6, s);
+        const double right = column.x + column.w;
+        QVERIFY2(ink(right - 2 * mm, right + mm) == 0, qPrintable(QString::number(s)));
+        QVERIFY(ink(column.at(0.5), right) > 0);
+    }
+}
+
 void TestReportCurvePages::statisticsStandClearOfTheirCellLines_data()
 {
     QTest::addColumn<int>("sections");
@@ -568,6 +598,41 @@ void TestReportCurvePages::englishRowTitlesStayInTheirCells()
         QVERIFY(first >= 0);
         QVERIFY2(first - left >= 0.5 * mm, qPrintable(QString::number(row)));
         QVERIFY2(right - last >= 0.5 * mm, qPrintable(QString::number(row)));
+    }
+}
+
+// "Tube Spacing:" is wider than a six-section column's text box; it stands
+// whole inside the box, clear of its lines.
+void TestReportCurvePages::englishTubeSpacingStaysInItsBox()
+{
+    initAppResources();
+    const EnglishTranslation english(true);
+    QVERIFY(english.isReady());
+    QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(6), curvePoints(6)));
+    const QImage image = renderCurvePage(engine.data());
+    const double mm = engine->pxPerMm();
+    for (int s = 0; s < 6; ++s) {
+        const Column c = columnOf(*engine, 6, s);
+        const int top = int(c.top + c.unit) + 3;
+        const int bottom = int(c.top + 2 * c.unit) - 3;
+        // The picture box's line ends the text box on the right.
+        int boxRight = int(c.x) + 3;
+        while (boxRight < int(c.x + c.w) && !isBlack(image, boxRight, top))
+            ++boxRight;
+        int first = -1;
+        int last = -1;
+        for (int x = int(c.x) + 3; x < boxRight - 3; ++x) {
+            for (int y = top; y < bottom; ++y) {
+                if (qGray(image.pixel(x, y)) < 160) {
+                    last = x;
+                    first = first < 0 ? x : first;
+                }
+            }
+        }
+        const QString where = QString::number(s);
+        QVERIFY2(first >= 0, qPrintable(where));
+        QVERIFY2(first - c.x >= 0.5 * mm, qPrintable(where));
+        QVERIFY2(boxRight - last >= 0.5 * mm, qPrintable(where));
     }
 }
 

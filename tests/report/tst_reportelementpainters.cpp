@@ -1,5 +1,6 @@
 #include "hvrwordoperation.h"
 #include "reportpagefixture.h"
+#include "textrecorder.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -50,6 +51,8 @@ private slots:
     void traceScaleFollowsTheZoom_data();
     void traceScaleFollowsTheZoom();
     void rulersHaveTheirTicks();
+    void timeLabelsKeepTheirSpace_data();
+    void timeLabelsKeepTheirSpace();
     void fullScaleTraceStandsHalfAPitchAboveItsRow();
     void grayImageShowsNothingOfAnEarlierPage();
     void tableRowsOfAPage_data();
@@ -160,6 +163,63 @@ void TestReportElementPainters::rulersHaveTheirTicks()
     QVERIFY(isBlack(page.image, plot.left() + 20 * perUs, plot.top() - 10));
     QVERIFY(!isBlack(page.image, plot.left() + 20 * perUs, plot.top() - 20));
     QVERIFY(!isBlack(page.image, plot.left() + 10 * perUs, plot.top() - 10));
+}
+
+void TestReportElementPainters::timeLabelsKeepTheirSpace_data()
+{
+    QTest::addColumn<bool>("grayImage");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("labels");
+    // 0 .. 614.4 us: major ticks every 100 us. A page of three sections has
+    // room for every label, one of six sections for every second; the last
+    // label moves inside the plot.
+    const QStringList all{"100", "200", "300", "400", "500", "600"};
+    QTest::newRow("wave list, three sections") << false << 560.0 << all;
+    QTest::newRow("wave list, six sections") << false << 276.0 << QStringList{"100", "300", "500"};
+    QTest::newRow("gray image, six sections") << true << 300.0 << QStringList{"100", "300", "500"};
+}
+
+// Neighbouring time labels of a wave list or gray image never run together:
+// each keeps a millimetre to the next, inside its plot, at its own tick.
+void TestReportElementPainters::timeLabelsKeepTheirSpace()
+{
+    QFETCH(bool, grayImage);
+    QFETCH(double, width);
+    QFETCH(QStringList, labels);
+    setWaveSampleCount(2048);
+    HvrWordOperation engine;
+    auto header = plainHeader(6);
+    header->setSampleInterval(3);
+    engine.setFileHeader(header);
+    engine.setWaveData({pointAt(0), pointAt(5000)});
+    engine.setPageImageGeometry();
+    TextRecorder recorder(QSize(engine.pageWidth(), engine.pageHeight()));
+    QPainter painter(&recorder);
+    engine.preparePage(&painter);
+    const QRectF area(300, 300, width, 1600);
+    engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+    if (grayImage)
+        engine.drawGrayImage(&painter, 5, area.x(), area.y(), area.width(), area.height());
+    else
+        engine.drawWaveList(&painter, 5, area.x(), area.y(), area.width(), area.height());
+    const QRectF plot = plotOf(engine, &painter, area);
+    painter.end();
+
+    QStringList drawn;
+    double lastRight = -1e9;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        bool number = false;
+        const int time = text.text.toInt(&number);
+        if (!number || text.baseline > plot.top())
+            continue;
+        drawn << text.text;
+        const double tickX = plot.left() + time * plot.width() / 614.4;
+        QVERIFY2(text.left >= plot.left() && text.right <= plot.right() + 1, qPrintable(text.text));
+        QVERIFY2(text.left <= tickX + 1 && text.right >= tickX - 1, qPrintable(text.text));
+        QVERIFY2(text.left - lastRight >= engine.pxPerMm(), qPrintable(text.text));
+        lastRight = text.right;
+    }
+    QCOMPARE(drawn, labels);
 }
 
 void TestReportElementPainters::fullScaleTraceStandsHalfAPitchAboveItsRow()

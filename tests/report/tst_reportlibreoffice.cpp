@@ -4,13 +4,13 @@
 #include "tooloutput.h"
 #include "workerjob.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <algorithm>
 
 // Opens the Word reports in LibreOffice: every report is written by its job,
 // all of them go through ONE conversion to PDF, and each PDF is read back for
@@ -31,12 +31,13 @@ private:
         QString document;
         int pages = 0;
         QStringList texts; // compared without white space
+        QStringList absentTexts;
         int pictures = 0;
     };
 
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
-    void writeCrossHoleReport();
+    void writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections, bool picture3D);
 
     QString pdfOf(const Report &report) const;
 
@@ -76,38 +77,67 @@ void TestReportLibreOffice::writeStrengthReports()
     }
 }
 
-// The Word report of a generated six-section pile with a flaw zone: the
-// single-pile report, one page per page image and the 3D page (no picture:
-// the 3D view never saved one). Every page but the 3D page shows the pile's
-// section picture in its head.
-void TestReportLibreOffice::writeCrossHoleReport()
+namespace {
+
+// The page images in a written package: the Word job keeps none beside it.
+int pageImageCount(const OfficePackage &package)
 {
-    const QString path = m_dir.filePath(QStringLiteral("pile.doc"));
+    int count = 0;
+    for (auto part = package.parts().cbegin(); part != package.parts().cend(); ++part) {
+        if (!part.key().startsWith(QLatin1String("word/media/")))
+            continue;
+        QBuffer buffer;
+        buffer.setData(part.value());
+        count += QImageReader(&buffer).size() == QSize(2008, 2480);
+    }
+    return count;
+}
+
+} // namespace
+
+// The Word report of a generated file with a flaw zone: the single-pile
+// report (cross-hole), one page per page image, and the 3D page where the
+// 3D view saved its picture beside the file; each of these pages shows the
+// pile's section picture or the probe sketch in its head. No page is left
+// blank, the last one included.
+void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections,
+                                            bool picture3D)
+{
+    const QString path = m_dir.filePath(name + ".doc");
     HvrWordOperation engine;
-    loadGeneratedFile(&engine, GeneratorOptions::CrossHole, 6);
+    loadGeneratedFile(&engine, kind, sections);
+    ReportFlags flags = engine.reportFlags();
+    flags.dataFilePath = m_dir.filePath(name + ".tmu");
+    engine.setReportFlags(flags);
+    if (picture3D) {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(30, 90, 160));
+        QVERIFY(picture.save(m_dir.filePath(name + "_histogramCropped.png")));
+    }
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
 
-    // The Word job keeps no page image: the package holds each once, beside
-    // a head picture per page and the pile report's two section pictures.
     const OfficePackage package(path);
     QVERIFY(package.isValid());
-    const ZipPackage::Parts &parts = package.parts();
-    const auto media = std::count_if(parts.keyBegin(), parts.keyEnd(),
-                                     [](const QString &part) { return part.startsWith(QLatin1String("word/media/")); });
-    const int images = int(media - 2) / 2;
+    const int images = pageImageCount(package);
     QVERIFY(images > 0);
 
+    const bool crossHole = kind == GeneratorOptions::CrossHole;
     const FileHeader &header = *engine.fileHeader();
     Report report;
     report.document = path;
-    report.pages = images + 2;
-    report.pictures = 2 * images + 2;
-    report.texts = QStringList{"基桩完整性检测单桩检测报告", header.projectName(), header.pileNum(),
-                               engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30)};
+    report.pages = images + (crossHole ? 1 + int(picture3D) : 0);
+    // A page image beside each head picture; the pile report shows the
+    // section picture, the 3D page its head picture and the 3D view's.
+    report.pictures = 2 * images + (crossHole ? 1 + 2 * int(picture3D) : 0);
+    report.texts = QStringList{header.projectName(), header.pileNum()};
+    if (crossHole)
+        report.texts << "基桩完整性检测单桩检测报告"
+                     << engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30);
     const QString title = header.printTitle().remove(QRegularExpression("\\s"));
-    for (const char *word : {"曲线图", "波列图", "数据表", "影像图", "三维图"})
+    for (const char *word : {"波列图", "数据表"})
         report.texts << title + QString::fromUtf8(word);
+    (picture3D ? report.texts : report.absentTexts) << title + "三维图";
     m_reports.append(report);
 }
 
@@ -116,7 +146,9 @@ void TestReportLibreOffice::initTestCase()
     const QString soffice = QStandardPaths::findExecutable("soffice");
     QVERIFY2(!soffice.isEmpty(), "soffice not found: run scripts/install-deps.sh");
     writeStrengthReports();
-    writeCrossHoleReport();
+    writePileReport("pile", GeneratorOptions::CrossHole, 6, false);
+    writePileReport("pile3d", GeneratorOptions::CrossHole, 3, true);
+    writePileReport("hole", GeneratorOptions::SingleHole, 0, false);
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};
@@ -159,6 +191,8 @@ void TestReportLibreOffice::reports()
     const QString text = toolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"}).remove(QRegularExpression("\\s"));
     for (const QString &expected : report.texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in: " + text));
+    for (const QString &absent : report.absentTexts)
+        QVERIFY2(!text.contains(absent), qPrintable(absent + " found in: " + text));
 
     // Two heading lines, then one line per picture.
     const QStringList images = toolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);

@@ -258,8 +258,9 @@ void TestReportWordPages::headTableFollowsModeAndLanguage_data()
                                             " Test Date   : 2026-12-01", "Standard: JTG/T F81-01-2004"};
 }
 
-// Without a section picture the joined cell stays empty; the 3D page is
-// written even when the 3D view saved no picture.
+// Without a section picture the joined cell stays empty; asked for, the 3D
+// page is written even when the 3D view saved no picture (the Word job does
+// not ask then).
 void TestReportWordPages::headTableFollowsModeAndLanguage()
 {
     QFETCH(bool, singleHole);

@@ -1,0 +1,40 @@
+#ifndef TEXTRECORDER_H
+#define TEXTRECORDER_H
+
+#include <QPaintDevice>
+#include <QSize>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+// A paint device of the given size at 96 dpi that draws nothing and keeps
+// every text painted on it, with where its baseline starts and ends.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        double left = 0.0;
+        double right = 0.0;
+        double baseline = 0.0;
+    };
+
+    explicit TextRecorder(const QSize &size);
+    ~TextRecorder() override;
+
+    QPaintEngine *paintEngine() const override;
+    const QVector<Text> &texts() const;
+    QStringList strings() const;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    class Engine;
+    QSize m_size;
+    std::unique_ptr<Engine> m_engine;
+};
+
+#endif // TEXTRECORDER_H
