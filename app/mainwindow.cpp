@@ -2,22 +2,18 @@
 
 #include "actionstates.h"
 #include "applicationlanguage.h"
-#include "cqsampleinfodlg.h"
 #include "datafolder.h"
 #include "dialogprompts.h"
-#include "dksampleinfodlg.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
 #include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
 #include "hvrfilerepairdlg.h"
 #include "hvrfilesplitdlg.h"
-#include "hvrpileinfodlg.h"
 #include "hvrpileleanamenddlg.h"
-#include "hvrprojectinfodlg.h"
-#include "hvrsampleinfodlg.h"
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
+#include "informationdialogs.h"
 #include "logfile.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
@@ -92,11 +88,7 @@ MainWindow::MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> pro
 MainWindow::~MainWindow()
 {
     m_pPrinterOperation.reset();
-    m_pHvrProjectInfoDlg.reset();
-    m_pHvrPileInfoDlg.reset();
-    m_pHvrSampleInfoDlg.reset();
-    m_pDkSampleInfoDlg.reset();
-    m_pCqSampleInfoDlg.reset();
+    m_information.reset();
     m_pHvrTimeAmendDlg.reset();
     m_pHvrSpeedAmendDlg.reset();
     m_pHvrDelayAmendDlg.reset();
@@ -124,11 +116,6 @@ void MainWindow::initMembers()
 {
     m_pPrinterOperation = std::make_unique<PrinterOperation>(nullptr);
 
-    m_pHvrProjectInfoDlg = std::make_unique<HvrProjectInfoDlg>(nullptr);
-    m_pHvrPileInfoDlg = std::make_unique<HvrPileInfoDlg>(nullptr);
-    m_pHvrSampleInfoDlg = std::make_unique<HvrSampleInfoDlg>(nullptr);
-    m_pDkSampleInfoDlg = std::make_unique<DkSampleInfoDlg>(nullptr);
-    m_pCqSampleInfoDlg = std::make_unique<CqSampleInfoDlg>(nullptr);
     m_pHvrTimeAmendDlg = std::make_unique<HvrTimeAmendDlg>(nullptr);
     m_pHvrSpeedAmendDlg = std::make_unique<HvrSpeedAmendDlg>(nullptr);
     m_pHvrDelayAmendDlg = std::make_unique<HvrDelayAmendDlg>(nullptr);
@@ -163,6 +150,8 @@ void MainWindow::initControllers()
     m_strengthView = std::make_unique<StrengthRegionView>(m_pCqWaveDataWidget);
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_strengthFile, m_strengthView.get(), this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
+    m_information = std::make_unique<InformationDialogs>(InformationDialogs::Parts{
+            m_dialogs.get(), m_fileHeader, m_strFileHeader, m_pointCorrections, m_strengthEditing});
 }
 
 void MainWindow::initPointEditing()

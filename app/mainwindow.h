@@ -13,7 +13,9 @@
 //                           change marks
 //   mainwindowstrength.cpp  strength slots (work in StrengthEditing)
 //   mainwindowtools.cpp     report, tool and information commands; the
-//                           corrections they ask for in PointCorrections
+//                           information dialogs are answered in
+//                           InformationDialogs, the corrections they ask
+//                           for done in PointCorrections
 // A new command goes into the file of its concern as a slot of one or two
 // lines; work that needs no window goes into that concern's controller in
 // editing/, which tests drive without the window. Questions to the user go
@@ -29,25 +31,21 @@
 
 #include <memory>
 
-class CqSampleInfoDlg;
 class DataPageWidget;
 class DialogRunner;
 class UndocmdHelper;
 class QCloseEvent;
 class QDialog;
-class DkSampleInfoDlg;
 class HvrCurveAdjustDlg;
 class HvrDelayAmendDlg;
 class HvrDepthAmendDlg;
 class HvrDigitalFilterDlg;
 class HvrFileRepairDlg;
 class HvrFileSplitDlg;
-class HvrPileInfoDlg;
 class HvrPileLeanAmendDlg;
-class HvrProjectInfoDlg;
-class HvrSampleInfoDlg;
 class HvrSpeedAmendDlg;
 class HvrTimeAmendDlg;
+class InformationDialogs;
 class MainToolBar;
 class MainWindowActions;
 class ManualPicks;
@@ -326,12 +324,7 @@ private:
     void markHeaderChanged();
     void enableFileSave();
 
-    // Tools and information
-    // Point spacings between the header's detected depth and the last point.
-    int detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const;
-    void applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths);
-    void runCrossHoleSampleInfo();
-    void runStrengthParameters();
+    // Tools
     // QDialog::Accepted or QDialog::Rejected.
     int runDialog(QDialog *dialog);
 
@@ -361,11 +354,6 @@ private:
     bool m_assistLineVisible = true;
 
     std::unique_ptr<PrinterOperation> m_pPrinterOperation;
-    std::unique_ptr<HvrProjectInfoDlg> m_pHvrProjectInfoDlg;
-    std::unique_ptr<HvrPileInfoDlg> m_pHvrPileInfoDlg;
-    std::unique_ptr<HvrSampleInfoDlg> m_pHvrSampleInfoDlg;
-    std::unique_ptr<DkSampleInfoDlg> m_pDkSampleInfoDlg;
-    std::unique_ptr<CqSampleInfoDlg> m_pCqSampleInfoDlg;
     std::unique_ptr<HvrTimeAmendDlg> m_pHvrTimeAmendDlg;
     std::unique_ptr<HvrSpeedAmendDlg> m_pHvrSpeedAmendDlg;
     std::unique_ptr<HvrDelayAmendDlg> m_pHvrDelayAmendDlg;
@@ -396,6 +384,7 @@ private:
     ManualPicks *m_manualPicks = nullptr;
     PointCorrections *m_pointCorrections = nullptr;
     StrengthEditing *m_strengthEditing = nullptr;
+    std::unique_ptr<InformationDialogs> m_information;
 
     QStringList m_failedConnections;
 };

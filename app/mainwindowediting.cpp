@@ -206,13 +206,8 @@ void MainWindow::on_actionEditAllInterpretation_triggered()
     qDebug("判读全部剖面完成!");
 }
 
-// The focused-wave view has written the new threshold into the header.
 void MainWindow::onFirstLimenChanged()
 {
     qDebug("首波阈值改变!");
-    markHeaderChanged();
-    if (isSingleHoleMode())
-        on_actionEditAllInterpretation_triggered();
-    else
-        m_pointEvaluation->interpretSection();
+    m_pointEvaluation->thresholdChanged();
 }

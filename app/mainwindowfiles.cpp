@@ -267,8 +267,7 @@ static_assert(DataPageWidget::PointsModified == FileSaver::RecordsChanged
                   && DataPageWidget::AllModified == FileSaver::AllRecordsChanged,
               "a page's change bits are the saver's");
 
-// The strength page holds its regions in file order, the other pages their
-// points in reverse file order.
+// The records are written in the order of the page's lists.
 bool MainWindow::saveActiveFile()
 {
     DataPageWidget *page = activePage();
@@ -279,7 +278,7 @@ bool MainWindow::saveActiveFile()
     request.header = strength ? m_strFileHeader.data() : m_fileHeader.data();
     request.groups = *page->waveGroupList();
     request.points = *page->waveData();
-    request.order = strength ? FileSaver::SlotOrder::FileOrder : FileSaver::SlotOrder::ReverseFileOrder;
+    request.order = page->recordOrder();
     const FileSaver::Outcome outcome = m_fileRoad->save(request);
     // The change marks stay and Save stays enabled: the edits can still be saved.
     if (outcome == FileSaver::Outcome::Failed)

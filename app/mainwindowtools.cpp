@@ -1,27 +1,20 @@
 // Report, tool and information commands of the main window.
 #include "mainwindow.h"
 
-#include "cqsampleinfodlg.h"
-#include "detectdepthsteps.h"
 #include "dialogrunner.h"
-#include "dksampleinfodlg.h"
 #include "focusindex.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
 #include "hvrfilerepairdlg.h"
 #include "hvrfilesplitdlg.h"
-#include "hvrpileinfodlg.h"
 #include "hvrpileleanamenddlg.h"
-#include "hvrprojectinfodlg.h"
-#include "hvrsampleinfodlg.h"
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
+#include "informationdialogs.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
-#include "nametables.h"
 #include "pointcorrections.h"
-#include "pointevaluation.h"
 #include "printeroperation.h"
 #include "reporttemplates.h"
 #include "sectionrules.h"
@@ -35,25 +28,10 @@
 #include <QAction>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr char manualAssistName[] = "activeToolManualAssist";
-constexpr double millimetresPerMetre = 1000.0;
-constexpr int singleHoleDepthBit = 0x20;
-constexpr int singleHoleDistanceBits = 0xC0;
-constexpr int singleHoleZeroBits = 0x300;
-
-using ZeroCalibrations = std::array<qint32, MAX_SECTIONS>;
-
-ZeroCalibrations zeroCalibrations(const FileHeader &header)
-{
-    ZeroCalibrations values{};
-    for (int s = 0; s < MAX_SECTIONS; ++s)
-        values[size_t(s)] = header.calibZero(s);
-    return values;
-}
 
 } // namespace
 
@@ -194,136 +172,11 @@ void MainWindow::on_activeToolManualEnable_triggered()
     on_actionEditAllInterpretation_triggered();
 }
 
-// Information commands
+// Information commands: the dialogs are answered in InformationDialogs.
 
-int MainWindow::detectDepthSteps(const WaveAnalyzeInfoPtr &lastPoint, bool roundHalfUp) const
-{
-    if (!lastPoint)
-        return 0;
-    return spacingsToDepth(lastPoint->depth, m_fileHeader->detectDepth(), sampleStepFromCode(m_fileHeader->sampleStep()),
-                           roundHalfUp ? SpacingRounding::HalfUp : SpacingRounding::TowardZero);
-}
-
-void MainWindow::on_actionInfoProject_triggered()
-{
-    int paramBits = 0;
-    int ctrlBits = 0;
-    if (isSingleHoleMode()) {
-        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
-        if (runDialog(m_pDkSampleInfoDlg.get()) != QDialog::Accepted)
-            return;
-        if (m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-            applySingleHoleInfoChange(paramBits, ctrlBits, false);
-        onHoleDistanceChanged();
-    } else if (isStrengthMode()) {
-        runStrengthParameters();
-    } else {
-        m_pHvrProjectInfoDlg->setFileHeader(m_fileHeader);
-        if (runDialog(m_pHvrProjectInfoDlg.get()) != QDialog::Accepted
-            || !m_pHvrProjectInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-            return;
-        m_pHvrWaveDataWidget->updateInfoWidget();
-        markHeaderChanged();
-    }
-}
-
-// The single-hole dialogs edit the detected depth (points are added or
-// removed), the distances, the zero calibrations or other header fields.
-void MainWindow::applySingleHoleInfoChange(int paramBits, int ctrlBits, bool logDepths)
-{
-    qDebug("paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
-    // Both channels are evaluated together.
-    if (paramBits & singleHoleZeroBits) {
-        m_pointEvaluation->recalibrateSection(-1);
-        repaintViewPage();
-    }
-    if (paramBits & singleHoleDepthBit) {
-        qDebug("检测深度被改变");
-        const WaveAnalyzeInfoPtr lastPoint = m_pDkWaveDataWidget->waveDataAt(m_pDkWaveDataWidget->waveCount() - 1);
-        if (logDepths && lastPoint) {
-            qDebug("fStartDepth, fLastDepth, fSampleStep ... %f, %f, %f", double(m_fileHeader->detectDepth()),
-                   lastPoint->depth / millimetresPerMetre,
-                   sampleStepFromCode(m_fileHeader->sampleStep()) / millimetresPerMetre);
-        }
-        onDetectDepthChanged(detectDepthSteps(lastPoint, true));
-    } else if (paramBits & singleHoleDistanceBits) {
-        onHoleDistanceChanged();
-    } else {
-        m_pDkWaveDataWidget->updateInfoWidget();
-        markHeaderChanged();
-    }
-}
-
-void MainWindow::on_actionInfoPile_triggered()
-{
-    m_pHvrPileInfoDlg->setFileHeader(m_fileHeader);
-    int paramBits = 0;
-    int ctrlBits = 0;
-    if (runDialog(m_pHvrPileInfoDlg.get()) != QDialog::Accepted || !m_pHvrPileInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-        return;
-    if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
-        const WaveAnalyzeInfoPtr lastPoint = m_pHvrWaveDataWidget->waveDataAt(m_pHvrWaveDataWidget->waveCount() - 1);
-        onDetectDepthChanged(detectDepthSteps(lastPoint, false));
-    } else {
-        m_pHvrWaveDataWidget->updateInfoWidget();
-        markHeaderChanged();
-    }
-}
-
-// The single-hole dialog is read whatever button closed it: its Cancel shows
-// the header again, so nothing typed reaches it.
-void MainWindow::on_actionInfoSample_triggered()
-{
-    int paramBits = 0;
-    int ctrlBits = 0;
-    if (isSingleHoleMode()) {
-        m_pDkSampleInfoDlg->setFileHeader(m_fileHeader);
-        runDialog(m_pDkSampleInfoDlg.get());
-        if (!m_pDkSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-            return;
-        applySingleHoleInfoChange(paramBits, ctrlBits, true);
-        enableFileSave();
-    } else if (isStrengthMode()) {
-        runStrengthParameters();
-    } else {
-        runCrossHoleSampleInfo();
-    }
-}
-
-// Both Information commands of a strength file show its test parameters; only
-// OK writes the edited texts.
-void MainWindow::runStrengthParameters()
-{
-    m_pCqSampleInfoDlg->setFileHeader(m_strFileHeader);
-    int paramBits = 0;
-    int ctrlBits = 0;
-    if (runDialog(m_pCqSampleInfoDlg.get()) != QDialog::Accepted
-        || !m_pCqSampleInfoDlg->isContentChanged(&paramBits, &ctrlBits))
-        return;
-    qDebug("采样参数测强 paramBits, ctrlBits ... 0x%x, 0x%x", paramBits, ctrlBits);
-    m_pCqWaveDataWidget->updateInfoWidget();
-    m_strFileHeader->setStrengthHeaderChanged(1);
-    enableFileSave();
-}
-
-// The dialog writes the zero calibrations itself on confirm; one that really
-// changed must reach the file like any other header edit, and the times of
-// its section follow at once.
-void MainWindow::runCrossHoleSampleInfo()
-{
-    const ZeroCalibrations before = zeroCalibrations(*m_fileHeader);
-    m_pHvrSampleInfoDlg->setFileHeader(m_fileHeader);
-    runDialog(m_pHvrSampleInfoDlg.get());
-    const ZeroCalibrations after = zeroCalibrations(*m_fileHeader);
-    if (after == before)
-        return;
-    markHeaderChanged();
-    for (int s = 0; s < m_fileHeader->usableSectionCount(); ++s) {
-        if (after[size_t(s)] != before[size_t(s)])
-            m_pointEvaluation->recalibrateSection(s);
-    }
-    repaintViewPage();
-}
+void MainWindow::on_actionInfoProject_triggered() { m_information->showProject(activePage()->openFile()->kind()); }
+void MainWindow::on_actionInfoPile_triggered() { m_information->showPile(); }
+void MainWindow::on_actionInfoSample_triggered() { m_information->showSample(activePage()->openFile()->kind()); }
 
 int MainWindow::runDialog(QDialog *dialog)
 {

@@ -2,12 +2,11 @@
 // never its data.
 #include "mainwindow.h"
 
+#include "datapagewidget.h"
 #include "maintoolbar.h"
 #include "mainwindowactions.h"
 #include "printeroperation.h"
-#include "sectionrules.h"
 #include "settings.h"
-#include "showdkwavedatawidget.h"
 #include "showhvrwavedatawidget.h"
 #include "viewstate.h"
 
@@ -58,8 +57,7 @@ void MainWindow::resetViewLevels(int largestSampleCount)
     DataPageWidget *page = activePage();
     page->setWaveAmpScale(DefaultWaveAmpScale);
     page->setWaveSpaceScale(DefaultWaveSpacingScale);
-    if (isSingleHoleMode())
-        m_pDkWaveDataWidget->setHStretch(false);
+    page->setHStretch(false);
     m_pPrinterOperation->setViewZoom(DefaultWaveAmpScale);
     m_pPrinterOperation->setViewSpacer(DefaultWaveSpacingScale);
 }
@@ -248,13 +246,14 @@ void MainWindow::onStretchScaleReset(bool ampReset, bool spacingReset)
 void MainWindow::on_actionViewHStretch_triggered()
 {
     qDebug("波形横向拉伸!");
-    if (!isSingleHoleMode())
+    DataPageWidget *page = activePage();
+    if (!page->canStretchHorizontally())
         return;
     const bool stretched = !getWaveHStretch();
     setWaveHStretch(stretched);
 
     showHStretchState(stretched);
-    m_pDkWaveDataWidget->setHStretch(stretched);
+    page->setHStretch(stretched);
 }
 
 // The stretch command offers the opposite of the current state.
@@ -272,14 +271,7 @@ void MainWindow::showHStretchState(bool stretched)
     }
 }
 
-// Sections run 0, 1, 2 on three-section files and 0..5 on six-section ones.
-// Without a file the section count is 0 and there is nothing to switch.
 void MainWindow::on_actionViewSectionSwitch_triggered()
 {
-    const int sectionCount = m_fileHeader->sectionCount();
-    if (sectionCount < 2)
-        return;
-    const int current = qint16(quint16(quint64(m_pHvrWaveDataWidget->focusWaveIndex()) >> 16));
-    const int last = lastSectionOf(sectionCount);
-    m_pHvrWaveDataWidget->switchSection(current < last ? current + 1 : 0);
+    m_pHvrWaveDataWidget->switchToNextSection(m_fileHeader->sectionCount());
 }

@@ -31,3 +31,8 @@ void PagePointView::updateWaveWidget(bool reset)
 {
     m_page()->updateWaveWidget(reset);
 }
+
+void PagePointView::updateInfoWidget()
+{
+    m_page()->updateInfoWidget();
+}

@@ -21,6 +21,7 @@ public:
     void setFocusWaveIndex(qint64 focus) override;
     void selectedRange(int *top, int *bottom) override;
     void updateWaveWidget(bool reset) override;
+    void updateInfoWidget() override;
 
 private:
     PageSource m_page;

@@ -26,3 +26,8 @@ void StrengthRegionView::updateWaveWidget(bool reset)
 {
     m_page->updateWaveWidget(reset);
 }
+
+void StrengthRegionView::updateInfoWidget()
+{
+    m_page->updateInfoWidget();
+}

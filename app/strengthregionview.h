@@ -15,6 +15,7 @@ public:
     int currentPointIndex() const override;
     void setCurrentRegionIndex(int region) override;
     void updateWaveWidget(bool reset) override;
+    void updateInfoWidget() override;
 
 private:
     ShowCqWaveDataWidget *m_page;

@@ -2,6 +2,7 @@
 
 #include "filecheck.h"
 #include "focusindex.h"
+#include "sectionrules.h"
 #include "showhvrinfowidget.h"
 #include "showhvrwavewidget.h"
 
@@ -82,6 +83,14 @@ void ShowHvrWaveDataWidget::switchSection(int section)
 {
     onSectionChanged(section);
     m_pInfoWidget->setSection(section);
+}
+
+void ShowHvrWaveDataWidget::switchToNextSection(int sectionCount)
+{
+    if (sectionCount < 2)
+        return;
+    const int current = focusSection(focusWaveIndex());
+    switchSection(current < lastSectionOf(sectionCount) ? current + 1 : 0);
 }
 
 void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)

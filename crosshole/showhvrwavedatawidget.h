@@ -38,6 +38,10 @@ public:
 
     // Focuses the section, keeping the point; the pile panel follows.
     void switchSection(int section);
+    // Focuses the section after the focused one, and section 0 after the last
+    // section of a file of sectionCount sections (0, 1, 2 or 0..5); a file of
+    // fewer than two sections keeps its focus.
+    void switchToNextSection(int sectionCount);
 
 signals:
     void pileLengthChanged();

@@ -3,6 +3,7 @@
 #include "firfilter.h"
 #include "focusindex.h"
 #include "heldrecords.h"
+#include "nametables.h"
 #include "openfile.h"
 #include "pointevaluation.h"
 #include "pointlistediting.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int singleHoleChannels = 2;
+constexpr double millimetresPerMetre = 1000.0;
 
 // Moves one point's section by shift samples and computes its results again;
 // only a point whose record changed gets the change mark, as after an
@@ -164,4 +166,84 @@ void PointCorrections::correctInclination(int section)
         return;
     m_evaluation->calcSectionCriticalValues(section, header.checkStandard(), false);
     m_parts.crossHoleView->updateWaveWidget(false);
+}
+
+PointCorrections::ZeroCalibrations PointCorrections::zeroCalibrations(const FileHeader &header)
+{
+    ZeroCalibrations values{};
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        values[size_t(s)] = header.calibZero(s);
+    return values;
+}
+
+void PointCorrections::crossHoleHeaderEdited() { headerEdited(m_parts.crossHoleView); }
+
+void PointCorrections::crossHoleDepthEdited()
+{
+    detectDepthEdited(m_parts.crossHoleView, SpacingRounding::TowardZero);
+}
+
+void PointCorrections::singleHoleProjectEdited(int paramBits) { singleHoleHeaderEdited(paramBits, false); }
+
+void PointCorrections::singleHoleSampleEdited(int paramBits)
+{
+    singleHoleHeaderEdited(paramBits, true);
+    emit fileChanged();
+}
+
+void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
+{
+    qDebug("paramBits ... 0x%x", paramBits);
+    if (paramBits & SingleHoleZeroBits) {
+        m_evaluation->recalibrateSection(-1);
+        m_parts.activeView->updateWaveWidget(false);
+    }
+    if (paramBits & SingleHoleDepthBit) {
+        qDebug("检测深度被改变");
+        const OpenFile *file = m_parts.singleHoleView->openFile();
+        const WaveAnalyzeInfoPtr &lastPoint = file->pointAt(file->pointCount() - 1);
+        if (logDepths && lastPoint) {
+            qDebug("fStartDepth, fLastDepth, fSampleStep ... %f, %f, %f", double(m_parts.header->detectDepth()),
+                   lastPoint->depth / millimetresPerMetre,
+                   sampleStepFromCode(m_parts.header->sampleStep()) / millimetresPerMetre);
+        }
+        detectDepthEdited(m_parts.singleHoleView, SpacingRounding::HalfUp);
+    } else if (paramBits & SingleHoleDistanceBits) {
+        holeDistancesChanged();
+    } else {
+        headerEdited(m_parts.singleHoleView);
+    }
+}
+
+void PointCorrections::zeroCalibrationsEdited(const ZeroCalibrations &before)
+{
+    const ZeroCalibrations after = zeroCalibrations(*m_parts.header);
+    if (after == before)
+        return;
+    m_parts.header->setHeaderChanged(1);
+    emit fileChanged();
+    for (int s = 0; s < m_parts.header->usableSectionCount(); ++s) {
+        if (after[size_t(s)] != before[size_t(s)])
+            m_evaluation->recalibrateSection(s);
+    }
+    m_parts.activeView->updateWaveWidget(false);
+}
+
+void PointCorrections::headerEdited(PointView *view)
+{
+    view->updateInfoWidget();
+    m_parts.header->setHeaderChanged(1);
+    emit fileChanged();
+}
+
+void PointCorrections::detectDepthEdited(PointView *view, SpacingRounding rounding)
+{
+    const OpenFile *file = view->openFile();
+    const WaveAnalyzeInfoPtr &lastPoint = file->pointAt(file->pointCount() - 1);
+    int steps = 0;
+    if (lastPoint) {
+        steps = spacingsToDepth(lastPoint->depth, m_parts.header->detectDepth(),
+                                sampleStepFromCode(m_parts.header->sampleStep()), rounding);
+    }
+    m_lists->changeDetectDepth(steps);
 }

@@ -1,11 +1,13 @@
 #ifndef POINTCORRECTIONS_H
 #define POINTCORRECTIONS_H
 
+#include "detectdepthsteps.h"
 #include "editingparts.h"
 #include "wavecorrections.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class FirFilter;
@@ -13,15 +15,24 @@ class PointEvaluation;
 class PointListEditing;
 
 // The corrections of the open cross-hole or single-hole file that the tool
-// and information dialogs ask for, once the dialog has been answered: hole
-// distances, the digital filter, the time correction of sections and the
-// tube inclination. None of them is undoable; each repaints the page it
-// changed.
+// and information dialogs ask for, once the dialog has been answered: header
+// edits, hole distances, zero calibrations, the detected depth, the digital
+// filter, the time correction of sections and the tube inclination. None
+// of them is undoable; each repaints the page it changed.
 class PointCorrections : public QObject
 {
     Q_OBJECT
 
 public:
+    using ZeroCalibrations = std::array<qint32, MAX_SECTIONS>;
+
+    // Bits of the single-hole dialogs' parameter changes.
+    static constexpr int SingleHoleDepthBit = 0x20;
+    static constexpr int SingleHoleDistanceBits = 0xC0;
+    static constexpr int SingleHoleZeroBits = 0x300;
+
+    static ZeroCalibrations zeroCalibrations(const FileHeader &header);
+
     PointCorrections(const EditingParts &parts, PointListEditing *lists, PointEvaluation *evaluation,
                      QObject *parent = nullptr);
     ~PointCorrections() override;
@@ -38,6 +49,23 @@ public:
     // marks is corrected.
     void correctInclination(int section);
 
+    // A dialog changed header fields that only the information fields of
+    // the cross-hole page show.
+    void crossHoleHeaderEdited();
+    // The cross-hole header holds a new detected depth: points are added or
+    // removed to follow it.
+    void crossHoleDepthEdited();
+    // A single-hole dialog changed the detected depth, the distances, the
+    // zero calibrations (both channels are evaluated again) or other header
+    // fields, as paramBits tell. After the sample dialog there is something
+    // to save in any case.
+    void singleHoleProjectEdited(int paramBits);
+    void singleHoleSampleEdited(int paramBits);
+    // A dialog wrote the zero calibrations of the cross-hole header; those
+    // that differ from before reach the file like any other header edit, and
+    // the times of their sections follow at once.
+    void zeroCalibrationsEdited(const ZeroCalibrations &before);
+
 signals:
     void fileChanged();
 
@@ -46,6 +74,11 @@ private:
     void filterActiveWaves(const WaveFilterChoice &choice);
     // Moves the waves of one cross-hole section by a time in us; false when nothing moved.
     bool shiftSectionTime(int section, float time);
+    void singleHoleHeaderEdited(int paramBits, bool logDepths);
+    void headerEdited(PointView *view);
+    // Moves the detected depth by the point spacings between the header's
+    // depth and the last point of view.
+    void detectDepthEdited(PointView *view, SpacingRounding rounding);
 
     EditingParts m_parts;
     PointListEditing *m_lists;

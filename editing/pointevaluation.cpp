@@ -86,6 +86,16 @@ void PointEvaluation::standardChanged()
     m_parts.header->setPrintDataTable(standard == astmStandard ? 0 : 1);
 }
 
+void PointEvaluation::thresholdChanged()
+{
+    m_parts.header->setHeaderChanged(1);
+    emit fileChanged();
+    if (m_parts.activeView->openFile()->kind() == FileKind::SingleHole)
+        interpretAllSections();
+    else
+        interpretSection();
+}
+
 void PointEvaluation::interpretSection()
 {
     // The strength page has no sections; its edits have no undo.

@@ -38,6 +38,10 @@ public:
     // interpretSection.
     void interpretSection();
     void interpretAllSections();
+    // The focused-wave view has written a new threshold into the header: a
+    // single-hole file is interpreted again on both channels, a cross-hole
+    // file on the focused section.
+    void thresholdChanged();
 
 signals:
     void fileChanged();

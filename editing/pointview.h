@@ -7,7 +7,7 @@ class OpenFile;
 
 // What an edit needs of the page that shows an open cross-hole or
 // single-hole file: the file, the focused point, the selected rows and a
-// repaint. The window hands the edits one for each page.
+// repaint of the views or of the information fields. The window hands the edits one for each page.
 class PointView
 {
 public:
@@ -22,6 +22,8 @@ public:
     virtual void selectedRange(int *top, int *bottom) = 0;
     // reset is true right after a file was opened.
     virtual void updateWaveWidget(bool reset) = 0;
+    // Reloads the information fields from the header.
+    virtual void updateInfoWidget() = 0;
 
 protected:
     PointView() = default;

@@ -2,7 +2,8 @@
 #define REGIONVIEW_H
 
 // What a strength edit needs of the page that shows the open strength file:
-// the current region and measuring point, and a repaint.
+// the current region and measuring point, and a repaint of the views or of
+// the parameter fields.
 class RegionView
 {
 public:
@@ -13,6 +14,8 @@ public:
     // Regions outside the file are left alone.
     virtual void setCurrentRegionIndex(int region) = 0;
     virtual void updateWaveWidget(bool reset) = 0;
+    // Reloads the parameter fields from the header.
+    virtual void updateInfoWidget() = 0;
 
 protected:
     RegionView() = default;

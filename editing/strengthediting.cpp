@@ -88,6 +88,12 @@ void StrengthEditing::initStrRuleParams()
     qDebug("initStrRuleParams: 强度修正系数 ... %f", double(m_header->strengthAmendCoeff()));
 }
 
+void StrengthEditing::parametersEdited()
+{
+    m_view->updateInfoWidget();
+    markHeaderChanged();
+}
+
 void StrengthEditing::markHeaderChanged()
 {
     m_header->setStrengthHeaderChanged(1);

@@ -54,6 +54,8 @@ public:
     void sonicTimeChanged(int region, int point, float value);
     // Every first arrival picked again, then the speed and strength stages.
     void interpretAll();
+    // The parameter dialog changed the header's texts.
+    void parametersEdited();
 
 signals:
     void fileChanged();

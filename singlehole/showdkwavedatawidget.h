@@ -25,7 +25,8 @@ public:
     // The data table's titles, corner label first.
     QStringList tableHeaderLabels() const;
 
-    void setHStretch(bool on);
+    bool canStretchHorizontally() const override { return true; }
+    void setHStretch(bool on) override;
     bool isHStretch() const { return m_blHStretch; }
 
     // reset is true right after a file was opened: the views and the page's

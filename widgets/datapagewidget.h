@@ -2,6 +2,7 @@
 #define DATAPAGEWIDGET_H
 
 #include "fileheader.h"
+#include "filesaver.h"
 #include "openfile.h"
 
 #include <QList>
@@ -80,6 +81,12 @@ public:
     // 0 waveform, 1 spectrum.
     virtual void setWaveDispType(int type) = 0;
     virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
+    // How the record lists hold the file's slots: points in reverse file
+    // order unless the page says otherwise.
+    virtual FileSaver::SlotOrder recordOrder() const { return FileSaver::SlotOrder::ReverseFileOrder; }
+    // Horizontal stretch of the waves, on a page whose views offer it.
+    virtual bool canStretchHorizontally() const { return false; }
+    virtual void setHStretch(bool on) { Q_UNUSED(on) }
 
     // Bits of isModified().
     static constexpr int PointsModified = OpenFile::PointsModified;

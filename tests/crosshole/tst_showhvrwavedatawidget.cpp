@@ -88,6 +88,8 @@ private slots:
     void listsHoldReverseFileOrder();
     void selectedRangeComesFromTheDataTable();
     void focusFollowsTableAndSection();
+    void nextSectionWrapsAfterTheLast_data();
+    void nextSectionWrapsAfterTheLast();
     void clearDataKeepsHeaderAndNames();
     void unknownViewTypeIsIgnored();
 };
@@ -380,6 +382,35 @@ void TestShowHvrWaveDataWidget::focusFollowsTableAndSection()
     // A newly opened file starts at section 0, point 0.
     page.updateWaveWidget(true);
     QCOMPARE(page.focusWaveIndex(), qint64(0));
+}
+
+void TestShowHvrWaveDataWidget::nextSectionWrapsAfterTheLast_data()
+{
+    QTest::addColumn<int>("sectionCount");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("next");
+    QTest::newRow("three sections, first") << 3 << 0 << 1;
+    QTest::newRow("three sections, last") << 3 << 2 << 0;
+    QTest::newRow("six sections, third") << 6 << 2 << 3;
+    QTest::newRow("six sections, last") << 6 << 5 << 0;
+    QTest::newRow("one section stays") << 1 << 0 << 0;
+    QTest::newRow("no file stays") << 0 << 2 << 2;
+}
+
+void TestShowHvrWaveDataWidget::nextSectionWrapsAfterTheLast()
+{
+    QFETCH(int, sectionCount);
+    QFETCH(int, section);
+    QFETCH(int, next);
+    ShowHvrWaveDataWidget page;
+    page.setFileHeader(FileHeaderPtr::create());
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    page.setFocusWaveIndex(focusIndexOf(section, 4));
+
+    page.switchToNextSection(sectionCount);
+
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(next, 4));
 }
 
 void TestShowHvrWaveDataWidget::clearDataKeepsHeaderAndNames()

@@ -9,7 +9,8 @@
 #include <memory>
 
 // A view of an open cross-hole file of its own with a focus and a
-// selection, and nothing to show; it counts its repaints.
+// selection, and nothing to show; it counts its repaints and reloads of the
+// information fields.
 class ListView : public PointView
 {
 public:
@@ -22,12 +23,14 @@ public:
         *bottom = selectedBottom;
     }
     void updateWaveWidget(bool) override { ++repaints; }
+    void updateInfoWidget() override { ++infoReloads; }
 
     std::unique_ptr<OpenFile> file = std::make_unique<OpenFile>(FileKind::CrossHole);
     qint64 focus = 0;
     int selectedTop = NO_VALUE;
     int selectedBottom = NO_VALUE;
     int repaints = 0;
+    int infoReloads = 0;
 
     // A new open file of pointCount analysed points in three sections, with
     // the header it returns.

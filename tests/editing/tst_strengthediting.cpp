@@ -20,6 +20,7 @@ public:
     int currentPointIndex() const override { return 0; }
     void setCurrentRegionIndex(int) override {}
     void updateWaveWidget(bool) override {}
+    void updateInfoWidget() override {}
 };
 
 } // namespace
