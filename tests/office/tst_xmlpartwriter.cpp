@@ -14,6 +14,22 @@ QDomDocument parsed(const QByteArray &xml)
     return document;
 }
 
+// The node and everything below it as text, each element's attributes in
+// name order: QDom lists them in the order of a hash.
+QString canonical(const QDomNode &node)
+{
+    QString text = QString::number(node.nodeType()) + node.nodeName() + QLatin1Char('[') + node.nodeValue();
+    const QDomNamedNodeMap attributes = node.attributes();
+    QStringList pairs;
+    for (int i = 0; i < attributes.count(); ++i)
+        pairs << attributes.item(i).nodeName() + QLatin1Char('=') + attributes.item(i).nodeValue();
+    pairs.sort();
+    text += pairs.join(QLatin1Char(' '));
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        text += canonical(child);
+    return text + QLatin1Char(']');
+}
+
 } // namespace
 
 class TestXmlPartWriter : public QObject
@@ -47,7 +63,7 @@ void TestXmlPartWriter::contentSurvivesAWriteAndARead()
     const QByteArray written = XmlPartWriter::write(document);
     const QDomDocument again = parsed(written);
     QVERIFY(!again.isNull());
-    QCOMPARE(again.toString(-1), document.toString(-1));
+    QCOMPARE(canonical(again), canonical(document));
     QCOMPARE(again.elementsByTagName("w:t").at(0).toElement().text(), QString(R"( a & b <c> "q" 中文 )"));
     QCOMPARE(XmlPartWriter::write(again), written);
     QVERIFY(written.startsWith("<?xml version="));
