@@ -17,7 +17,9 @@ export XDG_RUNTIME_DIR="$scratch/runtime"
 export XDG_DATA_HOME="$scratch/data"
 export HOME="$scratch/home"
 mkdir -p "$HOME"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The leak check at exit crashed on dynamic TLS ranges that unloaded libraries
+# left behind (print tests, fresh HOME); not following __tls_get_addr avoids it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
