@@ -44,11 +44,11 @@ void InformationDialogs::showSample(FileKind kind)
 // The hole distances are applied again whenever the dialog was confirmed.
 void InformationDialogs::showSingleHoleProject()
 {
-    int paramBits = 0;
-    int ctrlBits = 0;
     m_singleHoleSample->setFileHeader(m_parts.pointHeader);
     if (m_parts.dialogs->run(m_singleHoleSample.get()) != QDialog::Accepted)
         return;
+    int paramBits = 0;
+    int ctrlBits = 0;
     if (m_singleHoleSample->isContentChanged(&paramBits, &ctrlBits))
         m_parts.corrections->singleHoleProjectEdited(paramBits);
     m_parts.corrections->holeDistancesChanged();
