@@ -39,6 +39,9 @@ public:
     // was or as saved once the file is opened again.
     Outcome save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
                  const QList<WaveAnalyzeInfoPtr> &infos);
+    // After a failed save: the system's text of what failed, where one is
+    // known (see writefailure.h).
+    QString errorString() const { return m_operation.errorString(); }
 
     // A seam for tests that cut a save short: called in an update in place
     // with the number of headers and records written so far, before each

@@ -46,7 +46,9 @@ public:
     void cancel();
 
     QString fileName() const { return m_fileName; }
-    QString errorString() const { return m_file.errorString(); }
+    // The system's text of what failed first (see writefailure.h); empty
+    // while nothing failed.
+    QString errorString() const { return m_error; }
 
     // Whether two names denote the same existing file.
     static bool isSameFile(const QString &first, const QString &second);
@@ -58,10 +60,13 @@ private:
         return writeBytes(reinterpret_cast<const char *>(&record), qint64(sizeof(Record)));
     }
     bool writeBytes(const char *bytes, qint64 size);
+    // Keeps the first failure's text: cancelling replaces the device's own.
+    void noteError(const QString &error);
 
     QString m_fileName;
     QSaveFile m_file;
     bool m_failed = false;
+    QString m_error;
 };
 
 #endif // RECORDFILEWRITER_H
