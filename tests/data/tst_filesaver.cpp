@@ -264,6 +264,9 @@ void TestFileSaver::openingWaitsForTheSaveOfAnotherProgram()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        // Without the test's ends, a test that ends early lets the child end too.
+        close(held[0]);
+        close(release[1]);
         const FileSaver::Outcome outcome = save(fileName, records, [&](int written) {
             char go = 0;
             if (written == heldAt && (write(held[1], "h", 1) != 1 || read(release[0], &go, 1) != 1))
@@ -271,26 +274,31 @@ void TestFileSaver::openingWaitsForTheSaveOfAnotherProgram()
         });
         _exit(outcome == FileSaver::Outcome::UpdatedInPlace ? 0 : 1);
     }
+    close(held[1]);
+    close(release[0]);
     char signal = 0;
-    QCOMPARE(read(held[0], &signal, 1), ssize_t(1));
+    const bool wasHeld = read(held[0], &signal, 1) == 1;
     const QByteArray during = contents(fileName);
 
     const RollbackJournal::Recovery found = RollbackJournal::recover(fileName).outcome;
     FileOperation opening;
     const bool opened = opening.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr);
+    const QByteArray after = contents(fileName);
+    const bool journalLeft = QFile::exists(RollbackJournal::journalName(fileName));
 
-    QCOMPARE(contents(fileName), during);
-    QVERIFY(QFile::exists(RollbackJournal::journalName(fileName)));
-    QCOMPARE(write(release[1], "r", 1), ssize_t(1));
+    const bool released = write(release[1], "r", 1) == 1;
+    close(release[1]);
+    close(held[0]);
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(wasHeld && released);
     QCOMPARE(found, RollbackJournal::Recovery::BeingSaved);
     QVERIFY(!opened);
+    QCOMPARE(after, during);
+    QVERIFY(journalLeft);
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the other program's save failed");
     QCOMPARE(contents(fileName), contents(reference));
     QVERIFY(!QFile::exists(RollbackJournal::journalName(fileName)));
-    for (int descriptor : {held[0], held[1], release[0], release[1]})
-        close(descriptor);
 }
 
 // The journal is written before the file is touched: without room for it

@@ -202,6 +202,9 @@ void TestRollbackJournal::whatIsNoJournalIsLeftAlone()
     const QString fileName = generate(QStringLiteral("beside.tmu"));
     const QString journalName = RollbackJournal::journalName(fileName);
     const QByteArray name = QFile::encodeName(journalName);
+    // What an earlier row left.
+    if (::unlink(name.constData()) != 0)
+        QDir().rmdir(journalName);
     switch (RollbackJournal::Place(place)) {
     case RollbackJournal::Place::Fifo:
         QVERIFY(::mkfifo(name.constData(), 0600) == 0);
@@ -246,8 +249,6 @@ void TestRollbackJournal::whatIsNoJournalIsLeftAlone()
     QCOMPARE(left.st_mode, made.st_mode);
     FileOperation opened;
     QVERIFY(opened.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr));
-    opened.closeFile();
-    QVERIFY(QFile::remove(journalName) || QDir().rmdir(journalName));
 }
 
 void TestRollbackJournal::withoutWriteAccess_data()
