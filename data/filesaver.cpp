@@ -87,6 +87,8 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     const bool inPlace = writeInPlace(written, groups, infos, points) && m_operation.syncToDisk();
     if (inPlace)
         reachWrite((headerChanged ? 1 : 0) + 2 * points.size());
+    // A journal left behind would undo the save at the next opening: the
+    // save is undone now and fails, and its edits stay open.
     if (inPlace && journal.finish())
         return true;
     m_operation.closeFile();
