@@ -53,7 +53,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     m_error.clear();
     if (!FileCheck::isRegularFile(fileName))
         return fail(WriteFailure::notRegularFile());
-    if (RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+    if (!RollbackJournal::recover(fileName).allowsOpening())
         return false;
     m_targetName = fileName;
     m_openMode = openMode;

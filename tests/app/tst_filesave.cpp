@@ -302,20 +302,24 @@ void TestFileSave::deletedPointRewritesTheFile()
 void TestFileSave::failedSaveKeepsTheChanges_data()
 {
     QTest::addColumn<bool>("folderInPlace"); // else the disk is full
+    QTest::addColumn<bool>("analysed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder in the file's place") << true << QStringLiteral("目标不是普通文件");
-    QTest::newRow("full disk") << false << QStringLiteral("文件超出了系统允许的大小");
+    const QString tooLarge = QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("folder in the file's place") << true << true << QStringLiteral("目标不是普通文件");
+    QTest::newRow("full disk, whole new file") << false << false << tooLarge;
+    QTest::newRow("full disk, journal of a save in place") << false << true << tooLarge;
 }
 
 // The file was replaced by a folder of the same name after loading, or the
-// disk has no room for the whole new file (the first save of a raw file):
-// the save says why, and every change stays, ready to be saved elsewhere or
-// again.
+// disk has no room for the whole new file (the first save of a raw file) or
+// for the journal of a save in place: the save says why, and every change
+// stays, ready to be saved elsewhere or again.
 void TestFileSave::failedSaveKeepsTheChanges()
 {
     QFETCH(bool, folderInPlace);
+    QFETCH(bool, analysed);
     QFETCH(QString, reason);
-    const QString fileName = generate(GeneratorOptions::CrossHole, folderInPlace);
+    const QString fileName = generate(GeneratorOptions::CrossHole, analysed);
     m_window = open(fileName);
     changePoint(0);
     m_window->onProjectNameChanged();
@@ -338,6 +342,7 @@ void TestFileSave::failedSaveKeepsTheChanges()
         QVERIFY(QDir(fileName).isEmpty());
     } else {
         QCOMPARE(contents(fileName), before);
+        QVERIFY(!QFileInfo::exists(fileName + QStringLiteral(".journal")));
     }
 }
 
