@@ -46,7 +46,8 @@ public:
     void cancel();
 
     QString fileName() const { return m_fileName; }
-    QString errorString() const { return m_file.errorString(); }
+    // The system's word on the first failure since open().
+    QString errorString() const { return m_error; }
 
     // Whether two names denote the same existing file.
     static bool isSameFile(const QString &first, const QString &second);
@@ -58,10 +59,12 @@ private:
         return writeBytes(reinterpret_cast<const char *>(&record), qint64(sizeof(Record)));
     }
     bool writeBytes(const char *bytes, qint64 size);
+    void noteError();
 
     QString m_fileName;
     QSaveFile m_file;
     bool m_failed = false;
+    QString m_error;
 };
 
 #endif // RECORDFILEWRITER_H
