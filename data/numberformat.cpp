@@ -28,14 +28,9 @@ NumberFormat::NumberFormat(char notation, int precision, double lowest, double h
 {
 }
 
-NumberFormat NumberFormat::whole(double minimum, double maximum)
-{
-    return NumberFormat('f', 0, minimum, maximum);
-}
-
 NumberFormat NumberFormat::whole()
 {
-    return whole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return NumberFormat('f', 0, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
 }
 
 NumberFormat NumberFormat::fixed(int decimals)

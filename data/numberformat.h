@@ -15,15 +15,13 @@
 class NumberFormat
 {
 public:
-    // Whole numbers within [minimum, maximum], shown without decimals.
-    static NumberFormat whole(double minimum, double maximum);
-    // Whole numbers of the 32-bit fields.
+    // Whole numbers of the 32-bit fields, shown without decimals.
     static NumberFormat whole();
     // Any value of a float field, shown with this many decimals.
     static NumberFormat fixed(int decimals);
     // Any value of a float field, shown with up to six significant digits.
     static NumberFormat significant();
-    // This format with another range.
+    // This format taking [minimum, maximum], within what its type holds.
     NumberFormat within(double minimum, double maximum) const;
     // This format from minimum up to the largest value of its type.
     NumberFormat atLeast(double minimum) const;

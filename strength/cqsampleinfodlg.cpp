@@ -144,8 +144,11 @@ QWidget *CqSampleInfoDlg::createProjectBox()
                     {DetectUnitBit, unit, FileHeader::DetectUnitField},
                     {DetectNameBit, person, FileHeader::DetectNameField},
                     {CheckTimeBit, m_pDateEdit, FileHeader::DetectDateField}};
-    for (const TextField &field : qAsConst(m_textFields))
-        HeaderTextValidator::attach(field.edit, field.field);
+    // The date is chosen, not typed.
+    for (const TextField &field : qAsConst(m_textFields)) {
+        if (field.edit != m_pDateEdit)
+            HeaderTextValidator::attach(field.edit, field.field);
+    }
     return holder;
 }
 

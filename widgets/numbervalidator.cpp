@@ -20,7 +20,7 @@ NumberValidator::NumberValidator(QLineEdit *edit, const NumberFormat &format)
 
 void NumberValidator::attach(QLineEdit *edit, const NumberFormat &format)
 {
-    if (auto *validator = const_cast<NumberValidator *>(qobject_cast<const NumberValidator *>(edit->validator())))
+    if (auto *validator = edit->findChild<NumberValidator *>(QString(), Qt::FindDirectChildrenOnly))
         validator->m_format = format;
     else
         new NumberValidator(edit, format);
