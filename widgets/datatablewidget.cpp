@@ -28,6 +28,14 @@ bool isReadOnlyColumn(int column)
 constexpr int markedRowShift = 16;
 constexpr uint markedColumnMask = 0xFFFF;
 
+bool startsNumber(const QEvent *event)
+{
+    if (!event || event->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<const QKeyEvent *>(event)->text();
+    return text.size() == 1 && (text.at(0).isDigit() || QStringLiteral("+-.").contains(text.at(0)));
+}
+
 void writeRow(int *target, int row)
 {
     if (target)
@@ -187,6 +195,11 @@ void DataTableWidget::setCornerText(const QString &text)
     fitCornerText();
 }
 
+void DataTableWidget::editCellsByTyping()
+{
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+}
+
 void DataTableWidget::retitle(const QStringList &headerLabels)
 {
     m_strHeaderLabels = headerLabels;
@@ -221,6 +234,13 @@ void DataTableWidget::onCellChanged(int row, int column)
     const QTableWidgetItem *cell = item(row, column);
     const float value = cell ? cell->data(Qt::EditRole).toFloat() : 0.0f;
     emit measurePointDataChanged(row, column, value);
+}
+
+bool DataTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == QAbstractItemView::AnyKeyPressed && !startsNumber(event))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 bool DataTableWidget::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "datatablewidget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +53,8 @@ private slots:
     void cleanup();
     void editAcceptsOnlyPlainNumbers_data();
     void editAcceptsOnlyPlainNumbers();
+    void typingANumberStartsEditing_data();
+    void typingANumberStartsEditing();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -115,6 +118,49 @@ void TestDataTableWidget::editAcceptsOnlyPlainNumbers()
         QCOMPARE(edits.count(), 0);
         QVERIFY(loggedMessages().contains(QStringLiteral("输入出错!")));
     }
+}
+
+void TestDataTableWidget::typingANumberStartsEditing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: no editor opened
+
+    QTest::newRow("digit") << 2 << "75" << "75";
+    QTest::newRow("leading point") << 4 << ".5" << ".5";
+    QTest::newRow("minus") << 2 << "-3" << "-3";
+    QTest::newRow("letter") << 2 << "x5" << "";
+    QTest::newRow("read-only column") << 3 << "75" << "";
+}
+
+// As in a spreadsheet: a number typed into the current cell replaces its
+// value, from its first character on; any other key is the table's.
+void TestDataTableWidget::typingANumberStartsEditing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    DataTableWidget table(3, 7, columnLabels);
+    table.editCellsByTyping();
+    fill(&table, 3);
+    table.show();
+    table.setCurrentCell(1, column);
+    QSignalSpy edits(&table, &DataTableWidget::measurePointDataChanged);
+
+    QTest::keyClick(&table, typed.at(0).toLatin1());
+    auto *editor = table.viewport()->findChild<QLineEdit *>();
+    QCOMPARE(editor != nullptr, !stored.isEmpty());
+    if (!editor)
+        return;
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over from the event loop.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(table.item(1, column)->text(), stored);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.at(0).at(2).toFloat(), stored.toFloat());
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()
