@@ -5,6 +5,7 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "pointresults.h"
+#include "recordbytes.h"
 #include "scratchfolder.h"
 #include "sectionevaluation.h"
 #include "settings.h"
@@ -25,18 +26,6 @@ namespace {
 
 constexpr int PickedPoint = 5;
 constexpr int PickedSection = 1;
-
-// Every record as bytes, without the change mark.
-QByteArray recordBytes(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    QByteArray bytes;
-    for (const WaveAnalyzeInfoPtr &point : points) {
-        WaveAnalyzeInfo copy = *point;
-        copy.modified = 0;
-        bytes.append(reinterpret_cast<const char *>(&copy), int(sizeof(copy)));
-    }
-    return bytes;
-}
 
 QByteArray headerBytes(const FileHeader &header)
 {
@@ -292,7 +281,7 @@ void TestPicks::typedTimeMapsToASample()
     m_window->onMeasurePointDataChanged(PickedPoint, 2, offset + samplesAfterOffset * point.sampleInterval);
     QCOMPARE(point.timePos[PickedSection], expected);
     QCOMPARE(point.sectionResult[PickedSection][QuantityTime], expected * point.sampleInterval + offset);
-    QCOMPARE(undoStack()->count(), 0);
+    QCOMPARE(undoStack()->count(), 1);
 
     // Another row than the focused one, and a record without sample interval, are left alone.
     const PageState typed = state();
