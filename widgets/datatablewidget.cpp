@@ -223,16 +223,18 @@ void DataTableWidget::onSelected(QTableWidgetItem *)
     emit selectedCellChanged(currentRow(), currentColumn());
 }
 
+// A typed value is handed on once.
 void DataTableWidget::onCellChanged(int row, int column)
 {
     if (!m_bFilling)
         m_changedRows.insert(row);
     const QTableWidgetItem *changedItem = currentItem();
-    if (!changedItem)
+    if (!changedItem || m_bReporting)
         return;
     qDebug("表格数据改变: row, column ... %d, %d", row, column);
     const QTableWidgetItem *cell = item(row, column);
     const float value = cell ? cell->data(Qt::EditRole).toFloat() : 0.0f;
+    const QScopedValueRollback<bool> reporting(m_bReporting, true);
     emit measurePointDataChanged(row, column, value);
 }
 

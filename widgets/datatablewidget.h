@@ -81,6 +81,9 @@ private:
     // Rows whose cells changed other than by setTableData since it last ran.
     QSet<int> m_changedRows;
     bool m_bFilling = false;
+    // A value typed into a cell is being handed on; the receivers refresh the
+    // table, which may hand the open editor's text over once more.
+    bool m_bReporting = false;
 };
 
 #endif // DATATABLEWIDGET_H

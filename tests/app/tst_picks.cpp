@@ -14,6 +14,8 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -64,6 +66,7 @@ private slots:
     void typedTimeMapsToASample_data();
     void typedTimeMapsToASample();
     void typedAmplitudeBecomesManual();
+    void timeTypedAfterAPickIsUndoneAlone();
     void holeDistanceChangesTheFocusedSectionOnly();
 
 private:
@@ -301,6 +304,42 @@ void TestPicks::typedAmplitudeBecomesManual()
     const PageState typed = state();
     m_window->onMeasurePointDataChanged(PickedPoint, 5, 1.0f);
     QVERIFY(state() == typed);
+}
+
+// A first arrival picked with the mouse, then a time typed into the data
+// table for that point: undo takes back the typed time alone, redo brings it
+// back as it was.
+void TestPicks::timeTypedAfterAPickIsUndoneAlone()
+{
+    m_window->onCustomFirstPoint(picked().timePos[PickedSection] - 5, NO_VALUE);
+    const PageState afterPick = state();
+    m_window->setViewType(2);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    DataTableWidget *table = nullptr;
+    for (DataTableWidget *candidate : m_hvrPage->findChildren<DataTableWidget *>()) {
+        if (candidate->isVisible())
+            table = candidate;
+    }
+    QVERIFY(table);
+    QTableWidgetItem *cell = table->item(PickedPoint, 2);
+    table->scrollToItem(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(cell).center());
+    const float typed = picked().sectionResult[PickedSection][QuantityTime] + 30.0f;
+    for (const QChar character : QString::number(double(typed), 'f', 0))
+        QTest::keyClick(m_window->windowHandle(), character.toLatin1());
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(undoStack()->count(), 2);
+    const PageState afterTyping = state();
+    QVERIFY(!(afterTyping == afterPick));
+
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(state() == afterPick);
+    m_window->on_actionEditRedo_triggered();
+    QVERIFY(state() == afterTyping);
 }
 
 void TestPicks::holeDistanceChangesTheFocusedSectionOnly()

@@ -55,6 +55,7 @@ private slots:
     void editAcceptsOnlyPlainNumbers();
     void typingANumberStartsEditing_data();
     void typingANumberStartsEditing();
+    void typedValueIsHandedOnOnce();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -161,6 +162,37 @@ void TestDataTableWidget::typingANumberStartsEditing()
     QCOMPARE(table.item(1, column)->text(), stored);
     QCOMPARE(edits.count(), 1);
     QCOMPARE(edits.at(0).at(2).toFloat(), stored.toFloat());
+}
+
+// The receiver refreshes the table with the value it took while a cell is
+// current, as happens when the closing editor hands the focus back to the
+// table: the typed value is handed on once, and what the refresh shows is no
+// new edit.
+void TestDataTableWidget::typedValueIsHandedOnOnce()
+{
+    DataTableWidget table(3, 7, columnLabels);
+    table.editCellsByTyping();
+    fill(&table, 3);
+    table.show();
+    table.setCurrentCell(1, 2);
+    QList<float> handedOn;
+    connect(&table, &DataTableWidget::measurePointDataChanged, &table, [&](int row, int column, float value) {
+        handedOn.append(value);
+        QVector<QStringList> rows = tableRows(3);
+        rows[row][column] = QString::number(double(value) - 0.3, 'f', 1);
+        table.setCurrentCell(0, 0);
+        table.setTableData(rows, {});
+    });
+
+    QTest::keyClick(&table, '7');
+    auto *editor = table.viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(handedOn, QList<float>{75.0f});
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("74.7"));
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()
