@@ -1,5 +1,7 @@
 #include "recordfilewriter.h"
 
+#include "rollbackjournal.h"
+
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -83,6 +85,7 @@ bool RecordFileWriter::commit()
         qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
         return false;
     }
+    RollbackJournal::discardAfterReplacement(m_file.fileName());
     return true;
 }
 

@@ -11,9 +11,10 @@
 
 // Writes one whole .tmu file through a temporary file: the target appears,
 // or an older file of that name is replaced, only when every write succeeded
-// and commit() is called. A target that is not a regular file, or that is one
-// of the files the writer was told to protect, is refused before anything is
-// created.
+// and commit() is called; a journal of an unfinished save in place beside the
+// old file goes with it (rollbackjournal.h). A target that is not a regular
+// file, or that is one of the files the writer was told to protect, is refused
+// before anything is created.
 class RecordFileWriter
 {
 public:
