@@ -70,13 +70,16 @@ bool RecordFileWriter::rewriteHeader(const FileHeader &header)
 {
     const qint64 end = m_file.pos();
     if (m_failed || !m_file.isOpen() || end < FILE_HEAD_SIZE || !m_file.seek(0)) {
+        noteError(m_file.errorString());
         m_failed = true;
         return false;
     }
     if (!writeBytes(header.data(), FILE_HEAD_SIZE))
         return false;
-    if (!m_file.seek(end))
+    if (!m_file.seek(end)) {
+        noteError(m_file.errorString());
         m_failed = true;
+    }
     return !m_failed;
 }
 

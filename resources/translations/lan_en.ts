@@ -692,6 +692,10 @@ Strength (MPa)</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1：下限须小于上限</source>
+        <translation>%1: the lower limit must be below the upper limit</translation>
+    </message>
 </context>
 <context>
     <name>HvrDelayAmendDlg</name>
@@ -1004,8 +1008,12 @@ Strength (MPa)</translation>
         <translation>Cannot replace the existing target file!</translation>
     </message>
     <message>
-        <source>无法创建合并文件，请重试！</source>
-        <translation>Cannot create the merged file, please try again!</translation>
+        <source>无法创建合并文件：%1</source>
+        <translation>Cannot create the merged file: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
     </message>
     <message>
         <source>合并成功！
@@ -3771,6 +3779,51 @@ Value</translation>
     <message>
         <source>另一个程序正在保存此文件</source>
         <translation>another program is saving this file</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderTextValidator</name>
+    <message>
+        <source>最多 %1 个字节（一个汉字占 2 个字节）</source>
+        <translation>At most %1 bytes (a Chinese character takes 2)</translation>
+    </message>
+</context>
+<context>
+    <name>NumberValidator</name>
+    <message>
+        <source>可输入 %1 至 %2 的整数</source>
+        <translation>Takes a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入 %1 至 %2 的数</source>
+        <translation>Takes a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的整数</source>
+        <translation>Takes a whole number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的数</source>
+        <translation>Takes a number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入整数</source>
+        <translation>Takes a whole number</translation>
+    </message>
+    <message>
+        <source>可输入数字</source>
+        <translation>Takes a number</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthEditing</name>
+    <message>
+        <source>强度修正值 %1 现为修正量(MPa)，加在强度上</source>
+        <translation>Strength correction %1 is now an addend in MPa</translation>
+    </message>
+    <message>
+        <source>强度修正值 %1 现为修正系数，与强度相乘</source>
+        <translation>Strength correction %1 is now a factor</translation>
     </message>
 </context>
 </TS>
