@@ -1,5 +1,6 @@
 #include "fileroad.h"
 
+#include "depthrules.h"
 #include "fileoperation.h"
 #include "loadedrecords.h"
 #include "openfile.h"
@@ -7,6 +8,7 @@
 #include "settings.h"
 #include "userprompts.h"
 #include "versiontext.h"
+#include "writefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -162,23 +164,45 @@ bool FileRoad::open(const OpenRequest &request, Opened *opened)
         return false;
     }
     OpenFile *file = request.file;
+    const FileHeader loaded = reader.loadedHeader();
+    const bool raw = reader.isOriginalFile();
+    const StoredRecords stored = readStoredRecords(&reader);
+    reader.closeFile();
+    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored, raw))
+        return false;
+
     file->setFolder(request.folder);
     file->setPath(request.fileName);
     FileHeader &header = *request.header;
-    header = reader.loadedHeader();
-    opened->raw = reader.isOriginalFile();
-    request.prepareHeader(opened->raw);
+    header = loaded;
+    opened->raw = raw;
+    request.prepareHeader(raw);
     file->setHeader(request.header);
 
     const bool singleHole = file->kind() == FileKind::SingleHole;
     const LoadedRecords records =
         file->kind() == FileKind::Strength
-            ? readStrengthRecords(&reader, header)
-            : readPointRecords(&reader, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
+            ? strengthRecords(stored, header)
+            : pointRecords(stored, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
     file->setGroups(records.groups);
     file->setPoints(records.points);
     opened->largestSampleCount = records.largestSampleCount;
-    reader.closeFile();
+    return true;
+}
+
+// Strength regions are not placed by depth.
+bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored, bool raw)
+{
+    const int slot = stored.firstImplausibleDepth(raw);
+    if (slot < 0)
+        return false;
+    const qint32 depth = raw ? stored.groups.at(slot)->depth : stored.infos.at(slot)->depth;
+    qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", slot, depth);
+    showFileProblem(tr("第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！")
+                        .arg(slot + 1)
+                        .arg(depth / 1000.0, 0, 'f', 3)
+                        .arg(-DeepestPlausibleDepthMm / 1000)
+                        .arg(DeepestPlausibleDepthMm / 1000));
     return true;
 }
 
@@ -193,7 +217,12 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
     if (outcome == FileSaver::Outcome::Failed) {
         qDebug("保存失败 ... %s", qPrintable(request.fileName));
-        m_prompts->warning(tr("提示"), tr("文件 %1保存失败!").arg(request.fileName) + journalSpaceText(saver), QString());
+        // A journal that did not fit names its own cause.
+        const QString failed = tr("文件 %1保存失败!").arg(request.fileName);
+        const QString journal = journalSpaceText(saver);
+        m_prompts->warning(tr("提示"), journal.isEmpty() ? WriteFailure::withReason(failed, saver.errorString())
+                                                         : failed + journal,
+                           QString());
     } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
         qDebug("测区个数或者版本改变全部文件重写!");
     }
@@ -228,14 +257,16 @@ void FileRoad::saveAs(const QString &srcFileName)
     const QFileInfo source(srcFileName);
     QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.baseName() + tr("-原始数据")
             + QLatin1String(tmuSuffix);
-    const int result = saveOriginalCopy(srcFileName, &dstFileName);
+    QString error;
+    const int result = saveOriginalCopy(srcFileName, &dstFileName, &error);
     if (result > 0)
         return;
-    m_prompts->information(tr("提示"), (result == 0 ? tr("文件 %1保存成功!") : tr("文件 %1保存失败!")).arg(dstFileName));
+    const QString failure = WriteFailure::withReason(tr("文件 %1保存失败!").arg(dstFileName), error);
+    m_prompts->information(tr("提示"), result == 0 ? tr("文件 %1保存成功!").arg(dstFileName) : failure);
     qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
 }
 
-int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
+int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error)
 {
     if (!QFileInfo::exists(srcFileName)) {
         m_prompts->information(tr("提示"), tr("未检测到文件 ") + srcFileName + tr(" ！"));
@@ -252,7 +283,7 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
         m_prompts->warning(title, QString::fromUtf8(text), QString());
         return -1;
     };
-    switch (writeOriginalCopy(srcFileName, chosen)) {
+    switch (writeOriginalCopy(srcFileName, chosen, error)) {
     case OriginalCopyResult::Written:
     case OriginalCopyResult::CopiedUnchanged:
         return 0;
@@ -266,6 +297,8 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
     case OriginalCopyResult::DestinationOpenFailed:
         return refuse("目的文件打开失败！");
     case OriginalCopyResult::SameFile:
+        *error = tr("目标文件就是源文件");
+        break;
     case OriginalCopyResult::Failed:
         break;
     }

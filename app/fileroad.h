@@ -16,6 +16,7 @@
 
 class OpenFile;
 class UserPrompts;
+struct StoredRecords;
 
 // The file road of the main window below its pages: choosing and checking a
 // file to open, reading it into its document, saving the open file, the
@@ -86,8 +87,9 @@ public:
     // Reads the file into its document: folder and path, header, then the
     // records in the document's order (strength regions in file order, other
     // points in reverse file order; single-hole points by the storage of the
-    // file's version). False after a box when the file cannot be read; the
-    // document is then as it was.
+    // file's version). False after a box when the file cannot be read or a
+    // point's depth is implausible (depthrules.h); the document is then as
+    // it was.
     bool open(const OpenRequest &request, Opened *opened);
 
     // Failed after a box; the caller keeps its change marks then.
@@ -101,9 +103,12 @@ public:
     void saveAs(const QString &srcFileName);
 
 private:
+    // A box names the first point whose depth no hole has; true then.
+    bool refuseImplausibleDepth(const StoredRecords &stored, bool raw);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
-    // refusals that have one; *destination receives the name chosen.
-    int saveOriginalCopy(const QString &srcFileName, QString *destination);
+    // refusals that have one; *destination receives the name chosen, *error
+    // the cause of a failure where one is known.
+    int saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error);
 
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;

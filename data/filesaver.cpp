@@ -36,6 +36,7 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
                                    const QList<WaveAnalyzeInfoPtr> &infos)
 {
     m_journalSpaceNeeded = 0;
+    m_error.clear();
     if (!m_operation.openFile(m_fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &m_storedHeader))
         return Outcome::Failed;
     qDebug("waveCntOld, waveCntCur ... %d, %d", m_storedHeader.waveCount(), infos.size());
@@ -82,6 +83,7 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     journal.setFreeSpaceProbe(m_freeSpace);
     if (!journal.begin(rangesToWrite(written, groups, infos, points))) {
         m_journalSpaceNeeded = journal.spaceNeeded();
+        m_error = journal.errorString();
         return false;
     }
     const bool inPlace = writeInPlace(written, groups, infos, points) && m_operation.syncToDisk();
@@ -91,6 +93,8 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     // save is undone now and fails, and its edits stay open.
     if (inPlace && journal.finish())
         return true;
+    if (inPlace)
+        m_error = journal.errorString();
     m_operation.closeFile();
     journal.rollBack();
     return false;

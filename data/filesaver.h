@@ -39,6 +39,9 @@ public:
     // was or as saved once the file is opened again.
     Outcome save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
                  const QList<WaveAnalyzeInfoPtr> &infos);
+    // After a failed save: the system's text of what failed, where one is
+    // known (see writefailure.h).
+    QString errorString() const { return m_error.isEmpty() ? m_operation.errorString() : m_error; }
 
     // A seam for tests that cut a save short: called in an update in place
     // with the number of headers and records written so far, before each
@@ -75,6 +78,7 @@ private:
     std::function<void(int)> m_writeHook;
     std::function<qint64(const QString &)> m_freeSpace;
     qint64 m_journalSpaceNeeded = 0;
+    QString m_error; // of the journal
 };
 
 #endif // FILESAVER_H

@@ -47,7 +47,8 @@ public:
     void cancel();
 
     QString fileName() const { return m_fileName; }
-    // The system's word on the first failure since open().
+    // The system's text of what failed first (see writefailure.h); empty
+    // while nothing failed.
     QString errorString() const { return m_error; }
 
     // Whether two names denote the same existing file.
@@ -60,7 +61,8 @@ private:
         return writeBytes(reinterpret_cast<const char *>(&record), qint64(sizeof(Record)));
     }
     bool writeBytes(const char *bytes, qint64 size);
-    void noteError();
+    // Keeps the first failure's text: cancelling replaces the device's own.
+    void noteError(const QString &error);
 
     QString m_fileName;
     QSaveFile m_file;

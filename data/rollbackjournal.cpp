@@ -1,7 +1,9 @@
 #include "rollbackjournal.h"
 
 #include "disksync.h"
+#include "writefailure.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
@@ -334,6 +336,7 @@ bool RollbackJournal::lock()
         break;
     }
     qDebug("%s :另一个程序正在保存此文件", qPrintable(m_fileName));
+    m_error = QCoreApplication::translate("RollbackJournal", "另一个程序正在保存此文件");
     unlock();
     return false;
 }
@@ -362,22 +365,26 @@ bool RollbackJournal::hasRoom(const QVector<Range> &ranges)
 
 // The journal holds the file's old bytes: it is no more readable than the
 // file. Where it cannot get the file's owner and group, only its owner reads it.
-bool RollbackJournal::createJournal(QFile *journal) const
+bool RollbackJournal::createJournal(QFile *journal, QString *error) const
 {
     const QString name = journalName(m_fileName);
     struct stat file;
-    if (::stat(encoded(m_fileName).constData(), &file) != 0)
+    if (::stat(encoded(m_fileName).constData(), &file) != 0) {
+        *error = WriteFailure::systemText(errno);
         return false;
+    }
     const int descriptor =
         ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(qt_error_string(errno)));
+        *error = WriteFailure::systemText(errno);
+        qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(*error));
         return false;
     }
     const bool sameOwner = ::fchown(descriptor, file.st_uid, file.st_gid) == 0;
     if (::fchmod(descriptor, file.st_mode & (sameOwner ? 0666 : 0600)) == 0
         && journal->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return true;
+    *error = WriteFailure::systemText(errno);
     ::close(descriptor);
     QFile::remove(name);
     return false;
@@ -386,13 +393,16 @@ bool RollbackJournal::createJournal(QFile *journal) const
 bool RollbackJournal::begin(const QVector<Range> &ranges)
 {
     m_spaceNeeded = 0;
+    m_error.clear();
     QFile journal;
-    if (!lock() || !hasRoom(ranges) || !createJournal(&journal)) {
+    if (!lock() || !hasRoom(ranges) || !createJournal(&journal, &m_error)) {
         unlock();
         return false;
     }
     QFile source(m_fileName);
     QDataStream out(&journal);
+    // A buffered write that the disk cuts short leaves the reason in errno only.
+    errno = 0;
     bool written = source.open(QIODevice::ReadOnly) && out.writeRawData(Magic, MagicSize) == MagicSize;
     out << source.size();
     for (const Range &range : ranges)
@@ -400,7 +410,8 @@ bool RollbackJournal::begin(const QVector<Range> &ranges)
     out << EndMark << qint64(ranges.size());
     written = written && out.status() == QDataStream::Ok && flushToDisk(&journal) && syncFolder(folderOf(m_fileName));
     if (!written) {
-        qDebug("%s :保存日志写入失败，文件不变 ... %s", qPrintable(m_fileName), qPrintable(journal.errorString()));
+        m_error = errno != 0 ? WriteFailure::systemText(errno) : journal.errorString();
+        qDebug("%s :保存日志写入失败，文件不变 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         journal.close();
         QFile::remove(journalName(m_fileName));
         unlock();
@@ -412,9 +423,15 @@ bool RollbackJournal::begin(const QVector<Range> &ranges)
 // a journal that came back after a power loss would undo the save.
 bool RollbackJournal::finish()
 {
-    const QString name = journalName(m_fileName);
-    if (!QFile::remove(name) || !syncFolder(folderOf(name))) {
-        qDebug("%s :无法删除保存日志", qPrintable(m_fileName));
+    QFile journal(journalName(m_fileName));
+    if (!journal.remove()) {
+        m_error = journal.errorString();
+        qDebug("%s :无法删除保存日志 ... %s", qPrintable(m_fileName), qPrintable(m_error));
+        return false;
+    }
+    if (!syncFolder(folderOf(journal.fileName()))) {
+        m_error = WriteFailure::systemText(errno);
+        qDebug("%s :无法删除保存日志 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
     unlock();

@@ -86,6 +86,9 @@ public:
     bool begin(const QVector<Range> &ranges);
     // After begin() failed for want of free space: the bytes the journal needed.
     qint64 spaceNeeded() const { return m_spaceNeeded; }
+    // After begin() or finish() failed otherwise: why, as the system said it
+    // (see writefailure.h), or that another program holds the file's lock.
+    QString errorString() const { return m_error; }
     // Removes the journal for good and releases the lock: the new bytes are on disk.
     bool finish();
     // Puts the old bytes back now, after a failed write, and releases the lock.
@@ -102,13 +105,14 @@ private:
     bool lock();
     void unlock();
     bool hasRoom(const QVector<Range> &ranges);
-    bool createJournal(QFile *journal) const;
+    bool createJournal(QFile *journal, QString *error) const;
     // Settles the journal while the lock is held.
     Report settle(Report report) const;
 
     QString m_fileName; // the real file, links resolved
     std::function<qint64(const QString &)> m_freeSpace;
     qint64 m_spaceNeeded = 0;
+    QString m_error;
     int m_lock = -1;
 };
 

@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -176,9 +177,9 @@ bool ExcelEngineNew::save()
 {
     if (!m_open || !m_createdNew || m_fileName.isEmpty())
         return false;
-    QString error;
-    if (!writeWorkbook(m_fileName, &error)) {
-        qDebug("保存excel文件失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(error));
+    m_error.clear();
+    if (!writeWorkbook(m_fileName, &m_error)) {
+        qDebug("保存excel文件失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
     return true;
@@ -231,11 +232,15 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
         }
         result = writer.error();
     }
+    // A file the library cannot write leaves the system's reason in errno.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (result == LXW_NO_ERROR)
         result = closed;
     if (result != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(result));
+        *error = closed != LXW_NO_ERROR && systemError != 0 ? qt_error_string(systemError)
+                                                           : QString::fromUtf8(lxw_strerror(result));
         return false;
     }
     QFile written(staging.fileName());

@@ -47,6 +47,9 @@ public:
     // Saves first when asked and returns that result (true otherwise), then
     // drops the workbook; the file name stays.
     bool close(bool saveFirst);
+    // The system's text of why the last save failed; empty after a save that
+    // succeeded or when no system error was met.
+    QString errorString() const { return m_error; }
 
     // Column name in bijective base 26: 1 "A", 26 "Z", 27 "AA"; "" for n < 1.
     static QString columnLetters(int n);
@@ -64,6 +67,7 @@ private:
 
     QString m_fileName;
     bool m_createdNew = false;
+    QString m_error;
     bool m_open = false;
     bool m_currentSheet = false;
     QString m_sheetName;

@@ -72,9 +72,9 @@ bool WordEngineNew::save()
     if (!m_createdNew || !m_document || m_fileName.isEmpty())
         return false;
     qDebug("保存新文件!");
-    QString error;
-    if (!m_document->save(m_fileName, &error)) {
-        qDebug("保存word文档失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(error));
+    m_error.clear();
+    if (!m_document->save(m_fileName, &m_error)) {
+        qDebug("保存word文档失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
     return true;

@@ -46,6 +46,9 @@ public:
     // Saves first when asked and returns that result (true otherwise), then
     // drops the document, the file name and the created flag.
     bool close(bool saveFirst);
+    // The system's text of why the last save failed; empty after a save that
+    // succeeded or when no system error was met.
+    QString errorString() const { return m_error; }
 
     // 0 portrait, 1 landscape; other values change nothing.
     void setPageOrientation(int orientation);
@@ -95,12 +98,17 @@ public:
     void setCellText(int table, int row, int column, const QString &text);
     void insertCellPicture(int table, int row, int column, const QString &path);
 
+protected:
+    // For the work around the document that ends a report job.
+    void setErrorString(const QString &error) { m_error = error; }
+
 private:
     WordTable table(int number) const;
 
     std::unique_ptr<WordDocument> m_document;
     QString m_fileName;
     bool m_createdNew = false;
+    QString m_error;
 };
 
 #endif // WORDENGINENEW_H

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "jobfolder.h"
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "pagesavequeue.h"
@@ -10,9 +11,9 @@
 #include "sectionsketch.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QPainter>
 #include <QThread>
-#include <QTemporaryDir>
 #include <QtDebug>
 
 namespace {
@@ -51,8 +52,23 @@ public:
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
 
-    // Writing a page touches nothing but the page and its file.
-    bool savePage(const QImage &image, const QString &path) override { return PageImageFile::write(image, path); }
+    // Writing a page touches nothing but the page, its file and the first
+    // failure's text.
+    bool savePage(const QImage &image, const QString &path) override
+    {
+        QString error;
+        if (PageImageFile::write(image, path, &error))
+            return true;
+        QMutexLocker lock(&m_errorMutex);
+        if (m_saveError.isEmpty())
+            m_saveError = error;
+        return false;
+    }
+    QString saveError() const override
+    {
+        QMutexLocker lock(&m_errorMutex);
+        return m_saveError;
+    }
     int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
@@ -112,6 +128,8 @@ private:
 
     HvrWordOperation &m_engine;
     bool m_singleHole;
+    mutable QMutex m_errorMutex;
+    QString m_saveError;
 };
 
 } // namespace
@@ -129,11 +147,13 @@ void HvrWordOperation::createHvrNewWordDoWorker()
 {
     m_imageOnly = false;
     // The page images are only the pictures of the Word pages: they go to a
-    // folder of the job's own, removed with everything in it when it ends.
-    QTemporaryDir pageFolder;
+    // folder of the job's own, removed with everything in it when it ends
+    // (or at the next start of the program when the job never ended).
+    const JobFolder pageFolder;
     if (!pageFolder.isValid()) {
         qDebug("无法创建临时文件夹 ... %s", qPrintable(pageFolder.errorString()));
         close(false);
+        setErrorString(pageFolder.errorString());
         emit progressPrompt(0);
         return;
     }
@@ -255,6 +275,7 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 {
     m_pngPageNo = 1;
     clearPageImages();
+    setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
     const ExportResult refusal = checkPageImageRequest(request);
     if (refusal != ExportResult::Exported) {
@@ -275,6 +296,7 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
     if (!runPageImagePlan(PageImagePlan(request), renderer, output)) {
         qDebug() << "生成图片失败!";
+        setErrorString(output->saveError());
         emit progressPrompt(0);
         return ExportResult::SaveFailed;
     }

@@ -2,11 +2,14 @@
 
 #include "hvrwordoperation.h"
 #include "openfile.h"
+#include "pdffilecheck.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
 #include "settings.h"
+#include "stagedfile.h"
+#include "writefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,7 +79,7 @@ void PrinterOperation::connectSignals()
         && connect(setup, SIGNAL(printCtrlParamsChanged()), this, SLOT(onPrintCtrlParamsChanged()))
         && connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
         && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobSucceeded, this, &PrinterOperation::onJobSucceeded)
-        && connect(this, SIGNAL(paintRequested(QPrinter *)), m_pPreviewDialog.get(), SLOT(drawPrintPreview(QPrinter *)));
+        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobFailed, this, &PrinterOperation::onJobFailed);
     Q_ASSERT(connected);
     Q_UNUSED(connected)
 }
@@ -265,8 +268,43 @@ void PrinterOperation::onPrintPreviewCilcked()
 void PrinterOperation::onPrintCilcked()
 {
     qDebug("onOutputWordCilcked: 启动打印");
-    if (m_prompts->acceptPrint(m_pPrinter.get()))
-        emit paintRequested(m_pPrinter.get());
+    QPrinter *printer = m_pPrinter.get();
+    if (!m_prompts->acceptPrint(printer))
+        return;
+    const QString target = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    if (!target.isEmpty())
+        printToFile(target);
+    else if (m_pPreviewDialog->printReport(printer) == PrinterPreviewDialog::PrintOutcome::Failed)
+        showPrintFailure(QString(), QString());
+}
+
+// The PDF file is written beside the target and takes its place only once
+// it is whole: a print cut short (a full disk) leaves the old file.
+void PrinterOperation::printToFile(const QString &target)
+{
+    StagedFile staged(target);
+    if (!staged.open()) {
+        showPrintFailure(target, staged.errorString());
+        return;
+    }
+    m_pPrinter->setOutputFileName(staged.temporaryPath());
+    const PrinterPreviewDialog::PrintOutcome outcome = m_pPreviewDialog->printReport(m_pPrinter.get());
+    m_pPrinter->setOutputFileName(target);
+    if (outcome == PrinterPreviewDialog::PrintOutcome::NothingToPrint)
+        return;
+    if (outcome == PrinterPreviewDialog::PrintOutcome::Printed && PdfFileCheck::isComplete(staged.temporaryPath())) {
+        if (!staged.commit())
+            showPrintFailure(target, staged.errorString());
+        return;
+    }
+    qDebug("打印输出文件不完整 ... %s", qPrintable(target));
+    showPrintFailure(target, WriteFailure::probableCause(staged.temporaryPath()));
+}
+
+void PrinterOperation::showPrintFailure(const QString &target, const QString &error)
+{
+    const QString message = target.isEmpty() ? tr("打印失败！") : tr("打印到文件 %1 失败！").arg(target);
+    m_prompts->warning(tr("提示"), WriteFailure::withReason(message, error), QString());
 }
 
 void PrinterOperation::onProgressPrompt(int process)
@@ -279,6 +317,12 @@ void PrinterOperation::onProgressPrompt(int process)
     } else if (isShownProgress(process)) {
         m_pProgressDialog->setProgress(process);
     }
+}
+
+// The progress dialog's failure line comes first; the cause follows it.
+void PrinterOperation::onJobFailed(const ReportJob &, const QString &error)
+{
+    m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), error));
 }
 
 // Where no desktop answers (no session, as in CI) the output stays where it

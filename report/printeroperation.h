@@ -86,7 +86,6 @@ public slots:
 signals:
     void projectInfoCilcked();
     void pileInfoCilcked();
-    void paintRequested(QPrinter *printer);
     void printCtrlParamsChanged();
 
 private:
@@ -96,6 +95,10 @@ private:
     QString askOutputFile(const char *extension, const QString &filter);
     void startExport(const ReportJob &job);
     void onJobSucceeded(const ReportJob &job);
+    void onJobFailed(const ReportJob &job, const QString &error);
+    void printToFile(const QString &target);
+    // A box; target is the file printed to, empty for a printer.
+    void showPrintFailure(const QString &target, const QString &error);
 
     QString m_strDataDir;
     QString m_strDataFileName;

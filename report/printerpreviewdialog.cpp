@@ -257,9 +257,13 @@ void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, void (Engine
     connect(thread, &QThread::finished, engine, &QObject::deleteLater);
     QMetaObject::invokeMethod(
         engine,
-        [engine, task] {
+        [this, engine, task, job] {
             (engine->*task)();
+            const QString error = engine->errorString();
             engine->deleteLater();
+            if (!error.isEmpty())
+                QMetaObject::invokeMethod(this, [this, job, error] { emit jobFailed(job, error); },
+                                          Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -282,8 +286,13 @@ void PrinterPreviewDialog::showPrintPreview()
     m_prompts->run(&preview);
 }
 
-// Strength files end at the empty point list: their records are no points.
 void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
+{
+    printReport(printer);
+}
+
+// Strength files end at the empty point list: their records are no points.
+PrinterPreviewDialog::PrintOutcome PrinterPreviewDialog::printReport(QPrinter *printer)
 {
     qDebug("开始绘制预览图形!");
     HvrWordOperation &engine = *m_pWordOperation;
@@ -292,7 +301,7 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
     const FileHeaderPtr header = engine.fileHeader();
     if (engine.isWaveDataEmpty() || !header) {
         qDebug("drawPrintPreview: 波形数据为空，无法预览!");
-        return;
+        return PrintOutcome::NothingToPrint;
     }
     qDebug("画预览界面");
     engine.setReportFlags(ReportFlags::current());
@@ -305,8 +314,13 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
     QVector<ReportPageRenderer::Page> pages;
     for (const PrintPage &page : PrintPagePlan::pages(*header, flags, paging))
         pages.append(PrintPagePlan::composer(page));
-    if (!pages.isEmpty() && !ReportPageRenderer::printPages(engine, printer, pages))
+    if (pages.isEmpty())
+        return PrintOutcome::NothingToPrint;
+    if (!ReportPageRenderer::printPages(engine, printer, pages)) {
         qDebug("drawPrintPreview: 无法在打印机上绘制!");
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
 }
 
 // The table rows of a printed page, measured on a page 21 cm wide at the

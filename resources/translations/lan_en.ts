@@ -574,6 +574,14 @@ Strength (MPa)</translation>
         <translation>Save File As</translation>
     </message>
     <message>
+        <source>第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！</source>
+        <translation>The depth of point %1, %2 m, is implausible (it must lie between %3 m and %4 m): the file was not opened!</translation>
+    </message>
+    <message>
+        <source>目标文件就是源文件</source>
+        <translation>the target file is the source file itself</translation>
+    </message>
+    <message>
         <source>一个命名管道</source>
         <translation>a FIFO special file</translation>
     </message>
@@ -2151,6 +2159,18 @@ Strength (MPa)</translation>
         <source>操作成功！</source>
         <translation>Done!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>打印失败！</source>
+        <translation>Printing failed!</translation>
+    </message>
+    <message>
+        <source>打印到文件 %1 失败！</source>
+        <translation>Printing to the file %1 failed!</translation>
+    </message>
 </context>
 <context>
     <name>PrinterPreviewDialog</name>
@@ -3702,6 +3722,63 @@ Value</translation>
     <message>
         <source>剖面形状</source>
         <translation>Profile Shape</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件超出了系统允许的大小</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>没有访问权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘或文件夹是只读的</source>
+        <translation>the disk or folder is read-only</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>目标不是普通文件</source>
+        <translation>the target is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>设置文件 %1 不是普通文件，已使用默认设置，更改不会保存</source>
+        <translation>The settings file %1 is not a regular file: the default settings are used and changes are not kept</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 过大，已使用默认设置，更改不会保存</source>
+        <translation>The settings file %1 is too large: the default settings are used and changes are not kept</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 过大，已移至 %2，已使用默认设置</source>
+        <translation>The settings file %1 was too large and was moved to %2: the default settings are used</translation>
+    </message>
+    <message>
+        <source>设置无法保存到 %1</source>
+        <translation>Settings cannot be saved to %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存到 %1：%2</source>
+        <translation>Settings cannot be saved to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RollbackJournal</name>
+    <message>
+        <source>另一个程序正在保存此文件</source>
+        <translation>another program is saving this file</translation>
     </message>
 </context>
 <context>

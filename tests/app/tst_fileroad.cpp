@@ -10,6 +10,7 @@
 #include "openfile.h"
 #include "settings.h"
 #include "tmugenerator.h"
+#include "tmulayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,26 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <sys/file.h>
+
+namespace {
+
+FileKind documentKind(int generatorKind)
+{
+    switch (generatorKind) {
+    case GeneratorOptions::SingleHole:
+        return FileKind::SingleHole;
+    case GeneratorOptions::Strength:
+        return FileKind::Strength;
+    default:
+        return FileKind::CrossHole;
+    }
+}
+
+} // namespace
 
 // The file road without the window: every box and question reaches the
 // scripted prompts.
@@ -40,6 +58,8 @@ private slots:
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
     void unreadableFileLeavesTheDocument();
+    void implausibleDepthIsRefused_data();
+    void implausibleDepthIsRefused();
     void chosenFileToOpen_data();
     void chosenFileToOpen();
     void saveQuestion_data();
@@ -53,7 +73,8 @@ private slots:
     void journalWithoutRoomSaysSo();
 
 private:
-    QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false);
+    QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
+                     bool analysed = false);
     QString garbage(const QString &name);
     // Settles as a user bound by the permissions when restricted.
     bool settle(const QString &fileName, bool restricted);
@@ -75,10 +96,11 @@ void TestFileRoad::init()
     m_prompts = ScriptedPrompts();
 }
 
-QString TestFileRoad::generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage)
+QString TestFileRoad::generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage, bool analysed)
 {
     GeneratorOptions options;
     options.kind = kind;
+    options.analysed = analysed;
     options.points = 4;
     options.samples = 512;
     options.newerStorage = newerStorage;
@@ -207,8 +229,7 @@ void TestFileRoad::opensIntoTheDocument()
     const QString path = m_scratch.filePath(QStringLiteral("opened.tmu"));
     QVERIFY(TmuGenerator(options).write(path));
     const bool strength = kind == GeneratorOptions::Strength;
-    OpenFile file(strength ? FileKind::Strength
-                           : (kind == GeneratorOptions::SingleHole ? FileKind::SingleHole : FileKind::CrossHole));
+    OpenFile file(documentKind(kind));
     QSignalSpy shownHeaders(&file, &OpenFile::headerChanged);
     QSignalSpy shownPoints(&file, &OpenFile::pointsReplaced);
     const auto header = FileHeaderPtr::create();
@@ -262,6 +283,63 @@ void TestFileRoad::unreadableFileLeavesTheDocument()
     QVERIFY(!prepared);
     QVERIFY(file.path().isEmpty());
     QVERIFY(file.header().isNull());
+}
+
+void TestFileRoad::implausibleDepthIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<qint32>("depth"); // mm, of the last point
+    QTest::addColumn<QString>("shown"); // empty: the file opens
+    const QString refusal = QStringLiteral("第 4 个测点的深度 %1 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！");
+    const int crossHole = GeneratorOptions::CrossHole;
+    QTest::newRow("raw, smallest depth") << crossHole << false << std::numeric_limits<qint32>::min()
+                                         << refusal.arg(QStringLiteral("-2147483.648"));
+    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << 1000001 << refusal.arg(QStringLiteral("1000.001"));
+    QTest::newRow("single-hole, largest depth") << int(GeneratorOptions::SingleHole) << true
+                                                << std::numeric_limits<qint32>::max()
+                                                << refusal.arg(QStringLiteral("2147483.647"));
+    QTest::newRow("1000 m") << crossHole << false << 1000000 << QString();
+    QTest::newRow("above the top") << crossHole << true << -500 << QString();
+    QTest::newRow("strength regions have no depth") << int(GeneratorOptions::Strength) << false
+                                                    << std::numeric_limits<qint32>::min() << QString();
+}
+
+// A depth no pile or borehole has would stretch every view and report over
+// thousands of kilometres: the file is refused before anything changes.
+void TestFileRoad::implausibleDepthIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, analysed);
+    QFETCH(qint32, depth);
+    QFETCH(QString, shown);
+    const QString path = generate(QStringLiteral("deep.tmu"), GeneratorOptions::Kind(kind), false, analysed);
+    constexpr int points = 4;
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadWrite));
+    const qint64 last = analysed ? TmuLayout::analysisOffset(points, points - 1) : TmuLayout::groupOffset(points - 1);
+    QVERIFY(stored.seek(last));
+    QVERIFY(stored.write(reinterpret_cast<const char *>(&depth), sizeof depth) == sizeof depth);
+    QVERIFY(stored.seek(0));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+    OpenFile file(documentKind(kind));
+    const auto header = FileHeaderPtr::create();
+    bool prepared = false;
+    FileRoad::Opened opened;
+
+    const bool open = FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file,
+                                                 [&prepared](bool) { prepared = true; }},
+                                                &opened);
+
+    QCOMPARE(open, shown.isEmpty());
+    QCOMPARE(prepared, open);
+    QCOMPARE(m_prompts.boxes, shown.isEmpty() ? QStringList() : QStringList{QStringLiteral("提示|") + shown});
+    QCOMPARE(file.path().isEmpty(), !open);
+    QCOMPARE(header->waveCount(), open ? points : 0);
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
 }
 
 void TestFileRoad::chosenFileToOpen_data()
@@ -330,7 +408,7 @@ void TestFileRoad::saveQuestion()
     QCOMPARE(m_prompts.boxes, changes == 0 ? QStringList() : asked);
 }
 
-// A folder in the file's place: the save fails, says so and writes nothing.
+// A folder in the file's place: the save fails, says why and writes nothing.
 void TestFileRoad::failedSaveSaysSo()
 {
     const QString path = m_scratch.filePath(QStringLiteral("folder.tmu"));
@@ -343,7 +421,7 @@ void TestFileRoad::failedSaveSaysSo()
 
     QCOMPARE(FileRoad(&m_prompts).save(request), FileSaver::Outcome::Failed);
 
-    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(path)});
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：目标不是普通文件").arg(path)});
     QVERIFY(QDir(path).isEmpty());
 }
 

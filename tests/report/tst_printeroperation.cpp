@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "officepackage.h"
 #include "openfile.h"
 #include "printeroperation.h"
@@ -66,6 +67,8 @@ private slots:
     void reportJobsWriteTheirOutputs_data();
     void reportJobsWriteTheirOutputs();
     void failedJobStaysUntilTheNextExport();
+    void failedExportNamesTheCause_data();
+    void failedExportNamesTheCause();
     void exportsStartedBackToBackOpenTheirOwnOutputs();
     void jobWorksOnWhatItWasStartedWith_data();
     void jobWorksOnWhatItWasStartedWith();
@@ -365,6 +368,38 @@ void TestPrinterOperation::failedJobStaysUntilTheNextExport()
     QVERIFY(view.percent.isEmpty());
     QVERIFY(view.prompt.isEmpty());
     QVERIFY(view.visible);
+}
+
+void TestPrinterOperation::failedExportNamesTheCause_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx";
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked") << "K3.xlsx";
+    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png";
+}
+
+// The program's own jobs on a disk too full for their files: the progress
+// window says why they failed, and nothing is opened.
+void TestPrinterOperation::failedExportNamesTheCause()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, fileName);
+    QTemporaryDir folder;
+    auto printer = newPrinter(false);
+    setSingleHoleMode(true);
+    feedSingleHoleFile(printer.get(), 6);
+    printer->fileHeader()->setPrintCurve(1);
+    m_prompts->filesToSave = QStringList{folder.filePath(fileName)};
+    {
+        const FileSizeLimit limit;
+        QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt,
+                                  QStringLiteral("操作失败！\n原因：文件超出了系统允许的大小"), JobTimeoutMs);
+    }
+    QVERIFY(printer->progressDialog()->isVisible());
+    QVERIFY(m_prompts->opened.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // The Word job ends after the workbook was started: each completion opens

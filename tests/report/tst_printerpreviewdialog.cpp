@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "recordingprompts.h"
@@ -37,6 +38,12 @@ int pdfPageCount(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString pdfText(const QString &path)
 {
     return popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).remove(QRegularExpression("\\s"));
@@ -55,6 +62,8 @@ private slots:
 
     void printsTheSelectedPages_data();
     void printsTheSelectedPages();
+    void printToFileReplacesTheFileOnlyWhenWhole_data();
+    void printToFileReplacesTheFileOnlyWhenWhole();
     void previewCoversTheWorkArea();
 
 private:
@@ -177,6 +186,56 @@ void TestPrinterPreviewDialog::printsTheSelectedPages()
     const QString text = pdfText(pdf);
     for (const QString &expected : texts)
         QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+void TestPrinterPreviewDialog::printToFileReplacesTheFileOnlyWhenWhole_data()
+{
+    QTest::addColumn<QString>("target"); // "new", "existing" or "folder" (in the file's place)
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("box"); // %1: the target; empty: none
+    const QString failure = QStringLiteral("提示|打印到文件 %1 失败！\n原因：");
+    QTest::newRow("new file") << "new" << false << QString();
+    QTest::newRow("over an existing file") << "existing" << false << QString();
+    QTest::newRow("full disk") << "existing" << true << failure + QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("full disk, new file") << "new" << true << failure + QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("folder in the file's place") << "folder" << false << failure + QStringLiteral("目标不是普通文件");
+}
+
+// The printer writes beside the chosen file; what it wrote takes the file's
+// place only once it is whole, and a failure says why in a box.
+void TestPrinterPreviewDialog::printToFileReplacesTheFileOnlyWhenWhole()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, box);
+    auto printer = newPrinter(GeneratorOptions::CrossHole, 3, "w");
+    QVERIFY(printer);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old("an older report");
+    if (target == QLatin1String("existing")) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    } else if (target == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(pdf));
+    }
+    m_prompts->printPdf = pdf;
+    {
+        std::unique_ptr<FileSizeLimit> limit(diskFull ? new FileSizeLimit : nullptr);
+        printer->onPrintCilcked();
+    }
+
+    QCOMPARE(m_prompts->boxes, box.isEmpty() ? QStringList() : QStringList{box.arg(pdf)});
+    QCOMPARE(printer->printer()->outputFileName(), pdf);
+    if (box.isEmpty())
+        QVERIFY(pdfPageCount(pdf) > 0);
+    else if (target == QLatin1String("existing"))
+        QCOMPARE(contents(pdf), old);
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QFileInfo(pdf).isDir());
+    else
+        QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
 }
 
 // The preview window paints the same sheets.
