@@ -2091,6 +2091,16 @@ Strength (MPa)</translation>
         <source>操作成功！</source>
         <translation>Done!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>没有选择报告页面，没有可输出的内容。
+请在“打印设置”的“输出项目”中勾选要输出的页面。</source>
+        <translation>No report page is chosen: there is nothing to put out.
+Tick the pages you want under "Pages" in Print Setup.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterPreviewDialog</name>
@@ -2738,6 +2748,18 @@ Strength (MPa)</translation>
     <message>
         <source>截图</source>
         <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>三维图没有保存：没有打开的数据文件</source>
+        <translation>3D picture not saved: no data file is open</translation>
+    </message>
+    <message>
+        <source>三维图已保存到 %1</source>
+        <translation>3D picture saved to %1</translation>
+    </message>
+    <message>
+        <source>三维图无法保存到 %1</source>
+        <translation>The 3D picture could not be saved to %1</translation>
     </message>
 </context>
 <context>
