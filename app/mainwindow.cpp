@@ -301,7 +301,7 @@ void MainWindow::openStartupFile()
     if (m_fileName.isEmpty())
         return;
     setLastOpenFilePath(QFileInfo(m_fileName).absolutePath());
-    openClassifiedFile(m_fileName, FileRoad::classify(m_fileName));
+    openNamedFile(m_fileName);
 }
 
 QAction *MainWindow::action(const char *objectName) const

@@ -5,6 +5,7 @@
 #include "strengthevaluation.h"
 #include "strengthsignalforward.h"
 #include "valuetext.h"
+#include "wheelfocusguard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     retranslate();
 
     forwardStrengthParams(m_pPileInfo, this);
+    WheelFocusGuard::guard(this);
 }
 
 void ShowCqFileInfoWidget::retranslate()
