@@ -3760,4 +3760,15 @@ Value</translation>
         <translation>Takes a number</translation>
     </message>
 </context>
+<context>
+    <name>StrengthEditing</name>
+    <message>
+        <source>强度修正值 %1 现为修正量(MPa)，加在强度上</source>
+        <translation>Strength correction %1 is now an addend in MPa</translation>
+    </message>
+    <message>
+        <source>强度修正值 %1 现为修正系数，与强度相乘</source>
+        <translation>Strength correction %1 is now a factor</translation>
+    </message>
+</context>
 </TS>
