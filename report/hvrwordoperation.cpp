@@ -6,7 +6,9 @@
 #include "curvetools.h"
 #include "nametables.h"
 #include "rowgeometry.h"
+#include "singleholetablerows.h"
 #include "tmuformat.h"
+#include "valuetext.h"
 #include "waveplotscale.h"
 
 #include <QFileInfo>
@@ -628,14 +630,19 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     const QuantityStats &amp = stats.quantity[QuantityAmplitude];
     const QuantityStats &time = stats.quantity[QuantityTime];
     const QuantityStats &psd = stats.quantity[QuantityPsd];
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
-    m_cells.statMax = QStringList{number(speed.max, 3), number(amp.max, 1), number(time.max, 1), number(psd.max, 0)};
-    m_cells.statMin = QStringList{number(speed.min, 3), number(amp.min, 1), number(time.min, 1), number(psd.min, 0)};
-    m_cells.statMean =
-        QStringList{number(speed.mean, 3), number(amp.mean, 1), number(time.mean, 1), number(psd.mean, 0)};
-    m_cells.statSd = QStringList{number(speed.sd, 3), number(amp.sd, 1), number(time.sd, 1), QStringLiteral(" ")};
-    m_cells.statCv = QStringList{number(speed.cv, 3) + '%', number(amp.cv, 1) + '%', number(time.cv, 1) + '%',
-                      QStringLiteral(" ")};
+    const auto percent = [](float value, int decimals) {
+        const QString text = valueText(value, decimals);
+        return text.isEmpty() ? text : text + '%';
+    };
+    m_cells.statMax = QStringList{valueText(speed.max, 3), valueText(amp.max, 1), valueText(time.max, 1),
+                                  valueText(psd.max, 0)};
+    m_cells.statMin = QStringList{valueText(speed.min, 3), valueText(amp.min, 1), valueText(time.min, 1),
+                                  valueText(psd.min, 0)};
+    m_cells.statMean = QStringList{valueText(speed.mean, 3), valueText(amp.mean, 1), valueText(time.mean, 1),
+                                   valueText(psd.mean, 0)};
+    m_cells.statSd =
+        QStringList{valueText(speed.sd, 3), valueText(amp.sd, 1), valueText(time.sd, 1), QStringLiteral(" ")};
+    m_cells.statCv = QStringList{percent(speed.cv, 3), percent(amp.cv, 1), percent(time.cv, 1), QStringLiteral(" ")};
 
     int begin = 0;
     int end = 0;
@@ -643,11 +650,11 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     for (int i = begin; i < end; ++i) {
         const WaveAnalyzeInfo &point = *m_pointList.at(i);
         const float *result = point.sectionResult[section];
-        m_cells.depth << number(point.depth / 1000.0f, 2);
-        m_cells.speed << number(result[QuantitySpeed] / 1000.0f, 3);
-        m_cells.amp << number(result[QuantityAmplitude], 1);
-        m_cells.time << number(result[QuantityTime], 1);
-        m_cells.psd << number(result[QuantityPsd], 0);
+        m_cells.depth << QString::number(point.depth / 1000.0f, 'f', 2);
+        m_cells.speed << valueText(result[QuantitySpeed], 3, 1000.0);
+        m_cells.amp << valueText(result[QuantityAmplitude], 1);
+        m_cells.time << valueText(result[QuantityTime], 1);
+        m_cells.psd << valueText(result[QuantityPsd], 0);
     }
 }
 
@@ -665,21 +672,8 @@ void HvrWordOperation::drawDkDataTableCells(int rowsPerPage, int pageIndex, int 
     int begin = 0;
     int end = 0;
     pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
-    for (int i = begin; i < end; ++i) {
-        const WaveAnalyzeInfo &point = *m_pointList.at(i);
-        const float *first = point.sectionResult[0];
-        const float *second = point.sectionResult[1];
-        m_cells.depth << number(point.depth / 1000.0f, 2);
-        m_cells.speed << number(first[QuantitySpeed] / 1000.0f, 3);
-        m_cells.speed2 << number(second[QuantitySpeed] / 1000.0f, 3);
-        m_cells.time << number(first[QuantityTime], 1);
-        m_cells.time2 << number(second[QuantityTime], 1);
-        m_cells.l1 << QString::number(qint64(point.holeDistance[0]) - point.holeDistanceAmend[0]);
-        m_cells.l2 << QString::number(qint64(point.holeDistance[1]) - point.holeDistanceAmend[1]);
-        m_cells.td << number(qAbs(first[QuantityTime] - second[QuantityTime]), 1);
-        m_cells.vp << number(first[QuantityReceiverSpeed] / 1000.0f, 3);
-    }
+    for (int i = begin; i < end; ++i)
+        m_cells.singleHoleRows.append(singleHoleRow(*m_pointList.at(i)));
 }
 
 int HvrWordOperation::setUpTablePainter(QPainter *painter) const
@@ -704,12 +698,8 @@ void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, do
     const QStringList titles = {tr("深度\n(m)"), tr("L1\n(mm)"), tr("T1\n(μs)"), tr("L2\n(mm)"),
                                 tr("T2\n(μs)"), tr("Td\n(μs)"), tr("Vp\n(km/s)")};
     drawTableRow(painter, titles, x, y + rowHeight, columnWidth, 2 * rowHeight);
-    for (int k = 0; k < m_cells.depth.size(); ++k) {
-        const QStringList row = {m_cells.depth.at(k), m_cells.l1.value(k), m_cells.time.value(k),
-                                 m_cells.l2.value(k), m_cells.time2.value(k), m_cells.td.value(k),
-                                 m_cells.vp.value(k)};
-        drawTableRow(painter, row, x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
-    }
+    for (int k = 0; k < m_cells.singleHoleRows.size(); ++k)
+        drawTableRow(painter, m_cells.singleHoleRows.at(k), x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
     painter->restore();
 }
 

@@ -170,7 +170,7 @@ public:
     void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
 
     // Word report pages: page images of the last export and the pages made of them.
-    enum class PageImageKind { Curve, WaveList, DataTable, Gray, SectionShape };
+    enum class PageImageKind { Curve, WaveList, DataTable, Gray, ThreeD, SectionShape };
     // The page images of the last export in page order; an export empties
     // them all first and adds each page it saved.
     const QStringList &pageImages(PageImageKind kind) const;
@@ -183,8 +183,8 @@ public:
     // The section shape (cross-hole) or the probe sketch (single-hole).
     const QStringList &sectionShapePngList() const { return pageImages(PageImageKind::SectionShape); }
     // One Word page per page image of the list, titled with the print title
-    // and the page word; the 3D page shows the picture the 3D view saved
-    // beside the data file. Page n of the document holds table n.
+    // and the page word; the 3D page's image holds the picture the 3D view
+    // saved beside the data file. Page n of the document holds table n.
     void insertCurvePages();
     void insertWaveListPages();
     void insertDataTablePages();
@@ -271,6 +271,9 @@ public slots:
     virtual void createHvrNewWordDoWorker();
 
 public:
+    // Whether the Word report of a file has the single-pile report: a
+    // cross-hole file's has it, in Chinese.
+    static bool hasPileReportPage(const ReportFlags &flags);
     enum class ExportResult { Exported, NothingSelected, Refused, SaveFailed };
     ExportResult exportPngPages();
     ExportResult exportDkPngPages();
@@ -292,10 +295,12 @@ private:
     QString pageImagePath(const QString &word, int number) const;
     // The Word pages of the page images, from the progress value 80 to 95.
     void insertWordReportPages();
+    // The 3D page as a page image of the Word job, when the report has one.
+    void save3DPageImage();
     // The last paragraph of the document one point high.
     void shrinkClosingParagraph();
     PageImagePlan::Request pageImageRequest(bool singleHole) const;
-    ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
+    ExportResult checkPageImageRequest() const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
     // A step of the plan waiting for the pages before it to be written, with
     // the file of its page.
@@ -335,7 +340,7 @@ private:
     void writeStrHeadCells();
     void writeStrReboundArea(int area, int half);
     void writeStrResultArea(int area);
-    void setStrValueCell(int row, int column, float value, int decimals);
+    void setStrValueCell(int row, int column, const QString &text);
     void growStrAreaRows(int firstRow, int rowsPerArea);
 
 signals:

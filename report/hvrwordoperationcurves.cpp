@@ -6,6 +6,7 @@
 #include "nametables.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
+#include "valuetext.h"
 #include "waveplotscale.h"
 
 #include <QCoreApplication>
@@ -496,12 +497,11 @@ void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn 
     const bool narrow = m_header->sectionCount() > 3;
     const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
     const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
     const QStringList rows[] = {
         narrow ? QStringList{tr("平\n均值"), tr("标\n准差"), tr("临\n界值"), tr("变异\n系数", "curve statistics")}
                : QStringList{tr("平均值"), tr("标准差"), tr("临界值"), tr("变异系数")},
-        {number(speed.mean, 3), number(speed.sd, 3), number(speed.critical, 3), QString()},
-        {number(amp.mean, 1), number(amp.sd, 1), number(amp.critical, 1), QString()},
+        {valueText(speed.mean, 3), valueText(speed.sd, 3), valueText(speed.critical, 3), QString()},
+        {valueText(amp.mean, 1), valueText(amp.sd, 1), valueText(amp.critical, 1), QString()},
     };
     const double top = c.area.y() + c.area.height() - 3 * c.unit;
     const double columnWidth = c.w() / 4;

@@ -163,25 +163,42 @@ void HvrWordOperation::createHvrNewWordDoWorker()
     clearPageImages();
 }
 
+bool HvrWordOperation::hasPileReportPage(const ReportFlags &flags)
+{
+    return !flags.singleHole && flags.language != QLatin1String("en_US");
+}
+
 void HvrWordOperation::writeWordReport()
 {
     const bool singleHole = m_flags.singleHole;
     const ExportResult pages = singleHole ? exportDkPngPages() : exportPngPages();
-    // Without a page kind the report is the single-pile report alone; any
-    // other failure of the pages (reported already) leaves no document.
+    // Without a page kind the report is the single-pile report alone, where
+    // it has one; a failure of the pages (reported already) leaves no
+    // document.
     if (pages != ExportResult::Exported && pages != ExportResult::NothingSelected) {
         close(false);
         return;
     }
+    if (PrintPagePlan::hasThreeDPage(reportHeader(), m_flags))
+        save3DPageImage();
     if (!createNewWord(false)) {
         close(false);
         emit progressPrompt(0);
         return;
     }
     setupWordPage();
-    if (!singleHole && m_flags.language != QLatin1String("en_US"))
+    if (hasPileReportPage(m_flags))
         insertPileReport();
     insertWordReportPages();
+    // A document without a page is not a report: no page kind and no
+    // single-pile report, or the data tables alone of the ASTM standard,
+    // which have no Word page.
+    if (m_wordPageCount == 1) {
+        qDebug("Word报告没有页面，不输出文件");
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
     shrinkClosingParagraph();
     if (!close(true)) {
         emit progressPrompt(0);
@@ -215,8 +232,7 @@ void HvrWordOperation::insertWordReportPages()
     emit progressPrompt(95);
     if (header.printGrayGraph())
         insertGrayImagePages();
-    if (PrintPagePlan::hasThreeDPage(header, m_flags))
-        insert3DPage();
+    insert3DPage();
 }
 
 HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
@@ -277,9 +293,11 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     clearPageImages();
     setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
-    const ExportResult refusal = checkPageImageRequest(request);
+    const ExportResult refusal = checkPageImageRequest();
     if (refusal != ExportResult::Exported) {
-        emit progressPrompt(0);
+        // A Word report without page images may still have a page.
+        if (m_imageOnly || refusal != ExportResult::NothingSelected)
+            emit progressPrompt(0);
         return refusal;
     }
 
@@ -321,12 +339,12 @@ PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
     return request;
 }
 
-HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest(const PageImagePlan::Request &request) const
+HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
 {
     if (!m_header || m_pointList.isEmpty() || m_baseName.isEmpty() || m_outputDir.isEmpty()
         || !QDir(m_outputDir).exists())
         return ExportResult::Refused;
-    if (!PageImagePlan::hasPageKind(request))
+    if (!PrintPagePlan::hasChosenPageKind(*m_header, m_flags))
         return ExportResult::NothingSelected;
     return ExportResult::Exported;
 }
@@ -389,6 +407,21 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
         }
     }
     return true;
+}
+
+// The 3D page is painted as print shows it, the 3D view's picture fitted
+// into the page frame, into a page image like the others, so that it fills
+// the head table's picture cell as they do. A page not written is left out.
+void HvrWordOperation::save3DPageImage()
+{
+    const QString path = pageImagePath(tr("三维图"), m_pngPageNo++);
+    ReportPageRenderer renderer(*this);
+    const QImage &page =
+        renderer.paintImage([](HvrWordOperation &engine, QPainter *painter) { engine.draw3DPage(painter); });
+    if (PageImageFile::write(page, path))
+        addPageImage(PageImageKind::ThreeD, path);
+    else
+        qDebug("三维图页面无法保存 ... %s", qPrintable(path));
 }
 
 // The picture takes the number the next page would have; a picture that is

@@ -4,6 +4,7 @@
 #include "probesketch.h"
 #include "sectionsketch.h"
 #include "strengthnames.h"
+#include "valuetext.h"
 
 #include <QPainter>
 
@@ -107,8 +108,8 @@ QList<QStringList> HvrWordOperation::pileReportSectionRows() const
     for (int s = 0; s < sections; ++s) {
         const QuantityStats speed = h.quantityStats(s, QuantitySpeed);
         const QuantityStats amplitude = h.quantityStats(s, QuantityAmplitude);
-        rows.append({sectionName(h.pipeNameStyle(), s), fixed(speed.mean, 3), fixed(amplitude.mean, 1),
-                     fixed(speed.critical, 3), fixed(amplitude.critical, 1)});
+        rows.append({sectionName(h.pipeNameStyle(), s), valueText(speed.mean, 3), valueText(amplitude.mean, 1),
+                     valueText(speed.critical, 3), valueText(amplitude.critical, 1)});
     }
     return rows;
 }

@@ -1,7 +1,6 @@
 #include "hvrwordoperation.h"
 
 #include "nametables.h"
-#include "screenshotpath.h"
 
 namespace {
 
@@ -65,10 +64,7 @@ void HvrWordOperation::insertGrayImagePages()
 
 void HvrWordOperation::insert3DPage()
 {
-    // The Word job asks PrintPagePlan::hasThreeDPage first: without the
-    // picture this page would stay empty.
-    insertWordPage(reportHeader().printTitle() + QLatin1Char(' ') + tr("三维图"),
-                   croppedScreenshotPath(m_flags.dataFilePath));
+    insertImagePages(PageImageKind::ThreeD, tr("三维图"));
 }
 
 void HvrWordOperation::insertImagePages(PageImageKind kind, const QString &pageWord)

@@ -5,8 +5,10 @@
 #include "pdffilecheck.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
+#include "printpageplan.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
+#include "reportflags.h"
 #include "settings.h"
 #include "stagedfile.h"
 #include "writefailure.h"
@@ -205,6 +207,8 @@ void PrinterOperation::onPrintCtrlParamsChanged()
 
 void PrinterOperation::onOutputWordCilcked()
 {
+    if (!hasReportPage(HvrWordOperation::hasPileReportPage(ReportFlags::current())))
+        return;
     const QString path = askOutputFile(WordExtension, tr("Word文件(*.docx)"));
     if (!path.isEmpty())
         startExport({ReportJob::WordDocument, false, path});
@@ -236,6 +240,8 @@ void PrinterOperation::onOutputStrExcelCilcked()
 // The image job names its pages from the folder and base name of the path.
 void PrinterOperation::onOutputImageCilcked()
 {
+    if (!hasReportPage(false))
+        return;
     const QString path = askOutputFile(ImageExtension, tr("保存png图片文件(*.png)"));
     if (!path.isEmpty())
         startExport({ReportJob::PageImages, false, path});
@@ -252,6 +258,17 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     return path;
 }
 
+bool PrinterOperation::hasReportPage(bool pileReport)
+{
+    const FileHeaderPtr header = fileHeader();
+    // Without a file the job itself refuses.
+    if (!header || pileReport || PrintPagePlan::hasChosenPageKind(*header, ReportFlags::current()))
+        return true;
+    m_prompts->information(tr("提示"), tr("没有选择报告页面，没有可输出的内容。\n"
+                                          "请在“打印设置”的“输出项目”中勾选要输出的页面。"));
+    return false;
+}
+
 void PrinterOperation::startExport(const ReportJob &job)
 {
     m_pProgressDialog->reset();
@@ -259,17 +276,19 @@ void PrinterOperation::startExport(const ReportJob &job)
     m_pPreviewDialog->start(job);
 }
 
+// Print and preview begin with the single-pile report of a cross-hole file.
 void PrinterOperation::onPrintPreviewCilcked()
 {
     qDebug("onOutputWordCilcked: 打印预览");
-    m_pPreviewDialog->showPrintPreview();
+    if (hasReportPage(!ReportFlags::current().singleHole))
+        m_pPreviewDialog->showPrintPreview();
 }
 
 void PrinterOperation::onPrintCilcked()
 {
     qDebug("onOutputWordCilcked: 启动打印");
     QPrinter *printer = m_pPrinter.get();
-    if (!m_prompts->acceptPrint(printer))
+    if (!hasReportPage(!ReportFlags::current().singleHole) || !m_prompts->acceptPrint(printer))
         return;
     const QString target = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
     if (!target.isEmpty())

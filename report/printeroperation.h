@@ -93,6 +93,10 @@ private:
     void connectSignals();
     // The chosen path (with the extension added when it has none), or empty.
     QString askOutputFile(const char *extension, const QString &filter);
+    // Whether the report of the point file has a page: a page kind chosen in
+    // the print setup, or the single-pile report when it has one. Without a
+    // page the user is told where to choose them, and nothing is written.
+    bool hasReportPage(bool pileReport);
     void startExport(const ReportJob &job);
     void onJobSucceeded(const ReportJob &job);
     void onJobFailed(const ReportJob &job, const QString &error);

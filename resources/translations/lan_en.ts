@@ -2171,6 +2171,12 @@ Strength (MPa)</translation>
         <source>打印到文件 %1 失败！</source>
         <translation>Printing to the file %1 failed!</translation>
     </message>
+    <message>
+        <source>没有选择报告页面，没有可输出的内容。
+请在“打印设置”的“输出项目”中勾选要输出的页面。</source>
+        <translation>No report page is chosen: there is nothing to put out.
+Tick the pages you want under "Pages" in Print Setup.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterPreviewDialog</name>
@@ -2818,6 +2824,18 @@ Strength (MPa)</translation>
     <message>
         <source>截图</source>
         <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>三维图没有保存：没有打开的数据文件</source>
+        <translation>3D picture not saved: no data file is open</translation>
+    </message>
+    <message>
+        <source>三维图已保存到 %1</source>
+        <translation>3D picture saved to %1</translation>
+    </message>
+    <message>
+        <source>三维图无法保存到 %1</source>
+        <translation>The 3D picture could not be saved to %1</translation>
     </message>
 </context>
 <context>

@@ -366,14 +366,18 @@ void TestStrengthPage::conditionChangesRefreshTheStrengths_data()
 
 // A new test angle, method or face changes the corrected rebound or speed and
 // so the strength: the region table and the member's results follow at once.
+// A region the evaluation gives no strength (0 MPa) shows an empty cell, and
+// the member then has no results.
 void TestStrengthPage::conditionChangesRefreshTheStrengths()
 {
     QFETCH(int, column);
     QFETCH(int, item);
 
     open(generate(QStringLiteral("column.tmu")));
-    for (int reading = 0; reading < Readings2005; ++reading)
-        typeReading(1, reading, typedReading(1, reading));
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading)
+            typeReading(region, reading, typedReading(region, reading));
+    }
     const float before = page()->waveDataAt(1)->strength();
 
     auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column));
@@ -382,10 +386,13 @@ void TestStrengthPage::conditionChangesRefreshTheStrengths()
 
     const float after = page()->waveDataAt(1)->strength();
     QVERIFY(after != before);
+    bool everyRegion = true;
+    for (int region = 0; region < RegionCount; ++region)
+        everyRegion = everyRegion && page()->waveDataAt(region)->strength() > 0.0f;
     QCOMPARE(page()->waveWidget()->regionTable()->table()->item(1, 8)->text(),
-             QString::number(double(after), 'f', 1));
+             after > 0.0f ? QString::number(double(after), 'f', 1) : QString());
     QCOMPARE(page()->infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditStrengthAvg"))->text(),
-             QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1));
+             everyRegion ? QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1) : QString());
     QCOMPARE(qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column))->currentIndex(), item);
 }
 

@@ -222,6 +222,7 @@ void TestPageImageExport::refusedExport_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("result");
     QTest::newRow("no page kind") << "kinds" << int(HvrWordOperation::ExportResult::NothingSelected);
+    QTest::newRow("gray images of a single-hole file") << "gray" << int(HvrWordOperation::ExportResult::NothingSelected);
     QTest::newRow("no points") << "points" << int(HvrWordOperation::ExportResult::Refused);
     QTest::newRow("no header") << "header" << int(HvrWordOperation::ExportResult::Refused);
     QTest::newRow("missing folder") << "folder" << int(HvrWordOperation::ExportResult::Refused);
@@ -233,7 +234,7 @@ void TestPageImageExport::refusedExport()
     QFETCH(QString, fault);
     QFETCH(int, result);
 
-    Export job(3, fault == "kinds" ? 0 : C);
+    Export job(3, fault == "kinds" ? 0 : fault == "gray" ? G : C, false, fault == "gray");
     if (fault == "points")
         job.engine.clearWaveData();
     if (fault == "header")
@@ -398,7 +399,7 @@ void TestPageImageExport::wordJobWritesAPagePerImage_data()
     QTest::newRow("ASTM: no data tables") << all << false << "zh_CN" << 17 << 5 << whole;
     QTest::newRow("single hole: no pile report, gray and 3D pages") << all << true << "zh_CN" << 0 << 3 << whole;
     QTest::newRow("no page kind: the pile report alone")
-        << 0 << false << "zh_CN" << 0 << 1 << QList<int>{0, 80, 85, 90, 95, 100, 1};
+        << 0 << false << "zh_CN" << 0 << 1 << QList<int>{80, 85, 90, 95, 100, 1};
 }
 
 void TestPageImageExport::wordJobWritesAPagePerImage()
@@ -436,6 +437,15 @@ void TestPageImageExport::wordJobWritesAPagePerImage()
         const QString target = package.wordRelationshipTarget(pictures.at(i).toElement().attribute("r:embed"));
         QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
     }
+    if (tables == 6) {
+        // The 3D page shows the view's picture as print does: fitted into the
+        // frame of a page image, which the page takes as the others take theirs.
+        const QString target =
+            package.wordRelationshipTarget(pictures.at(pictures.size() - 1).toElement().attribute("r:embed"));
+        const QImage page = QImage::fromData(package.parts().value("word/" + target));
+        QCOMPARE(page.size(), QSize(2008, 2480));
+        QCOMPARE(page.pixelColor(page.rect().center()), QColor(Qt::gray));
+    }
 }
 
 void TestPageImageExport::failedWordJobLeavesNoDocument_data()
@@ -446,6 +456,8 @@ void TestPageImageExport::failedWordJobLeavesNoDocument_data()
     QTest::newRow("no points") << "points" << QList<int>{0};
     QTest::newRow("no document name") << "name" << QList<int>{5, 10, 20, 70, 75, 0};
     QTest::newRow("document not written") << "write" << QList<int>{5, 10, 20, 70, 75, 80, 85, 90, 95, 0};
+    QTest::newRow("no page: no page kind, no pile report") << "no page" << QList<int>{80, 85, 90, 95, 0};
+    QTest::newRow("no page: ASTM data tables alone") << "astm" << QList<int>{5, 10, 20, 70, 75, 80, 85, 90, 95, 0};
 }
 
 void TestPageImageExport::failedWordJobLeavesNoDocument()
@@ -463,6 +475,15 @@ void TestPageImageExport::failedWordJobLeavesNoDocument()
         job.engine.clearWaveData();
     if (fault == "write")
         QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b.docx")));
+    if (fault == "no page" || fault == "astm") {
+        ReportFlags flags = job.engine.reportFlags();
+        flags.language = QStringLiteral("en_US");
+        job.engine.setReportFlags(flags);
+        job.engine.fileHeader()->setPrintCurve(0);
+        job.engine.fileHeader()->setPrintWaveList(0);
+        job.engine.fileHeader()->setPrintDataTable(fault == "astm" ? 1 : 0);
+        job.engine.fileHeader()->setCheckStandard(17);
+    }
     runOnWorker(&job.engine, "createHvrNewWordDoWorker");
 
     QCOMPARE(job.progress, progress);

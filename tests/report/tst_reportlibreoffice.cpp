@@ -1,4 +1,5 @@
 #include "generatedreportfile.h"
+#include "hvrexceloperation.h"
 #include "officepackage.h"
 #include "strengthreportfixture.h"
 #include "tooloutput.h"
@@ -12,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Opens the Word reports in LibreOffice: every report is written by its job,
-// all of them go through ONE conversion to PDF, and each PDF is read back for
-// its page count, texts and pictures. LibreOffice reports success even when
+// Opens the Word reports and the workbooks in LibreOffice: every report is
+// written by its job, all of them go through ONE conversion to PDF, and each
+// PDF is read back for its page count, texts and pictures. LibreOffice reports success even when
 // it could not load a file, so only the PDFs count. With REPORT_SAMPLE_DIR
 // set, the documents and PDFs are kept there for a look.
 class TestReportLibreOffice : public QObject
@@ -33,11 +34,14 @@ private:
         QStringList texts; // compared without white space
         QStringList absentTexts;
         int pictures = 0;
+        QString onEveryPage; // once on each page, and nowhere else
     };
 
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
     void writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections, bool picture3D);
+    void writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points, const QStringList &titles,
+                       int pages);
 
     QString pdfOf(const Report &report) const;
 
@@ -126,10 +130,11 @@ void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOption
     const FileHeader &header = *engine.fileHeader();
     Report report;
     report.document = path;
-    report.pages = images + (crossHole ? 1 + int(picture3D) : 0);
+    // The 3D page has a page image too.
+    report.pages = images + (crossHole ? 1 : 0);
     // A page image beside each head picture; the pile report shows the
-    // section picture, the 3D page its head picture and the 3D view's.
-    report.pictures = 2 * images + (crossHole ? 1 + 2 * int(picture3D) : 0);
+    // section picture.
+    report.pictures = 2 * images + (crossHole ? 1 : 0);
     report.texts = QStringList{header.projectName(), header.pileNum()};
     if (crossHole)
         report.texts << "基桩完整性检测单桩检测报告"
@@ -141,6 +146,39 @@ void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOption
     m_reports.append(report);
 }
 
+// A workbook prints its columns on the width of a page, landscape where they
+// are wide, with the title row on every page.
+void TestReportLibreOffice::writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points,
+                                          const QStringList &titles, int pages)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = true;
+    options.points = points;
+    auto header = FileHeaderPtr::create();
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> records;
+    TmuGenerator(options).build(header.data(), &groups, &records);
+    const bool strength = kind == GeneratorOptions::Strength;
+    HvrExcelOperation excel;
+    if (strength)
+        excel.setStrFileHeader(header);
+    else
+        excel.setFileHeader(header);
+    for (const WaveAnalyzeInfoPtr &record : records)
+        strength ? excel.addStrWaveData(record) : excel.addWaveData(record);
+    excel.setHeaderLabels(titles);
+    const QString path = m_dir.filePath(name + ".xlsx");
+    excel.setOutputFile(path);
+    QCOMPARE(runJobOnWorker(&excel, strength ? "createHvrStrNewExcelDoWorker" : "createHvrNewExcelDoWorker").last(),
+             1);
+    Report report;
+    report.document = path;
+    report.pages = pages;
+    report.onEveryPage = titles.last();
+    m_reports.append(report);
+}
+
 void TestReportLibreOffice::initTestCase()
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
@@ -149,6 +187,15 @@ void TestReportLibreOffice::initTestCase()
     writePileReport("pile", GeneratorOptions::CrossHole, 6, false);
     writePileReport("pile3d", GeneratorOptions::CrossHole, 3, true);
     writePileReport("hole", GeneratorOptions::SingleHole, 0, false);
+    writeWorkbook("holesheet", GeneratorOptions::SingleHole, 150,
+                  {"测点序号", "深度(m)", "L1(mm)", "T1(μs)", "L2(mm)", "T2(μs)", "T(μs)", "Vp(km/s)"}, 3);
+    QStringList strengthTitles = {"测区", "测距L1(mm)", "测距L2(mm)", "测距L3(mm)", "T1(us)", "T2(us)", "T3(us)",
+                                  "声速代表值(km/s)", "修正后声速(km/s)", "修正前强度(MPa)", "修正后强度(MPa)"};
+    for (int reading = 1; reading <= 16; ++reading)
+        strengthTitles.append(QStringLiteral("R%1").arg(reading));
+    strengthTitles << "测试角度" << "测试方式" << "测试面" << "回弹平均值" << "角度修正值" << "测面修正值"
+                   << "修正后回弹值";
+    writeWorkbook("strengthsheet", GeneratorOptions::Strength, 10, strengthTitles, 1);
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};
@@ -193,6 +240,8 @@ void TestReportLibreOffice::reports()
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in: " + text));
     for (const QString &absent : report.absentTexts)
         QVERIFY2(!text.contains(absent), qPrintable(absent + " found in: " + text));
+    if (!report.onEveryPage.isEmpty())
+        QCOMPARE(text.count(report.onEveryPage), report.pages);
 
     // Two heading lines, then one line per picture.
     const QStringList images = toolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);

@@ -58,7 +58,7 @@ private slots:
     void fieldsJoinLabelAndValue();
     void sectionRowsFollowTheSectionCount_data();
     void sectionRowsFollowTheSectionCount();
-    void statisticsArePrintedAsStored();
+    void statisticsNotComputedAreLeftEmpty();
     void verdictFollowsTheIntegrityClass_data();
     void verdictFollowsTheIntegrityClass();
     void paintedGridAndRowsOfTheSections_data();
@@ -117,7 +117,7 @@ void TestReportPileReport::sectionRowsFollowTheSectionCount()
     QCOMPARE(table.last().first(), lastName);
 }
 
-void TestReportPileReport::statisticsArePrintedAsStored()
+void TestReportPileReport::statisticsNotComputedAreLeftEmpty()
 {
     auto header = projectHeader(6);
     QuantityStats unset;
@@ -129,7 +129,7 @@ void TestReportPileReport::statisticsArePrintedAsStored()
     engine.setFileHeader(header);
     const QList<QStringList> table = engine.pileReportSectionRows();
     QCOMPARE(table.at(1), QStringList({"1-2", "4.125", "101.3", "3.625", "95.6"}));
-    QCOMPARE(table.at(5), QStringList({"2-4", "-100.000", "-100.0", "-100.000", "-100.0"}));
+    QCOMPARE(table.at(5), QStringList({"2-4", "", "", "", ""}));
 }
 
 void TestReportPileReport::verdictFollowsTheIntegrityClass_data()

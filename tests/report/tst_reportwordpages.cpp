@@ -189,7 +189,7 @@ void TestReportWordPages::everyPageHoldsItsOwnTable()
     engine.addPageImage(Kind::DataTable, picture(m_dir, "d1.png", 221));
     engine.addPageImage(Kind::DataTable, picture(m_dir, "d2.png", 222));
     engine.addPageImage(Kind::Gray, picture(m_dir, "g1.png", 231));
-    picture(m_dir, "ZK7_histogramCropped.png", 241);
+    engine.addPageImage(Kind::ThreeD, picture(m_dir, "t1.png", 241));
 
     startReport(engine, path);
     engine.insertPileReport();
@@ -258,9 +258,7 @@ void TestReportWordPages::headTableFollowsModeAndLanguage_data()
                                             " Test Date   : 2026-12-01", "Standard: JTG/T F81-01-2004"};
 }
 
-// Without a section picture the joined cell stays empty; asked for, the 3D
-// page is written even when the 3D view saved no picture (the Word job does
-// not ask then).
+// Without a section picture the joined cell stays empty.
 void TestReportWordPages::headTableFollowsModeAndLanguage()
 {
     QFETCH(bool, singleHole);
@@ -283,6 +281,7 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     header->setPrintTitle(printTitle);
     engine.setFileHeader(header);
     engine.addPageImage(Kind::Curve, picture(m_dir, "curve.png", 300));
+    engine.addPageImage(Kind::ThreeD, picture(m_dir, "3d.png", 310));
     startReport(engine, path);
     engine.insertCurvePages();
     engine.insert3DPage();
@@ -301,7 +300,7 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     QCOMPARE(written, cells);
     QCOMPARE(pictureWidth(package, 1, 5, 1), 300);
     QCOMPARE(pictureWidth(package, 1, 1, 3), 0);
-    QCOMPARE(pictureWidth(package, 2, 5, 1), 0);
+    QCOMPARE(pictureWidth(package, 2, 5, 1), 310);
 }
 
 void TestReportWordPages::pileReportCells_data()
