@@ -1,5 +1,8 @@
+#include "appresources.h"
+#include "englishtranslation.h"
 #include "generatedreportfile.h"
 #include "officepackage.h"
+#include "reportheaderfixture.h"
 #include "strengthreportfixture.h"
 #include "tooloutput.h"
 #include "workerjob.h"
@@ -32,12 +35,26 @@ private:
         int pages = 0;
         QStringList texts; // compared without white space
         QStringList absentTexts;
+        QStringList everyPage; // on every page
+        bool noChinese = false;
         int pictures = 0;
+    };
+
+    // A cross-hole or single-hole file and how its report is asked for.
+    struct PileFile {
+        QString name;
+        GeneratorOptions::Kind kind = GeneratorOptions::CrossHole;
+        int sections = 3;
+        int points = 60;
+        quint64 seed = 1;
+        bool picture3D = false;
+        bool english = false;
+        bool longTexts = false;
     };
 
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
-    void writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections, bool picture3D);
+    void writePileReport(const PileFile &file);
 
     QString pdfOf(const Report &report) const;
 
@@ -96,23 +113,31 @@ int pageImageCount(const OfficePackage &package)
 } // namespace
 
 // The Word report of a generated file with a flaw zone: the single-pile
-// report (cross-hole), one page per page image, and the 3D page where the
-// 3D view saved its picture beside the file; each of these pages shows the
-// pile's section picture or the probe sketch in its head. No page is left
-// blank, the last one included.
-void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections,
-                                            bool picture3D)
+// report (cross-hole, Chinese), one page per page image, and the 3D page
+// where the 3D view saved its picture beside the file; each of these pages
+// shows the head, with the pile's section picture or the probe sketch, and
+// its page image on the same page, however long the head's texts. No page is
+// left blank, the last one included; an English report shows no Chinese but
+// what the user typed.
+void TestReportLibreOffice::writePileReport(const PileFile &file)
 {
-    const QString path = m_dir.filePath(name + ".doc");
+    const EnglishTranslation translation(file.english);
+    QVERIFY(translation.isReady());
+    const QString path = m_dir.filePath(file.name + ".doc");
     HvrWordOperation engine;
-    loadGeneratedFile(&engine, kind, sections);
+    loadGeneratedFile(&engine, file.kind, file.sections, file.points, file.seed);
     ReportFlags flags = engine.reportFlags();
-    flags.dataFilePath = m_dir.filePath(name + ".tmu");
+    flags.dataFilePath = m_dir.filePath(file.name + ".tmu");
+    flags.language = file.english ? "en_US" : "zh_CN";
     engine.setReportFlags(flags);
-    if (picture3D) {
+    if (file.english)
+        engine.fileHeader()->setPrintTitle("Pile Test Report");
+    if (file.longTexts)
+        fillWithLongTexts(engine.fileHeader().data(), file.english);
+    if (file.picture3D) {
         QImage picture(640, 480, QImage::Format_RGB32);
         picture.fill(QColor(30, 90, 160));
-        QVERIFY(picture.save(m_dir.filePath(name + "_histogramCropped.png")));
+        QVERIFY(picture.save(m_dir.filePath(file.name + "_histogramCropped.png")));
     }
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
@@ -122,22 +147,27 @@ void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOption
     const int images = pageImageCount(package);
     QVERIFY(images > 0);
 
-    const bool crossHole = kind == GeneratorOptions::CrossHole;
+    const bool pileReport = file.kind == GeneratorOptions::CrossHole && !file.english;
     const FileHeader &header = *engine.fileHeader();
     Report report;
     report.document = path;
-    report.pages = images + (crossHole ? 1 + int(picture3D) : 0);
+    report.pages = images + int(pileReport) + int(file.picture3D);
     // A page image beside each head picture; the pile report shows the
     // section picture, the 3D page its head picture and the 3D view's.
-    report.pictures = 2 * images + (crossHole ? 1 + 2 * int(picture3D) : 0);
-    report.texts = QStringList{header.projectName(), header.pileNum()};
-    if (crossHole)
+    report.pictures = 2 * images + int(pileReport) + 2 * int(file.picture3D);
+    report.everyPage =
+        file.english ? QStringList{"ProjectName:", "TestDate:"} : QStringList{"工程名称：", "检测日期："};
+    report.noChinese = file.english;
+    if (!file.longTexts)
+        report.texts = QStringList{header.projectName(), header.pileNum()};
+    if (pileReport)
         report.texts << "基桩完整性检测单桩检测报告"
                      << engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30);
-    const QString title = header.printTitle().remove(QRegularExpression("\\s"));
-    for (const char *word : {"波列图", "数据表"})
-        report.texts << title + QString::fromUtf8(word);
-    (picture3D ? report.texts : report.absentTexts) << title + "三维图";
+    const QString title = file.longTexts ? QString() : header.printTitle().remove(QRegularExpression("\\s"));
+    const QStringList words = file.english ? QStringList{"Waves", "DataTable"} : QStringList{"波列图", "数据表"};
+    for (const QString &word : words)
+        report.texts << title + word;
+    (file.picture3D ? report.texts : report.absentTexts) << title + (file.english ? "3DView" : "三维图");
     m_reports.append(report);
 }
 
@@ -145,10 +175,28 @@ void TestReportLibreOffice::initTestCase()
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     QVERIFY2(!soffice.isEmpty(), "soffice not found: run scripts/install-deps.sh");
+    initAppResources();
     writeStrengthReports();
-    writePileReport("pile", GeneratorOptions::CrossHole, 6, false);
-    writePileReport("pile3d", GeneratorOptions::CrossHole, 3, true);
-    writePileReport("hole", GeneratorOptions::SingleHole, 0, false);
+    PileFile pile{"pile"};
+    pile.sections = 6;
+    pile.longTexts = true;
+    writePileReport(pile);
+    PileFile pile3D{"pile3d"};
+    pile3D.picture3D = true;
+    writePileReport(pile3D);
+    PileFile hole{"hole", GeneratorOptions::SingleHole};
+    hole.longTexts = true;
+    writePileReport(hole);
+    // Three sections of 150 points in English: 8 page images.
+    PileFile englishPile{"pile-en"};
+    englishPile.points = 150;
+    englishPile.seed = 11;
+    englishPile.longTexts = true;
+    writePileReport(englishPile);
+    PileFile englishHole{"hole-en", GeneratorOptions::SingleHole};
+    englishHole.english = true;
+    englishHole.longTexts = true;
+    writePileReport(englishHole);
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};
@@ -187,12 +235,24 @@ void TestReportLibreOffice::reports()
     QVERIFY2(pages.hasMatch(), qPrintable(info));
     QCOMPARE(pages.captured(1).toInt(), report.pages);
 
-    // pdftotext puts spaces where fonts change: compare without any.
-    const QString text = toolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"}).remove(QRegularExpression("\\s"));
+    // pdftotext puts spaces where fonts change: compare without any. Pages
+    // end in a form feed.
+    const QStringList pageTexts = toolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+    QString text;
+    for (int page = 0; page < report.pages; ++page) {
+        const QString pageText = pageTexts.value(page).remove(QRegularExpression("\\s"));
+        for (const QString &expected : report.everyPage)
+            QVERIFY2(pageText.contains(expected),
+                     qPrintable(expected + QString(" missing on page %1: ").arg(page + 1) + pageText));
+        text += pageText;
+    }
     for (const QString &expected : report.texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in: " + text));
     for (const QString &absent : report.absentTexts)
         QVERIFY2(!text.contains(absent), qPrintable(absent + " found in: " + text));
+    if (report.noChinese)
+        QVERIFY2(!text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")),
+                 qPrintable(text));
 
     // Two heading lines, then one line per picture.
     const QStringList images = toolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
