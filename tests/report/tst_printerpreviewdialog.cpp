@@ -255,9 +255,15 @@ void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports()
     const QString pdf = m_dir.filePath(QStringLiteral("tables-%1.pdf").arg(QTest::currentDataTag()));
     m_prompts->printPdf = pdf;
     printer->onPrintCilcked();
-    // Cross-hole printouts begin with the single-pile report.
-    const int printedTables = pdfPageCount(pdf) - (singleHole ? 0 : 1);
+    // Cross-hole printouts begin with the single-pile report. Depths are the
+    // only numbers of two decimals on a table page, one per row and table.
+    const int firstTablePage = singleHole ? 1 : 2;
+    const int printedTables = pdfPageCount(pdf) - firstTablePage + 1;
     QVERIFY(printedTables > 1);
+    const QString page = popplerOutput("pdftotext", {"-f", QString::number(firstTablePage), "-l",
+                                                     QString::number(firstTablePage), pdf, "-"});
+    const int depths = page.count(QRegularExpression(QStringLiteral("(^|\\s)\\d+\\.\\d\\d(?=\\s|$)")));
+    const int printedRows = depths / (singleHole ? 1 : 3);
 
     for (const bool wordJob : {false, true}) {
         HvrWordOperation engine;
@@ -273,6 +279,7 @@ void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports()
         QCOMPARE(singleHole ? engine.exportDkPngPages() : engine.exportPngPages(),
                  HvrWordOperation::ExportResult::Exported);
         QCOMPARE(counter.pages, printedTables);
+        QCOMPARE(counter.rows.first(), printedRows);
     }
 }
 
