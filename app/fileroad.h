@@ -71,6 +71,11 @@ public:
     // The chosen existing file, its folder remembered for the next choice;
     // empty when none was chosen.
     QString chooseFileToOpen();
+    // Settles what an unfinished save in place left beside the file before it
+    // is classified and read (rollbackjournal.h), and says in one box what the
+    // user must know of it. False, after the box, when the file must not be
+    // opened now.
+    bool settleUnfinishedSave(const QString &fileName);
     static Classification classify(const QString &fileName);
     // A crack-depth file is not analysed here: a box says so and true is returned.
     bool refuseCrackDepth(const Classification &file);
@@ -87,6 +92,8 @@ public:
 
     // Failed after a box; the caller keeps its change marks then.
     FileSaver::Outcome save(const SaveRequest &request);
+    // A seam for tests: runs on every saver of save() before it saves.
+    void setSaverSetup(const std::function<void(FileSaver *)> &setup);
     // Asks about changes (changes != 0) of fileName: true when the road may
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
@@ -99,6 +106,7 @@ private:
     int saveOriginalCopy(const QString &srcFileName, QString *destination);
 
     UserPrompts *m_prompts;
+    std::function<void(FileSaver *)> m_saverSetup;
 };
 
 #endif // FILEROAD_H

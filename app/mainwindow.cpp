@@ -150,6 +150,8 @@ void MainWindow::initControllers()
     m_strengthView = std::make_unique<StrengthRegionView>(m_pCqWaveDataWidget);
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_strengthFile, m_strengthView.get(), this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_strengthEditing, &StrengthEditing::statusMessage, m_pStatusBar,
+            [this](const QString &text) { m_pStatusBar->showMessage(text); });
     m_information = std::make_unique<InformationDialogs>(InformationDialogs::Parts{
             m_dialogs.get(), m_fileHeader, m_strFileHeader, m_pointCorrections, m_strengthEditing});
 }
@@ -301,7 +303,7 @@ void MainWindow::openStartupFile()
     if (m_fileName.isEmpty())
         return;
     setLastOpenFilePath(QFileInfo(m_fileName).absolutePath());
-    openClassifiedFile(m_fileName, FileRoad::classify(m_fileName));
+    openNamedFile(m_fileName);
 }
 
 QAction *MainWindow::action(const char *objectName) const

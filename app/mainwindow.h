@@ -296,6 +296,7 @@ private:
     DataPageWidget *activePage() const;
 
     // Files
+    void openNamedFile(const QString &fileName);
     void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
     void enterFileKind(int mode);
     bool isListedFileForPage(const QString &fileName, int pageMode);

@@ -48,7 +48,7 @@ void FileOperation::init()
 bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
 {
     closeFile();
-    if (!FileCheck::isRegularFile(fileName) || RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+    if (!FileCheck::isRegularFile(fileName) || !RollbackJournal::recover(fileName).allowsOpening())
         return false;
     m_targetName = fileName;
     m_openMode = openMode;

@@ -28,7 +28,8 @@ public:
     // ReadMode opens read-only, UpdateMode read-write, and both only a regular
     // file that exists. Both copy the stored header into *header and leave the
     // position on the first group. A save in place that did not end is undone
-    // first (rollbackjournal.h); the opening fails when that fails.
+    // first (rollbackjournal.h); the opening fails when that cannot be done
+    // or another program is saving the file.
     bool openFile(const QString &fileName, int openMode, int fileType, FileHeader *header);
     bool closeFile();
     // Writes what was written so far to the disk itself.

@@ -44,6 +44,12 @@ public:
     // with the number of headers and records written so far, before each
     // write and once more when all of them are on disk.
     void setWriteHook(const std::function<void(int written)> &hook);
+    // A seam for tests: the free bytes of the journal's folder.
+    void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
+
+    // After a failed update in place whose journal did not fit on the disk:
+    // the bytes the journal needed; 0 after any other save.
+    qint64 journalSpaceNeeded() const { return m_journalSpaceNeeded; }
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
@@ -51,7 +57,9 @@ private:
                        const QList<WaveAnalyzeInfoPtr> &infos);
     bool pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all,
                        QVector<int> *points) const;
-    QVector<RollbackJournal::Range> rangesToWrite(bool headerChanged, const QVector<int> &points, int count) const;
+    QVector<RollbackJournal::Range> rangesToWrite(const FileHeader *header, const QList<WaveGroupPtr> &groups,
+                                                  const QList<WaveAnalyzeInfoPtr> &infos,
+                                                  const QVector<int> &points) const;
     // header: null when it is not written.
     bool writeInPlace(const FileHeader *header, const QList<WaveGroupPtr> &groups,
                       const QList<WaveAnalyzeInfoPtr> &infos, const QVector<int> &points);
@@ -65,6 +73,8 @@ private:
     SlotOrder m_order;
     FileHeader m_storedHeader;
     std::function<void(int)> m_writeHook;
+    std::function<qint64(const QString &)> m_freeSpace;
+    qint64 m_journalSpaceNeeded = 0;
 };
 
 #endif // FILESAVER_H

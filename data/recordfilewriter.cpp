@@ -1,5 +1,7 @@
 #include "recordfilewriter.h"
 
+#include "rollbackjournal.h"
+
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -36,17 +38,26 @@ RecordFileWriter::Refusal RecordFileWriter::open(const QStringList &protectedFil
     }
     // A link keeps pointing at the data file: the file it names is replaced.
     m_file.setFileName(target.isSymLink() ? target.canonicalFilePath() : m_fileName);
+    m_error.clear();
     if (!m_file.open(QIODevice::WriteOnly)) {
-        qDebug("%s :无法创建 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+        noteError();
+        qDebug("%s :无法创建 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         return CannotCreate;
     }
     m_failed = false;
     return Opened;
 }
 
+void RecordFileWriter::noteError()
+{
+    if (m_error.isEmpty())
+        m_error = m_file.errorString();
+}
+
 bool RecordFileWriter::writeBytes(const char *bytes, qint64 size)
 {
     if (m_failed || !m_file.isOpen() || m_file.write(bytes, size) != size) {
+        noteError();
         m_failed = true;
         return false;
     }
@@ -57,13 +68,16 @@ bool RecordFileWriter::rewriteHeader(const FileHeader &header)
 {
     const qint64 end = m_file.pos();
     if (m_failed || !m_file.isOpen() || end < FILE_HEAD_SIZE || !m_file.seek(0)) {
+        noteError();
         m_failed = true;
         return false;
     }
     if (!writeBytes(header.data(), FILE_HEAD_SIZE))
         return false;
-    if (!m_file.seek(end))
+    if (!m_file.seek(end)) {
+        noteError();
         m_failed = true;
+    }
     return !m_failed;
 }
 
@@ -74,15 +88,18 @@ bool RecordFileWriter::commit()
     // QSaveFile::commit() does not notice when the bytes still in its buffer
     // cannot be written (a full disk), so they are flushed and checked first.
     if (m_failed || !m_file.flush()) {
-        qDebug("%s :写入失败，不生成文件 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+        noteError();
+        qDebug("%s :写入失败，不生成文件 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         cancel();
         return false;
     }
     // commit() closes the file whatever its outcome.
     if (!m_file.commit()) {
-        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+        noteError();
+        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
+    RollbackJournal::discardAfterReplacement(m_file.fileName());
     return true;
 }
 

@@ -73,7 +73,7 @@ CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new DataTableWidget(this);
-    m_pTable->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pTable->editCellsByTyping();
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -49,7 +49,7 @@ CqRegionDataTableWidget::CqRegionDataTableWidget(QWidget *parent)
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     const QStringList labels = regionLabels();
     m_pTable = new DataTableWidget(0, labels.size() - 1, labels, this);
-    m_pTable->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pTable->editCellsByTyping();
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);

@@ -3,6 +3,7 @@
 #include "cqpileinfowidget.h"
 #include "formscrollarea.h"
 #include "strengthsignalforward.h"
+#include "wheelfocusguard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -39,6 +40,7 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     retranslate();
 
     forwardStrengthParams(m_pPileInfo, this);
+    WheelFocusGuard::guard(this);
 }
 
 void ShowCqFileInfoWidget::retranslate()

@@ -573,6 +573,58 @@ Strength (MPa)</translation>
         <source>另存为文件</source>
         <translation>Save File As</translation>
     </message>
+    <message>
+        <source>一个命名管道</source>
+        <translation>a FIFO special file</translation>
+    </message>
+    <message>
+        <source>一个文件夹</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>一个设备文件</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>一个套接字</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>一个符号链接</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>一个特殊文件</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；因为文件夹是只读的，无法用它恢复文件：请把这两个文件一起复制到可写的文件夹中，再从那里打开。</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied because the folder is read-only: copy both files to a writable folder and open the file there.</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；因为文件是只读的，无法用它恢复文件：请允许写入该文件后再打开。</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied because the file is read-only: allow writing to the file and open it again.</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；无法用它恢复文件：%3</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied: %3</translation>
+    </message>
+    <message>
+        <source>文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。</source>
+        <translation>An unfinished save left a journal beside %1, but it does not match the file as it is now (it belongs to another file or to older content, or it is damaged) and was not applied. The file was not changed; the journal was kept as %2.</translation>
+    </message>
+    <message>
+        <source>%1 是%2，不是保存日志；它和文件都没有被改动，文件照常打开。要在原处保存文件，请先删除或改名 %1。</source>
+        <translation>%1 is %2, not the journal of a save; it and the file were left as they are, and the file was opened. To save the file in place, first remove or rename %1.</translation>
+    </message>
+    <message>
+        <source>文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。</source>
+        <translation>%1 is being saved by another program and was not opened. Open it again when that save has ended.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法写入保存日志：需要 %1 MB</source>
+        <translation>Not enough free space for the save&apos;s journal: %1 MB needed</translation>
+    </message>
 </context>
 <context>
     <name>HvrCurveAdjustDlg</name>
@@ -631,6 +683,10 @@ Strength (MPa)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1：下限须小于上限</source>
+        <translation>%1: the lower limit must be below the upper limit</translation>
     </message>
 </context>
 <context>
@@ -944,8 +1000,12 @@ Strength (MPa)</translation>
         <translation>Cannot replace the existing target file!</translation>
     </message>
     <message>
-        <source>无法创建合并文件，请重试！</source>
-        <translation>Cannot create the merged file, please try again!</translation>
+        <source>无法创建合并文件：%1</source>
+        <translation>Cannot create the merged file: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
     </message>
     <message>
         <source>合并成功！
@@ -3614,6 +3674,51 @@ Value</translation>
     <message>
         <source>直槽段</source>
         <translation>Trench Panel</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderTextValidator</name>
+    <message>
+        <source>最多 %1 个字节（一个汉字占 2 个字节）</source>
+        <translation>At most %1 bytes (a Chinese character takes 2)</translation>
+    </message>
+</context>
+<context>
+    <name>NumberValidator</name>
+    <message>
+        <source>可输入 %1 至 %2 的整数</source>
+        <translation>Takes a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入 %1 至 %2 的数</source>
+        <translation>Takes a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的整数</source>
+        <translation>Takes a whole number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的数</source>
+        <translation>Takes a number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入整数</source>
+        <translation>Takes a whole number</translation>
+    </message>
+    <message>
+        <source>可输入数字</source>
+        <translation>Takes a number</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthEditing</name>
+    <message>
+        <source>强度修正值 %1 现为修正量(MPa)，加在强度上</source>
+        <translation>Strength correction %1 is now an addend in MPa</translation>
+    </message>
+    <message>
+        <source>强度修正值 %1 现为修正系数，与强度相乘</source>
+        <translation>Strength correction %1 is now a factor</translation>
     </message>
 </context>
 </TS>
