@@ -68,6 +68,9 @@ public:
     // Lines of the current paragraph exactly points high (1 to 1584), with no
     // space before or after and not snapped to the document's line grid.
     void setParagraphExactLineHeight(double points);
+    // Lines of the current paragraph as high as their text, with no space
+    // before or after and not snapped to the document's line grid.
+    void setParagraphSingleLineHeight();
     void typeText(const QString &text);
     void typeParagraph();
     void insertPageBreak();
@@ -87,6 +90,8 @@ public:
     // 0 top, 1 centre, 2 bottom, for every cell of the table.
     void setCellsVerticalAlignment(int table, int alignment);
     void setRowHeightAtLeast(int table, int row, double points);
+    // The row exactly points high: what its cells hold does not change it.
+    void setRowHeightExact(int table, int row, double points);
     // Joins the cells from (row1, column1) to (row2, column2).
     void mergeCells(int table, int row1, int column1, int row2, int column2);
     // Splits a cell into columns cells of its own row (rows must be 1).
@@ -96,7 +101,11 @@ public:
     // Appends to the table empty copies of its rows firstRow..lastRow.
     void appendRowCopies(int table, int firstRow, int lastRow);
     void setCellText(int table, int row, int column, const QString &text);
-    void insertCellPicture(int table, int row, int column, const QString &path);
+    // The text of the cell in a font points high (1 to 1638).
+    void setCellFontSize(int table, int row, int column, int points);
+    // The picture at its own size (96 dpi), scaled down to the cell's width
+    // and to maxHeight points where these are smaller (0: any height).
+    void insertCellPicture(int table, int row, int column, const QString &path, double maxHeight = 0.0);
 
 protected:
     // For the work around the document that ends a report job.

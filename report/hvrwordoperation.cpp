@@ -32,6 +32,12 @@ constexpr float PageWidthMm = 210.0f;
 constexpr float PageWidthPt = 595.33f;
 // As setPageImageGeometry computes it, so that page images scale by exactly 1.
 constexpr float ImagePxPerPt = float(ImagePageWidth) / PageWidthPt;
+constexpr float ImagePxPerMm = float(ImagePageWidth) / PageWidthMm;
+// Pages are printed, and page images shown in Word, 17 cm wide; no text on
+// them is smaller than 6 pt there.
+constexpr double PrintedPageWidthMm = 170.0;
+constexpr double MinPrintedTextPt = 6.0;
+constexpr double PageMarginMm = 5.0;
 constexpr int GrayImageRows = 4000;
 constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
@@ -39,6 +45,8 @@ constexpr int AstmStandard = 17;
 constexpr int BytesPerPixel = 3;
 constexpr int SingleHoleChannels = 2;
 
+constexpr double AxisTitleInsetMm = 1.0;
+constexpr double AxisTitlePaddingMm = 0.5;
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
 constexpr double TimeLabelGapMm = 1.0;
@@ -205,26 +213,58 @@ int HvrWordOperation::headerItemCount() const
     return count;
 }
 
-void HvrWordOperation::prepareFonts(const QFont &painterFont)
+HvrWordOperation::PageFonts HvrWordOperation::pageFonts(const QFont &base, float pxPerPt) const
 {
     const int titleIndex = m_header ? m_header->titleFontSize() : 0;
     const int headIndex = m_header ? m_header->headFontSize() : 0;
     const QString family = tr("宋体");
+    const auto font = [&](QFont::Weight weight, float points) {
+        QFont f = base;
+        f.setFamily(family);
+        f.setWeight(weight);
+        f.setPixelSize(fontPixelSize(points, pxPerPt));
+        return f;
+    };
+    return {font(QFont::Bold, float(titleIndex + 12)), font(QFont::Normal, float(headIndex + 8)),
+            font(QFont::Normal, 9.0f)};
+}
 
-    m_titleFont = painterFont;
-    m_titleFont.setFamily(family);
-    m_titleFont.setWeight(QFont::Bold);
-    m_titleFont.setPixelSize(fontPixelSize(titleIndex + 12, m_pxPerPt));
+void HvrWordOperation::prepareFonts(const QFont &painterFont)
+{
+    const PageFonts fonts = pageFonts(painterFont, m_pxPerPt);
+    m_titleFont = fonts.title;
+    m_headFont = fonts.head;
+    m_bodyFont = fonts.body;
+}
 
-    m_headFont = painterFont;
-    m_headFont.setFamily(family);
-    m_headFont.setWeight(QFont::Normal);
-    m_headFont.setPixelSize(fontPixelSize(headIndex + 8, m_pxPerPt));
+int HvrWordOperation::minTextPixels(float pxPerPt)
+{
+    return int(std::ceil(MinPrintedTextPt * PageWidthMm / PrintedPageWidthMm * pxPerPt));
+}
 
-    m_bodyFont = painterFont;
-    m_bodyFont.setFamily(family);
-    m_bodyFont.setWeight(QFont::Normal);
-    m_bodyFont.setPixelSize(fontPixelSize(9, m_pxPerPt));
+int HvrWordOperation::minTextPixelSize() const
+{
+    return minTextPixels(m_pxPerPt);
+}
+
+int HvrWordOperation::imageMinTextPixelSize()
+{
+    return minTextPixels(ImagePxPerPt);
+}
+
+// A row holds a line of the head font with its gap, or two lines of the
+// smallest text, so that a long item can take a second line.
+double HvrWordOperation::headRowHeight(const QFont &headFont, float pxPerPt, float pxPerMm)
+{
+    QFont smallest = headFont;
+    smallest.setPixelSize(minTextPixels(pxPerPt));
+    return qMax(QFontMetrics(headFont).height() + 2.0 * pxPerMm, 2.0 * QFontMetrics(smallest).height() + pxPerMm);
+}
+
+int HvrWordOperation::headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows)
+{
+    const int titleHeight = QFontMetrics(fonts.title).height();
+    return int(int(titleHeight + 5 * pxPerMm) + rows * headRowHeight(fonts.head, pxPerPt, pxPerMm));
 }
 
 void HvrWordOperation::preparePage(QPainter *painter)
@@ -233,25 +273,27 @@ void HvrWordOperation::preparePage(QPainter *painter)
     const float mm = float(window.width()) / PageWidthMm;
     prepareFonts(painter->font());
 
-    painter->save();
-    m_pageMargins = QMarginsF(5 * mm, 5 * mm, 5 * mm, 5 * mm);
+    m_pageMargins = QMarginsF(PageMarginMm * mm, PageMarginMm * mm, PageMarginMm * mm, PageMarginMm * mm);
     m_plotMargins = QMarginsF(10 * mm, 10 * mm, 5 * mm, 5 * mm);
-    painter->setFont(m_titleFont);
-    const int titleHeight = painter->fontMetrics().height();
-
-    int band = 0;
-    m_headRows = 0;
-    if (m_imageOnly) {
-        painter->setFont(m_headFont);
-        const int textHeight = painter->fontMetrics().height();
-        m_headRows = (headerItemCount() + 1) / 2;
-        band = int(int(titleHeight + 5 * m_pxPerMm) + m_headRows * (textHeight + 2 * m_pxPerMm));
-    }
+    m_headRows = m_imageOnly ? (headerItemCount() + 1) / 2 : 0;
+    const int band = m_imageOnly ? headBandHeight({m_titleFont, m_headFont, m_bodyFont}, m_pxPerPt, m_pxPerMm,
+                                                  m_headRows)
+                                 : 0;
     const qreal width = window.width() - m_pageMargins.left() - m_pageMargins.right();
     m_headRect = QRectF(m_pageMargins.left(), m_pageMargins.top(), width, band);
     m_contentRect = QRectF(m_pageMargins.left(), m_pageMargins.top() + band, width,
                            window.height() - m_pageMargins.top() - m_pageMargins.bottom() - band);
-    painter->restore();
+}
+
+// Print, preview, page images and the pictures of a Word report all break
+// their tables where a page image with its head does, whatever their own
+// page holds.
+int HvrWordOperation::dataTableRowsPerPage() const
+{
+    const PageFonts fonts = pageFonts(QFont(), ImagePxPerPt);
+    const int band = headBandHeight(fonts, ImagePxPerPt, ImagePxPerMm, (headerItemCount() + 1) / 2);
+    const double height = ImagePageHeight - 2 * PageMarginMm * ImagePxPerMm - band;
+    return DataTablePaging::rowsPerPage(height, DataTablePaging::rowHeight(fonts.body, ImagePxPerMm));
 }
 
 void HvrWordOperation::preparePrintPage(QPainter *painter)
@@ -302,20 +344,21 @@ void HvrWordOperation::drawCurveAxisTitles(QPainter *painter, const QRectF &area
     painter->save();
     painter->setFont(m_bodyFont);
     const qreal rowHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
-    const qreal left = area.x() + 2 * m_pxPerMm;
-    const qreal width = margins.left() - 2 * m_pxPerMm;
+    const qreal left = area.x() + AxisTitleInsetMm * m_pxPerMm;
+    const qreal width = margins.left() - AxisTitleInsetMm * m_pxPerMm;
     const qreal top = area.y() + area.height() - margins.bottom() - 3 * rowHeight;
     painter->setPen(QPen(Qt::black, imagePixels(1)));
     painter->setBrush(Qt::NoBrush);
     const QString titles[] = {QString(), tr("声速\nkm/s"), tr("波幅\ndB")};
     // Titles longer than the margin, as translations may be, get a smaller font.
-    const QSizeF room(width - 2 * m_pxPerMm, rowHeight);
-    painter->setFont(
-        fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(), {{titles[1], room}, {titles[2], room}}));
+    const double padding = AxisTitlePaddingMm * m_pxPerMm;
+    const QSizeF room(width - 2 * padding, rowHeight);
+    const QFont font = fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(),
+                                  {{titles[1], room}, {titles[2], room}}, minTextPixelSize());
     for (int row = 0; row < 3; ++row) {
         const QRectF cell(left, top + row * rowHeight, width, rowHeight);
         painter->drawRect(cell);
-        painter->drawText(cell, Qt::AlignCenter, titles[row]);
+        drawCellText(painter, cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter, titles[row], font);
     }
     painter->restore();
 }
@@ -735,8 +778,9 @@ void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, d
     const QRectF title(x, y, w, r);
     painter->drawRects(&title, 1);
     painter->drawText(title, Qt::AlignCenter,
-                      sectionName(m_header->pipeNameStyle(), section) + tr("剖面：")
-                          + QString::number(m_header->holeDistance(section)) + tr("mm"));
+                      tr("%1剖面：%2mm")
+                          .arg(sectionName(m_header->pipeNameStyle(), section))
+                          .arg(m_header->holeDistance(section)));
 
     const QStringList titles =
         presentColumns({tr("声速\n(km/s)"), tr("声幅\n(dB)"), tr("声时\n(μs)"), tr("PSD\n(μs²/m)")});

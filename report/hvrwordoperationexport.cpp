@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QPainter>
+#include <QtMath>
 #include <QThread>
 #include <QtDebug>
 
@@ -20,14 +21,12 @@ namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
 constexpr int NoSection = 6;     // the section picture marks no section
-// The head picture of the Word pages is laid out as a picture of this size
-// at 96 dpi and drawn at the density of the page images (300 dpi); Word
-// fits it into the head's picture cell.
-const QSize SectionPictureSize(130, 80);
-const QSize ProbePictureSize(200, 100);
-constexpr double PictureDensity = 300.0 / 96.0;
-constexpr int PicturePenWidth = 1;
-constexpr int PictureFontPixelSize = 10;
+// The head picture of the Word pages is drawn at the size of its cell, at
+// 300 dpi, with texts of 7.5 pt and none under 6 pt.
+constexpr double PicturePixelsPerPoint = 300.0 / 72.0;
+constexpr double PicturePenPoints = 0.75;
+constexpr double PictureFontPoints = 7.5;
+constexpr double PictureMinFontPoints = 6.0;
 
 // The output of an engine with no other set: the engine's page composers,
 // the widget-free sketches for the head picture, and QImage.
@@ -270,18 +269,21 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 {
     if (!m_header)
         return QImage();
-    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
+    const int pen = qRound(PicturePenPoints * PicturePixelsPerPoint);
+    const int font = qRound(PictureFontPoints * PicturePixelsPerPoint);
+    const SectionSketch sketch = headerSectionSketch(NoSection, pen, font);
     if (!singleHole && !sketch.isReady())
         return QImage();
-    const QRect layout(QPoint(), singleHole ? ProbePictureSize : SectionPictureSize);
-    QImage picture(layout.size() * PictureDensity, QImage::Format_RGB32);
+    QImage picture((wordHeadPictureSize() * PicturePixelsPerPoint).toSize(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.scale(PictureDensity, PictureDensity);
     if (singleHole)
-        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(layout));
+        headerProbeSketch(pen, font, qCeil(PictureMinFontPoints * PicturePixelsPerPoint))
+            .draw(&painter, QRectF(picture.rect()));
     else
-        sketch.draw(painter, layout);
+        sketch.draw(painter, picture.rect());
     return picture;
 }
 
@@ -304,8 +306,7 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     // One image and one painter for the whole export.
     ReportPageRenderer renderer(*this);
     if (request.dataTables) {
-        request.rowsPerPage = DataTablePaging::rowsPerPage(m_contentRect.height(),
-                                                           DataTablePaging::rowHeight(m_bodyFont, m_pxPerMm));
+        request.rowsPerPage = dataTableRowsPerPage();
         qDebug("每页显示的数据行数为 ... %d, %d, %d", request.sectionCount, request.pointCount,
                request.rowsPerPage);
     }

@@ -9,7 +9,6 @@
 #include "reportpagerenderer.h"
 #include "reportprompts.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -19,13 +18,6 @@
 #include <QtDebug>
 
 namespace {
-
-constexpr double PrintWidthCm = 21.0;
-constexpr double CmPerInch = 2.54;
-constexpr float LayoutWidthPt = 595.33f;
-constexpr float LayoutWidthMm = 210.0f;
-constexpr float TableFontPt = 9.0f;
-constexpr float PrintFrameMm = 40.0f; // page height the table does not fill
 
 QThread *startedThread()
 {
@@ -309,8 +301,8 @@ PrinterPreviewDialog::PrintOutcome PrinterPreviewDialog::printReport(QPrinter *p
     printer->setPageMargins(QMarginsF(header->marginLeft(), header->marginTop(), header->marginRight(),
                                       header->marginBottom()),
                             QPageLayout::Millimeter);
-    const DataTablePaging paging(engine.waveDataCount(), tableRowsPerPage(printer->height(), printer->resolution()),
-                                 header->sectionCount(), flags.singleHole);
+    const DataTablePaging paging(engine.waveDataCount(), engine.dataTableRowsPerPage(), header->sectionCount(),
+                                 flags.singleHole);
     QVector<ReportPageRenderer::Page> pages;
     for (const PrintPage &page : PrintPagePlan::pages(*header, flags, paging))
         pages.append(PrintPagePlan::composer(page));
@@ -323,16 +315,3 @@ PrinterPreviewDialog::PrintOutcome PrinterPreviewDialog::printReport(QPrinter *p
     return PrintOutcome::Printed;
 }
 
-// The table rows of a printed page, measured on a page 21 cm wide at the
-// printer's resolution.
-int PrinterPreviewDialog::tableRowsPerPage(int pageHeight, int dpi) const
-{
-    const int width21 = int(dpi * PrintWidthCm / CmPerInch + 0.5);
-    const float pxPerPt = float(width21) / LayoutWidthPt;
-    const float pxPerMm = float(width21) / LayoutWidthMm;
-    QFont font(tr("宋体"));
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(qMax(1, int(TableFontPt * pxPerPt)));
-    return DataTablePaging::rowsPerPage(pageHeight - PrintFrameMm * pxPerMm,
-                                        DataTablePaging::rowHeight(font, pxPerMm));
-}

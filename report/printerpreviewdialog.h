@@ -114,7 +114,6 @@ private:
     template <typename Engine>
     void postJob(Engine *engine, QThread *thread, void (Engine::*task)(), const ReportJob &job);
     void onJobProgress(const ReportJob &job, int progress);
-    int tableRowsPerPage(int pageHeight, int dpi) const;
 
     QPrinter *m_pPrinter = nullptr;
     ReportPrompts *m_prompts = nullptr;

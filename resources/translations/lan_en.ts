@@ -3270,16 +3270,14 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     <message>
         <source>声速
 km/s</source>
-        <translation>v (km/s)</translation>
+        <translation>v
+km/s</translation>
     </message>
     <message>
         <source>波幅
 dB</source>
-        <translation>A (dB)</translation>
-    </message>
-    <message>
-        <source>剖面：</source>
-        <translation>Profile: </translation>
+        <translation>A
+dB</translation>
     </message>
     <message>
         <source>mm</source>
@@ -3406,75 +3404,67 @@ dB</source>
     </message>
     <message>
         <source>工程名称：</source>
-        <translation> Project Name:</translation>
+        <translation>Project Name: </translation>
     </message>
     <message>
         <source>施工日期：</source>
-        <translation>Construction Date:</translation>
+        <translation>Construction Date: </translation>
     </message>
     <message>
         <source>施工单位：</source>
-        <translation>Contractor:</translation>
+        <translation>Contractor: </translation>
     </message>
     <message>
         <source>检测日期：</source>
-        <translation> Test Date   :</translation>
+        <translation>Test Date: </translation>
     </message>
     <message>
         <source>监理单位：</source>
-        <translation>Supervisor:</translation>
+        <translation>Supervisor: </translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>Tester:</translation>
+        <translation>Tester: </translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation> Testing Agency:</translation>
-    </message>
-    <message>
-        <source>检测规范：</source>
-        <translation>Standard:</translation>
+        <translation>Testing Agency: </translation>
     </message>
     <message>
         <source>审核人员：</source>
-        <translation>Reviewer:</translation>
+        <translation>Reviewer: </translation>
     </message>
     <message>
         <source>桩号：</source>
-        <translation> Pile No      :</translation>
-    </message>
-    <message>
-        <source>检测设备：</source>
-        <translation>Instrument:</translation>
+        <translation>Pile No.: </translation>
     </message>
     <message>
         <source>桩形：</source>
-        <translation>Pile Type:</translation>
+        <translation>Pile Type: </translation>
     </message>
     <message>
         <source>砼强度：</source>
-        <translation>Concrete Grade:</translation>
+        <translation>Concrete Grade: </translation>
     </message>
     <message>
         <source>桩径：</source>
-        <translation> Pile Diameter:</translation>
+        <translation>Pile Diameter: </translation>
     </message>
     <message>
         <source>设计桩顶标高：</source>
-        <translation>Design Top Level:</translation>
+        <translation>Design Top Level: </translation>
     </message>
     <message>
         <source>设计桩底标高：</source>
-        <translation>Design Toe Level:</translation>
+        <translation>Design Toe Level: </translation>
     </message>
     <message>
         <source>实测桩顶标高：</source>
-        <translation>Measured Top Level:</translation>
+        <translation>Measured Top Level: </translation>
     </message>
     <message>
         <source>完整性类别：</source>
-        <translation>Integrity Class:</translation>
+        <translation>Integrity Class: </translation>
     </message>
     <message>
         <source>m</source>
@@ -3482,23 +3472,23 @@ dB</source>
     </message>
     <message>
         <source>设备型号：</source>
-        <translation> Device Model:</translation>
+        <translation>Instrument Model: </translation>
     </message>
     <message>
         <source>桩长：</source>
-        <translation> Pile Length  :</translation>
+        <translation>Pile Length: </translation>
     </message>
     <message>
         <source>孔号：</source>
-        <translation>Hole No.:</translation>
+        <translation>Hole No.: </translation>
     </message>
     <message>
         <source>孔径：</source>
-        <translation>Hole Diameter:</translation>
+        <translation>Hole Diameter: </translation>
     </message>
     <message>
         <source>孔深：</source>
-        <translation>Hole Depth:</translation>
+        <translation>Hole Depth: </translation>
     </message>
     <message>
         <source>基桩完整性检测单桩检测报告</source>
@@ -3606,46 +3596,7 @@ dB</source>
     </message>
     <message>
         <source>检测标准：</source>
-        <translation>Test Standard:</translation>
-    </message>
-    <message>
-        <source>项目名称：</source>
-        <translation>Project Name:</translation>
-    </message>
-    <message>
-        <source>工程名称：</source>
-        <comment>page head</comment>
-        <translation>Project Name:</translation>
-    </message>
-    <message>
-        <source>桩号：</source>
-        <comment>page head</comment>
-        <translation>Pile No.:</translation>
-    </message>
-    <message>
-        <source>检测单位：</source>
-        <comment>page head</comment>
-        <translation>Testing Agency:</translation>
-    </message>
-    <message>
-        <source>桩径：</source>
-        <comment>page head</comment>
-        <translation>Pile Diameter:</translation>
-    </message>
-    <message>
-        <source>设备型号：</source>
-        <comment>page head</comment>
-        <translation>Instrument Model:</translation>
-    </message>
-    <message>
-        <source>桩长：</source>
-        <comment>page head</comment>
-        <translation>Pile Length:</translation>
-    </message>
-    <message>
-        <source>检测日期：</source>
-        <comment>page head</comment>
-        <translation>Test Date:</translation>
+        <translation>Test Standard: </translation>
     </message>
     <message>
         <source>扩径</source>
@@ -3689,7 +3640,7 @@ dB</source>
     </message>
     <message>
         <source>管距：</source>
-        <translation>Tube Spacing:</translation>
+        <translation>Spacing: </translation>
     </message>
     <message>
         <source>声速</source>
@@ -3728,18 +3679,39 @@ dB</source>
     <message>
         <source>临
 界值</source>
-        <translation>Critical
+        <translation>Crit.
 Value</translation>
-    </message>
-    <message>
-        <source>变异
-系数</source>
-        <comment>curve statistics</comment>
-        <translation>CV</translation>
     </message>
     <message>
         <source>剖面形状</source>
         <translation>Profile Shape</translation>
+    </message>
+    <message>
+        <source>%1剖面：%2mm</source>
+        <translation>%1 Profile: %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>SectionShape</name>
+    <message>
+        <source>圆形</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>椭圆形</source>
+        <translation>Elliptical</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>直槽段</source>
+        <translation>Trench Panel</translation>
     </message>
 </context>
 <context>

@@ -566,9 +566,10 @@ void TestPageImageExport::generatedFileGivesItsPages_data()
     QTest::addColumn<bool>("wordJob");
     QTest::addColumn<QSize>("pictureSize");
     QTest::newRow("six-section pile, images") << int(GeneratorOptions::CrossHole) << 6 << false << QSize();
-    // Laid out at 130 x 80 and 200 x 100 pixels at 96 dpi, drawn at 300 dpi.
-    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(406, 250);
-    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(625, 313);
+    // The picture cell of the head at 300 dpi: a fifth of the 170 mm text
+    // width less the cell's paddings, four head rows less a line.
+    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(385, 222);
+    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(385, 222);
 }
 
 void TestPageImageExport::generatedFileGivesItsPages()
@@ -622,13 +623,14 @@ void TestPageImageExport::generatedFileGivesItsPages()
             pages << QImage(path);
     }
 
-    // Every page is painted at the page-image size: its content frame stands
-    // 5 mm from the left edge, with something drawn inside.
+    // Every page is painted at the page-image size: its head or content frame
+    // (a table's left line) stands 5 mm from the left edge, with something
+    // drawn inside.
     QVERIFY(!pages.isEmpty());
     for (const QImage &page : qAsConst(pages)) {
         QCOMPARE(page.size(), QSize(2008, 2480));
         const int frameX = int(5 * 2008 / 210.0f);
-        QVERIFY(isBlack(page, frameX, 700) || isBlack(page, frameX + 1, 700));
+        QVERIFY(isBlack(page, frameX, 300) || isBlack(page, frameX + 1, 300));
         QVERIFY(inkShare(page, QRect(frameX + 10, 400, 1800, 1800)) > 0.01);
     }
     for (const QImage &picture : qAsConst(pictures)) {

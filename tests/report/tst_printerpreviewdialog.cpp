@@ -1,4 +1,6 @@
 #include "filesizelimit.h"
+#include "hvrwordoperation.h"
+#include "pageimageoutput.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "recordingprompts.h"
@@ -49,6 +51,25 @@ QString pdfText(const QString &path)
     return popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).remove(QRegularExpression("\\s"));
 }
 
+// Counts the data-table pages of an export and the rows it gives them;
+// paints and writes nothing.
+class TablePageCounter : public PageImageOutput
+{
+public:
+    int pages = 0;
+    QVector<int> rows;
+
+    void paintPage(QPainter *, const PageImagePlan::Step &page) override
+    {
+        if (page.page == PageImagePlan::PageKind::DataTable) {
+            ++pages;
+            rows << page.rowsPerPage;
+        }
+    }
+    QImage sectionPicture() override { return QImage(); }
+    bool savePage(const QImage &, const QString &) override { return true; }
+};
+
 } // namespace
 
 // Print and preview paint on the GUI thread, sheet by sheet, through the
@@ -65,12 +86,19 @@ private slots:
     void printToFileReplacesTheFileOnlyWhenWhole_data();
     void printToFileReplacesTheFileOnlyWhenWhole();
     void previewCoversTheWorkArea();
+    void tablePagesAreThoseOfTheExports_data();
+    void tablePagesAreThoseOfTheExports();
 
 private:
-    // A controller fed with a generated file of kind whose header selects
-    // the page kinds in selected: c curves, w wave lists, t data tables, g gray
-    // images; with 3 the 3D view saved its picture beside the file.
-    std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected);
+    // A controller fed with a generated file of kind and points whose header
+    // selects the page kinds in selected: c curves, w wave lists, t data
+    // tables, g gray images; with 3 the 3D view saved its picture beside the
+    // file. The file's header and points stay in m_header and m_points.
+    std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected,
+                                                 int points = 12);
+
+    FileHeaderPtr m_header;
+    QList<WaveAnalyzeInfoPtr> m_points;
 
     QTemporaryDir m_dir;
     RecordingPrompts *m_prompts = nullptr;
@@ -85,12 +113,12 @@ void TestPrinterPreviewDialog::cleanup()
 }
 
 std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(GeneratorOptions::Kind kind, int sections,
-                                                                       const QString &selected)
+                                                                       const QString &selected, int points)
 {
     GeneratorOptions options;
     options.kind = kind;
     options.analysed = true;
-    options.points = 12;
+    options.points = points;
     options.sections = sections;
     auto header = FileHeaderPtr::create();
     QList<WaveGroupPtr> groups;
@@ -115,6 +143,8 @@ std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(Generator
     setSingleHoleMode(kind == GeneratorOptions::SingleHole);
     setStrengthMode(kind == GeneratorOptions::Strength);
 
+    m_header = header;
+    m_points = records;
     auto prompts = std::make_unique<RecordingPrompts>();
     m_prompts = prompts.get();
     auto printer = std::make_unique<PrinterOperation>(std::move(prompts));
@@ -261,6 +291,55 @@ void TestPrinterPreviewDialog::previewCoversTheWorkArea()
     QCOMPARE(geometry.top(), desktop.top() + printer->style()->pixelMetric(QStyle::PM_TitleBarHeight));
     QCOMPARE(geometry.bottom(), desktop.bottom());
     QCOMPARE(geometry.width(), desktop.width());
+}
+
+void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::newRow("six sections") << int(GeneratorOptions::CrossHole) << 6;
+    QTest::newRow("three sections") << int(GeneratorOptions::CrossHole) << 3;
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole) << 3;
+}
+
+// A printout, the page images and the pictures of a Word report cut a table
+// into the same pages, so that row ranges and page numbers agree.
+void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+    const bool singleHole = kind == GeneratorOptions::SingleHole;
+    auto printer = newPrinter(GeneratorOptions::Kind(kind), sections, "t", 150);
+    QVERIFY(printer);
+    const QString pdf = m_dir.filePath(QStringLiteral("tables-%1.pdf").arg(QTest::currentDataTag()));
+    m_prompts->printPdf = pdf;
+    printer->onPrintCilcked();
+    // Cross-hole printouts begin with the single-pile report. Depths are the
+    // only numbers of two decimals on a table page, one per row and table.
+    const int firstTablePage = singleHole ? 1 : 2;
+    const int printedTables = pdfPageCount(pdf) - firstTablePage + 1;
+    QVERIFY(printedTables > 1);
+    const QString page = popplerOutput("pdftotext", {"-f", QString::number(firstTablePage), "-l",
+                                                     QString::number(firstTablePage), pdf, "-"});
+    const int depths = page.count(QRegularExpression(QStringLiteral("(^|\\s)\\d+\\.\\d\\d(?=\\s|$)")));
+    const int printedRows = depths / (singleHole ? 1 : 3);
+
+    for (const bool wordJob : {false, true}) {
+        HvrWordOperation engine;
+        ReportFlags flags;
+        flags.singleHole = singleHole;
+        engine.setReportFlags(flags);
+        engine.setFileHeader(m_header);
+        engine.setWaveData(m_points);
+        engine.setOutputFile(m_dir.filePath(QStringLiteral("tables.png")), false);
+        TablePageCounter counter;
+        engine.setPageImageOutput(&counter);
+        engine.setImageOnly(!wordJob);
+        QCOMPARE(singleHole ? engine.exportDkPngPages() : engine.exportPngPages(),
+                 HvrWordOperation::ExportResult::Exported);
+        QCOMPARE(counter.pages, printedTables);
+        QCOMPARE(counter.rows.first(), printedRows);
+    }
 }
 
 QTEST_MAIN(TestPrinterPreviewDialog)
