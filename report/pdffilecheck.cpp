@@ -18,7 +18,10 @@ bool PdfFileCheck::isComplete(const QString &path)
     if (!file.seek(qMax<qint64>(0, size - TrailerBytes)))
         return false;
     static const QRegularExpression trailer(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
-    const QRegularExpressionMatch match = trailer.match(QString::fromLatin1(file.readAll()));
+    // The tail can hold binary stream bytes, NULs included: the byte array's
+    // own fromLatin1 would stop at the first of them.
+    const QByteArray tail = file.readAll();
+    const QRegularExpressionMatch match = trailer.match(QString::fromLatin1(tail.constData(), tail.size()));
     if (!match.hasMatch())
         return false;
     bool valid = false;
