@@ -5,10 +5,8 @@ class QDialog;
 class QHBoxLayout;
 
 // The button row shared by the dialogs: a stretch, then "确认" (accepts) and
-// "取消" (rejects), object names btnConfirm and btnCancel. The texts are
-// translated in the context of the dialog's class.
+// "取消" (rejects), object names btnConfirm and btnCancel. The texts follow
+// the language, translated in the context of the dialog's class.
 QHBoxLayout *createConfirmCancelRow(QDialog *dialog);
-// Sets the texts of the dialog's row again, translated in the given context.
-void retranslateConfirmCancelRow(QDialog *dialog, const char *context);
 
 #endif // DIALOGBUTTONS_H

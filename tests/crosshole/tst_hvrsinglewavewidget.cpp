@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Plot of 512 x 200 pixels at (40, 2); centre line at y 102. With 1024
@@ -51,6 +54,7 @@ private slots:
     void spectrumIsShiftedAndScaled();
     void equalSpectrumLiesAlongTheBottom();
     void readoutShowsTheMousePosition();
+    void readoutValuesStandApart();
     void spectrumReadoutShowsTheFrequencies();
     void crossHairFollowsTheMouse();
     void leftClickPicksASample_data();
@@ -223,6 +227,34 @@ void TestHvrSingleWaveAssistantWidget::equalSpectrumLiesAlongTheBottom()
 }
 
 // Mouse 100 pixels into the plot: sample 200 (at +0), 200 us.
+// The view is narrower than on a 1280 px wide screen: the values move left
+// into the free band over the plot, whole and apart.
+void TestHvrSingleWaveAssistantWidget::readoutValuesStandApart()
+{
+    m_pWidget->setMousePos(PlotLeft + 100, CentreY);
+    TextRecorder recorder(m_pWidget->size());
+    m_pWidget->render(&recorder);
+    QVector<TextRecorder::Text> readout;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.baseline < 30.0)
+            readout << text;
+    }
+    // Row by row, from the left.
+    std::sort(readout.begin(), readout.end(), [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
+    });
+    QString line;
+    for (int i = 0; i < readout.size(); ++i) {
+        line += readout.at(i).text;
+        QVERIFY2(readout.at(i).left >= PlotLeft && readout.at(i).right <= m_pWidget->width(),
+                 qPrintable(readout.at(i).text));
+        if (i > 0 && readout.at(i - 1).baseline == readout.at(i).baseline)
+            QVERIFY2(readout.at(i - 1).right <= readout.at(i).left + 0.5, qPrintable(readout.at(i).text));
+    }
+    for (const char *expected : {"H:12.34 m", "A:0.0 dB", "V:3.000 km/s", "T:200.0 μs", "G:1 x"})
+        QVERIFY2(line.contains(QString::fromUtf8(expected)), qPrintable(line));
+}
+
 void TestHvrSingleWaveAssistantWidget::readoutShowsTheMousePosition()
 {
     m_pWidget->setMousePos(PlotLeft + 100, CentreY);

@@ -1,11 +1,15 @@
 #include "dkfocusedwavewidget.h"
 #include "dksinglewaveassistantwidget.h"
 #include "dkviewfixture.h"
+#include "textrecorder.h"
 #include "viewstate.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,8 +22,8 @@ constexpr int Mid = 30 + 200;
 QStringList readoutTexts(const DkSingleWaveAssistantWidget &view, int width)
 {
     QStringList texts;
-    for (const DkSingleWaveAssistantWidget::ReadoutEntry &entry : view.readout(width))
-        texts.append(entry.text);
+    for (const PlacedReadout &value : view.readout(QRect(0, 0, width, 30)).values)
+        texts.append(value.text);
     return texts;
 }
 
@@ -34,6 +38,7 @@ private slots:
     void cleanup();
     void curveReadout();
     void spectrumReadout();
+    void readoutFitsANarrowView();
     void picksFromClicks_data();
     void picksFromClicks();
     void controlClickSetsTheThreshold();
@@ -81,13 +86,42 @@ void TestDkSingleWaveWidget::curveReadout()
     QCOMPARE(texts.at(1), QString("V:3.994 km/s")); // 500 mm over 125.2 us
     QCOMPARE(texts.at(3), QString("T:125.2 μs"));
     QCOMPARE(texts.at(4), QString("G:80 x"));
-    QCOMPARE(m_view->readout(1000).at(1).width, 300);
+    QCOMPARE(m_view->readout(QRect(0, 0, 1000, 30)).values.at(1).box.width(), 300);
 
     point.sectionExtra3[1] = 40;
     moveMouse(m_view, QPoint(-20, 100)); // left of the time zero
     texts = readoutTexts(*m_view, 1000);
     QCOMPARE(texts.at(1), QString("V:0.000 km/s"));
     QCOMPARE(texts.at(4), QString("G:1 x"));
+}
+
+// As wide as one channel's view on a 1600 px wide screen: every value
+// shows, none over another or past the view.
+void TestDkSingleWaveWidget::readoutFitsANarrowView()
+{
+    m_view->resize(257, ViewHeight);
+    grabbed(m_view);
+    moveMouse(m_view, QPoint(40 + 100, 100));
+    TextRecorder recorder(m_view->size());
+    m_view->render(&recorder);
+    QVector<TextRecorder::Text> readout;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.baseline < 30.0)
+            readout << text;
+    }
+    // Row by row, from the left.
+    std::sort(readout.begin(), readout.end(), [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
+    });
+    QString line;
+    for (int i = 0; i < readout.size(); ++i) {
+        line += readout.at(i).text;
+        QVERIFY2(readout.at(i).left >= 0.0 && readout.at(i).right <= m_view->width(), qPrintable(readout.at(i).text));
+        if (i > 0 && readout.at(i - 1).baseline == readout.at(i).baseline)
+            QVERIFY2(readout.at(i - 1).right <= readout.at(i).left + 0.5, qPrintable(readout.at(i).text));
+    }
+    for (const char *label : {"H:", "V:", "A:", "T:", "G:"})
+        QVERIFY2(line.contains(QLatin1String(label)), qPrintable(line));
 }
 
 void TestDkSingleWaveWidget::spectrumReadout()
