@@ -10,9 +10,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 // Plot of 512 x 200 pixels at (40, 2); centre line at y 102. With 1024
@@ -234,23 +231,12 @@ void TestHvrSingleWaveAssistantWidget::readoutValuesStandApart()
     m_pWidget->setMousePos(PlotLeft + 100, CentreY);
     TextRecorder recorder(m_pWidget->size());
     m_pWidget->render(&recorder);
-    QVector<TextRecorder::Text> readout;
-    for (const TextRecorder::Text &text : recorder.texts()) {
-        if (text.baseline < 30.0)
-            readout << text;
-    }
-    // Row by row, from the left.
-    std::sort(readout.begin(), readout.end(), [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
-        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
-    });
+    const QVector<TextRecorder::Text> readout = recorder.rowsAbove(30.0);
+    const QString misplaced = TextRecorder::misplaced(readout, PlotLeft, m_pWidget->width());
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     QString line;
-    for (int i = 0; i < readout.size(); ++i) {
-        line += readout.at(i).text;
-        QVERIFY2(readout.at(i).left >= PlotLeft && readout.at(i).right <= m_pWidget->width(),
-                 qPrintable(readout.at(i).text));
-        if (i > 0 && readout.at(i - 1).baseline == readout.at(i).baseline)
-            QVERIFY2(readout.at(i - 1).right <= readout.at(i).left + 0.5, qPrintable(readout.at(i).text));
-    }
+    for (const TextRecorder::Text &text : readout)
+        line += text.text;
     for (const char *expected : {"H:12.34 m", "A:0.0 dB", "V:3.000 km/s", "T:200.0 μs", "G:1 x"})
         QVERIFY2(line.contains(QString::fromUtf8(expected)), qPrintable(line));
 }

@@ -8,9 +8,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 constexpr int Samples = 1024;
@@ -104,22 +101,12 @@ void TestDkSingleWaveWidget::readoutFitsANarrowView()
     moveMouse(m_view, QPoint(40 + 100, 100));
     TextRecorder recorder(m_view->size());
     m_view->render(&recorder);
-    QVector<TextRecorder::Text> readout;
-    for (const TextRecorder::Text &text : recorder.texts()) {
-        if (text.baseline < 30.0)
-            readout << text;
-    }
-    // Row by row, from the left.
-    std::sort(readout.begin(), readout.end(), [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
-        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
-    });
+    const QVector<TextRecorder::Text> readout = recorder.rowsAbove(30.0);
+    const QString misplaced = TextRecorder::misplaced(readout, 0.0, m_view->width());
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     QString line;
-    for (int i = 0; i < readout.size(); ++i) {
-        line += readout.at(i).text;
-        QVERIFY2(readout.at(i).left >= 0.0 && readout.at(i).right <= m_view->width(), qPrintable(readout.at(i).text));
-        if (i > 0 && readout.at(i - 1).baseline == readout.at(i).baseline)
-            QVERIFY2(readout.at(i - 1).right <= readout.at(i).left + 0.5, qPrintable(readout.at(i).text));
-    }
+    for (const TextRecorder::Text &text : readout)
+        line += text.text;
     for (const char *label : {"H:", "V:", "A:", "T:", "G:"})
         QVERIFY2(line.contains(QLatin1String(label)), qPrintable(line));
 }

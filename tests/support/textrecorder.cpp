@@ -2,6 +2,9 @@
 
 #include <QPaintEngine>
 
+#include <algorithm>
+#include <utility>
+
 class TextRecorder::Engine : public QPaintEngine
 {
 public:
@@ -43,6 +46,30 @@ QStringList TextRecorder::strings() const
     for (const Text &text : m_engine->texts)
         list << text.text;
     return list;
+}
+
+QVector<TextRecorder::Text> TextRecorder::rowsAbove(double maxBaseline) const
+{
+    QVector<Text> rows;
+    for (const Text &text : m_engine->texts) {
+        if (text.baseline < maxBaseline)
+            rows << text;
+    }
+    std::sort(rows.begin(), rows.end(), [](const Text &a, const Text &b) {
+        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
+    });
+    return rows;
+}
+
+QString TextRecorder::misplaced(const QVector<Text> &rows, double left, double right)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Text &text = rows.at(i);
+        const bool overlaps = i > 0 && rows.at(i - 1).baseline == text.baseline && rows.at(i - 1).right > text.left + 0.5;
+        if (text.left < left || text.right > right || overlaps)
+            return text.text;
+    }
+    return QString();
 }
 
 int TextRecorder::metric(PaintDeviceMetric metric) const
