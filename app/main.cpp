@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
     MainWindow window(startupFile);
     if (instance == SingleInstanceGuard::Outcome::Unavailable)
         qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
+    // After the window opened the log, which notes every folder removed.
+    removeAbandonedJobFolders();
     window.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "dialogbuttons.h"
 
+#include "editnumbers.h"
 #include "retranslatedtexts.h"
 
 #include <QDialog>
@@ -29,7 +30,10 @@ QHBoxLayout *createConfirmCancelRow(QDialog *dialog)
     QPushButton *cancel = createButton(dialog, "btnCancel", "取消");
     row->addWidget(confirm);
     row->addWidget(cancel);
-    QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(confirm, &QPushButton::clicked, dialog, [dialog] {
+        if (everyNumberTaken(dialog))
+            dialog->accept();
+    });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return row;
 }
