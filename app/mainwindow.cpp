@@ -106,6 +106,14 @@ MainWindow::~MainWindow()
     m_fileHeader.reset();
 }
 
+QList<QDialog *> MainWindow::toolDialogs() const
+{
+    return {m_pHvrTimeAmendDlg.get(),    m_pHvrSpeedAmendDlg.get(),    m_pHvrDelayAmendDlg.get(),
+            m_pHvrPileLeanAmendDlg.get(), m_pHvrDepthAmendDlg.get(),    m_pHvrDigitalFilterDlg.get(),
+            m_pHvrFileRepairDlg.get(),    m_pHvrFileSplitDlg.get(),     m_pHvrCurveAdjustDlg.get(),
+            m_pShowAboutDialog.get()};
+}
+
 void MainWindow::initialize()
 {
     initMembers();

@@ -104,6 +104,11 @@ public:
     // pages and dialogs declare every signal the window listens to.
     QStringList failedConnections() const { return m_failedConnections; }
 
+    // The print controller and the tool dialogs the window keeps for the
+    // whole run; each is a window of its own, without parent.
+    PrinterOperation *printController() const { return m_pPrinterOperation.get(); }
+    QList<QDialog *> toolDialogs() const;
+
     // Opening files, section evaluation and change marks.
     // Evaluation of the open cross-hole or single-hole file on the active page
     // (section -1: every section). With keepFlags false the visited points

@@ -27,20 +27,9 @@ namespace {
 
 constexpr int reportTimeoutMs = 60000;
 
-PrinterOperation *printController()
-{
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<PrinterOperation *>(topLevel))
-            return found;
-    }
-    return nullptr;
-}
-
 bool writeStrengthReport(MainWindow *window, const QString &output)
 {
-    PrinterOperation *printer = printController();
-    if (!printer)
-        return false;
+    PrinterOperation *printer = window->printController();
     auto prompts = std::make_unique<RecordingPrompts>();
     prompts->filesToSave = QStringList{output};
     printer->setPrompts(std::move(prompts));

@@ -98,6 +98,8 @@ private slots:
     void acceptedEditsAreSavedAndFoundAgain_data();
     void acceptedEditsAreSavedAndFoundAgain();
     void timeCorrectionRepeatedAfterASaveMarksNoPoint();
+    void projectInfoMarksTheHeaderWhenAFieldChanged_data();
+    void projectInfoMarksTheHeaderWhenAFieldChanged();
 
 private:
     void openWindow(const QString &path);
@@ -356,6 +358,36 @@ void TestDialogCommands::timeCorrectionRepeatedAfterASaveMarksNoPoint()
     QCOMPARE(m_dialogs->shown.size(), 2);
     QVERIFY(pointBytes(*m_page->waveData()) == saved);
     QCOMPARE(m_page->isModified(), int(ShowHvrWaveDataWidget::HeaderModified));
+}
+
+// An accepted project dialog marks the header only when a field changed.
+void TestDialogCommands::projectInfoMarksTheHeaderWhenAFieldChanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("changed and accepted") << QStringLiteral("新工程") << true << true;
+    QTest::newRow("changed and cancelled") << QStringLiteral("新工程") << false << false;
+    QTest::newRow("accepted unchanged") << QString() << true << false;
+}
+
+void TestDialogCommands::projectInfoMarksTheHeaderWhenAFieldChanged()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(bool, marked);
+    openWindow(m_path);
+    FileHeader *header = &this->header();
+    header->setHeaderChanged(0);
+    const QString name = header->projectName();
+    const ScriptedDialogs::Answer answer = [typed](QDialog *dialog) {
+        if (!typed.isEmpty())
+            dialog->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->setText(typed);
+    };
+    accepted ? m_dialogs->accept(answer) : m_dialogs->reject(answer);
+    m_window->on_actionInfoProject_triggered();
+    QCOMPARE(header->headerChanged(), quint8(marked ? 1 : 0));
+    QCOMPARE(header->projectName(), marked ? typed : name);
 }
 
 QTEST_MAIN(TestDialogCommands)

@@ -478,12 +478,7 @@ void TestEnglishInterface::everyWindowTheMenusReachIsEnglish()
             dialog->hide();
     };
     m_dialogs->onEveryDialog = check;
-    PrinterOperation *printer = nullptr;
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<PrinterOperation *>(topLevel))
-            printer = found;
-    }
-    QVERIFY(printer);
+    PrinterOperation *printer = m_window->printController();
     auto report = std::make_unique<RecordingPrompts>();
     RecordingPrompts *reportPrompts = report.get();
     reportPrompts->onDialog = check;

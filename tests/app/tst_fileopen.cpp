@@ -133,10 +133,7 @@ void TestFileOpen::openWindow(const QString &fileName)
     m_hvrPage = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_dkPage = m_window->findChild<ShowDkWaveDataWidget *>();
     m_cqPage = m_window->findChild<ShowCqWaveDataWidget *>();
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *printer = qobject_cast<PrinterOperation *>(topLevel))
-            m_printer = printer;
-    }
+    m_printer = m_window->printController();
 }
 
 QAction *TestFileOpen::action(const char *name) const

@@ -15,7 +15,6 @@
 #include "tmugenerator.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
 #include <QUndoCommand>
@@ -86,8 +85,6 @@ private slots:
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, int standard = 0) const;
     void openWindow(const QString &fileName);
-    template <typename Dialog>
-    Dialog *dialog() const;
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
@@ -128,16 +125,6 @@ void TestForwardedCommands::openWindow(const QString &fileName)
     m_window = openScriptedWindow(fileName, &m_dialogs);
     g_windowHandler = qInstallMessageHandler(recordMessage);
     g_logLines.clear();
-}
-
-template <typename Dialog>
-Dialog *TestForwardedCommands::dialog() const
-{
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<Dialog *>(topLevel))
-            return found;
-    }
-    return nullptr;
 }
 
 // Slot, the file open (none, or a generated file of a kind and standard)
@@ -186,7 +173,7 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
                                   : generate(QStringLiteral("report%1.tmu").arg(standard),
                                              GeneratorOptions::Kind(kind), standard);
     openWindow(file);
-    PrinterOperation *printer = dialog<PrinterOperation>();
+    PrinterOperation *printer = m_window->printController();
     QVERIFY(printer);
     // A page chosen in the print setup, as opening a new file chooses one.
     if (const FileHeaderPtr header = printer->fileHeader())
@@ -251,9 +238,9 @@ void TestForwardedCommands::openToolDialogIsNotShownAgain()
 
     openWindow(QString());
     QDialog *open = nullptr;
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (topLevel->metaObject()->className() == dialogClass)
-            open = qobject_cast<QDialog *>(topLevel);
+    for (QDialog *dialog : m_window->toolDialogs()) {
+        if (dialog->metaObject()->className() == dialogClass)
+            open = dialog;
     }
     QVERIFY(open);
     open->show();

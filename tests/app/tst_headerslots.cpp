@@ -72,10 +72,7 @@ void TestHeaderSlots::openFile(GeneratorOptions::Kind kind)
     m_window = std::make_unique<MainWindow>(path);
     m_hvrPage = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_cqPage = m_window->findChild<ShowCqWaveDataWidget *>();
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *printer = qobject_cast<PrinterOperation *>(topLevel))
-            m_printer = printer;
-    }
+    m_printer = m_window->printController();
     QVERIFY(!saveAction()->isEnabled());
 }
 

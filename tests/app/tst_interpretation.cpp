@@ -1,5 +1,4 @@
 #include "appresources.h"
-#include "datatablewidget.h"
 #include "datafolder.h"
 #include "focusindex.h"
 #include "mainwindow.h"
@@ -11,7 +10,6 @@
 #include "viewstate.h"
 
 #include <QAction>
-#include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -23,21 +21,10 @@ namespace {
 constexpr int Section = 2;
 constexpr int Point = 4;
 
-QByteArray sectionPicks(const QList<WaveAnalyzeInfoPtr> &points, int section)
-{
-    QByteArray bytes;
-    for (const WaveAnalyzeInfoPtr &point : points) {
-        const qint32 picks[] = {point->timePos[section], point->ampPos[section]};
-        bytes.append(reinterpret_cast<const char *>(picks), int(sizeof(picks)));
-        bytes.append(reinterpret_cast<const char *>(point->sectionResult[section]),
-                     int(sizeof(point->sectionResult[section])));
-    }
-    return bytes;
-}
-
 } // namespace
 
-// The automatic first arrival run again on demand.
+// The automatic first arrival run again on demand from the window's
+// commands; the interpretation itself is tested beside its controller.
 class TestInterpretation : public QObject
 {
     Q_OBJECT
@@ -45,9 +32,6 @@ class TestInterpretation : public QObject
 private slots:
     void initTestCase();
 
-    void currentSectionDiscardsItsManualPicksOnly();
-    void redoneListEditKeepsItsOwnState();
-    void thresholdChangeInterpretsTheFocusedSection();
     void manualAssistSwitchInterpretsEverySection();
     void strengthFileIsInterpretedWithoutUndo();
 
@@ -81,66 +65,6 @@ void TestInterpretation::openFile(GeneratorOptions::Kind kind)
     m_window = std::make_unique<MainWindow>(path);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_page->setFocusWaveIndex(focusIndexOf(Section, Point));
-}
-
-void TestInterpretation::currentSectionDiscardsItsManualPicksOnly()
-{
-    openFile(GeneratorOptions::CrossHole);
-    const QByteArray automatic = sectionPicks(*m_page->waveData(), Section);
-    const int automaticAmp = m_page->waveDataAt(Point)->ampPos[Section];
-    m_window->onCustomFirstPoint(NO_VALUE, automaticAmp + 4);
-    m_page->setFocusWaveIndex(focusIndexOf(0, Point));
-    m_window->onCustomFirstPoint(NO_VALUE, m_page->waveDataAt(Point)->ampPos[0] + 4);
-    const QByteArray pickedOther = sectionPicks(*m_page->waveData(), 0);
-    const QByteArray picked = sectionPicks(*m_page->waveData(), Section);
-
-    m_page->setFocusWaveIndex(focusIndexOf(Section, 0));
-    m_window->on_actionEditCurInterpretation_triggered();
-    QCOMPARE(undoStack()->count(), 3);
-    QCOMPARE(undoStack()->text(2), QStringLiteral("剖面首波判读"));
-    QCOMPARE(sectionPicks(*m_page->waveData(), Section), automatic);
-    QCOMPARE(sectionPicks(*m_page->waveData(), 0), pickedOther);
-
-    m_window->on_actionEditUndo_triggered();
-    QCOMPARE(sectionPicks(*m_page->waveData(), Section), picked);
-    m_window->on_actionEditRedo_triggered();
-    QCOMPARE(sectionPicks(*m_page->waveData(), Section), automatic);
-}
-
-// Undoing an interpretation and the list edit before it, then redoing the
-// edit, gives the list as that edit left it.
-void TestInterpretation::redoneListEditKeepsItsOwnState()
-{
-    openFile(GeneratorOptions::CrossHole);
-    m_window->onCustomFirstPoint(NO_VALUE, m_page->waveDataAt(Point)->ampPos[Section] + 4);
-    auto *table = m_page->findChild<DataTableWidget *>();
-    table->clearSelection();
-    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 0), true);
-    m_window->on_actionEditDeleteUp_triggered();
-    const QByteArray edited = sectionPicks(*m_page->waveData(), Section);
-    m_page->setFocusWaveIndex(focusIndexOf(Section, 0));
-    m_window->on_actionEditCurInterpretation_triggered();
-    QVERIFY(sectionPicks(*m_page->waveData(), Section) != edited);
-
-    m_window->on_actionEditUndo_triggered();
-    m_window->on_actionEditUndo_triggered();
-    m_window->on_actionEditRedo_triggered();
-    QCOMPARE(sectionPicks(*m_page->waveData(), Section), edited);
-}
-
-void TestInterpretation::thresholdChangeInterpretsTheFocusedSection()
-{
-    openFile(GeneratorOptions::CrossHole);
-    FileHeader *header = m_page->fileHeader()->data();
-    header->setHeaderChanged(0);
-    const QByteArray other = sectionPicks(*m_page->waveData(), 0);
-    const QByteArray focused = sectionPicks(*m_page->waveData(), Section);
-    header->setFirstArrivalThreshold(header->firstArrivalThreshold() * 3);
-    m_window->onFirstLimenChanged();
-    QCOMPARE(header->headerChanged(), quint8(1));
-    QCOMPARE(undoStack()->count(), 1);
-    QCOMPARE(sectionPicks(*m_page->waveData(), 0), other);
-    QVERIFY(sectionPicks(*m_page->waveData(), Section) != focused);
 }
 
 void TestInterpretation::manualAssistSwitchInterpretsEverySection()

@@ -1,5 +1,6 @@
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
+#include "liststate.h"
 
 #include "appresources.h"
 #include "applicationlanguage.h"
@@ -7,7 +8,6 @@
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "mainwindow.h"
-#include "nametables.h"
 #include "printeroperation.h"
 #include "settings.h"
 #include "showdkwavedatawidget.h"
@@ -17,7 +17,6 @@
 #include "viewstate.h"
 
 #include <QAction>
-#include <QHash>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -27,50 +26,11 @@
 namespace {
 
 constexpr int PointCount = 12;
-constexpr int SectionSettingsBegin = 788; // calibration .. time correction
-constexpr int SectionSettingsEnd = 932;
-constexpr int SectionSettingsFBegin = 1024; // reserved floats and tube distances
-constexpr int SectionSettingsFEnd = 1072;
-constexpr int StatisticsBegin = 1260;
-constexpr int StatisticsEnd = 1260 + 6 * 196;
-
-template <typename Record>
-QByteArray bytesOf(const Record &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
-}
-
-// What an edit changes and its undo must give back; the change marks left out.
-struct ListState
-{
-    QVector<QByteArray> points;
-    QVector<QByteArray> groups;
-    QByteArray sectionSettings;
-    QByteArray statistics;
-    QVector<float> headerDepths; // detect depth, end depth, pile length
-};
-
-void compareStates(const ListState &actual, const ListState &expected)
-{
-    QCOMPARE(actual.points.size(), expected.points.size());
-    QCOMPARE(actual.groups.size(), expected.groups.size());
-    for (int i = 0; i < expected.points.size(); ++i) {
-        QVERIFY2(actual.points.at(i) == expected.points.at(i), qPrintable(QStringLiteral("point %1").arg(i)));
-        QVERIFY2(actual.groups.at(i) == expected.groups.at(i), qPrintable(QStringLiteral("group %1").arg(i)));
-    }
-    QVERIFY(actual.sectionSettings == expected.sectionSettings);
-    QVERIFY(actual.statistics == expected.statistics);
-    QCOMPARE(actual.headerDepths, expected.headerDepths);
-}
-
-bool operator==(const ListState &a, const ListState &b)
-{
-    return a.points == b.points && a.groups == b.groups && a.sectionSettings == b.sectionSettings
-           && a.statistics == b.statistics && a.headerDepths == b.headerDepths;
-}
 
 } // namespace
 
+// List edits through the window's commands, saved and opened again; the
+// edits themselves are tested beside their controller.
 class TestListEdit : public QObject
 {
     Q_OBJECT
@@ -81,16 +41,8 @@ private slots:
 
     void editUndoRedoAndSave_data();
     void editUndoRedoAndSave();
-    void refusalChangesNothing_data();
-    void refusalChangesNothing();
-    void depthRules_data();
-    void depthRules();
-    void redoAfterLaterEditGivesItsOwnState();
     void undoAfterASaveIsSavedToo_data();
     void undoAfterASaveIsSavedToo();
-    void undoStepsRestoreEverySection_data();
-    void undoStepsRestoreEverySection();
-    void sectionPasteReplacesTheDestinationWaves();
     void helperCountStaysConstant();
     void commandsFollowWhatTheyActOn_data();
     void commandsFollowWhatTheyActOn();
@@ -102,7 +54,6 @@ private:
     DataPageWidget *page(MainWindow *window) const;
     DataTableWidget *table() const;
     ListState state(MainWindow *window) const;
-    QList<WaveGroupPtr> groups() const;
     void select(int top, int bottom);
     void focusSection(int section);
     int undoCount() const;
@@ -111,11 +62,10 @@ private:
     // A first-arrival (time) or amplitude marker of one point moved by hand.
     void pick(int section, int point, bool time, int shift);
 
-    // A window on the file with the print controller it made, which holds its header.
+    // A window on the file, whose print controller holds its header.
     std::unique_ptr<MainWindow> open(const QString &fileName);
 
     QTemporaryDir m_scratch;
-    QHash<const MainWindow *, PrinterOperation *> m_printers;
     std::unique_ptr<MainWindow> m_window;
     ScriptedPrompts *m_prompts = nullptr; // of the window opened last, which owns them
     int m_fileNumber = 0;
@@ -131,7 +81,6 @@ void TestListEdit::initTestCase()
 void TestListEdit::cleanup()
 {
     m_window.reset();
-    m_printers.clear();
 }
 
 // A raw file: opening evaluates every point, so each stored result is one
@@ -152,16 +101,9 @@ QString TestListEdit::generate(GeneratorOptions::Kind kind, int points)
 
 std::unique_ptr<MainWindow> TestListEdit::open(const QString &fileName)
 {
-    const QList<QWidget *> known = QApplication::topLevelWidgets();
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
-    auto window = std::make_unique<MainWindow>(fileName, std::move(prompts));
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        auto *printer = qobject_cast<PrinterOperation *>(topLevel);
-        if (printer && !known.contains(printer))
-            m_printers.insert(window.get(), printer);
-    }
-    return window;
+    return std::make_unique<MainWindow>(fileName, std::move(prompts));
 }
 
 DataPageWidget *TestListEdit::page(MainWindow *window) const
@@ -178,21 +120,7 @@ DataTableWidget *TestListEdit::table() const
 
 ListState TestListEdit::state(MainWindow *window) const
 {
-    DataPageWidget *dataPage = page(window);
-    ListState result;
-    for (int i = 0; i < dataPage->waveCount(); ++i) {
-        WaveAnalyzeInfo point = *dataPage->waveDataAt(i);
-        point.modified = 0;
-        result.points.append(bytesOf(point));
-        result.groups.append(bytesOf(*dataPage->waveGroupAt(i)));
-    }
-    const FileHeader &header = *m_printers.value(window)->fileHeader();
-    const QByteArray bytes(header.data(), FILE_HEAD_SIZE);
-    result.sectionSettings = bytes.mid(SectionSettingsBegin, SectionSettingsEnd - SectionSettingsBegin)
-                             + bytes.mid(SectionSettingsFBegin, SectionSettingsFEnd - SectionSettingsFBegin);
-    result.statistics = bytes.mid(StatisticsBegin, StatisticsEnd - StatisticsBegin);
-    result.headerDepths = {header.detectDepth(), header.endDepth(), header.pileLength()};
-    return result;
+    return ListState::of(*page(window)->openFile(), *window->printController()->fileHeader());
 }
 
 void TestListEdit::select(int top, int bottom)
@@ -312,172 +240,6 @@ void TestListEdit::editUndoRedoAndSave()
     saveAndReopen(edited);
 }
 
-void TestListEdit::refusalChangesNothing_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("copyTop"); // -2: nothing copied, -1: whole-section copy
-    QTest::addColumn<int>("copyBottom");
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("top"); // -1: no selected and no current row
-    QTest::addColumn<int>("bottom");
-    QTest::addColumn<int>("shrinkBy"); // points removed by a detect-depth change before the edit
-    QTest::addColumn<QByteArray>("slot");
-
-    const int crossHole = GeneratorOptions::CrossHole;
-    const QByteArray paste("on_actionEditPaste_triggered");
-    QTest::newRow("paste without copy") << crossHole << -2 << -2 << 0 << 4 << 5 << 0 << paste;
-    QTest::newRow("paste of a section copy") << crossHole << -1 << -1 << 0 << 4 << 5 << 0 << paste;
-    QTest::newRow("paste onto the copied rows") << crossHole << 2 << 3 << 0 << 2 << 3 << 0 << paste;
-    QTest::newRow("paste into another section") << crossHole << 2 << 3 << 1 << 6 << 7 << 0 << paste;
-    QTest::newRow("paste without selection") << crossHole << 2 << 3 << 0 << -1 << -1 << 0 << paste;
-    QTest::newRow("paste of rows no longer in the list") << crossHole << 9 << 11 << 0 << 2 << 3 << 4 << paste;
-    QTest::newRow("section paste onto its own section")
-        << crossHole << -1 << -1 << 0 << 0 << 0 << 0 << QByteArray("on_actionEditSectionPaste_triggered");
-    QTest::newRow("section paste of a row copy")
-        << crossHole << 2 << 3 << 1 << 0 << 0 << 0 << QByteArray("on_actionEditSectionPaste_triggered");
-    QTest::newRow("insert without selection")
-        << crossHole << 2 << 3 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditInsertUp_triggered");
-    QTest::newRow("insert of a section copy")
-        << crossHole << -1 << -1 << 0 << 5 << 5 << 0 << QByteArray("on_actionEditInsertDn_triggered");
-    QTest::newRow("delete without selection")
-        << crossHole << -2 << -2 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditDeleteUp_triggered");
-    QTest::newRow("clear without selection")
-        << crossHole << -2 << -2 << 0 << -1 << -1 << 0 << QByteArray("on_actionEditClear_triggered");
-    QTest::newRow("channel paste of a cross-hole file")
-        << crossHole << 2 << 3 << 0 << 6 << 7 << 0 << QByteArray("on_actionEditPasteCh1_triggered");
-    QTest::newRow("single-hole paste onto the copied rows") << int(GeneratorOptions::SingleHole) << 2 << 3 << 0 << 2
-                                                            << 3 << 0 << QByteArray("on_actionEditPasteCh1_triggered");
-}
-
-void TestListEdit::refusalChangesNothing()
-{
-    QFETCH(int, kind);
-    QFETCH(int, copyTop);
-    QFETCH(int, copyBottom);
-    QFETCH(int, section);
-    QFETCH(int, top);
-    QFETCH(int, bottom);
-    QFETCH(int, shrinkBy);
-    QFETCH(QByteArray, slot);
-    m_window = open(generate(GeneratorOptions::Kind(kind)));
-    focusSection(0);
-    if (copyTop == -1) {
-        run("on_actionEditSectionCopy_triggered");
-    } else if (copyTop >= 0) {
-        select(copyTop, copyBottom);
-        run("on_actionEditCopy_triggered");
-    }
-    if (shrinkBy > 0)
-        m_window->onDetectDepthChanged(-shrinkBy);
-    const ClipboardInfo copied = m_window->clipboardInfo();
-    const ListState before = state(m_window.get());
-    focusSection(section);
-    select(top, bottom);
-
-    run(slot.constData());
-
-    compareStates(state(m_window.get()), before);
-    QCOMPARE(undoCount(), 0);
-    const QStringList refusal{QStringLiteral("提示|无效粘贴，错误代码 2!")};
-    QCOMPARE(m_prompts->boxes, isSingleHoleMode() ? refusal : QStringList());
-    // Outside single-hole mode a channel paste leaves the copy alone.
-    const bool keepsCopy = slot.contains("PasteCh") && !isSingleHoleMode();
-    QCOMPARE(m_window->clipboardInfo().sectionIndex, keepsCopy ? copied.sectionIndex : NO_VALUE);
-}
-
-void TestListEdit::depthRules_data()
-{
-    QTest::addColumn<QByteArray>("slot"); // empty: detect-depth change by countChange
-    QTest::addColumn<int>("copyTop");
-    QTest::addColumn<int>("copyBottom");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("bottom");
-    QTest::addColumn<int>("countChange");
-    QTest::addColumn<int>("firstShift"); // in point spacings
-    QTest::addColumn<int>("lastShift");
-
-    const QByteArray insertUp("on_actionEditInsertUp_triggered");
-    const QByteArray insertDown("on_actionEditInsertDn_triggered");
-    const QByteArray deleteUp("on_actionEditDeleteUp_triggered");
-    const QByteArray deleteDown("on_actionEditDeleteDn_triggered");
-    QTest::newRow("insert up") << insertUp << 3 << 4 << 6 << 6 << 2 << -2 << 0;
-    QTest::newRow("insert up at row 0") << insertUp << 3 << 5 << 0 << 0 << 3 << -3 << 0;
-    QTest::newRow("insert down") << insertDown << 3 << 4 << 6 << 6 << 2 << 0 << 2;
-    QTest::newRow("insert down at the last row") << insertDown << 0 << 1 << 11 << 11 << 2 << 0 << 2;
-    QTest::newRow("delete up") << deleteUp << 0 << 0 << 4 << 6 << -3 << 0 << -3;
-    QTest::newRow("delete up from row 0") << deleteUp << 0 << 0 << 0 << 1 << -2 << 0 << -2;
-    QTest::newRow("delete down") << deleteDown << 0 << 0 << 4 << 6 << -3 << 3 << 0;
-    QTest::newRow("delete down from row 0") << deleteDown << 0 << 0 << 0 << 1 << -2 << 2 << 0;
-    QTest::newRow("detect depth +2") << QByteArray() << 0 << 0 << 0 << 0 << 2 << 0 << 2;
-    QTest::newRow("detect depth -3") << QByteArray() << 0 << 0 << 0 << 0 << -3 << 0 << -3;
-    QTest::newRow("detect depth beyond the points") << QByteArray() << 0 << 0 << 0 << 0 << 40 << 0 << PointCount;
-}
-
-// The points stay one spacing apart; the end on the side that does not move
-// keeps its depth, and the header follows the first and last depths.
-void TestListEdit::depthRules()
-{
-    QFETCH(QByteArray, slot);
-    QFETCH(int, copyTop);
-    QFETCH(int, copyBottom);
-    QFETCH(int, top);
-    QFETCH(int, bottom);
-    QFETCH(int, countChange);
-    QFETCH(int, firstShift);
-    QFETCH(int, lastShift);
-    m_window = open(generate(GeneratorOptions::CrossHole));
-    DataPageWidget *dataPage = page(m_window.get());
-    const FileHeader &header = *m_printers.value(m_window.get())->fileHeader();
-    const int spacing = sampleStepFromCode(header.sampleStep());
-    const qint32 first = dataPage->waveGroupAt(0)->depth;
-    const qint32 last = dataPage->waveGroupAt(PointCount - 1)->depth;
-    for (int i = 1; i < PointCount; ++i)
-        QCOMPARE(dataPage->waveGroupAt(i)->depth - dataPage->waveGroupAt(i - 1)->depth, spacing);
-
-    if (slot.isEmpty()) {
-        m_window->onDetectDepthChanged(countChange);
-        countChange = qMin(countChange, PointCount);
-    } else {
-        select(copyTop, copyBottom);
-        run("on_actionEditCopy_triggered");
-        select(top, bottom);
-        run(slot.constData());
-    }
-
-    const int count = dataPage->waveCount();
-    QCOMPARE(count, PointCount + countChange);
-    for (int i = 0; i < count; ++i) {
-        QCOMPARE(dataPage->waveDataAt(i)->depth, dataPage->waveGroupAt(i)->depth);
-        if (i > 0)
-            QCOMPARE(dataPage->waveGroupAt(i)->depth - dataPage->waveGroupAt(i - 1)->depth, spacing);
-    }
-    QCOMPARE(dataPage->waveGroupAt(0)->depth, first + firstShift * spacing);
-    QCOMPARE(dataPage->waveGroupAt(count - 1)->depth, last + lastShift * spacing);
-    QCOMPARE(header.endDepth(), float(dataPage->waveGroupAt(0)->depth / 1000.0));
-    QCOMPARE(header.detectDepth(), float(dataPage->waveGroupAt(count - 1)->depth / 1000.0));
-    QCOMPARE(header.pileLength(), header.detectDepth());
-}
-
-// An edit after another works on records of its own: redoing the first edit
-// after both were undone gives the state of the first edit alone.
-void TestListEdit::redoAfterLaterEditGivesItsOwnState()
-{
-    m_window = open(generate(GeneratorOptions::CrossHole));
-    select(1, 2);
-    run("on_actionEditCopy_triggered");
-    select(6, 7);
-    run("on_actionEditPaste_triggered");
-    const ListState firstEdit = state(m_window.get());
-    select(8, 8);
-    run("on_actionEditClear_triggered");
-    QCOMPARE(undoCount(), 2);
-
-    m_window->on_actionEditUndo_triggered();
-    m_window->on_actionEditUndo_triggered();
-    m_window->on_actionEditRedo_triggered();
-    compareStates(state(m_window.get()), firstEdit);
-}
-
 void TestListEdit::undoAfterASaveIsSavedToo_data()
 {
     QTest::addColumn<QByteArray>("slot");
@@ -518,122 +280,6 @@ void TestListEdit::pick(int section, int point, bool time, int shift)
         m_window->onCustomFirstPoint(record.timePos[section] + shift, NO_VALUE);
     else
         m_window->onCustomFirstPoint(NO_VALUE, record.ampPos[section] + shift);
-}
-
-void TestListEdit::undoStepsRestoreEverySection_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QByteArray>("slot"); // "time" or "amplitude": a pick by hand
-    QTest::addColumn<int>("copyTop"); // -1: whole-section copy of section 0, -2: no copy
-    QTest::addColumn<int>("copyBottom");
-    QTest::addColumn<int>("section");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("bottom");
-    QTest::addColumn<bool>("picksFirst"); // picks by hand in section 0 before the edit
-
-    QTest::newRow("0 time pick") << int(UNDO_TIME_POS_MOVE) << QByteArray("time") << -2 << -2 << 1 << 5 << 5 << false;
-    QTest::newRow("1 amplitude pick") << int(UNDO_AMP_POS_MOVE) << QByteArray("amplitude") << -2 << -2 << 1 << 5 << 5 << false;
-    QTest::newRow("3 all sections") << int(UNDO_INTERPRETATION)
-                                    << QByteArray("on_actionEditAllInterpretation_triggered") << -2 << -2 << 1 << 0
-                                    << 0 << true;
-    QTest::newRow("3 current section") << int(UNDO_INTERPRETATION)
-                                       << QByteArray("on_actionEditCurInterpretation_triggered") << -2 << -2 << 0
-                                       << 0 << 0 << true;
-    QTest::newRow("4 paste") << int(UNDO_PASTE) << QByteArray("on_actionEditPaste_triggered") << 2 << 4 << 1 << 7
-                             << 9 << false;
-    QTest::newRow("5 section paste") << int(UNDO_SECTION_PASTE) << QByteArray("on_actionEditSectionPaste_triggered")
-                                     << -1 << -1 << 2 << 0 << 0 << false;
-    QTest::newRow("6 clear") << int(UNDO_EMPTY) << QByteArray("on_actionEditClear_triggered") << -2 << -2 << 2 << 2
-                             << 3 << false;
-    QTest::newRow("7 insert up") << int(UNDO_INSERT_UP) << QByteArray("on_actionEditInsertUp_triggered") << 3 << 4
-                                 << 1 << 8 << 8 << false;
-    QTest::newRow("8 insert down") << int(UNDO_INSERT_DOWN) << QByteArray("on_actionEditInsertDn_triggered") << 3
-                                   << 5 << 1 << 0 << 0 << false;
-    QTest::newRow("9 delete up") << int(UNDO_DELETE_UP) << QByteArray("on_actionEditDeleteUp_triggered") << -2 << -2
-                                 << 1 << 4 << 6 << false;
-    QTest::newRow("10 delete down") << int(UNDO_DELETE_DOWN) << QByteArray("on_actionEditDeleteDn_triggered") << -2
-                                    << -2 << 1 << 9 << 11 << false;
-}
-
-// An edit, then undo and redo with the focus on section 0, which most edits do
-// not touch and whose statistics are not evaluated again: the points and the statistics of every section are those of the
-// state returned to, and the command reports its code. Before an
-// interpretation, picks by hand in section 0 give its statistics values that
-// the interpretation replaces.
-void TestListEdit::undoStepsRestoreEverySection()
-{
-    QFETCH(int, code);
-    QFETCH(QByteArray, slot);
-    QFETCH(int, copyTop);
-    QFETCH(int, copyBottom);
-    QFETCH(int, section);
-    QFETCH(int, top);
-    QFETCH(int, bottom);
-    QFETCH(bool, picksFirst);
-    m_window = open(generate(GeneratorOptions::CrossHole));
-    if (picksFirst) {
-        pick(0, 3, true, 6);
-        pick(0, 4, false, 5);
-    }
-    focusSection(section);
-    const ListState before = state(m_window.get());
-    QSignalSpy reports(m_window->findChild<UndocmdHelper *>(), &UndocmdHelper::sigUpdateWiget);
-
-    if (copyTop == -1) {
-        focusSection(0);
-        run("on_actionEditSectionCopy_triggered");
-    } else if (copyTop >= 0) {
-        select(copyTop, copyBottom);
-        run("on_actionEditCopy_triggered");
-    }
-    focusSection(section);
-    select(top, bottom);
-    if (slot == "time" || slot == "amplitude")
-        pick(section, top, slot == "time", 4);
-    else
-        run(slot.constData());
-    const ListState after = state(m_window.get());
-    QVERIFY(!(after == before));
-    QCOMPARE(undoCount(), picksFirst ? 3 : 1);
-    QVERIFY(!reports.isEmpty());
-    QCOMPARE(int(reports.last().at(0).value<UndoCommandType>()), code);
-
-    // Clear, insert and delete change every section, and the edit evaluates
-    // only the focused one again; their undo steps run with it focused. The
-    // undo of an interpretation runs away from the picked section.
-    const int undoFocus = code >= UNDO_EMPTY ? section : code == UNDO_INTERPRETATION ? 2 : 0;
-    focusSection(undoFocus);
-    m_window->on_actionEditUndo_triggered();
-    compareStates(state(m_window.get()), before);
-    focusSection(undoFocus);
-    m_window->on_actionEditRedo_triggered();
-    compareStates(state(m_window.get()), after);
-}
-
-// The waves of the copied section arrive in every point of the destination.
-void TestListEdit::sectionPasteReplacesTheDestinationWaves()
-{
-    m_window = open(generate(GeneratorOptions::CrossHole));
-    DataPageWidget *dataPage = page(m_window.get());
-    auto wavesOf = [dataPage](int section) {
-        QVector<QByteArray> waves;
-        for (int i = 0; i < dataPage->waveCount(); ++i)
-            waves << bytesOf(dataPage->waveDataAt(i)->wave[section]) + bytesOf(dataPage->waveGroupAt(i)->wave[section]);
-        return waves;
-    };
-    const QVector<QByteArray> source = wavesOf(0);
-    const QVector<QByteArray> destination = wavesOf(2);
-    QVERIFY(source != destination);
-    focusSection(0);
-    run("on_actionEditSectionCopy_triggered");
-    focusSection(2);
-    run("on_actionEditSectionPaste_triggered");
-    QCOMPARE(wavesOf(2), source);
-    m_window->on_actionEditUndo_triggered();
-    QCOMPARE(wavesOf(2), destination);
-    m_window->on_actionEditRedo_triggered();
-    QCOMPARE(wavesOf(2), source);
-    QCOMPARE(wavesOf(0), source);
 }
 
 // Every command reports through the one helper of the window.

@@ -14,7 +14,6 @@
 #include "viewstate.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -131,11 +130,7 @@ void TestMainWindow::initTestCase()
     m_window = std::make_unique<MainWindow>(QString());
     m_hvrPage = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_dkPage = m_window->findChild<ShowDkWaveDataWidget *>();
-    // The print controller is a window of its own, without parent.
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *printer = qobject_cast<PrinterOperation *>(topLevel))
-            m_printer = printer;
-    }
+    m_printer = m_window->printController();
     QVERIFY(m_hvrPage);
     QVERIFY(m_dkPage);
     QVERIFY(m_printer);
@@ -738,9 +733,9 @@ void TestMainWindow::horizontalStretchOnlyForSingleHole()
 void TestMainWindow::everyDeclaredSignalReachesTheWindow()
 {
     QList<QObject *> senders{m_hvrPage, m_dkPage, m_window->findChild<ShowCqWaveDataWidget *>(), m_printer};
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (qobject_cast<HvrPileLeanAmendDlg *>(topLevel) || qobject_cast<HvrCurveAdjustDlg *>(topLevel))
-            senders << topLevel;
+    for (QDialog *dialog : m_window->toolDialogs()) {
+        if (qobject_cast<HvrPileLeanAmendDlg *>(dialog) || qobject_cast<HvrCurveAdjustDlg *>(dialog))
+            senders << dialog;
     }
     QCOMPARE(senders.size(), 6);
 

@@ -11,7 +11,6 @@
 #include "viewstate.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,10 +134,7 @@ StrengthFile TestStrengthSlots::openWindow(const QString &fileName)
     setStrengthMode(false);
     m_window = std::make_unique<MainWindow>(fileName);
     StrengthFile file{m_window.get(), m_window->findChild<ShowCqWaveDataWidget *>(), nullptr, {}};
-    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
-        if (auto *printer = qobject_cast<PrinterOperation *>(topLevel))
-            file.header = printer->strFileHeader().data();
-    }
+    file.header = m_window->printController()->strFileHeader().data();
     for (int i = 0; i < file.page->waveCount(); ++i)
         file.before.append(file.region(i));
     return file;

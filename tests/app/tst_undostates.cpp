@@ -1,16 +1,11 @@
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
+#include "liststate.h"
 
 #include "datatablewidget.h"
-#include "focusindex.h"
-#include "heldrecords.h"
-#include "hvranalysiscurvewidget.h"
-#include "hvrpileleanamenddlg.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -20,53 +15,19 @@
 namespace {
 
 constexpr int PointCount = 12;
-constexpr int Section = 0;
-constexpr int ChangedPoint = 7; // one of the pasted rows
-constexpr int StatisticsBegin = 1260;
-constexpr int StatisticsEnd = 1260 + 6 * 196;
-
-// Every byte of the records, change marks included, and the statistics.
-struct PageBytes
-{
-    QVector<QByteArray> points;
-    QVector<QByteArray> groups;
-    QByteArray statistics;
-
-    bool operator==(const PageBytes &other) const
-    {
-        return points == other.points && groups == other.groups && statistics == other.statistics;
-    }
-};
-
-template <typename Record>
-QByteArray bytesOf(const Record &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
-}
 
 } // namespace
 
-// What an undo state holds stays as it was taken: changes made in place
-// afterwards, and the recomputation that runs after undo and redo, go into
-// copies of the records.
+// An edit after a save shares with the undo state before it what it does
+// not change; the other undo states are tested beside the controllers.
 class TestUndoStates : public QObject
 {
     Q_OBJECT
-
-public:
-    // The roads from TubeDistance on have no undo step of their own.
-    enum Road { TimePick, AmplitudePick, TableTime, TableAmplitude, TubeDistance, Filter, TimeShift, TubeInclination };
-    Q_ENUM(Road)
 
 private slots:
     void initTestCase();
     void cleanup();
 
-    void heldRecordIsCopiedBeforeItChanges();
-    void changeInPlaceLeavesTheStateAsItWas_data();
-    void changeInPlaceLeavesTheStateAsItWas();
-    void undoAwayFromTheEditedSection_data();
-    void undoAwayFromTheEditedSection();
     void editAfterASaveSharesWhatItLeaves();
 
 private:
@@ -75,7 +36,6 @@ private:
     void select(int top, int bottom);
     void copyRows(int top, int bottom);
     void run(const char *slot);
-    void changeInPlace(Road road);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
@@ -112,14 +72,7 @@ void TestUndoStates::openFile(bool analysed)
 
 PageBytes TestUndoStates::bytes() const
 {
-    PageBytes result;
-    for (int i = 0; i < m_page->waveCount(); ++i) {
-        result.points << bytesOf(*m_page->waveDataAt(i));
-        result.groups << bytesOf(*m_page->waveGroupAt(i));
-    }
-    const FileHeader &header = **m_page->fileHeader();
-    result.statistics = QByteArray(header.data() + StatisticsBegin, StatisticsEnd - StatisticsBegin);
-    return result;
+    return PageBytes::of(*m_page->openFile(), **m_page->fileHeader());
 }
 
 void TestUndoStates::select(int top, int bottom)
@@ -138,172 +91,6 @@ void TestUndoStates::copyRows(int top, int bottom)
 void TestUndoStates::run(const char *slot)
 {
     QVERIFY2(QMetaObject::invokeMethod(m_window.get(), slot), slot);
-}
-
-// A held record is copied into the list before it changes; released, it is
-// changed where it is; a change that alters nothing leaves the held record.
-void TestUndoStates::heldRecordIsCopiedBeforeItChanges()
-{
-    QList<WaveAnalyzeInfoPtr> list{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
-    list[0]->depth = 100;
-    const WaveAnalyzeInfoPtr first = list.at(0);
-    {
-        const HeldList<WaveAnalyzeInfo> state(list);
-        changeAt(&list, 0, [](WaveAnalyzeInfo *point) { point->depth = 100; });
-        QCOMPARE(list.at(0), first);
-        writableAt(&list, 0)->depth = 200;
-        QVERIFY(list.at(0) != first);
-        QCOMPARE(state.records().at(0)->depth, 100);
-        QCOMPARE(list.at(0)->depth, 200);
-        changeAt(&list, 1, [](WaveAnalyzeInfo *point) { point->depth = 300; });
-        QVERIFY(list.at(1) != state.records().at(1));
-        QCOMPARE(state.records().at(1)->depth, WaveAnalyzeInfo().depth);
-    }
-    const WaveAnalyzeInfoPtr second = list.at(1);
-    writableAt(&list, 1)->depth = 400;
-    QCOMPARE(list.at(1), second);
-    QCOMPARE(second->depth, 400);
-}
-
-void TestUndoStates::changeInPlaceLeavesTheStateAsItWas_data()
-{
-    QTest::addColumn<Road>("road");
-    QTest::newRow("time pick") << TimePick;
-    QTest::newRow("amplitude pick") << AmplitudePick;
-    QTest::newRow("table time") << TableTime;
-    QTest::newRow("table amplitude") << TableAmplitude;
-    QTest::newRow("tube distance") << TubeDistance;
-    QTest::newRow("filter") << Filter;
-    QTest::newRow("time shift") << TimeShift;
-    QTest::newRow("tube inclination") << TubeInclination;
-}
-
-void TestUndoStates::changeInPlace(Road road)
-{
-    m_page->setFocusWaveIndex(focusIndexOf(Section, ChangedPoint));
-    const WaveAnalyzeInfo &point = *m_page->waveDataAt(ChangedPoint);
-    FileHeader *header = m_page->fileHeader()->data();
-    switch (road) {
-    case TimePick:
-        m_window->onCustomFirstPoint(point.timePos[Section] + 6, NO_VALUE);
-        break;
-    case AmplitudePick:
-        m_window->onCustomFirstPoint(NO_VALUE, point.ampPos[Section] + 5);
-        break;
-    case TableTime:
-        m_window->onMeasurePointDataChanged(ChangedPoint, 2, point.sectionResult[Section][QuantityTime] + 20.0f);
-        break;
-    case TableAmplitude:
-        m_window->onMeasurePointDataChanged(ChangedPoint, 4, 99.5f);
-        break;
-    case TubeDistance:
-        header->setHoleDistance(Section, header->holeDistance(Section) + 100);
-        m_window->onHoleDistanceChanged();
-        break;
-    case Filter:
-        m_dialogs->accept([](QDialog *dialog) {
-            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(true);
-            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(true);
-        });
-        m_window->on_actionToolFilter_triggered();
-        break;
-    case TimeShift:
-        m_dialogs->accept([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("lEditTimeAmendCh12"))->setText(QStringLiteral("2.0"));
-        });
-        m_window->on_actionToolTimeAmend_triggered();
-        break;
-    case TubeInclination:
-        m_dialogs->accept([](QDialog *dialog) {
-            HvrAnalysisCurveWidget *curves = qobject_cast<HvrPileLeanAmendDlg *>(dialog)->curveWidget();
-            emit curves->pileLeanBeginTriggered(Section, 3);
-            emit curves->pileLeanEndTriggered(Section, 10);
-        });
-        m_window->on_actionToolPileAmend_triggered();
-        break;
-    }
-}
-
-// After a paste the page works on the records of the paste's state after;
-// a change made in place then leaves that state, and the one before, as they
-// were taken, so undo and redo give them back byte for byte. A change without
-// an undo step of its own clears the history instead: no undo puts older
-// values back over it.
-void TestUndoStates::changeInPlaceLeavesTheStateAsItWas()
-{
-    QFETCH(Road, road);
-    openFile();
-    const PageBytes original = bytes();
-    copyRows(2, 4);
-    select(6, 8);
-    run("on_actionEditPaste_triggered");
-    const PageBytes pasted = bytes();
-    QVERIFY(!(pasted == original));
-    QUndoStack *stack = m_window->findChild<QUndoStack *>();
-    const int commands = stack->count();
-
-    changeInPlace(road);
-    const PageBytes changed = bytes();
-    QVERIFY(!(changed == pasted));
-    if (road >= TubeDistance) {
-        QVERIFY(!stack->canUndo());
-        m_window->on_actionEditUndo_triggered();
-        QVERIFY(bytes() == changed);
-        return;
-    }
-    // A pick or a typed value has an undo step of its own, which goes first.
-    QCOMPARE(stack->count(), commands + 1);
-    m_window->on_actionEditUndo_triggered();
-    QVERIFY(bytes() == pasted);
-
-    m_window->on_actionEditUndo_triggered();
-    QVERIFY(bytes() == original);
-    m_window->on_actionEditRedo_triggered();
-    QVERIFY(bytes() == pasted);
-}
-
-void TestUndoStates::undoAwayFromTheEditedSection_data()
-{
-    QTest::addColumn<QByteArray>("slot");
-    QTest::addColumn<int>("copyTop"); // -1: no copy
-    QTest::addColumn<int>("copyBottom");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("bottom");
-
-    QTest::newRow("paste longer than the rows") << QByteArray("on_actionEditPaste_triggered") << 2 << 5 << 9 << 10;
-    QTest::newRow("clear") << QByteArray("on_actionEditClear_triggered") << -1 << -1 << 3 << 4;
-    QTest::newRow("insert up") << QByteArray("on_actionEditInsertUp_triggered") << 3 << 4 << 8 << 8;
-    QTest::newRow("insert down") << QByteArray("on_actionEditInsertDn_triggered") << 3 << 5 << 0 << 0;
-    QTest::newRow("delete up") << QByteArray("on_actionEditDeleteUp_triggered") << -1 << -1 << 4 << 6;
-    QTest::newRow("delete down") << QByteArray("on_actionEditDeleteDn_triggered") << -1 << -1 << 4 << 6;
-}
-
-// These edits change every section; undone and redone with another section
-// in focus, the recomputation that follows gives every byte back as the edit
-// left it.
-void TestUndoStates::undoAwayFromTheEditedSection()
-{
-    QFETCH(QByteArray, slot);
-    QFETCH(int, copyTop);
-    QFETCH(int, copyBottom);
-    QFETCH(int, top);
-    QFETCH(int, bottom);
-    openFile();
-    m_page->switchSection(1);
-    const PageBytes original = bytes();
-    if (copyTop >= 0)
-        copyRows(copyTop, copyBottom);
-    select(top, bottom);
-    run(slot.constData());
-    const PageBytes edited = bytes();
-    QVERIFY(!(edited == original));
-
-    m_page->switchSection(2);
-    m_window->on_actionEditUndo_triggered();
-    QVERIFY(bytes() == original);
-    m_page->switchSection(0);
-    m_window->on_actionEditRedo_triggered();
-    QVERIFY(bytes() == edited);
 }
 
 // After a save no point carries a change mark; the next edit copies and
@@ -330,7 +117,7 @@ void TestUndoStates::editAfterASaveSharesWhatItLeaves()
         const WaveAnalyzeInfoPtr &point = m_page->waveDataAt(i);
         const bool kept = point == before.at(i);
         QCOMPARE(point->modified, quint8(kept ? 0 : 1));
-        QCOMPARE(bytesOf(*before.at(i)), bytesBefore.points.at(i));
+        QCOMPARE(ListState::bytesOf(*before.at(i)), bytesBefore.points.at(i));
         shared += kept ? 1 : 0;
     }
     QVERIFY(m_page->waveDataAt(9) != before.at(9) && m_page->waveDataAt(10) != before.at(10));

@@ -1,19 +1,11 @@
-#include "appresources.h"
-#include "datafolder.h"
+#include "editingbench.h"
+
 #include "firfilter.h"
 #include "focusindex.h"
-#include "mainwindow.h"
-#include "scratchfolder.h"
-#include "scriptedwindow.h"
-#include "settings.h"
-#include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
 #include "tubeinclination.h"
 #include "wavecorrections.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,8 +94,8 @@ QByteArray bytesOf(const QList<WaveAnalyzeInfoPtr> &points)
 } // namespace
 
 // The filter, time and tube-inclination corrections on waves with known
-// answers, and the tool commands that apply them to an open file.
-class TestCorrections : public QObject
+// answers, and the editing controller that applies them to an open file.
+class TestWaveCorrections : public QObject
 {
     Q_OBJECT
 
@@ -124,29 +116,40 @@ private slots:
     void filterCommandSkipsAZeroInterval();
     void tubeInclinationCommandOutsideTheListChangesNothing();
     void tubeInclinationCommandCorrectsBelowTheFirstMark();
-    void projectInfoMarksTheHeaderWhenAFieldChanged_data();
-    void projectInfoMarksTheHeaderWhenAFieldChanged();
 
 private:
     void openCrossHoleFile();
-    // Runs the command while its dialog is answered: the filter's boxes set
-    // as given before it is accepted.
-    void runFilterCommand(bool highPass, bool lowPass);
-    void runPileLeanCommand();
+    // The filter's boxes as given, on the band of the header, as its dialog
+    // hands them on when accepted.
+    void filterWaves(bool highPass, bool lowPass);
+    // The tube inclination of the focused section, as its dialog asks for it when accepted.
+    void correctInclination();
+    const QList<WaveAnalyzeInfoPtr> &points() const { return m_bench->file()->points(); }
 
     QTemporaryDir m_scratch;
-    std::unique_ptr<MainWindow> m_window;
-    ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
-    ShowHvrWaveDataWidget *m_page = nullptr;
+    QString m_path;
+    std::unique_ptr<EditingBench> m_bench;
 };
 
-void TestCorrections::initTestCase()
+void TestWaveCorrections::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
-    useScratchFolder(m_scratch);
+    GeneratorOptions options;
+    options.points = 16;
+    options.sections = 3;
+    m_path = m_scratch.filePath(QStringLiteral("corrections.tmu"));
+    QVERIFY(TmuGenerator(options).write(m_path));
 }
 
-void TestCorrections::timeShiftSamples_data()
+void TestWaveCorrections::openCrossHoleFile()
+{
+    m_bench.reset();
+    m_bench = std::make_unique<EditingBench>(m_path, FileKind::CrossHole);
+    QVERIFY(m_bench->opened);
+    QCOMPARE(m_bench->file()->pointCount(), 16);
+}
+
+void TestWaveCorrections::timeShiftSamples_data()
 {
     QTest::addColumn<float>("time");
     QTest::addColumn<int>("interval");
@@ -158,7 +161,7 @@ void TestCorrections::timeShiftSamples_data()
     QTest::newRow("beyond the wave") << 1.0e9f << 4 << MAX_WAVE_SAMPLES;
 }
 
-void TestCorrections::timeShiftSamples()
+void TestWaveCorrections::timeShiftSamples()
 {
     QFETCH(float, time);
     QFETCH(int, interval);
@@ -166,7 +169,7 @@ void TestCorrections::timeShiftSamples()
     QCOMPARE(::timeShiftSamples(time, interval), samples);
 }
 
-void TestCorrections::shiftStartsFromTheRecordedWave_data()
+void TestWaveCorrections::shiftStartsFromTheRecordedWave_data()
 {
     QTest::addColumn<int>("shift");
     QTest::newRow("earlier") << 2;
@@ -174,7 +177,7 @@ void TestCorrections::shiftStartsFromTheRecordedWave_data()
     QTest::newRow("picks clamped") << 400;
 }
 
-void TestCorrections::shiftStartsFromTheRecordedWave()
+void TestWaveCorrections::shiftStartsFromTheRecordedWave()
 {
     QFETCH(int, shift);
     const WaveGroup raw = rampGroup();
@@ -194,7 +197,7 @@ void TestCorrections::shiftStartsFromTheRecordedWave()
     QCOMPARE(point.ampPos[0], qBound(0, 310 - shift, Samples - 1));
 }
 
-void TestCorrections::filterKeepsTheBandAndStartsFromTheRecordedWave()
+void TestWaveCorrections::filterKeepsTheBandAndStartsFromTheRecordedWave()
 {
     FirFilter filter;
     QVERIFY(designWaveFilter(&filter, {true, true, 80000, 20000, 100}, Interval));
@@ -209,7 +212,7 @@ void TestCorrections::filterKeepsTheBandAndStartsFromTheRecordedWave()
     QVERIFY(std::memcmp(twice.wave, point.wave, sizeof(point.wave)) == 0);
 }
 
-void TestCorrections::filterIsDesignedOnlyForAChoiceAndAnInterval()
+void TestWaveCorrections::filterIsDesignedOnlyForAChoiceAndAnInterval()
 {
     FirFilter filter;
     QVERIFY(!designWaveFilter(&filter, {false, false, 80000, 20000, 100}, Interval));
@@ -219,7 +222,7 @@ void TestCorrections::filterIsDesignedOnlyForAChoiceAndAnInterval()
     QCOMPARE(filter.kernel().size(), 101);
 }
 
-void TestCorrections::tubeInclinationRemovesTheSpeedTrend()
+void TestWaveCorrections::tubeInclinationRemovesTheSpeedTrend()
 {
     const QList<WaveAnalyzeInfoPtr> points = driftingPoints(8);
     QVERIFY(correctTubeInclination(points, 0, 5, 1));
@@ -238,7 +241,7 @@ void TestCorrections::tubeInclinationRemovesTheSpeedTrend()
         QVERIFY(std::abs(points.at(i)->holeDistanceAmend[0] - amendments.at(i)) <= 1);
 }
 
-void TestCorrections::tubeInclinationRefusesMarksItCannotUse_data()
+void TestWaveCorrections::tubeInclinationRefusesMarksItCannotUse_data()
 {
     QTest::addColumn<int>("begin");
     QTest::addColumn<int>("end");
@@ -249,7 +252,7 @@ void TestCorrections::tubeInclinationRefusesMarksItCannotUse_data()
     QTest::newRow("marks at one depth") << 2 << 4 << true;
 }
 
-void TestCorrections::tubeInclinationRefusesMarksItCannotUse()
+void TestWaveCorrections::tubeInclinationRefusesMarksItCannotUse()
 {
     QFETCH(int, begin);
     QFETCH(int, end);
@@ -262,76 +265,61 @@ void TestCorrections::tubeInclinationRefusesMarksItCannotUse()
     QCOMPARE(bytesOf(points), before);
 }
 
-void TestCorrections::openCrossHoleFile()
+void TestWaveCorrections::filterWaves(bool highPass, bool lowPass)
 {
-    GeneratorOptions options;
-    options.points = 16;
-    options.sections = 3;
-    const QString path = m_scratch.filePath(QStringLiteral("corrections.tmu"));
-    QVERIFY(TmuGenerator(options).write(path));
-    m_window = openScriptedWindow(path, &m_dialogs);
-    m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
-    QCOMPARE(m_page->waveCount(), 16);
+    const FileHeader &header = *m_bench->header;
+    m_bench->corrections->filterWaves(
+        {highPass, lowPass, header.filterHighPass(), header.filterLowPass(), header.filterOrder()});
 }
 
-void TestCorrections::runFilterCommand(bool highPass, bool lowPass)
+void TestWaveCorrections::correctInclination()
 {
-    m_dialogs->accept([highPass, lowPass](QDialog *dialog) {
-        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxHighPass"))->setChecked(highPass);
-        dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxLowPass"))->setChecked(lowPass);
-    });
-    m_window->on_actionToolFilter_triggered();
+    m_bench->corrections->correctInclination(focusSection(m_bench->view.focus));
 }
 
-void TestCorrections::runPileLeanCommand()
-{
-    m_dialogs->accept();
-    m_window->on_actionToolPileAmend_triggered();
-}
-
-void TestCorrections::filterCommandWithoutBandMarksOnlyTheHeader()
+void TestWaveCorrections::filterCommandWithoutBandMarksOnlyTheHeader()
 {
     openCrossHoleFile();
-    FileHeader *header = m_page->fileHeader()->data();
+    FileHeader *header = m_bench->header.data();
     header->setHeaderChanged(0);
-    const QByteArray before = bytesOf(*m_page->waveData());
-    runFilterCommand(false, false);
-    QCOMPARE(bytesOf(*m_page->waveData()), before);
+    const QByteArray before = bytesOf(points());
+    filterWaves(false, false);
+    QCOMPARE(bytesOf(points()), before);
     QCOMPARE(header->headerChanged(), quint8(1));
 
-    runFilterCommand(true, true);
-    QVERIFY(bytesOf(*m_page->waveData()) != before);
+    filterWaves(true, true);
+    QVERIFY(bytesOf(points()) != before);
 }
 
-void TestCorrections::filterCommandSkipsAZeroInterval()
+void TestWaveCorrections::filterCommandSkipsAZeroInterval()
 {
     openCrossHoleFile();
-    m_page->fileHeader()->data()->setSampleInterval(0);
-    const QByteArray before = bytesOf(*m_page->waveData());
-    runFilterCommand(true, true);
-    QCOMPARE(bytesOf(*m_page->waveData()), before);
+    m_bench->header->setSampleInterval(0);
+    const QByteArray before = bytesOf(points());
+    filterWaves(true, true);
+    QCOMPARE(bytesOf(points()), before);
 }
 
-void TestCorrections::tubeInclinationCommandOutsideTheListChangesNothing()
+void TestWaveCorrections::tubeInclinationCommandOutsideTheListChangesNothing()
 {
     openCrossHoleFile();
-    FileHeader *header = m_page->fileHeader()->data();
+    FileHeader *header = m_bench->header.data();
     header->setPileLeanBegin(0, 2);
     header->setPileLeanEnd(0, 40);
-    const QByteArray before = bytesOf(*m_page->waveData());
-    runPileLeanCommand();
-    QCOMPARE(bytesOf(*m_page->waveData()), before);
+    const QByteArray before = bytesOf(points());
+    correctInclination();
+    QCOMPARE(bytesOf(points()), before);
 }
 
-void TestCorrections::tubeInclinationCommandCorrectsBelowTheFirstMark()
+void TestWaveCorrections::tubeInclinationCommandCorrectsBelowTheFirstMark()
 {
     openCrossHoleFile();
-    m_page->setFocusWaveIndex(focusIndexOf(1, 0));
-    FileHeader *header = m_page->fileHeader()->data();
+    m_bench->view.focus = focusIndexOf(1, 0);
+    FileHeader *header = m_bench->header.data();
     header->setPileLeanBegin(1, 10);
     header->setPileLeanEnd(1, 3);
-    runPileLeanCommand();
-    const QList<WaveAnalyzeInfoPtr> &points = *m_page->waveData();
+    correctInclination();
+    const QList<WaveAnalyzeInfoPtr> &points = this->points();
     for (int i = 0; i < points.size(); ++i) {
         const WaveAnalyzeInfo &point = *points.at(i);
         QCOMPARE(point.holeDistanceAmend[0], 0);
@@ -346,34 +334,5 @@ void TestCorrections::tubeInclinationCommandCorrectsBelowTheFirstMark()
             < 5.0f);
 }
 
-void TestCorrections::projectInfoMarksTheHeaderWhenAFieldChanged_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<bool>("marked");
-    QTest::newRow("changed and accepted") << QStringLiteral("新工程") << true << true;
-    QTest::newRow("changed and cancelled") << QStringLiteral("新工程") << false << false;
-    QTest::newRow("accepted unchanged") << QString() << true << false;
-}
-
-void TestCorrections::projectInfoMarksTheHeaderWhenAFieldChanged()
-{
-    QFETCH(QString, typed);
-    QFETCH(bool, accepted);
-    QFETCH(bool, marked);
-    openCrossHoleFile();
-    FileHeader *header = m_page->fileHeader()->data();
-    header->setHeaderChanged(0);
-    const QString name = header->projectName();
-    const ScriptedDialogs::Answer fill = [typed](QDialog *dialog) {
-        if (!typed.isEmpty())
-            dialog->findChild<QLineEdit *>(QStringLiteral("lEditProjectName"))->setText(typed);
-    };
-    accepted ? m_dialogs->accept(fill) : m_dialogs->reject(fill);
-    m_window->on_actionInfoProject_triggered();
-    QCOMPARE(header->headerChanged(), quint8(marked ? 1 : 0));
-    QCOMPARE(header->projectName(), marked ? typed : name);
-}
-
-QTEST_MAIN(TestCorrections)
-#include "tst_corrections.moc"
+QTEST_MAIN(TestWaveCorrections)
+#include "tst_wavecorrections.moc"
