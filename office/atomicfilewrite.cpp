@@ -5,6 +5,12 @@
 
 bool AtomicFileWrite::write(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return write(
+        path, [&bytes](QFileDevice *file, QString *) { return file->write(bytes) == bytes.size(); }, error);
+}
+
+bool AtomicFileWrite::write(const QString &path, const Fill &fill, QString *error)
+{
     const QFileInfo target(path);
     if (path.isEmpty() || (target.exists() && !target.isFile())) {
         *error = QStringLiteral("%1 is not a file that can be written").arg(path);
@@ -13,9 +19,13 @@ bool AtomicFileWrite::write(const QString &path, const QByteArray &bytes, QStrin
     QSaveFile file(path);
     // Unbuffered: Qt 5.15's commit() does not notice a buffer flush that
     // fails (a full disk), and would put the cut file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
+        return false;
+    }
+    QString fillError;
+    if (!fill(&file, &fillError) || !file.commit()) {
+        *error = fillError.isEmpty() ? file.errorString() : fillError;
         return false;
     }
     return true;

@@ -108,6 +108,7 @@ void HvrWordOperation::insertWordPage(const QString &title, const QString &image
         insertCellPicture(table, 1, 3, sectionShapePngList().first());
     insertCellPicture(table, HeadTableRows, 1, imagePath);
     ++m_wordPageCount;
+    reportProgressBetween(AssemblyProgress, SavingProgress, double(++m_pagesInserted) / m_pagesToInsert);
 }
 
 QStringList HvrWordOperation::headTableTexts() const

@@ -6,7 +6,9 @@
 #include "heldrecords.h"
 #include "hvranalysiscurvewidget.h"
 #include "hvrpileleanamenddlg.h"
+#include "openfile.h"
 #include "showhvrwavedatawidget.h"
+#include "showhvrwavewidget.h"
 #include "tmugenerator.h"
 
 #include <QCheckBox>
@@ -54,7 +56,24 @@ class TestUndoStates : public QObject
     Q_OBJECT
 
 public:
-    enum Road { TimePick, AmplitudePick, TableTime, TableAmplitude, TubeDistance, Filter, TimeShift, TubeInclination };
+    enum Road {
+        TimePick,
+        AmplitudePick,
+        TableTime,
+        TableAmplitude,
+        TubeDistance,
+        Filter,
+        TimeShift,
+        TubeInclination,
+        FlawMark,
+        UndoAllFlaws,
+        Threshold,
+        Save,
+        Paste,
+        Clear,
+        Insert,
+        Delete
+    };
     Q_ENUM(Road)
 
 private slots:
@@ -67,6 +86,8 @@ private slots:
     void undoAwayFromTheEditedSection_data();
     void undoAwayFromTheEditedSection();
     void editAfterASaveSharesWhatItLeaves();
+    void editLeavesAJobSnapshotAsItWas_data();
+    void editLeavesAJobSnapshotAsItWas();
 
 private:
     void openFile(bool analysed = false);
@@ -220,6 +241,40 @@ void TestUndoStates::changeInPlace(Road road)
         });
         m_window->on_actionToolPileAmend_triggered();
         break;
+    case FlawMark:
+        // The page asks its flaw question through a runner of its own.
+        m_page->findChild<ShowHvrWaveWidget *>()->setDialogRunner(m_dialogs);
+        m_dialogs->accept([](QDialog *) {});
+        emit m_page->findChild<HvrAnalysisCurveWidget *>()->flawTypeTriggered(Section, ChangedPoint);
+        break;
+    case UndoAllFlaws:
+        emit m_page->findChild<HvrAnalysisCurveWidget *>()->undoAllFlawTriggered(Section);
+        break;
+    case Threshold:
+        header->setFirstArrivalThreshold(header->firstArrivalThreshold() * 3);
+        m_window->onFirstLimenChanged();
+        break;
+    case Save:
+        m_window->on_actionFileSave_triggered();
+        break;
+    case Paste:
+        copyRows(2, 4);
+        select(6, 8);
+        run("on_actionEditPaste_triggered");
+        break;
+    case Clear:
+        select(3, 4);
+        run("on_actionEditClear_triggered");
+        break;
+    case Insert:
+        copyRows(3, 4);
+        select(8, 8);
+        run("on_actionEditInsertUp_triggered");
+        break;
+    case Delete:
+        select(4, 6);
+        run("on_actionEditDeleteDn_triggered");
+        break;
     }
 }
 
@@ -324,6 +379,41 @@ void TestUndoStates::editAfterASaveSharesWhatItLeaves()
     }
     QVERIFY(m_page->waveDataAt(9) != before.at(9) && m_page->waveDataAt(10) != before.at(10));
     QVERIFY2(shared >= PointCount / 2, qPrintable(QString::number(shared)));
+}
+
+void TestUndoStates::editLeavesAJobSnapshotAsItWas_data()
+{
+    QTest::addColumn<Road>("road");
+    const QMetaEnum roads = QMetaEnum::fromType<Road>();
+    for (int i = 0; i < roads.keyCount(); ++i)
+        QTest::newRow(roads.key(i)) << Road(roads.value(i));
+}
+
+// A report job's snapshot shares the records of the file; whatever the user
+// changes while the job runs goes into copies, so the job reads every record
+// as it was when it started.
+void TestUndoStates::editLeavesAJobSnapshotAsItWas()
+{
+    QFETCH(Road, road);
+    openFile();
+    OpenFile *file = m_page->openFile();
+    if (road == UndoAllFlaws)
+        changeInPlace(FlawMark);
+    // The correction computes every speed again, also above its marks.
+    if (road == TubeInclination) {
+        file->detachHeldRecords(1, 1);
+        file->pointAt(1)->sectionResult[Section][QuantitySpeed] += 0.5f;
+    }
+    const OpenFile::Snapshot snapshot = file->snapshot();
+    QVector<QByteArray> held;
+    for (const WaveAnalyzeInfoPtr &point : snapshot.points.records())
+        held << bytesOf(*point);
+    const PageBytes before = bytes();
+
+    changeInPlace(road);
+    QVERIFY(!(bytes().points == before.points));
+    for (int i = 0; i < held.size(); ++i)
+        QCOMPARE(bytesOf(*snapshot.points.records().at(i)), held.at(i));
 }
 
 QTEST_MAIN(TestUndoStates)
