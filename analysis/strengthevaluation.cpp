@@ -67,9 +67,14 @@ float correctedSpeed(float speed, int method, int face, float planarSpeedCoeff)
 // A missing input (the no-value mark) or a bad one (a corrected speed or
 // rebound at or below 0) leaves the region without strength: a negative base
 // has no real fractional power.
+bool hasStrengthInputs(float speed, float rebound)
+{
+    return speed > 0.0f && rebound > 0.0f;
+}
+
 float regionStrength(float speed, float rebound, const StrengthCoeffs &coeffs)
 {
-    if (!(speed > 0.0f) || !(rebound > 0.0f))
+    if (!hasStrengthInputs(speed, rebound))
         return 0.0f;
     const double strength = std::pow(double(rebound), double(coeffs.c))
                             * (std::pow(double(speed), double(coeffs.b)) * double(coeffs.a));
@@ -272,6 +277,34 @@ void evaluateStrengthResults(FileHeader *header, const QList<WaveAnalyzeInfoPtr>
     header->setStrengthStd(deviation);
     header->setStrengthGuess(estimate);
     header->setStrengthHeaderChanged(1);
+}
+
+ShownRegionResults shownRegionResults(const WaveAnalyzeInfo &region)
+{
+    ShownRegionResults shown;
+    shown.speed = region.speed();
+    shown.speedAmended = region.speedAmended();
+    if (region.reboundAvg() != NO_VALUE_F) {
+        shown.reboundAvg = region.reboundAvg();
+        shown.reboundAngleAmend = region.reboundAngleAmend();
+        shown.reboundSideAmend = region.reboundSideAmend();
+        shown.reboundAmended = region.reboundAmended();
+    }
+    if (hasStrengthInputs(region.speedAmended(), region.reboundAmended())) {
+        shown.strength = region.strength();
+        shown.strengthAmended = region.strengthAmended();
+    }
+    return shown;
+}
+
+ShownMemberResults shownMemberResults(const FileHeader &header, const QList<WaveAnalyzeInfoPtr> &regions)
+{
+    const bool computed = std::all_of(regions.cbegin(), regions.cend(), [](const WaveAnalyzeInfoPtr &region) {
+        return hasStrengthInputs(region->speedAmended(), region->reboundAmended());
+    });
+    if (!computed)
+        return ShownMemberResults();
+    return ShownMemberResults{header.strengthAvg(), header.strengthStd(), header.strengthGuess()};
 }
 
 void evaluateStrengthRegions(FileHeader *header, const QList<WaveAnalyzeInfoPtr> &regions)

@@ -66,6 +66,35 @@ int calcStrengthStats(const QVector<float> &speeds, const QVector<float> &reboun
                       float eta, QVector<float> *strengths, QVector<float> *amendedStrengths, float *mean,
                       float *deviation, float *estimate, int standard);
 
+// The results of a region as the tables and reports show them: each holds
+// the no-value mark where it could not be computed, whatever the record
+// stores. Without a valid reading there is no mean rebound and so no
+// correction of it; without a corrected speed and rebound above 0 there is
+// no strength (the evaluation stores 0 there, or the correction alone).
+struct ShownRegionResults
+{
+    float reboundAvg = NO_VALUE_F;
+    float reboundAngleAmend = NO_VALUE_F;
+    float reboundSideAmend = NO_VALUE_F;
+    float reboundAmended = NO_VALUE_F;
+    float speed = NO_VALUE_F;
+    float speedAmended = NO_VALUE_F;
+    float strength = NO_VALUE_F;
+    float strengthAmended = NO_VALUE_F;
+};
+ShownRegionResults shownRegionResults(const WaveAnalyzeInfo &region);
+
+// The member's mean, deviation and estimate as shown: they are taken over
+// every region, so they hold the no-value mark unless each region has a
+// strength.
+struct ShownMemberResults
+{
+    float mean = NO_VALUE_F;
+    float deviation = NO_VALUE_F;
+    float estimate = NO_VALUE_F;
+};
+ShownMemberResults shownMemberResults(const FileHeader &header, const QList<WaveAnalyzeInfoPtr> &regions);
+
 // The stages run by the strength edits, on regions of a strength file. Each
 // marks the regions it visits as modified.
 // Rebound stage: reading count, mean, dropped readings and corrections.

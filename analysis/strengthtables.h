@@ -13,6 +13,9 @@
 // the standard's title take only the value 1 as CECS02-2020.
 constexpr bool usesCecs2020Rules(int standard) { return standard != 0; }
 constexpr bool isCecs2020(int standard) { return standard == 1; }
+// The strength correction eta is a factor under CECS02-2005 and an addend in
+// MPa under CECS02-2020; this is the value that leaves the strength as it is.
+constexpr float neutralStrengthCorrection(int standard) { return usesCecs2020Rules(standard) ? 0.0f : 1.0f; }
 
 // Angle index 0..8: +90, +60, +45, +30, 0 (horizontal), -30, -45, -60, -90
 // degrees to the horizontal, upward positive.

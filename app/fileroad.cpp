@@ -1,5 +1,6 @@
 #include "fileroad.h"
 
+#include "depthrules.h"
 #include "fileoperation.h"
 #include "loadedrecords.h"
 #include "openfile.h"
@@ -7,12 +8,90 @@
 #include "settings.h"
 #include "userprompts.h"
 #include "versiontext.h"
+#include "writefailure.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
 constexpr char tmuSuffix[] = ".tmu";
+constexpr qint64 Megabyte = 1024 * 1024;
+
+using Recovery = RollbackJournal::Recovery;
+
+QString placeText(RollbackJournal::Place place)
+{
+    switch (place) {
+    case RollbackJournal::Place::Fifo:
+        return FileRoad::tr("一个命名管道");
+    case RollbackJournal::Place::Folder:
+        return FileRoad::tr("一个文件夹");
+    case RollbackJournal::Place::Device:
+        return FileRoad::tr("一个设备文件");
+    case RollbackJournal::Place::Socket:
+        return FileRoad::tr("一个套接字");
+    case RollbackJournal::Place::SymbolicLink:
+        return FileRoad::tr("一个符号链接");
+    case RollbackJournal::Place::Special:
+        break;
+    }
+    return FileRoad::tr("一个特殊文件");
+}
+
+QString cannotApplyText(const QString &fileName, const QString &journal, const RollbackJournal::Report &report)
+{
+    switch (report.obstacle) {
+    case RollbackJournal::Obstacle::FolderReadOnly:
+        return FileRoad::tr("文件 %1 的一次保存没有完成，留下了 %2；因为文件夹是只读的，无法用它恢复文件："
+                            "请把这两个文件一起复制到可写的文件夹中，再从那里打开。")
+            .arg(fileName, journal);
+    case RollbackJournal::Obstacle::FileReadOnly:
+        return FileRoad::tr("文件 %1 的一次保存没有完成，留下了 %2；因为文件是只读的，无法用它恢复文件："
+                            "请允许写入该文件后再打开。")
+            .arg(fileName, journal);
+    case RollbackJournal::Obstacle::SystemError:
+        break;
+    }
+    return FileRoad::tr("文件 %1 的一次保存没有完成，留下了 %2；无法用它恢复文件：%3")
+        .arg(fileName, journal, report.systemReason);
+}
+
+// Empty when the user need not know: nothing was there, or the file holds
+// what it held before the unfinished save.
+QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Report &report)
+{
+    const QString journal = QDir::toNativeSeparators(report.journalName);
+    switch (report.outcome) {
+    case Recovery::NoJournal:
+    case Recovery::Recovered:
+    case Recovery::NothingToApply:
+    case Recovery::Discarded:
+        break;
+    case Recovery::SetAside:
+        return FileRoad::tr("文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
+                            "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。")
+            .arg(fileName, QDir::toNativeSeparators(report.keptAs));
+    case Recovery::NotAJournal:
+        return FileRoad::tr("%1 是%2，不是保存日志；它和文件都没有被改动，文件照常打开。"
+                            "要在原处保存文件，请先删除或改名 %1。")
+            .arg(journal, placeText(report.place));
+    case Recovery::BeingSaved:
+        return FileRoad::tr("文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。").arg(fileName);
+    case Recovery::CannotApply:
+        return cannotApplyText(fileName, journal, report);
+    }
+    return QString();
+}
+
+QString journalSpaceText(const FileSaver &saver)
+{
+    const qint64 needed = saver.journalSpaceNeeded();
+    if (needed <= 0)
+        return QString();
+    return QLatin1Char('\n')
+           + FileRoad::tr("磁盘剩余空间不足，无法写入保存日志：需要 %1 MB").arg((needed + Megabyte - 1) / Megabyte);
+}
 
 } // namespace
 
@@ -30,6 +109,15 @@ QString FileRoad::chooseFileToOpen()
         return QString();
     setLastOpenFilePath(chosen.absolutePath());
     return fileName;
+}
+
+bool FileRoad::settleUnfinishedSave(const QString &fileName)
+{
+    const RollbackJournal::Report report = RollbackJournal::recover(fileName);
+    const QString text = unfinishedSaveText(fileName, report);
+    if (!text.isEmpty())
+        showFileProblem(text);
+    return report.allowsOpening();
 }
 
 FileRoad::Classification FileRoad::classify(const QString &fileName)
@@ -76,23 +164,45 @@ bool FileRoad::open(const OpenRequest &request, Opened *opened)
         return false;
     }
     OpenFile *file = request.file;
+    const FileHeader loaded = reader.loadedHeader();
+    const bool raw = reader.isOriginalFile();
+    const StoredRecords stored = readStoredRecords(&reader);
+    reader.closeFile();
+    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored, raw))
+        return false;
+
     file->setFolder(request.folder);
     file->setPath(request.fileName);
     FileHeader &header = *request.header;
-    header = reader.loadedHeader();
-    opened->raw = reader.isOriginalFile();
-    request.prepareHeader(opened->raw);
+    header = loaded;
+    opened->raw = raw;
+    request.prepareHeader(raw);
     file->setHeader(request.header);
 
     const bool singleHole = file->kind() == FileKind::SingleHole;
     const LoadedRecords records =
         file->kind() == FileKind::Strength
-            ? readStrengthRecords(&reader, header)
-            : readPointRecords(&reader, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
+            ? strengthRecords(stored, header)
+            : pointRecords(stored, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
     file->setGroups(records.groups);
     file->setPoints(records.points);
     opened->largestSampleCount = records.largestSampleCount;
-    reader.closeFile();
+    return true;
+}
+
+// Strength regions are not placed by depth.
+bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored, bool raw)
+{
+    const int slot = stored.firstImplausibleDepth(raw);
+    if (slot < 0)
+        return false;
+    const qint32 depth = raw ? stored.groups.at(slot)->depth : stored.infos.at(slot)->depth;
+    qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", slot, depth);
+    showFileProblem(tr("第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！")
+                        .arg(slot + 1)
+                        .arg(depth / 1000.0, 0, 'f', 3)
+                        .arg(-DeepestPlausibleDepthMm / 1000)
+                        .arg(DeepestPlausibleDepthMm / 1000));
     return true;
 }
 
@@ -102,14 +212,26 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
     FileSaver saver(request.fileName, request.order);
+    if (m_saverSetup)
+        m_saverSetup(&saver);
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
     if (outcome == FileSaver::Outcome::Failed) {
         qDebug("保存失败 ... %s", qPrintable(request.fileName));
-        m_prompts->warning(tr("提示"), tr("文件 %1保存失败!").arg(request.fileName), QString());
+        // A journal that did not fit names its own cause.
+        const QString failed = tr("文件 %1保存失败!").arg(request.fileName);
+        const QString journal = journalSpaceText(saver);
+        m_prompts->warning(tr("提示"), journal.isEmpty() ? WriteFailure::withReason(failed, saver.errorString())
+                                                         : failed + journal,
+                           QString());
     } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
         qDebug("测区个数或者版本改变全部文件重写!");
     }
     return outcome;
+}
+
+void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)
+{
+    m_saverSetup = setup;
 }
 
 bool FileRoad::maybeSave(int changes, const QString &fileName, const std::function<bool()> &save)
@@ -135,14 +257,16 @@ void FileRoad::saveAs(const QString &srcFileName)
     const QFileInfo source(srcFileName);
     QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.baseName() + tr("-原始数据")
             + QLatin1String(tmuSuffix);
-    const int result = saveOriginalCopy(srcFileName, &dstFileName);
+    QString error;
+    const int result = saveOriginalCopy(srcFileName, &dstFileName, &error);
     if (result > 0)
         return;
-    m_prompts->information(tr("提示"), (result == 0 ? tr("文件 %1保存成功!") : tr("文件 %1保存失败!")).arg(dstFileName));
+    const QString failure = WriteFailure::withReason(tr("文件 %1保存失败!").arg(dstFileName), error);
+    m_prompts->information(tr("提示"), result == 0 ? tr("文件 %1保存成功!").arg(dstFileName) : failure);
     qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
 }
 
-int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
+int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error)
 {
     if (!QFileInfo::exists(srcFileName)) {
         m_prompts->information(tr("提示"), tr("未检测到文件 ") + srcFileName + tr(" ！"));
@@ -159,7 +283,7 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
         m_prompts->warning(title, QString::fromUtf8(text), QString());
         return -1;
     };
-    switch (writeOriginalCopy(srcFileName, chosen)) {
+    switch (writeOriginalCopy(srcFileName, chosen, error)) {
     case OriginalCopyResult::Written:
     case OriginalCopyResult::CopiedUnchanged:
         return 0;
@@ -173,6 +297,8 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination)
     case OriginalCopyResult::DestinationOpenFailed:
         return refuse("目的文件打开失败！");
     case OriginalCopyResult::SameFile:
+        *error = tr("目标文件就是源文件");
+        break;
     case OriginalCopyResult::Failed:
         break;
     }

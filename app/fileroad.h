@@ -16,6 +16,7 @@
 
 class OpenFile;
 class UserPrompts;
+struct StoredRecords;
 
 // The file road of the main window below its pages: choosing and checking a
 // file to open, reading it into its document, saving the open file, the
@@ -71,6 +72,11 @@ public:
     // The chosen existing file, its folder remembered for the next choice;
     // empty when none was chosen.
     QString chooseFileToOpen();
+    // Settles what an unfinished save in place left beside the file before it
+    // is classified and read (rollbackjournal.h), and says in one box what the
+    // user must know of it. False, after the box, when the file must not be
+    // opened now.
+    bool settleUnfinishedSave(const QString &fileName);
     static Classification classify(const QString &fileName);
     // A crack-depth file is not analysed here: a box says so and true is returned.
     bool refuseCrackDepth(const Classification &file);
@@ -81,12 +87,15 @@ public:
     // Reads the file into its document: folder and path, header, then the
     // records in the document's order (strength regions in file order, other
     // points in reverse file order; single-hole points by the storage of the
-    // file's version). False after a box when the file cannot be read; the
-    // document is then as it was.
+    // file's version). False after a box when the file cannot be read or a
+    // point's depth is implausible (depthrules.h); the document is then as
+    // it was.
     bool open(const OpenRequest &request, Opened *opened);
 
     // Failed after a box; the caller keeps its change marks then.
     FileSaver::Outcome save(const SaveRequest &request);
+    // A seam for tests: runs on every saver of save() before it saves.
+    void setSaverSetup(const std::function<void(FileSaver *)> &setup);
     // Asks about changes (changes != 0) of fileName: true when the road may
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
@@ -94,11 +103,15 @@ public:
     void saveAs(const QString &srcFileName);
 
 private:
+    // A box names the first point whose depth no hole has; true then.
+    bool refuseImplausibleDepth(const StoredRecords &stored, bool raw);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
-    // refusals that have one; *destination receives the name chosen.
-    int saveOriginalCopy(const QString &srcFileName, QString *destination);
+    // refusals that have one; *destination receives the name chosen, *error
+    // the cause of a failure where one is known.
+    int saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error);
 
     UserPrompts *m_prompts;
+    std::function<void(FileSaver *)> m_saverSetup;
 };
 
 #endif // FILEROAD_H

@@ -17,6 +17,7 @@ InformationDialogs::InformationDialogs(const Parts &parts)
     , m_singleHoleSample(std::make_unique<DkSampleInfoDlg>(nullptr))
     , m_strengthSample(std::make_unique<CqSampleInfoDlg>(nullptr))
 {
+    m_strengthSample->setDialogRunner(m_parts.dialogs);
 }
 
 InformationDialogs::~InformationDialogs() = default;

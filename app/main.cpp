@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     setApplicationFont();
 
     MainWindow window(startupFile);
+    // After the window opened the log, which notes every folder removed.
+    removeAbandonedJobFolders();
     window.show();
     return QApplication::exec();
 }

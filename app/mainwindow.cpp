@@ -41,6 +41,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -87,6 +88,7 @@ MainWindow::MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> pro
 
 MainWindow::~MainWindow()
 {
+    setSettingsNoticeHandler(nullptr);
     m_pPrinterOperation.reset();
     m_information.reset();
     m_pHvrTimeAmendDlg.reset();
@@ -150,6 +152,8 @@ void MainWindow::initControllers()
     m_strengthView = std::make_unique<StrengthRegionView>(m_pCqWaveDataWidget);
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_strengthFile, m_strengthView.get(), this);
     connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
+    connect(m_strengthEditing, &StrengthEditing::statusMessage, m_pStatusBar,
+            [this](const QString &text) { m_pStatusBar->showMessage(text); });
     m_information = std::make_unique<InformationDialogs>(InformationDialogs::Parts{
             m_dialogs.get(), m_fileHeader, m_strFileHeader, m_pointCorrections, m_strengthEditing});
 }
@@ -230,6 +234,19 @@ void MainWindow::createStatusBar()
     m_pStatusBar->setSizeGripEnabled(false);
     m_pStatusBar->setStyleSheet(QString::fromLatin1(statusBarStyleSheet));
     setStatusBar(m_pStatusBar);
+    // A settings file that is not used or cannot be written is said here.
+    setSettingsNoticeHandler([this](const QString &notice) { onShowStatusMessage(notice); });
+}
+
+void MainWindow::onShowStatusMessage(const QString &text)
+{
+    qDebug("状态栏提示 ... %s", qPrintable(text));
+    if (!m_pStatusLabel) {
+        m_pStatusLabel = new QLabel(m_pStatusBar);
+        m_pStatusLabel->setObjectName(QStringLiteral("labelStatusMessage"));
+        m_pStatusBar->addWidget(m_pStatusLabel, 1);
+    }
+    m_pStatusLabel->setText(text);
 }
 
 void MainWindow::createCentralWidget()
@@ -301,7 +318,7 @@ void MainWindow::openStartupFile()
     if (m_fileName.isEmpty())
         return;
     setLastOpenFilePath(QFileInfo(m_fileName).absolutePath());
-    openClassifiedFile(m_fileName, FileRoad::classify(m_fileName));
+    openNamedFile(m_fileName);
 }
 
 QAction *MainWindow::action(const char *objectName) const

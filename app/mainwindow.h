@@ -36,6 +36,7 @@ class DialogRunner;
 class UndocmdHelper;
 class QCloseEvent;
 class QDialog;
+class QLabel;
 class HvrCurveAdjustDlg;
 class HvrDelayAmendDlg;
 class HvrDepthAmendDlg;
@@ -266,6 +267,9 @@ public slots:
     void onUndoStackIndexChanged(int index);
     // Recomputes and repaints after an undo command's undo or redo.
     void onUpdateWidget(UndoCommandType cmdType, bool bIsUp);
+    // Shows text in the status line (and the log) until the next one; the
+    // status tips of the actions cover it while they are shown.
+    void onShowStatusMessage(const QString &text);
 
 private:
     enum class ViewLevel { Amplitude, Spacing };
@@ -296,6 +300,7 @@ private:
     DataPageWidget *activePage() const;
 
     // Files
+    void openNamedFile(const QString &fileName);
     void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
     void enterFileKind(int mode);
     bool isListedFileForPage(const QString &fileName, int pageMode);
@@ -333,6 +338,7 @@ private:
     std::unique_ptr<MainWindowActions> m_pActions;
     std::unique_ptr<MainToolBar> m_pToolBar;
     QStatusBar *m_pStatusBar = nullptr;
+    QLabel *m_pStatusLabel = nullptr;
     QWidget *m_pCentralWidget = nullptr;
     QVBoxLayout *m_pCentralLayout = nullptr;
     QStackedWidget *m_pPageStack = nullptr;

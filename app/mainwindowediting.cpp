@@ -90,6 +90,7 @@ void MainWindow::onWaveAnaDataChanged() { enableFileSave(); }
 void MainWindow::onManualAssistChanged()
 {
     qDebug("辅助判读线位置改变!");
+    m_pointListEditing->forgetUndoHistory();
     enableFileSave();
 }
 

@@ -49,6 +49,13 @@ void MainWindow::on_actionFileOpen_triggered()
 {
     const QString fileName = m_fileRoad->chooseFileToOpen();
     if (!fileName.isEmpty())
+        openNamedFile(fileName);
+}
+
+// An unfinished save of the file is settled before its header is read.
+void MainWindow::openNamedFile(const QString &fileName)
+{
+    if (m_fileRoad->settleUnfinishedSave(fileName))
         openClassifiedFile(fileName, FileRoad::classify(fileName));
 }
 
@@ -95,6 +102,8 @@ void MainWindow::enterFileKind(int mode)
 // file is to be read into the page.
 bool MainWindow::isListedFileForPage(const QString &fileName, int pageMode)
 {
+    if (!m_fileRoad->settleUnfinishedSave(fileName))
+        return false;
     const FileRoad::Classification file = FileRoad::classify(fileName);
     if (!m_fileRoad->isLoadable(fileName, file))
         return false;

@@ -1,9 +1,11 @@
 #include "startup.h"
 
 #include "applicationlanguage.h"
+#include "jobfolder.h"
 #include "settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QMessageBox>
 #include <QTextCodec>
@@ -44,6 +46,11 @@ void ignoreFileSizeSignal()
 void useUtf8LocaleCodec()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
+void removeAbandonedJobFolders()
+{
+    JobFolder::removeAbandoned(QDir::tempPath());
 }
 
 void showAlreadyRunningWarning()

@@ -28,6 +28,10 @@ void ignoreFileSizeSignal();
 // Texts of the application are UTF-8 wherever the locale codec is asked.
 void useUtf8LocaleCodec();
 
+// Removes the temporary folders that export jobs of a killed run of the
+// program left behind (jobfolder.h).
+void removeAbandonedJobFolders();
+
 // Tells the user that another instance runs (modal).
 void showAlreadyRunningWarning();
 

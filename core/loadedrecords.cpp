@@ -1,5 +1,6 @@
 #include "loadedrecords.h"
 
+#include "depthrules.h"
 #include "fileoperation.h"
 #include "rawpointconversion.h"
 #include "sampleconversion.h"
@@ -69,22 +70,37 @@ WaveAnalyzeInfoPtr convertRegion(const WaveGroupPtr &group, const FileHeader &he
 
 } // namespace
 
-LoadedRecords readPointRecords(FileOperation *file, const FileHeader &header, bool singleHole, bool newerStorage)
+int StoredRecords::firstImplausibleDepth(bool raw) const
 {
-    QList<WaveGroupPtr> groups;
-    QList<WaveAnalyzeInfoPtr> infos;
-    file->readAllRecords(&groups, &infos);
+    return raw ? ::firstImplausibleDepth(groups) : ::firstImplausibleDepth(infos);
+}
+
+StoredRecords readStoredRecords(FileOperation *file)
+{
+    StoredRecords stored;
+    file->readAllRecords(&stored.groups, &stored.infos);
+    return stored;
+}
+
+LoadedRecords pointRecords(const StoredRecords &stored, const FileHeader &header, bool singleHole, bool newerStorage)
+{
     LoadedRecords records = FileOperation::isOriginalFile(header)
-                                ? convertRawPoints(groups, header, singleHole, newerStorage)
-                                : keepAnalysedPoints(groups, infos, singleHole);
-    records.largestSampleCount = largestSampleCount(groups);
+                                ? convertRawPoints(stored.groups, header, singleHole, newerStorage)
+                                : keepAnalysedPoints(stored.groups, stored.infos, singleHole);
+    records.largestSampleCount = largestSampleCount(stored.groups);
     return records;
 }
 
-LoadedRecords readStrengthRecords(FileOperation *file, const FileHeader &header)
+LoadedRecords readPointRecords(FileOperation *file, const FileHeader &header, bool singleHole, bool newerStorage)
+{
+    return pointRecords(readStoredRecords(file), header, singleHole, newerStorage);
+}
+
+LoadedRecords strengthRecords(const StoredRecords &stored, const FileHeader &header)
 {
     LoadedRecords records;
-    file->readAllRecords(&records.groups, &records.points);
+    records.groups = stored.groups;
+    records.points = stored.infos;
     if (FileOperation::isOriginalFile(header)) {
         for (const WaveGroupPtr &group : qAsConst(records.groups))
             records.points.append(convertRegion(group, header));
@@ -94,4 +110,9 @@ LoadedRecords readStrengthRecords(FileOperation *file, const FileHeader &header)
     }
     records.largestSampleCount = largestSampleCount(records.groups);
     return records;
+}
+
+LoadedRecords readStrengthRecords(FileOperation *file, const FileHeader &header)
+{
+    return strengthRecords(readStoredRecords(file), header);
 }

@@ -19,15 +19,35 @@ struct LoadedRecords
     int largestSampleCount = 0;
 };
 
-// Reads the rest of an opened cross-hole or single-hole file in page order
+// The records of an opened file as it stores them, in file order: every
+// group, and the analysis records of an analysed file.
+struct StoredRecords
+{
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+
+    // The file slot of the first point whose depth no hole has
+    // (depthrules.h), read from the records the points take their depth
+    // from: the groups of a raw file, the analysis records of another; -1
+    // when every depth is plausible.
+    int firstImplausibleDepth(bool raw) const;
+};
+
+// Reads the rest of an opened file.
+StoredRecords readStoredRecords(FileOperation *file);
+
+// The stored records of a cross-hole or single-hole file in page order
 // (reverse file order). Raw points are converted with the header; the
 // single-hole newer storage keeps only points shallower than every point kept
 // before them. Analysed points keep their stored picks and results. Every
 // point comes with its change mark cleared.
+LoadedRecords pointRecords(const StoredRecords &stored, const FileHeader &header, bool singleHole,
+                           bool newerStorage);
 LoadedRecords readPointRecords(FileOperation *file, const FileHeader &header, bool singleHole, bool newerStorage);
 
-// Reads the rest of an opened strength file in file order, raw regions
+// The stored records of a strength file in file order, raw regions
 // converted with the header.
+LoadedRecords strengthRecords(const StoredRecords &stored, const FileHeader &header);
 LoadedRecords readStrengthRecords(FileOperation *file, const FileHeader &header);
 
 #endif // LOADEDRECORDS_H

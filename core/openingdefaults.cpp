@@ -1,6 +1,7 @@
 #include "openingdefaults.h"
 
 #include "fileheader.h"
+#include "strengthtables.h"
 
 #include <array>
 #include <cstring>
@@ -33,7 +34,6 @@ constexpr char singleHoleMachine[] = "HX-R3003(A)";
 constexpr char crossHoleMachine[] = "HX-R3006(B)";
 
 constexpr qint32 pebbleAggregate = 0;
-constexpr float neutralStrengthAmend = 1.0f;
 
 void applyFilterDefaults(FileHeader *header)
 {
@@ -134,7 +134,7 @@ void applyRawStrengthDefaults(FileHeader *header)
 {
     header->setCheckStandard(defaultCheckStandard);
     header->setAggregateType(pebbleAggregate);
-    header->setStrengthAmendCoeff(neutralStrengthAmend);
+    header->setStrengthAmendCoeff(neutralStrengthCorrection(defaultCheckStandard));
     applyFilterDefaults(header);
     applyViewFlagDefaults(header);
     header->setFirstArrivalThreshold(header->instrumentThreshold());

@@ -58,13 +58,17 @@ bool copyGroups(QFile *source, const FileHeader &header, RecordFileWriter *desti
 
 // A raw source that passed the file check is its header and whole groups, so
 // copying those copies it unchanged.
-OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination)
+OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination, QString *error)
 {
+    QString ignored;
+    QString &reason = error ? *error : ignored;
     if (!FileCheck::isFileCorrect(source))
         return OriginalCopyResult::SourceIncomplete;
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        reason = in.errorString();
         return OriginalCopyResult::SourceOpenFailed;
+    }
     FileHeader header;
     if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return OriginalCopyResult::SourceHeaderShort;
@@ -77,10 +81,14 @@ OriginalCopyResult writeOriginalCopy(const QString &source, const QString &desti
         return OriginalCopyResult::SameFile;
     case RecordFileWriter::TargetNotRegular:
     case RecordFileWriter::CannotCreate:
+        reason = out.errorString();
         return OriginalCopyResult::DestinationOpenFailed;
     }
     const bool raw = VersionText::isRaw(header.version());
     if (!out.write(raw ? header : rawHeader(header)) || !copyGroups(&in, header, &out) || !out.commit()) {
+        reason = out.errorString();
+        if (reason.isEmpty() && in.error() != QFileDevice::NoError)
+            reason = in.errorString();
         qDebug("writeOriginalCopy: 保存失败，目的文件保持不变 ... %s", qPrintable(destination));
         return OriginalCopyResult::Failed;
     }

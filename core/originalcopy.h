@@ -20,7 +20,8 @@ enum class OriginalCopyResult {
 // samples go back to the instrument scale. The copy goes through a temporary
 // file beside the destination: an existing destination is replaced only once
 // the whole copy is written, a link keeps pointing at the file it names, which
-// is replaced; the source itself is refused.
-OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination);
+// is replaced; the source itself is refused. *error receives the system's
+// text of a failed open, read or write (see writefailure.h).
+OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination, QString *error = nullptr);
 
 #endif // ORIGINALCOPY_H

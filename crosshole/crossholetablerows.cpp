@@ -1,13 +1,10 @@
 #include "crossholetablerows.h"
 
+#include "valuetext.h"
+
 #include <algorithm>
 
 namespace {
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 float result(const WaveAnalyzeInfo &point, int section, SectionQuantity quantity)
 {
@@ -37,13 +34,13 @@ CrossHoleRowValues crossHoleRowValues(const WaveAnalyzeInfo &point, int section)
 
 QStringList crossHoleTableRow(const CrossHoleRowValues &values)
 {
-    return {fixed(values.depth / 1000.0, 2),
+    return {QString::number(values.depth / 1000.0, 'f', 2),
             QString::number(values.tubeDistance),
-            fixed(values.time, 1),
-            fixed(values.speed / 1000.0, 3),
-            fixed(values.amplitude, 1),
-            fixed(values.frequency / 1000.0, 1),
-            fixed(values.psd, 2)};
+            valueText(values.time, 1),
+            valueText(values.speed, 3, 1000.0),
+            valueText(values.amplitude, 1),
+            valueText(values.frequency, 1, 1000.0),
+            valueText(values.psd, 2)};
 }
 
 void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHeader &header, int section,
@@ -62,10 +59,11 @@ void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHead
             table->values[row] = values;
             table->rows[row] = crossHoleTableRow(values);
         }
-        // Compared as shown: the stored speed is in m/s, the critical value in km/s.
-        if (criticalSpeed > values.speed / 1000.0f)
+        // Compared as shown: the stored speed is in m/s, the critical value in
+        // km/s. A value never computed shows as an empty cell, left unmarked.
+        if (values.speed != NO_VALUE_F && criticalSpeed > values.speed / 1000.0f)
             table->marked.append(markedCell(row, SpeedColumn));
-        if (criticalAmplitude > values.amplitude)
+        if (values.amplitude != NO_VALUE_F && criticalAmplitude > values.amplitude)
             table->marked.append(markedCell(row, AmplitudeColumn));
     }
 }
@@ -73,5 +71,5 @@ void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHead
 QString crossHoleEditableCellText(const WaveAnalyzeInfo &point, int section, int column)
 {
     const SectionQuantity quantity = column == TimeColumn ? QuantityTime : QuantityAmplitude;
-    return fixed(result(point, section, quantity), 1);
+    return valueText(result(point, section, quantity), 1);
 }

@@ -2,19 +2,26 @@
 
 #include "bitmaplabel.h"
 #include "sectionlayout.h"
-#include "viewstate.h"
 
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-constexpr float LABEL_LIFT = 0.3f;
+// Pixels between the pile head and the row of tube numbers above it.
+constexpr double TUBE_LABEL_GAP = 6.0;
 constexpr float TICK_LENGTH = 0.4f;
 constexpr float LABEL_OFFSET = 0.5f;
 constexpr float DISC_ALPHA = 0.9f;
 
 const GLfloat TUBE_COLOURS[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}};
+// Where a label that would cover another moves, in label heights: tube
+// numbers up, away from the pile, depth labels down along the axis.
+const QPointF TUBE_LABEL_STEP(0.0, -0.25);
+const QPointF DEPTH_LABEL_STEP(0.0, 0.25);
 
 void drawRing(float radius, float z)
 {
@@ -79,13 +86,10 @@ void Hvr3DViewerWidget::reset()
     update();
 }
 
-void Hvr3DViewerWidget::saveCroppedScreenshot()
+bool Hvr3DViewerWidget::saveCroppedScreenshot(const QString &path)
 {
-    const QString path = croppedScreenshotPath(getCurrentDataDir());
-    if (path.isEmpty())
-        return;
     const QPixmap picture = grab(QRect(0, 0, -1, -1));
-    picture.copy(middleThird(picture.size())).save(path, "png");
+    return picture.copy(middleThird(picture.size())).save(path, "png");
 }
 
 void Hvr3DViewerWidget::init()
@@ -113,6 +117,7 @@ void Hvr3DViewerWidget::drawScene()
     drawTubes();
     drawDepthRings();
     drawDiscs();
+    drawLabels();
 }
 
 void Hvr3DViewerWidget::drawPileOutline()
@@ -140,8 +145,6 @@ void Hvr3DViewerWidget::drawTubes()
         glLineWidth(4.0f);
         glColor3fv(TUBE_COLOURS[k]);
         drawLine(QVector3D(tube, toe), QVector3D(tube, head));
-        glColor3f(0.0f, 0.0f, 0.0f);
-        drawBitmapLabel(tube.x(), tube.y(), head - LABEL_LIFT, QByteArray::number(k + 1));
     }
 }
 
@@ -157,8 +160,56 @@ void Hvr3DViewerWidget::drawDepthRing(float depth)
     glColor3f(0.0f, 0.0f, 0.0f);
     glLineWidth(2.0f);
     drawRing(m_fPileRadius, z);
-    drawBitmapLabel(m_fPileRadius + LABEL_OFFSET, 0.0f, z, QByteArray::number(double(depth), 'f', 1).left(16));
     drawLine(QVector3D(m_fPileRadius, 0.0f, z), QVector3D(m_fPileRadius + TICK_LENGTH, 0.0f, z));
+}
+
+QVector<Hvr3DViewerWidget::PlacedLabel> Hvr3DViewerWidget::placedLabels() const
+{
+    const float head = sceneZ(0.0f);
+    // Projected points are widget pixels, label sizes device pixels.
+    const qreal ratio = devicePixelRatioF();
+    const auto onScreen = [this, ratio](const QVector3D &point) {
+        const qglviewer::Vec at = camera()->projectedCoordinatesOf(qglviewer::Vec(point.x(), point.y(), point.z()));
+        return QPointF(at.x, at.y) * ratio;
+    };
+    double headTop = std::numeric_limits<double>::max();
+    for (const QVector2D &corner : pileOutline(m_fPileRadius))
+        headTop = std::min(headTop, onScreen(QVector3D(corner, head)).y());
+
+    QVector<PlacedLabel> labels;
+    QVector<ScreenLabel> boxes;
+    const auto add = [&labels, &boxes](const QVector3D &anchor, const QByteArray &text, const QPointF &at,
+                                       const QPointF &baseline, const QPointF &step) {
+        const QSizeF size = bitmapLabelSize(text);
+        const QRectF box(QPointF(baseline.x(), baseline.y() - size.height()), size);
+        labels.append({anchor, text, box, (baseline - at).toPoint()});
+        boxes.append({box, step * size.height()});
+    };
+    for (int k = 0; k < m_iTubeCount; ++k) {
+        const QVector3D top(tubePosition(k, m_iTubeCount, m_fPileRadius), head);
+        const QPointF tube = onScreen(top);
+        const QByteArray text = QByteArray::number(k + 1);
+        add(top, text, tube, QPointF(tube.x() - bitmapLabelSize(text).width() / 2.0, headTop - TUBE_LABEL_GAP * ratio),
+            TUBE_LABEL_STEP);
+    }
+    for (const float depth : depthRingDepths(m_fPileHeight)) {
+        const QVector3D anchor(m_fPileRadius + LABEL_OFFSET, 0.0f, sceneZ(depth));
+        const QPointF at = onScreen(anchor);
+        add(anchor, QByteArray::number(double(depth), 'f', 1).left(16), at, at, DEPTH_LABEL_STEP);
+    }
+    const QVector<QPointF> shifts = separatedLabelShifts(boxes);
+    for (int i = 0; i < labels.size(); ++i) {
+        labels[i].box.translate(shifts.at(i));
+        labels[i].shift += shifts.at(i).toPoint();
+    }
+    return labels;
+}
+
+void Hvr3DViewerWidget::drawLabels()
+{
+    glColor3f(0.0f, 0.0f, 0.0f);
+    for (const PlacedLabel &label : placedLabels())
+        drawBitmapLabel(label.anchor.x(), label.anchor.y(), label.anchor.z(), label.text, label.shift);
 }
 
 void Hvr3DViewerWidget::drawDiscs()

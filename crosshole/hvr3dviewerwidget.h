@@ -3,7 +3,12 @@
 
 #include "pilescene.h"
 
+#include <QByteArray>
 #include <QGLViewer/qglviewer.h>
+#include <QPoint>
+#include <QRectF>
+#include <QVector3D>
+#include <QVector>
 
 // The pile in three dimensions: wire cylinder, access tubes, metre rings and
 // a translucent disc between the tubes of a section wherever its speed lies
@@ -25,8 +30,23 @@ public:
     int tubeCount() const { return m_iTubeCount; }
     // Puts the camera back to its start and repaints.
     void reset();
-    // Saves the middle third of the picture beside the open data file.
-    void saveCroppedScreenshot();
+    // Saves the middle third of the picture as a PNG file at path; false when
+    // it could not be written.
+    bool saveCroppedScreenshot(const QString &path);
+
+    // A text of the scene: its anchor in world coordinates, where it stands
+    // on screen (device pixels, y down) and its shift from the anchor there.
+    struct PlacedLabel
+    {
+        QVector3D anchor;
+        QByteArray text;
+        QRectF box;
+        QPoint shift;
+    };
+    // The tube numbers in a row above the pile head, each over its tube, then
+    // the depth of each ring beside it; a label that would cover one before
+    // it stands moved apart. As the last frame drawn was seen.
+    QVector<PlacedLabel> placedLabels() const;
 
 protected:
     void init() override;
@@ -38,6 +58,7 @@ private:
     void drawTubes();
     void drawDepthRings();
     void drawDepthRing(float depth);
+    void drawLabels();
     void drawDiscs();
     void drawSectionDisc(float depth, int section, int speed);
     float sceneZ(float depth) const { return depth - m_fPileHeight / 2.0f; }

@@ -2,6 +2,7 @@
 
 #include "nametables.h"
 #include "sectioncurves.h"
+#include "valuetext.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +16,14 @@ QString sectionLabel(int pipeNameStyle, int section)
 {
     const int style = (pipeNameStyle == 0 || pipeNameStyle == 1) ? pipeNameStyle : 2;
     return sectionName(style, section).replace(QLatin1Char('-'), QStringLiteral(" - "));
+}
+
+// A point value after its label, with its unit; the label alone where the
+// value was never computed.
+QString pointValueText(const char *label, float stored, int decimals, const QString &unit, double divisor = 1.0)
+{
+    const QString value = valueText(stored, decimals, divisor);
+    return QLatin1String(label) + (value.isEmpty() ? value : value + unit);
 }
 
 } // namespace
@@ -90,7 +99,6 @@ void HvrAnalysisInfoWidget::refreshTexts()
     refreshStatisticsTexts();
 }
 
-// Stored values as they are: a point without a result shows the no-value mark.
 void HvrAnalysisInfoWidget::refreshPointTexts()
 {
     const WaveAnalyzeInfoPtr &point = focusedWaveData();
@@ -102,19 +110,19 @@ void HvrAnalysisInfoWidget::refreshPointTexts()
     }
     const float *results = point->sectionResult[s];
     m_pLabelRealDepth->setText(QString::asprintf("H: %.2fm", point->depth / 1000.0));
-    m_pLabelRealTime->setText(QString::asprintf("T: %.1fμs", double(results[QuantityTime])));
-    m_pLabelRealSpeed->setText(QString::asprintf("V: %.3fkm/s", results[QuantitySpeed] / 1000.0));
-    m_pLabelRealAmp->setText(QString::asprintf("A: %.1fdB", double(results[QuantityAmplitude])));
+    m_pLabelRealTime->setText(pointValueText("T: ", results[QuantityTime], 1, QStringLiteral("μs")));
+    m_pLabelRealSpeed->setText(pointValueText("V: ", results[QuantitySpeed], 3, QStringLiteral("km/s"), 1000.0));
+    m_pLabelRealAmp->setText(pointValueText("A: ", results[QuantityAmplitude], 1, QStringLiteral("dB")));
 }
 
 void HvrAnalysisInfoWidget::refreshStatisticsTexts()
 {
     const QuantityStats speed = header()->quantityStats(section(), QuantitySpeed);
     const QuantityStats amplitude = header()->quantityStats(section(), QuantityAmplitude);
-    m_pLabelAveSpeed->setText(QString::asprintf("%.3f", double(speed.mean)));
-    m_pLabelDeviSpeed->setText(QString::asprintf("%.3f", double(speed.sd)));
-    m_pLabelCriSpeed->setText(QString::asprintf("%.3f", double(speed.critical)));
-    m_pLabelAveAmp->setText(QString::asprintf("%.1f", double(amplitude.mean)));
-    m_pLabelDeviAmp->setText(QString::asprintf("%.1f", double(amplitude.sd)));
-    m_pLabelCriAmp->setText(QString::asprintf("%.1f", double(amplitude.critical)));
+    m_pLabelAveSpeed->setText(valueText(speed.mean, 3));
+    m_pLabelDeviSpeed->setText(valueText(speed.sd, 3));
+    m_pLabelCriSpeed->setText(valueText(speed.critical, 3));
+    m_pLabelAveAmp->setText(valueText(amplitude.mean, 1));
+    m_pLabelDeviAmp->setText(valueText(amplitude.sd, 1));
+    m_pLabelCriAmp->setText(valueText(amplitude.critical, 1));
 }

@@ -27,7 +27,7 @@ HvrDataTableWidget::HvrDataTableWidget(QWidget *parent)
     m_pLayout->setContentsMargins(0, 0, 0, 0);
 
     m_pDataTableWidget = new DataTableWidget(0, CrossHoleColumnCount, tableTitles(), this);
-    m_pDataTableWidget->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pDataTableWidget->editCellsByTyping();
     m_pLayout->addWidget(m_pDataTableWidget);
 
     connect(m_pDataTableWidget, SIGNAL(selectedChanged(int)), this, SLOT(onSelectedChanged(int)));

@@ -3,7 +3,11 @@
 #include "hvr3dviewerwidget.h"
 #include "pilescene.h"
 #include "pipeindicatorwidget.h"
+#include "screenshotpath.h"
+#include "viewstate.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -145,9 +150,20 @@ void HvrHistogramWidget::on_btnRefresh_clicked()
     refresh3D();
 }
 
+// The picture goes beside the open data file, where the reports take it;
+// the status line of the window says where it went.
 void HvrHistogramWidget::on_btnScreenShot_clicked()
 {
-    m_pViewer->saveCroppedScreenshot();
+    const QString path = croppedScreenshotPath(getCurrentDataDir());
+    QString message;
+    if (path.isEmpty())
+        message = tr("三维图没有保存：没有打开的数据文件");
+    else if (m_pViewer->saveCroppedScreenshot(path))
+        message = tr("三维图已保存到 %1").arg(QDir::toNativeSeparators(path));
+    else
+        message = tr("三维图无法保存到 %1").arg(QDir::toNativeSeparators(path));
+    QStatusTipEvent tip(message);
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 void HvrHistogramWidget::changeSpeedThreshold(int delta)

@@ -12,7 +12,9 @@ class QPushButton;
 
 // The 3D page of the view stack: the pile viewer beside a panel with the
 // low-speed threshold, its +-100 m/s buttons, refresh, screenshot and the
-// tube legend. The four painting steps of the base stay empty.
+// tube legend. The four painting steps of the base stay empty. The
+// screenshot tells where it went as a status tip, which the main window
+// shows in its status line.
 class HvrHistogramWidget : public ShowHvrWaveWidgetBase
 {
     Q_OBJECT

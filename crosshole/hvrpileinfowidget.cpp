@@ -2,8 +2,10 @@
 
 #include "detectdepthsteps.h"
 #include "editnumbers.h"
+#include "headertextvalidator.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "numbervalidator.h"
 #include "retranslation.h"
 #include "sectionrules.h"
 
@@ -18,7 +20,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -95,17 +96,10 @@ QStringList itemList(const char *const (&texts)[N])
     return items;
 }
 
-const NumberFormat MetresFormat = NumberFormat::fixed(2);
-const NumberFormat DistanceFormat = NumberFormat::whole();
-// The pile size is shown unsigned, so the text of any stored value reads back
-// to that value; a signed input is taken as well.
-const NumberFormat PileSizeFormat =
-    NumberFormat::whole(std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
-
-qint32 pileSizeOf(double typed)
-{
-    return typed < 0 ? qint32(typed) : qint32(quint32(typed));
-}
+const NumberFormat MetresFormat = NumberFormat::fixed(2).atLeast(0);
+const NumberFormat DistanceFormat = NumberFormat::whole().positive();
+// The pile size is shown unsigned.
+const NumberFormat PileSizeFormat = NumberFormat::whole().positive();
 
 } // namespace
 
@@ -153,6 +147,12 @@ void HvrPileInfoWidget::createWidgets()
 
     createIntegrityTable();
     setEditorsEnabled(false);
+
+    HeaderTextValidator::attach(m_pLEditPileNum, FileHeader::PileNumField);
+    NumberValidator::attach(m_pLEditPileLength, MetresFormat);
+    NumberValidator::attach(m_pLEditDetectDepth, MetresFormat);
+    NumberValidator::attach(m_pLEditHoleDistance, DistanceFormat);
+    NumberValidator::attach(m_pLEditPileDiameter, PileSizeFormat);
 }
 
 QLabel *HvrPileInfoWidget::addLabel(const char *objectName, const QString &text, int row)
@@ -401,9 +401,9 @@ void HvrPileInfoWidget::on_lEditPileDiameter_editingFinished()
         return;
     const qint32 stored = m_pFileHeader->pileSize();
     const std::optional<double> size = takeNumber(m_pLEditPileDiameter, PileSizeFormat, quint32(stored));
-    if (!size || pileSizeOf(*size) == stored)
+    if (!size || qint32(*size) == stored)
         return;
-    m_pFileHeader->setPileSize(pileSizeOf(*size));
+    m_pFileHeader->setPileSize(qint32(*size));
     emit pileDiameterChanged();
 }
 

@@ -19,6 +19,9 @@ constexpr float DISC_HALF_WIDTH = 0.3f;
 constexpr float MAX_SCENE_LENGTH = 10000.0f;
 constexpr float SCENE_HALF_HEIGHT = 8.5f;
 constexpr float LABEL_HEADROOM = 1.0f;
+// Bounds the moves of one label; a label moved this far is clear of any
+// other in a scene of a few dozen labels.
+constexpr int MAX_LABEL_MOVES = 64;
 
 // A stored speed truncated to whole m/s; values that are not finite count as 0.
 int truncatedSpeed(float speed)
@@ -157,4 +160,24 @@ QRect middleThird(const QSize &size)
 {
     const int third = size.width() / 3;
     return QRect(third, 0, third, size.height());
+}
+
+QVector<QPointF> separatedLabelShifts(const QVector<ScreenLabel> &labels)
+{
+    QVector<QRectF> placed;
+    QVector<QPointF> shifts;
+    for (const ScreenLabel &label : labels) {
+        QPointF shift;
+        const auto covers = [&placed, &label, &shift](const QRectF &other) {
+            return label.box.translated(shift).intersects(other);
+        };
+        if (!label.step.isNull()) {
+            for (int moves = 0; moves < MAX_LABEL_MOVES && std::any_of(placed.cbegin(), placed.cend(), covers);
+                 ++moves)
+                shift += label.step;
+        }
+        placed.append(label.box.translated(shift));
+        shifts.append(shift);
+    }
+    return shifts;
 }

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <QVector2D>
@@ -72,5 +74,18 @@ QVector<QVector3D> discFan(const QVector3D &tube1, const QVector3D &tube2);
 
 // The middle third of a picture: from x = W / 3, W / 3 wide, full height.
 QRect middleThird(const QSize &size);
+
+// A label of the scene where it would be drawn on screen (pixels, y down),
+// and the step by which it moves when it would cover a label placed before
+// it.
+struct ScreenLabel
+{
+    QRectF box;
+    QPointF step;
+};
+// The shift of each label, in pixels, so that no two labels overlap: the
+// labels are placed in order, each moved by whole steps until it is clear of
+// those placed before it. A label without a step stays where it is.
+QVector<QPointF> separatedLabelShifts(const QVector<ScreenLabel> &labels);
 
 #endif // PILESCENE_H

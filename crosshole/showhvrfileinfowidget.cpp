@@ -1,7 +1,9 @@
 #include "showhvrfileinfowidget.h"
 
 #include "formscrollarea.h"
+#include "headertextvalidator.h"
 #include "hvrpileinfowidget.h"
+#include "wheelfocusguard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,18 +28,17 @@ ShowHvrFileInfoWidget::ShowHvrFileInfoWidget(QWidget *parent)
     retranslateUi();
 
     m_projectFields = {
-        {m_pLEditWorkName, &FileHeader::projectName, &FileHeader::setProjectName, 0,
-         &ShowHvrFileInfoWidget::projectNameChanged},
-        {m_pLEditDetectUnit, &FileHeader::detectUnit, &FileHeader::setDetectUnit, 6,
-         &ShowHvrFileInfoWidget::detectUnitChanged},
-        {m_pLEditDetectName, &FileHeader::detectName, &FileHeader::setDetectName, 7,
-         &ShowHvrFileInfoWidget::detectNameChanged},
-        {m_pLEditDetectData, &FileHeader::detectDate, &FileHeader::setDetectDate, 11,
-         &ShowHvrFileInfoWidget::detectDataChanged},
+        {m_pLEditWorkName, FileHeader::ProjectNameField, 0, &ShowHvrFileInfoWidget::projectNameChanged},
+        {m_pLEditDetectUnit, FileHeader::DetectUnitField, 6, &ShowHvrFileInfoWidget::detectUnitChanged},
+        {m_pLEditDetectName, FileHeader::DetectNameField, 7, &ShowHvrFileInfoWidget::detectNameChanged},
+        {m_pLEditDetectData, FileHeader::DetectDateField, 11, &ShowHvrFileInfoWidget::detectDataChanged},
     };
+    for (const ProjectField &field : qAsConst(m_projectFields))
+        HeaderTextValidator::attach(field.edit, field.field);
 
     QMetaObject::connectSlotsByName(this);
     connectPileInfo();
+    WheelFocusGuard::guard(this);
 }
 
 void ShowHvrFileInfoWidget::connectPileInfo()
@@ -136,7 +137,7 @@ void ShowHvrFileInfoWidget::updateInfo(bool reset)
     if (!header)
         return;
     for (const ProjectField &field : qAsConst(m_projectFields)) {
-        field.edit->setText(((*header).*field.text)());
+        field.edit->setText(header->text(field.field));
         field.edit->setEnabled(header->lockFlags(field.lockIndex) == 0);
     }
 }
@@ -177,9 +178,9 @@ void ShowHvrFileInfoWidget::finishEdit(const ProjectField &field)
     // Compared as it would be stored, so that leaving a field whose text was
     // cut to the field width again is no change either.
     FileHeader edited = *header;
-    (edited.*field.setText)(field.edit->text());
-    if ((edited.*field.text)() == ((*header).*field.text)())
+    edited.setText(field.field, field.edit->text());
+    if (edited.text(field.field) == header->text(field.field))
         return;
-    ((*header).*field.setText)(field.edit->text());
+    header->setText(field.field, field.edit->text());
     emit (this->*field.changed)();
 }

@@ -65,8 +65,7 @@ private:
     struct ProjectField
     {
         QLineEdit *edit;
-        QString (FileHeader::*text)() const;
-        void (FileHeader::*setText)(const QString &);
+        FileHeader::TextField field;
         int lockIndex;
         void (ShowHvrFileInfoWidget::*changed)();
     };

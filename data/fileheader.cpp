@@ -23,11 +23,9 @@ void FileHeader::clearFields(FieldSet fieldSet)
 
 void FileHeader::overwriteVersion(const QString &version)
 {
-    constexpr int VersionOffset = 4;
-    constexpr int VersionWidth = 64;
     const QByteArray bytes = Gb18030Text::toBytes(version);
-    std::memcpy(m_bytes + VersionOffset, bytes.constData(),
-                static_cast<size_t>(Gb18030Text::wholeCharacterPrefix(bytes, VersionWidth)));
+    std::memcpy(m_bytes + VersionField.offset, bytes.constData(),
+                static_cast<size_t>(Gb18030Text::wholeCharacterPrefix(bytes, VersionField.width)));
 }
 
 SectionAnalysisInfo FileHeader::sectionAnalysis(int section) const
@@ -65,12 +63,12 @@ void FileHeader::setQuantityStats(int section, int quantity, const QuantityStats
                 reinterpret_cast<const char *>(&stats) + QuantityValuesOffset, QuantityValuesSize);
 }
 
-QString FileHeader::text(int offset, int width) const
+QString FileHeader::text(TextField field) const
 {
-    return Gb18030Text::decode(m_bytes + offset, width);
+    return Gb18030Text::decode(m_bytes + field.offset, field.width);
 }
 
-void FileHeader::setText(int offset, int width, const QString &value)
+void FileHeader::setText(TextField field, const QString &value)
 {
-    Gb18030Text::encode(value, m_bytes + offset, width);
+    Gb18030Text::encode(value, m_bytes + field.offset, field.width);
 }

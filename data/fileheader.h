@@ -23,6 +23,35 @@ public:
 
     FileHeader();
 
+    // Where a gb18030 text field lies in the header and how many bytes it
+    // holds: the dialogs and panels take no longer text than that.
+    struct TextField
+    {
+        int offset;
+        int width;
+    };
+    static constexpr TextField VersionField{4, 64};
+    static constexpr TextField ProjectNameField{80, 64};
+    static constexpr TextField WorkNameField{144, 64};
+    static constexpr TextField DetectUnitField{208, 64};
+    static constexpr TextField DetectNameField{272, 32};
+    static constexpr TextField PileNumField{304, 32};
+    static constexpr TextField AuditNameField{336, 96};
+    static constexpr TextField PourDateField{432, 32};
+    static constexpr TextField DetectDateField{464, 32};
+    static constexpr TextField DesignUnitField{2436, 64};
+    static constexpr TextField WorkUnitField{2500, 64};
+    static constexpr TextField BuildUnitField{2564, 64};
+    static constexpr TextField EntrustUnitField{2628, 64};
+    static constexpr TextField SupervisoryUnitField{2692, 64};
+    static constexpr TextField QualificationNumField{2756, 64};
+    static constexpr TextField ContractNumField{2820, 64};
+    static constexpr TextField MachineNameField{2884, 64};
+    static constexpr TextField PrintTitleField{3032, 128};
+
+    QString text(TextField field) const;
+    void setText(TextField field, const QString &value);
+
     char *data() { return m_bytes; }
     const char *data() const { return m_bytes; }
     // Zeroes every byte that the field set interprets.
@@ -42,32 +71,32 @@ public:
 
     quint32 magicNumber() const { return field<quint32>(0); }
     void setMagicNumber(quint32 value) { setField<quint32>(0, value); }
-    QString version() const { return text(4, 64); }
+    QString version() const { return text(VersionField); }
     // The version field as stored, all 64 bytes.
-    QByteArray versionBytes() const { return QByteArray(m_bytes + 4, 64); }
-    void setVersion(const QString &value) { setText(4, 64, value); }
+    QByteArray versionBytes() const { return QByteArray(m_bytes + VersionField.offset, VersionField.width); }
+    void setVersion(const QString &value) { setText(VersionField, value); }
     qint32 waveCount() const { return field<qint32>(68); }
     void setWaveCount(qint32 value) { setField<qint32>(68, value); }
     qint32 sectionCount() const { return field<qint32>(76); }
     void setSectionCount(qint32 value) { setField<qint32>(76, value); }
     // The section count bounded to the six section slots (sectionrules.h).
     int usableSectionCount() const { return ::usableSectionCount(sectionCount()); }
-    QString projectName() const { return text(80, 64); }
-    void setProjectName(const QString &value) { setText(80, 64, value); }
-    QString workName() const { return text(144, 64); }
-    void setWorkName(const QString &value) { setText(144, 64, value); }
-    QString detectUnit() const { return text(208, 64); }
-    void setDetectUnit(const QString &value) { setText(208, 64, value); }
-    QString detectName() const { return text(272, 32); }
-    void setDetectName(const QString &value) { setText(272, 32, value); }
-    QString pileNum() const { return text(304, 32); }
-    void setPileNum(const QString &value) { setText(304, 32, value); }
-    QString auditName() const { return text(336, 96); }
-    void setAuditName(const QString &value) { setText(336, 96, value); }
-    QString pourDate() const { return text(432, 32); }
-    void setPourDate(const QString &value) { setText(432, 32, value); }
-    QString detectDate() const { return text(464, 32); }
-    void setDetectDate(const QString &value) { setText(464, 32, value); }
+    QString projectName() const { return text(ProjectNameField); }
+    void setProjectName(const QString &value) { setText(ProjectNameField, value); }
+    QString workName() const { return text(WorkNameField); }
+    void setWorkName(const QString &value) { setText(WorkNameField, value); }
+    QString detectUnit() const { return text(DetectUnitField); }
+    void setDetectUnit(const QString &value) { setText(DetectUnitField, value); }
+    QString detectName() const { return text(DetectNameField); }
+    void setDetectName(const QString &value) { setText(DetectNameField, value); }
+    QString pileNum() const { return text(PileNumField); }
+    void setPileNum(const QString &value) { setText(PileNumField, value); }
+    QString auditName() const { return text(AuditNameField); }
+    void setAuditName(const QString &value) { setText(AuditNameField, value); }
+    QString pourDate() const { return text(PourDateField); }
+    void setPourDate(const QString &value) { setText(PourDateField, value); }
+    QString detectDate() const { return text(DetectDateField); }
+    void setDetectDate(const QString &value) { setText(DetectDateField, value); }
     quint8 digitalFilter() const { return field<quint8>(784); }
     void setDigitalFilter(quint8 value) { setField<quint8>(784, value); }
     qint32 calibZero(int index) const { return element<qint32>(788, index, 6); }
@@ -197,28 +226,28 @@ public:
     void setFilterOrder(qint32 value) { setField<qint32>(1152, value); }
     quint8 viewFlags(int index) const { return element<quint8>(1156, index, 5); }
     void setViewFlags(int index, quint8 value) { setElement<quint8>(1156, index, 5, value); }
-    QString designUnit() const { return text(2436, 64); }
-    void setDesignUnit(const QString &value) { setText(2436, 64, value); }
-    QString workUnit() const { return text(2500, 64); }
-    void setWorkUnit(const QString &value) { setText(2500, 64, value); }
-    QString buildUnit() const { return text(2564, 64); }
-    void setBuildUnit(const QString &value) { setText(2564, 64, value); }
-    QString entrustUnit() const { return text(2628, 64); }
-    void setEntrustUnit(const QString &value) { setText(2628, 64, value); }
-    QString supervisoryUnit() const { return text(2692, 64); }
-    void setSupervisoryUnit(const QString &value) { setText(2692, 64, value); }
-    QString qualificationNum() const { return text(2756, 64); }
-    void setQualificationNum(const QString &value) { setText(2756, 64, value); }
-    QString contractNum() const { return text(2820, 64); }
-    void setContractNum(const QString &value) { setText(2820, 64, value); }
-    QString machineName() const { return text(2884, 64); }
-    void setMachineName(const QString &value) { setText(2884, 64, value); }
+    QString designUnit() const { return text(DesignUnitField); }
+    void setDesignUnit(const QString &value) { setText(DesignUnitField, value); }
+    QString workUnit() const { return text(WorkUnitField); }
+    void setWorkUnit(const QString &value) { setText(WorkUnitField, value); }
+    QString buildUnit() const { return text(BuildUnitField); }
+    void setBuildUnit(const QString &value) { setText(BuildUnitField, value); }
+    QString entrustUnit() const { return text(EntrustUnitField); }
+    void setEntrustUnit(const QString &value) { setText(EntrustUnitField, value); }
+    QString supervisoryUnit() const { return text(SupervisoryUnitField); }
+    void setSupervisoryUnit(const QString &value) { setText(SupervisoryUnitField, value); }
+    QString qualificationNum() const { return text(QualificationNumField); }
+    void setQualificationNum(const QString &value) { setText(QualificationNumField, value); }
+    QString contractNum() const { return text(ContractNumField); }
+    void setContractNum(const QString &value) { setText(ContractNumField, value); }
+    QString machineName() const { return text(MachineNameField); }
+    void setMachineName(const QString &value) { setText(MachineNameField, value); }
     quint8 lockFlags(int index) const { return element<quint8>(3012, index, 15); }
     void setLockFlags(int index, quint8 value) { setElement<quint8>(3012, index, 15, value); }
     qint32 firstArrivalThreshold() const { return field<qint32>(3028); }
     void setFirstArrivalThreshold(qint32 value) { setField<qint32>(3028, value); }
-    QString printTitle() const { return text(3032, 128); }
-    void setPrintTitle(const QString &value) { setText(3032, 128, value); }
+    QString printTitle() const { return text(PrintTitleField); }
+    void setPrintTitle(const QString &value) { setText(PrintTitleField, value); }
     quint8 titleFontSize() const { return field<quint8>(3416); }
     void setTitleFontSize(quint8 value) { setField<quint8>(3416, value); }
     quint8 headFontSize() const { return field<quint8>(3417); }
@@ -328,8 +357,6 @@ private:
         if (index >= 0 && index < count)
             setField<T>(offset + index * int(sizeof(T)), value);
     }
-    QString text(int offset, int width) const;
-    void setText(int offset, int width, const QString &value);
 
     char m_bytes[FILE_HEAD_SIZE];
 };

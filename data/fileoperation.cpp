@@ -6,10 +6,12 @@
 #include "rollbackjournal.h"
 #include "tmulayout.h"
 #include "versiontext.h"
+#include "writefailure.h"
 
 #include <QtDebug>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <type_traits>
 
@@ -48,7 +50,10 @@ void FileOperation::init()
 bool FileOperation::openFile(const QString &fileName, int openMode, int fileType, FileHeader *header)
 {
     closeFile();
-    if (!FileCheck::isRegularFile(fileName) || RollbackJournal::recover(fileName) == RollbackJournal::RecoveryFailed)
+    m_error.clear();
+    if (!FileCheck::isRegularFile(fileName))
+        return fail(WriteFailure::notRegularFile());
+    if (!RollbackJournal::recover(fileName).allowsOpening())
         return false;
     m_targetName = fileName;
     m_openMode = openMode;
@@ -67,7 +72,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
 
     if (!m_file.open(deviceMode)) {
         qDebug("打开文件失败 fileName, error ... %s, %s", qPrintable(fileName), qPrintable(m_file.errorString()));
-        return false;
+        return fail(m_file.errorString());
     }
     if (!readFileHeader(&m_header) || !m_file.seek(FILE_HEAD_SIZE)) {
         m_file.close();
@@ -82,16 +87,27 @@ bool FileOperation::closeFile()
 {
     if (!m_file.isOpen())
         return false;
-    const bool flushed = m_file.flush();
-    m_file.close();
-    if (!flushed)
+    QString error;
+    const bool flushed = WriteFailure::flush(&m_file, &error);
+    if (!flushed) {
         qDebug("%s :写入磁盘失败", qPrintable(m_targetName));
+        fail(error);
+    }
+    m_file.close();
     return flushed;
 }
 
 bool FileOperation::syncToDisk()
 {
-    return m_file.isOpen() && flushToDisk(&m_file);
+    if (!m_file.isOpen())
+        return false;
+    return flushToDisk(&m_file) || fail(WriteFailure::systemText(errno));
+}
+
+bool FileOperation::fail(const QString &error)
+{
+    m_error = error;
+    return false;
 }
 
 bool FileOperation::readFileHeader(FileHeader *header)
@@ -256,11 +272,12 @@ bool FileOperation::writeRecord(const char *source, qint64 size, qint64 offset)
 {
     if (!m_file.seek(offset)) {
         qDebug("%s :定位失败 offset ... %lld", qPrintable(m_targetName), offset);
-        return false;
+        return fail(m_file.errorString());
     }
-    if (m_file.write(source, size) != size) {
-        qDebug("%s :写入失败 ... %s", qPrintable(m_targetName), qPrintable(m_file.errorString()));
-        return false;
+    QString error;
+    if (!WriteFailure::writeWhole(&m_file, source, size, &error)) {
+        qDebug("%s :写入失败 ... %s", qPrintable(m_targetName), qPrintable(error));
+        return fail(error);
     }
     return true;
 }
@@ -297,10 +314,13 @@ bool FileOperation::rewriteAllData(const FileHeader &header, const QList<WaveGro
     // the replacement works on every platform; it is opened again either way.
     const qint64 position = m_file.pos();
     m_file.close();
-    const bool written = writeWholeFile(m_targetName, header, groups, infos);
+    QString error;
+    const bool written = writeWholeFile(m_targetName, header, groups, infos, &error);
+    if (!written)
+        fail(error);
     if (!m_file.open(QIODevice::ReadWrite)) {
         qDebug("打开文件失败 fileName, error ... %s, %s", qPrintable(m_targetName), qPrintable(m_file.errorString()));
-        return false;
+        return fail(m_file.errorString());
     }
     if (written)
         m_header = header;
@@ -308,13 +328,17 @@ bool FileOperation::rewriteAllData(const FileHeader &header, const QList<WaveGro
 }
 
 bool FileOperation::writeWholeFile(const QString &fileName, const FileHeader &header,
-                                   const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
+                                   const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos,
+                                   QString *error)
 {
     RecordFileWriter out(fileName);
-    if (out.open() != RecordFileWriter::Opened)
-        return false;
-    qDebug("FILE_HEAD_SIZE, getWaveGroupTotalSize(), getWaveAnalyzeInfoTotalSize() ... %d, %d, %d", FILE_HEAD_SIZE,
-           WAVE_GROUP_SIZE, WAVE_ANALYZE_INFO_SIZE);
-    const bool written = out.write(header) && writeRecords(out, groups) && writeRecords(out, infos);
-    return written && out.commit();
+    bool written = out.open() == RecordFileWriter::Opened;
+    if (written) {
+        qDebug("FILE_HEAD_SIZE, getWaveGroupTotalSize(), getWaveAnalyzeInfoTotalSize() ... %d, %d, %d",
+               FILE_HEAD_SIZE, WAVE_GROUP_SIZE, WAVE_ANALYZE_INFO_SIZE);
+        written = out.write(header) && writeRecords(out, groups) && writeRecords(out, infos) && out.commit();
+    }
+    if (!written && error)
+        *error = out.errorString();
+    return written;
 }

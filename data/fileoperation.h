@@ -28,11 +28,15 @@ public:
     // ReadMode opens read-only, UpdateMode read-write, and both only a regular
     // file that exists. Both copy the stored header into *header and leave the
     // position on the first group. A save in place that did not end is undone
-    // first (rollbackjournal.h); the opening fails when that fails.
+    // first (rollbackjournal.h); the opening fails when that cannot be done
+    // or another program is saving the file.
     bool openFile(const QString &fileName, int openMode, int fileType, FileHeader *header);
     bool closeFile();
     // Writes what was written so far to the disk itself.
     bool syncToDisk();
+    // The system's text of the last open, write or flush that failed (see
+    // writefailure.h); empty while none failed.
+    QString errorString() const { return m_error; }
 
     bool readFileHeader(FileHeader *header);
     bool writeFileHeader(const FileHeader &header);
@@ -74,9 +78,11 @@ public:
     // stays byte-identical unless every byte of the new one was written.
     bool rewriteAllData(const FileHeader &header, const QList<WaveGroupPtr> &groups,
                         const QList<WaveAnalyzeInfoPtr> &infos);
-    // The same for any path; refuses a path that exists and is not a regular file.
+    // The same for any path; refuses a path that exists and is not a regular
+    // file. *error receives the system's text of what failed.
     static bool writeWholeFile(const QString &fileName, const FileHeader &header,
-                               const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+                               const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos,
+                               QString *error = nullptr);
 
 private:
     void init();
@@ -87,6 +93,7 @@ private:
     template <typename Record>
     void readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records);
     bool writeRecord(const char *source, qint64 size, qint64 offset);
+    bool fail(const QString &error);
 
     QFile m_file;
     int m_openMode;
@@ -94,6 +101,7 @@ private:
     FileHeader m_header;
     QString m_targetName;
     int m_headerSize;
+    QString m_error;
 };
 
 #endif // FILEOPERATION_H

@@ -18,6 +18,12 @@ QList<QSharedPointer<Record>> reversed(const QList<QSharedPointer<Record>> &list
     return result;
 }
 
+template <typename Record>
+QByteArray bytesOf(const Record &record, int size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(&record), size);
+}
+
 } // namespace
 
 FileSaver::FileSaver(const QString &fileName, SlotOrder order)
@@ -29,6 +35,8 @@ FileSaver::FileSaver(const QString &fileName, SlotOrder order)
 FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
                                    const QList<WaveAnalyzeInfoPtr> &infos)
 {
+    m_journalSpaceNeeded = 0;
+    m_error.clear();
     if (!m_operation.openFile(m_fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &m_storedHeader))
         return Outcome::Failed;
     qDebug("waveCntOld, waveCntCur ... %d, %d", m_storedHeader.waveCount(), infos.size());
@@ -51,6 +59,11 @@ void FileSaver::setWriteHook(const std::function<void(int)> &hook)
     m_writeHook = hook;
 }
 
+void FileSaver::setFreeSpaceProbe(const std::function<qint64(const QString &)> &probe)
+{
+    m_freeSpace = probe;
+}
+
 // The old bytes of everything about to be overwritten go to a journal first,
 // so that a save cut short (a failed write, a killed program, a power loss)
 // leaves the file as it was, or makes the next opening restore it.
@@ -65,13 +78,23 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     }
     if (!headerChanged && points.isEmpty())
         return true;
+    const FileHeader *written = headerChanged ? &header : nullptr;
     RollbackJournal journal(m_fileName);
-    if (!journal.begin(rangesToWrite(headerChanged, points, infos.size())))
+    journal.setFreeSpaceProbe(m_freeSpace);
+    if (!journal.begin(rangesToWrite(written, groups, infos, points))) {
+        m_journalSpaceNeeded = journal.spaceNeeded();
+        m_error = journal.errorString();
         return false;
-    if (writeInPlace(headerChanged ? &header : nullptr, groups, infos, points) && m_operation.syncToDisk()) {
-        reachWrite((headerChanged ? 1 : 0) + 2 * points.size());
-        return journal.finish();
     }
+    const bool inPlace = writeInPlace(written, groups, infos, points) && m_operation.syncToDisk();
+    if (inPlace)
+        reachWrite((headerChanged ? 1 : 0) + 2 * points.size());
+    // A journal left behind would undo the save at the next opening: the
+    // save is undone now and fails, and its edits stay open.
+    if (inPlace && journal.finish())
+        return true;
+    if (inPlace)
+        m_error = journal.errorString();
     m_operation.closeFile();
     journal.rollBack();
     return false;
@@ -93,17 +116,20 @@ bool FileSaver::pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<Wav
     return true;
 }
 
-// In the order writeInPlace() writes them.
-QVector<RollbackJournal::Range> FileSaver::rangesToWrite(bool headerChanged, const QVector<int> &points,
-                                                         int count) const
+// In the order writeInPlace() writes them. The header is always among them:
+// when it is not written its old and new bytes are the same, and it still
+// ties the journal to this file.
+QVector<RollbackJournal::Range> FileSaver::rangesToWrite(const FileHeader *header, const QList<WaveGroupPtr> &groups,
+                                                         const QList<WaveAnalyzeInfoPtr> &infos,
+                                                         const QVector<int> &points) const
 {
+    const int count = infos.size();
     QVector<RollbackJournal::Range> ranges;
-    if (headerChanged)
-        ranges.append({0, FILE_HEAD_SIZE});
+    ranges.append({0, QByteArray::fromRawData((header ? header : &m_storedHeader)->data(), FILE_HEAD_SIZE)});
     for (int index : points) {
         const qint64 slot = slotOf(index, count);
-        ranges.append({TmuLayout::groupOffset(slot), WAVE_GROUP_SIZE});
-        ranges.append({TmuLayout::analysisOffset(count, slot), WAVE_ANALYZE_INFO_SIZE});
+        ranges.append({TmuLayout::groupOffset(slot), bytesOf(*groups.at(index), WAVE_GROUP_SIZE)});
+        ranges.append({TmuLayout::analysisOffset(count, slot), bytesOf(*infos.at(index), WAVE_ANALYZE_INFO_SIZE)});
     }
     return ranges;
 }

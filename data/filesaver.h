@@ -39,11 +39,20 @@ public:
     // was or as saved once the file is opened again.
     Outcome save(int changes, FileHeader *header, const QList<WaveGroupPtr> &groups,
                  const QList<WaveAnalyzeInfoPtr> &infos);
+    // After a failed save: the system's text of what failed, where one is
+    // known (see writefailure.h).
+    QString errorString() const { return m_error.isEmpty() ? m_operation.errorString() : m_error; }
 
     // A seam for tests that cut a save short: called in an update in place
     // with the number of headers and records written so far, before each
     // write and once more when all of them are on disk.
     void setWriteHook(const std::function<void(int written)> &hook);
+    // A seam for tests: the free bytes of the journal's folder.
+    void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
+
+    // After a failed update in place whose journal did not fit on the disk:
+    // the bytes the journal needed; 0 after any other save.
+    qint64 journalSpaceNeeded() const { return m_journalSpaceNeeded; }
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
@@ -51,7 +60,9 @@ private:
                        const QList<WaveAnalyzeInfoPtr> &infos);
     bool pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all,
                        QVector<int> *points) const;
-    QVector<RollbackJournal::Range> rangesToWrite(bool headerChanged, const QVector<int> &points, int count) const;
+    QVector<RollbackJournal::Range> rangesToWrite(const FileHeader *header, const QList<WaveGroupPtr> &groups,
+                                                  const QList<WaveAnalyzeInfoPtr> &infos,
+                                                  const QVector<int> &points) const;
     // header: null when it is not written.
     bool writeInPlace(const FileHeader *header, const QList<WaveGroupPtr> &groups,
                       const QList<WaveAnalyzeInfoPtr> &infos, const QVector<int> &points);
@@ -65,6 +76,9 @@ private:
     SlotOrder m_order;
     FileHeader m_storedHeader;
     std::function<void(int)> m_writeHook;
+    std::function<qint64(const QString &)> m_freeSpace;
+    qint64 m_journalSpaceNeeded = 0;
+    QString m_error; // of the journal
 };
 
 #endif // FILESAVER_H

@@ -7,7 +7,7 @@ FileToolResult FileToolResult::open(RecordFileWriter *writer, const QStringList 
     int protectedIndex = 0;
     switch (writer->open(QStringList(sources) << openFile, &protectedIndex)) {
     case RecordFileWriter::Opened:
-        return FileToolResult{Written, writer->fileName()};
+        return FileToolResult{Written, writer->fileName(), QString()};
     case RecordFileWriter::TargetIsProtected:
         if (protectedIndex < sources.size())
             return failed(TargetIsSource, sources.at(protectedIndex));
@@ -17,10 +17,12 @@ FileToolResult FileToolResult::open(RecordFileWriter *writer, const QStringList 
     case RecordFileWriter::CannotCreate:
         break;
     }
-    return failed(CannotCreate, writer->fileName());
+    return failed(CannotCreate, writer->fileName(), writer->errorString());
 }
 
 FileToolResult FileToolResult::commit(RecordFileWriter *writer)
 {
-    return FileToolResult{writer->commit() ? Written : WriteFailed, writer->fileName()};
+    if (writer->commit())
+        return FileToolResult{Written, writer->fileName(), QString()};
+    return failed(WriteFailed, writer->fileName(), writer->errorString());
 }

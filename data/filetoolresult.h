@@ -7,7 +7,8 @@
 class RecordFileWriter;
 
 // How a run of one of the file tools (split, merge, section remapping) ended.
-// file names the file the outcome is about, where there is one.
+// file names the file the outcome is about, where there is one; reason is the
+// system's word on a target that could not be created or written.
 struct FileToolResult
 {
     enum Code {
@@ -25,6 +26,7 @@ struct FileToolResult
 
     Code code = Written;
     QString file;
+    QString reason;
 
     bool ok() const { return code == Written; }
 
@@ -33,7 +35,10 @@ struct FileToolResult
     static FileToolResult open(RecordFileWriter *writer, const QStringList &sources, const QString &openFile);
     // Commits the writer's target; Written only when the whole file is in place.
     static FileToolResult commit(RecordFileWriter *writer);
-    static FileToolResult failed(Code code, const QString &file) { return FileToolResult{code, file}; }
+    static FileToolResult failed(Code code, const QString &file, const QString &reason = QString())
+    {
+        return FileToolResult{code, file, reason};
+    }
 };
 
 #endif // FILETOOLRESULT_H

@@ -4,6 +4,8 @@
 #include "tableindex.h"
 #include "tmuformat.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 
 namespace {
@@ -19,8 +21,11 @@ constexpr int sampleSteps[] = {20, 50, 100, 150, 200, 250, 500, 1000};
 // Code 0 and unknown codes mean no amplification.
 constexpr int gains[] = {1, 2, 4, 8, 10, 20, 40, 80, 100, 200, 400, 800, 1000, 2000, 4000, 8000};
 
-// Shown as they stand in either language.
-constexpr const char *sectionShapeNames[] = {"圆形", "正方形", "椭圆形", "矩形", "直槽段"};
+constexpr const char *sectionShapeNames[] = {
+    QT_TRANSLATE_NOOP("SectionShape", "圆形"),  QT_TRANSLATE_NOOP("SectionShape", "正方形"),
+    QT_TRANSLATE_NOOP("SectionShape", "椭圆形"), QT_TRANSLATE_NOOP("SectionShape", "矩形"),
+    QT_TRANSLATE_NOOP("SectionShape", "直槽段"),
+};
 
 constexpr const char *checkStandardNames[] = {
     "JGJ 106-2014", "JTG/T F81-01-2004", "TB 10218-2008", "CECS 21:2000",
@@ -57,7 +62,7 @@ int gainFromCode(int code)
 
 QString sectionShapeName(int shape)
 {
-    return QString::fromUtf8(tableValue(sectionShapeNames, shape, sectionShapeNames[0]));
+    return QCoreApplication::translate("SectionShape", tableValue(sectionShapeNames, shape, sectionShapeNames[0]));
 }
 
 QString checkStandardName(int index)

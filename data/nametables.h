@@ -13,6 +13,7 @@ QString sectionName(int style, int section);
 // Point spacing in mm.
 int sampleStepFromCode(int code);
 int gainFromCode(int code);
+// In the user interface's language.
 QString sectionShapeName(int shape);
 // An unknown index falls back on the name that suits the language setting.
 QString checkStandardName(int index);

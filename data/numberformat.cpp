@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,22 +18,19 @@ bool isPlainDecimal(const QString &text)
 
 } // namespace
 
-NumberFormat::NumberFormat(char notation, int precision, double minimum, double maximum)
+NumberFormat::NumberFormat(char notation, int precision, double lowest, double highest)
     : m_notation(notation)
     , m_precision(precision)
-    , m_minimum(minimum)
-    , m_maximum(maximum)
+    , m_lowest(lowest)
+    , m_highest(highest)
+    , m_minimum(lowest)
+    , m_maximum(highest)
 {
-}
-
-NumberFormat NumberFormat::whole(double minimum, double maximum)
-{
-    return NumberFormat('f', 0, minimum, maximum);
 }
 
 NumberFormat NumberFormat::whole()
 {
-    return whole(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return NumberFormat('f', 0, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
 }
 
 NumberFormat NumberFormat::fixed(int decimals)
@@ -50,7 +48,20 @@ NumberFormat NumberFormat::significant()
 
 NumberFormat NumberFormat::within(double minimum, double maximum) const
 {
-    return NumberFormat(m_notation, m_precision, minimum, maximum);
+    NumberFormat format = *this;
+    format.m_minimum = std::max(minimum, m_lowest);
+    format.m_maximum = std::min(maximum, m_highest);
+    return format;
+}
+
+NumberFormat NumberFormat::atLeast(double minimum) const
+{
+    return within(minimum, m_highest);
+}
+
+NumberFormat NumberFormat::positive() const
+{
+    return atLeast(std::pow(10.0, -m_precision));
 }
 
 QString NumberFormat::text(double value) const
@@ -64,8 +75,7 @@ std::optional<double> NumberFormat::read(const QString &typed) const
     if (!isPlainDecimal(text))
         return std::nullopt;
     const double value = text.toDouble();
-    const bool wholeOnly = m_notation == 'f' && m_precision == 0;
-    if (value < m_minimum || value > m_maximum || (wholeOnly && std::trunc(value) != value))
+    if (value < m_minimum || value > m_maximum || (wholeOnly() && std::trunc(value) != value))
         return std::nullopt;
     return value;
 }

@@ -1,5 +1,8 @@
 #include "recordfilewriter.h"
 
+#include "rollbackjournal.h"
+#include "writefailure.h"
+
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -29,15 +32,18 @@ RecordFileWriter::Refusal RecordFileWriter::open(const QStringList &protectedFil
             *protectedIndex = index;
         return TargetIsProtected;
     }
+    m_error.clear();
     const QFileInfo target(m_fileName);
     if (target.exists() && !target.isFile()) {
         qDebug("%s :不是普通文件，拒绝写入", qPrintable(m_fileName));
+        noteError(WriteFailure::notRegularFile());
         return TargetNotRegular;
     }
     // A link keeps pointing at the data file: the file it names is replaced.
     m_file.setFileName(target.isSymLink() ? target.canonicalFilePath() : m_fileName);
     if (!m_file.open(QIODevice::WriteOnly)) {
         qDebug("%s :无法创建 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+        noteError(m_file.errorString());
         return CannotCreate;
     }
     m_failed = false;
@@ -46,24 +52,34 @@ RecordFileWriter::Refusal RecordFileWriter::open(const QStringList &protectedFil
 
 bool RecordFileWriter::writeBytes(const char *bytes, qint64 size)
 {
-    if (m_failed || !m_file.isOpen() || m_file.write(bytes, size) != size) {
-        m_failed = true;
-        return false;
-    }
-    return true;
+    QString error;
+    if (!m_failed && m_file.isOpen() && WriteFailure::writeWhole(&m_file, bytes, size, &error))
+        return true;
+    noteError(error);
+    m_failed = true;
+    return false;
+}
+
+void RecordFileWriter::noteError(const QString &error)
+{
+    if (m_error.isEmpty() && !error.isEmpty())
+        m_error = error;
 }
 
 bool RecordFileWriter::rewriteHeader(const FileHeader &header)
 {
     const qint64 end = m_file.pos();
     if (m_failed || !m_file.isOpen() || end < FILE_HEAD_SIZE || !m_file.seek(0)) {
+        noteError(m_file.errorString());
         m_failed = true;
         return false;
     }
     if (!writeBytes(header.data(), FILE_HEAD_SIZE))
         return false;
-    if (!m_file.seek(end))
+    if (!m_file.seek(end)) {
+        noteError(m_file.errorString());
         m_failed = true;
+    }
     return !m_failed;
 }
 
@@ -73,16 +89,20 @@ bool RecordFileWriter::commit()
         return false;
     // QSaveFile::commit() does not notice when the bytes still in its buffer
     // cannot be written (a full disk), so they are flushed and checked first.
-    if (m_failed || !m_file.flush()) {
-        qDebug("%s :写入失败，不生成文件 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+    QString error;
+    if (m_failed || !WriteFailure::flush(&m_file, &error)) {
+        noteError(error);
+        qDebug("%s :写入失败，不生成文件 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         cancel();
         return false;
     }
     // commit() closes the file whatever its outcome.
     if (!m_file.commit()) {
-        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
+        noteError(m_file.errorString());
+        qDebug("%s :保存失败，原文件保持不变 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
+    RollbackJournal::discardAfterReplacement(m_file.fileName());
     return true;
 }
 

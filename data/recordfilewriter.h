@@ -11,9 +11,10 @@
 
 // Writes one whole .tmu file through a temporary file: the target appears,
 // or an older file of that name is replaced, only when every write succeeded
-// and commit() is called. A target that is not a regular file, or that is one
-// of the files the writer was told to protect, is refused before anything is
-// created.
+// and commit() is called; a journal of an unfinished save in place beside the
+// old file goes with it (rollbackjournal.h). A target that is not a regular
+// file, or that is one of the files the writer was told to protect, is refused
+// before anything is created.
 class RecordFileWriter
 {
 public:
@@ -46,7 +47,9 @@ public:
     void cancel();
 
     QString fileName() const { return m_fileName; }
-    QString errorString() const { return m_file.errorString(); }
+    // The system's text of what failed first (see writefailure.h); empty
+    // while nothing failed.
+    QString errorString() const { return m_error; }
 
     // Whether two names denote the same existing file.
     static bool isSameFile(const QString &first, const QString &second);
@@ -58,10 +61,13 @@ private:
         return writeBytes(reinterpret_cast<const char *>(&record), qint64(sizeof(Record)));
     }
     bool writeBytes(const char *bytes, qint64 size);
+    // Keeps the first failure's text: cancelling replaces the device's own.
+    void noteError(const QString &error);
 
     QString m_fileName;
     QSaveFile m_file;
     bool m_failed = false;
+    QString m_error;
 };
 
 #endif // RECORDFILEWRITER_H

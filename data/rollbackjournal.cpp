@@ -1,175 +1,529 @@
 #include "rollbackjournal.h"
 
 #include "disksync.h"
+#include "writefailure.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr char Magic[] = "TMU-ROLLBACK-1";
+constexpr char Magic[] = "TMU-ROLLBACK-2";
 constexpr int MagicSize = sizeof Magic - 1;
 constexpr qint64 EndMark = -1;
 // Far beyond the largest record: an entry is one header or one record.
 constexpr qint64 MaxEntrySize = 1 << 24;
+constexpr qint64 PieceSize = 512;
+// Offsets, sizes, counts and checksums are eight bytes each.
+constexpr qint64 NumberSize = 8;
+
+using Report = RollbackJournal::Report;
+using Recovery = RollbackJournal::Recovery;
 
 struct Entry
 {
     qint64 offset = 0;
     qint64 size = 0;
+    QVector<quint64> oldSums; // one a piece
+    QVector<quint64> newSums;
 };
 
-bool readEntry(QDataStream *in, Entry *entry)
+enum class Structure { Complete, Incomplete, Foreign };
+enum class FileState { Old, PartlyNew, Neither };
+enum class LockState { Held, HeldByAnother, Unsupported };
+
+QByteArray encoded(const QString &fileName)
 {
-    *in >> entry->offset >> entry->size;
-    return in->status() == QDataStream::Ok;
+    return QFile::encodeName(fileName);
 }
 
-bool fitsFile(const Entry &entry, qint64 fileSize)
+QString realName(const QString &fileName)
 {
-    return entry.size > 0 && entry.size <= std::min(fileSize, MaxEntrySize) && entry.offset >= 0
-           && entry.offset <= fileSize - entry.size;
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    return canonical.isEmpty() ? fileName : canonical;
 }
 
-// Reads the journal's head; the stored file size goes to *fileSize.
-bool readHead(QDataStream *in, qint64 *fileSize)
+QString folderOf(const QString &fileName)
+{
+    return QFileInfo(fileName).absolutePath();
+}
+
+qint64 pieceCount(qint64 offset, qint64 size)
+{
+    return size <= 0 ? 0 : (offset + size - 1) / PieceSize - offset / PieceSize + 1;
+}
+
+// The first eight bytes of the SHA-1 of a piece.
+quint64 checksum(const char *bytes, qint64 size)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromRawData(bytes, int(size)), QCryptographicHash::Sha1);
+    return qFromBigEndian<quint64>(digest.constData());
+}
+
+// The checksums of the pieces of bytes that lie at offset in the file.
+QVector<quint64> checksums(qint64 offset, const QByteArray &bytes)
+{
+    QVector<quint64> sums;
+    sums.reserve(int(pieceCount(offset, bytes.size())));
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        const qint64 end = std::min<qint64>(bytes.size(), ((offset + at) / PieceSize + 1) * PieceSize - offset);
+        sums.append(checksum(bytes.constData() + at, end - at));
+        at = end;
+    }
+    return sums;
+}
+
+// Offset, size, two checksums a piece and the old bytes.
+qint64 entrySize(qint64 offset, qint64 size)
+{
+    return 2 * NumberSize + 2 * NumberSize * pieceCount(offset, size) + size;
+}
+
+bool writeEntry(QFile *source, const RollbackJournal::Range &range, QDataStream *out)
+{
+    const qint64 size = range.newBytes.size();
+    if (!source->seek(range.offset))
+        return false;
+    const QByteArray old = source->read(size);
+    if (old.size() != size)
+        return false;
+    *out << range.offset << size;
+    for (quint64 sum : checksums(range.offset, old))
+        *out << sum;
+    for (quint64 sum : checksums(range.offset, range.newBytes))
+        *out << sum;
+    return out->writeRawData(old.constData(), old.size()) == old.size();
+}
+
+bool fitsFile(qint64 offset, qint64 size, qint64 fileSize)
+{
+    return size > 0 && size <= std::min(fileSize, MaxEntrySize) && offset >= 0 && offset <= fileSize - size;
+}
+
+// Reads the head: Complete when it is this format's and names fileSize.
+Structure readHead(QDataStream *in, qint64 fileSize)
 {
     char magic[MagicSize];
-    if (in->readRawData(magic, MagicSize) != MagicSize || QByteArray(magic, MagicSize) != Magic)
-        return false;
-    *in >> *fileSize;
-    return in->status() == QDataStream::Ok && *fileSize >= 0;
+    const int read = in->readRawData(magic, MagicSize);
+    if (read < 0 || QByteArray(magic, read) != QByteArray(Magic, read))
+        return Structure::Foreign;
+    qint64 storedSize = 0;
+    *in >> storedSize;
+    if (read < MagicSize || in->status() != QDataStream::Ok)
+        return Structure::Incomplete;
+    return storedSize == fileSize ? Structure::Complete : Structure::Foreign;
 }
 
-// Walks the entries up to the end mark without reading their bytes: true
-// when every entry is whole and lies inside the file, and the end mark
-// counts them.
-bool isComplete(QDataStream *in, qint64 fileSize)
+// Walks the entries without reading their bytes: Complete when every entry is
+// whole and lies inside the file, no two overlap and the end mark counts them.
+Structure structureOf(QFile *journal, qint64 fileSize)
 {
-    qint64 count = 0;
-    Entry entry;
-    while (readEntry(in, &entry)) {
-        if (entry.offset == EndMark)
-            return entry.size == count;
-        if (!fitsFile(entry, fileSize) || in->skipRawData(int(entry.size)) != entry.size)
-            return false;
-        ++count;
+    QDataStream in(journal);
+    const Structure head = readHead(&in, fileSize);
+    if (head != Structure::Complete)
+        return head;
+    QVector<QPair<qint64, qint64>> spans;
+    qint64 offset = 0;
+    qint64 size = 0;
+    for (;;) {
+        in >> offset >> size;
+        if (in.status() != QDataStream::Ok)
+            return Structure::Incomplete;
+        // The end mark holds the count of entries in place of a size.
+        if (offset == EndMark)
+            break;
+        if (!fitsFile(offset, size, fileSize))
+            return Structure::Foreign;
+        const qint64 skip = entrySize(offset, size) - 2 * NumberSize;
+        if (in.skipRawData(int(skip)) != skip)
+            return Structure::Incomplete;
+        spans.append({offset, offset + size});
     }
-    return false;
+    std::sort(spans.begin(), spans.end());
+    for (int i = 1; i < spans.size(); ++i) {
+        if (spans.at(i).first < spans.at(i - 1).second)
+            return Structure::Foreign;
+    }
+    return size == spans.size() ? Structure::Complete : Structure::Foreign;
+}
+
+// Hands every entry of a complete journal with its old bytes to visit, which
+// returns false to stop; false when one did.
+bool forEachEntry(QFile *journal, const std::function<bool(const Entry &, const QByteArray &)> &visit)
+{
+    if (!journal->seek(MagicSize))
+        return false;
+    QDataStream in(journal);
+    qint64 fileSize = 0;
+    in >> fileSize;
+    Entry entry;
+    for (;;) {
+        in >> entry.offset >> entry.size;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (entry.offset == EndMark)
+            return true;
+        const int pieces = int(pieceCount(entry.offset, entry.size));
+        entry.oldSums.resize(pieces);
+        entry.newSums.resize(pieces);
+        for (quint64 &sum : entry.oldSums)
+            in >> sum;
+        for (quint64 &sum : entry.newSums)
+            in >> sum;
+        QByteArray old(int(entry.size), Qt::Uninitialized);
+        if (in.readRawData(old.data(), old.size()) != old.size() || !visit(entry, old))
+            return false;
+    }
+}
+
+// Whether each piece of the file holds its old or its new bytes, and whether
+// the journal's own old bytes are sound.
+FileState stateOf(QFile *journal, QFile *file)
+{
+    bool partlyNew = false;
+    const bool matches = forEachEntry(journal, [file, &partlyNew](const Entry &entry, const QByteArray &old) {
+        if (old.size() != entry.size || !file->seek(entry.offset))
+            return false;
+        const QByteArray present = file->read(entry.size);
+        if (checksums(entry.offset, old) != entry.oldSums || present.size() != old.size())
+            return false;
+        if (present == old)
+            return true;
+        const QVector<quint64> sums = checksums(entry.offset, present);
+        for (int piece = 0; piece < sums.size(); ++piece) {
+            if (sums.at(piece) == entry.oldSums.at(piece))
+                continue;
+            if (sums.at(piece) != entry.newSums.at(piece))
+                return false;
+            partlyNew = true;
+        }
+        return true;
+    });
+    if (!matches)
+        return FileState::Neither;
+    return partlyNew ? FileState::PartlyNew : FileState::Old;
 }
 
 // Writes the old bytes of every entry back and flushes the file to disk.
-bool restoreEntries(QDataStream *in, QFile *file)
+bool applyEntries(QFile *journal, QFile *file)
 {
-    Entry entry;
-    while (readEntry(in, &entry) && entry.offset != EndMark) {
-        QByteArray bytes(int(entry.size), Qt::Uninitialized);
-        if (in->readRawData(bytes.data(), bytes.size()) != bytes.size() || !file->seek(entry.offset)
-            || file->write(bytes) != bytes.size())
-            return false;
-    }
-    return in->status() == QDataStream::Ok && flushToDisk(file);
+    const bool written = forEachEntry(journal, [file](const Entry &entry, const QByteArray &old) {
+        return file->seek(entry.offset) && file->write(old) == old.size();
+    });
+    return written && flushToDisk(file);
 }
 
-bool copyOldBytes(QFile *source, const RollbackJournal::Range &range, QDataStream *out)
+LockState lockExclusively(int descriptor)
 {
-    if (!source->seek(range.offset))
-        return false;
-    const QByteArray old = source->read(range.size);
-    if (old.size() != range.size)
-        return false;
-    *out << range.offset << range.size;
-    return out->writeRawData(old.constData(), old.size()) == old.size();
+    if (descriptor < 0)
+        return LockState::Unsupported;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return LockState::Held;
+    return errno == EWOULDBLOCK ? LockState::HeldByAnother : LockState::Unsupported;
+}
+
+RollbackJournal::Place placeOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return RollbackJournal::Place::Fifo;
+    if (S_ISDIR(mode))
+        return RollbackJournal::Place::Folder;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return RollbackJournal::Place::Device;
+    if (S_ISSOCK(mode))
+        return RollbackJournal::Place::Socket;
+    if (S_ISLNK(mode))
+        return RollbackJournal::Place::SymbolicLink;
+    return RollbackJournal::Place::Special;
+}
+
+// Removes a journal that is no longer needed; one that cannot be removed
+// (a folder the user may not write) is harmless now and stays.
+void removeJournal(const QString &journalName)
+{
+    if (QFile::remove(journalName) && syncFolder(folderOf(journalName)))
+        return;
+    qDebug("%s :无法删除保存日志，文件不受影响", qPrintable(journalName));
+}
+
+Report setAside(Report report)
+{
+    report.outcome = Recovery::SetAside;
+    report.keptAs = report.journalName;
+    const QString stale = report.journalName + QStringLiteral(".stale");
+    if (::rename(encoded(report.journalName).constData(), encoded(stale).constData()) == 0) {
+        syncFolder(folderOf(stale));
+        report.keptAs = stale;
+    }
+    qDebug("%s :保存日志与文件的内容不符，文件未被改动，日志保留为 %s", qPrintable(report.journalName),
+           qPrintable(report.keptAs));
+    return report;
+}
+
+Report cannotApply(Report report, RollbackJournal::Obstacle obstacle, const QString &reason = QString())
+{
+    report.outcome = Recovery::CannotApply;
+    report.obstacle = obstacle;
+    report.systemReason = reason;
+    qDebug("%s :存在未完成的保存，无法恢复 ... %s", qPrintable(report.journalName), qPrintable(reason));
+    return report;
+}
+
+// Why a file that needs its old bytes back cannot be opened for writing.
+Report writeRefused(Report report, const QFile &file)
+{
+    if (!QFileInfo(folderOf(file.fileName())).isWritable())
+        return cannotApply(report, RollbackJournal::Obstacle::FolderReadOnly);
+    if (!QFileInfo(file.fileName()).isWritable())
+        return cannotApply(report, RollbackJournal::Obstacle::FileReadOnly);
+    return cannotApply(report, RollbackJournal::Obstacle::SystemError, file.errorString());
 }
 
 } // namespace
 
 RollbackJournal::RollbackJournal(const QString &fileName)
-    : m_fileName(fileName)
+    : m_fileName(realName(fileName))
 {
+}
+
+RollbackJournal::~RollbackJournal()
+{
+    unlock();
 }
 
 QString RollbackJournal::journalName(const QString &fileName)
 {
-    return fileName + QStringLiteral(".journal");
+    return realName(fileName) + QStringLiteral(".journal");
+}
+
+QString RollbackJournal::staleName(const QString &fileName)
+{
+    return journalName(fileName) + QStringLiteral(".stale");
+}
+
+void RollbackJournal::setFreeSpaceProbe(const std::function<qint64(const QString &)> &probe)
+{
+    m_freeSpace = probe;
+}
+
+// A file system without advisory locks saves as before.
+bool RollbackJournal::lock()
+{
+    unlock();
+    m_lock = ::open(encoded(m_fileName).constData(), O_RDWR | O_CLOEXEC);
+    switch (lockExclusively(m_lock)) {
+    case LockState::Held:
+        return true;
+    case LockState::Unsupported:
+        qDebug("%s :无法锁定文件，不加锁保存 ... %d", qPrintable(m_fileName), errno);
+        return m_lock >= 0;
+    case LockState::HeldByAnother:
+        break;
+    }
+    qDebug("%s :另一个程序正在保存此文件", qPrintable(m_fileName));
+    m_error = QCoreApplication::translate("RollbackJournal", "另一个程序正在保存此文件");
+    unlock();
+    return false;
+}
+
+void RollbackJournal::unlock()
+{
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+}
+
+bool RollbackJournal::hasRoom(const QVector<Range> &ranges)
+{
+    // The magic, the file size and the end mark with the count.
+    qint64 needed = MagicSize + 3 * NumberSize;
+    for (const Range &range : ranges)
+        needed += entrySize(range.offset, range.newBytes.size());
+    const QString folder = folderOf(m_fileName);
+    const qint64 free = m_freeSpace ? m_freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
+    if (free < 0 || free >= needed)
+        return true;
+    qDebug("%s :磁盘空间不足，无法写入保存日志 needed, free ... %lld, %lld", qPrintable(m_fileName), needed, free);
+    m_spaceNeeded = needed;
+    return false;
+}
+
+// The journal holds the file's old bytes: it is no more readable than the
+// file. Where it cannot get the file's owner and group, only its owner reads it.
+bool RollbackJournal::createJournal(QFile *journal, QString *error) const
+{
+    const QString name = journalName(m_fileName);
+    struct stat file;
+    if (::stat(encoded(m_fileName).constData(), &file) != 0) {
+        *error = WriteFailure::systemText(errno);
+        return false;
+    }
+    const int descriptor =
+        ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        *error = WriteFailure::systemText(errno);
+        qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(*error));
+        return false;
+    }
+    const bool sameOwner = ::fchown(descriptor, file.st_uid, file.st_gid) == 0;
+    if (::fchmod(descriptor, file.st_mode & (sameOwner ? 0666 : 0600)) == 0
+        && journal->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    *error = WriteFailure::systemText(errno);
+    ::close(descriptor);
+    QFile::remove(name);
+    return false;
 }
 
 bool RollbackJournal::begin(const QVector<Range> &ranges)
 {
+    m_spaceNeeded = 0;
+    m_error.clear();
+    QFile journal;
+    if (!lock() || !hasRoom(ranges) || !createJournal(&journal, &m_error)) {
+        unlock();
+        return false;
+    }
     QFile source(m_fileName);
-    QFile journal(journalName(m_fileName));
-    const QFileInfo found(journal.fileName());
-    if ((found.exists() || found.isSymLink()) && !found.isFile()) {
-        qDebug("%s :保存日志的位置不是普通文件", qPrintable(m_fileName));
-        return false;
-    }
-    if (!source.open(QIODevice::ReadOnly) || !journal.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug("%s :无法建立保存日志 ... %s", qPrintable(m_fileName), qPrintable(journal.errorString()));
-        return false;
-    }
     QDataStream out(&journal);
-    bool written = out.writeRawData(Magic, MagicSize) == MagicSize;
+    // A buffered write that the disk cuts short leaves the reason in errno only.
+    errno = 0;
+    bool written = source.open(QIODevice::ReadOnly) && out.writeRawData(Magic, MagicSize) == MagicSize;
     out << source.size();
     for (const Range &range : ranges)
-        written = written && copyOldBytes(&source, range, &out);
+        written = written && writeEntry(&source, range, &out);
     out << EndMark << qint64(ranges.size());
-    written = written && out.status() == QDataStream::Ok && flushToDisk(&journal)
-              && syncFolder(QFileInfo(journal.fileName()).absolutePath());
+    written = written && out.status() == QDataStream::Ok && flushToDisk(&journal) && syncFolder(folderOf(m_fileName));
     if (!written) {
-        qDebug("%s :保存日志写入失败，文件不变 ... %s", qPrintable(m_fileName), qPrintable(journal.errorString()));
+        m_error = errno != 0 ? WriteFailure::systemText(errno) : journal.errorString();
+        qDebug("%s :保存日志写入失败，文件不变 ... %s", qPrintable(m_fileName), qPrintable(m_error));
         journal.close();
-        journal.remove();
+        QFile::remove(journalName(m_fileName));
+        unlock();
     }
     return written;
 }
 
+// The journal's removal reaches the disk before the save counts as done:
+// a journal that came back after a power loss would undo the save.
 bool RollbackJournal::finish()
 {
-    if (QFile::remove(journalName(m_fileName)))
-        return true;
-    qDebug("%s :无法删除保存日志", qPrintable(m_fileName));
-    return false;
+    QFile journal(journalName(m_fileName));
+    if (!journal.remove()) {
+        m_error = journal.errorString();
+        qDebug("%s :无法删除保存日志 ... %s", qPrintable(m_fileName), qPrintable(m_error));
+        return false;
+    }
+    if (!syncFolder(folderOf(journal.fileName()))) {
+        m_error = WriteFailure::systemText(errno);
+        qDebug("%s :无法删除保存日志 ... %s", qPrintable(m_fileName), qPrintable(m_error));
+        return false;
+    }
+    unlock();
+    return true;
 }
 
 bool RollbackJournal::rollBack()
 {
-    return recover(m_fileName) == Recovered;
+    Report report;
+    report.journalName = journalName(m_fileName);
+    const bool restored = settle(report).outcome == Recovery::Recovered;
+    unlock();
+    return restored;
 }
 
-RollbackJournal::Recovery RollbackJournal::recover(const QString &fileName)
+RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
 {
-    QFile journal(journalName(fileName));
-    const QFileInfo found(journal.fileName());
-    if (!found.exists() && !found.isSymLink())
-        return NoJournal;
-    // Opening a pipe or a device could wait for ever.
-    if (!found.isFile()) {
-        qDebug("%s :保存日志不是普通文件，无法恢复", qPrintable(fileName));
-        return RecoveryFailed;
+    Report report;
+    report.journalName = journalName(fileName);
+    struct stat found;
+    if (::lstat(encoded(report.journalName).constData(), &found) != 0)
+        return report;
+    // Opening a FIFO could wait for ever, and none of these is a journal.
+    if (!S_ISREG(found.st_mode)) {
+        qDebug("%s :保存日志的位置不是普通文件，文件与它都不改动", qPrintable(report.journalName));
+        report.outcome = Recovery::NotAJournal;
+        report.place = placeOf(found.st_mode);
+        return report;
     }
-    QFile file(fileName);
-    if (!journal.open(QIODevice::ReadOnly) || !file.open(QIODevice::ReadWrite)) {
-        qDebug("%s :存在未完成的保存，无法恢复 ... %s", qPrintable(fileName), qPrintable(journal.errorString()));
-        return RecoveryFailed;
+    RollbackJournal journal(fileName);
+    int descriptor = ::open(encoded(journal.m_fileName).constData(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0)
+        descriptor = ::open(encoded(journal.m_fileName).constData(), O_RDONLY | O_CLOEXEC);
+    journal.m_lock = descriptor;
+    if (lockExclusively(descriptor) == LockState::HeldByAnother) {
+        qDebug("%s :另一个程序正在保存此文件，不恢复", qPrintable(journal.m_fileName));
+        report.outcome = Recovery::BeingSaved;
+        return report;
     }
-    QDataStream in(&journal);
-    qint64 fileSize = 0;
-    if (!readHead(&in, &fileSize) || fileSize != file.size() || !isComplete(&in, fileSize)) {
-        qDebug("%s :保存日志不完整或不属于此文件，文件未被改动，删除日志", qPrintable(fileName));
-        journal.close();
-        return journal.remove() ? Discarded : RecoveryFailed;
+    return journal.settle(report);
+}
+
+RollbackJournal::Report RollbackJournal::settle(Report report) const
+{
+    QFile journal(report.journalName);
+    QFile file(m_fileName);
+    if (!journal.open(QIODevice::ReadOnly))
+        return cannotApply(report, Obstacle::SystemError, journal.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotApply(report, Obstacle::SystemError, file.errorString());
+    switch (structureOf(&journal, file.size())) {
+    case Structure::Incomplete:
+        qDebug("%s :保存日志不完整，文件未被改动，删除日志", qPrintable(m_fileName));
+        report.outcome = Recovery::Discarded;
+        removeJournal(report.journalName);
+        return report;
+    case Structure::Foreign:
+        return setAside(report);
+    case Structure::Complete:
+        break;
     }
-    // Second pass, now that the journal is known to be whole.
-    if (!journal.seek(0) || !readHead(&in, &fileSize) || !restoreEntries(&in, &file)) {
-        qDebug("%s :恢复保存前的内容失败 ... %s", qPrintable(fileName), qPrintable(file.errorString()));
-        return RecoveryFailed;
+    switch (stateOf(&journal, &file)) {
+    case FileState::Neither:
+        return setAside(report);
+    case FileState::Old:
+        qDebug("%s :上次保存未写入文件，文件保持原样", qPrintable(m_fileName));
+        report.outcome = Recovery::NothingToApply;
+        removeJournal(report.journalName);
+        return report;
+    case FileState::PartlyNew:
+        break;
     }
     file.close();
-    journal.close();
-    qDebug("%s :上次保存未完成，已恢复保存前的内容", qPrintable(fileName));
-    return journal.remove() ? Recovered : RecoveryFailed;
+    if (!file.open(QIODevice::ReadWrite))
+        return writeRefused(report, file);
+    if (!applyEntries(&journal, &file))
+        return cannotApply(report, Obstacle::SystemError, file.errorString());
+    qDebug("%s :上次保存未完成，已恢复保存前的内容", qPrintable(m_fileName));
+    report.outcome = Recovery::Recovered;
+    removeJournal(report.journalName);
+    return report;
+}
+
+void RollbackJournal::discardAfterReplacement(const QString &fileName)
+{
+    const QString name = journalName(fileName);
+    struct stat found;
+    if (::lstat(encoded(name).constData(), &found) != 0 || !S_ISREG(found.st_mode))
+        return;
+    // The new file's name reaches the disk first: should a power cut undo the
+    // replacement, the old file must still find its journal.
+    syncFolder(folderOf(name));
+    qDebug("%s :文件已被整体替换，删除旧的保存日志", qPrintable(name));
+    removeJournal(name);
 }

@@ -1,48 +1,119 @@
 #ifndef ROLLBACKJOURNAL_H
 #define ROLLBACKJOURNAL_H
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
+class QFile;
+
 // Makes an update in place all or nothing. Before a byte of the file is
 // overwritten, the old bytes of every range that will change go, with their
-// offsets, to "<file>.journal" beside it; the journal ends with a mark that
-// it is complete and is flushed to disk. The caller then writes in place,
-// flushes the file to disk and finishes the journal, which removes it.
+// offsets, to "<file>.journal" beside the file (beside the real file when the
+// name is a symbolic link); the journal ends with a mark that it is complete
+// and is flushed to disk. The caller then writes in place, flushes the file to
+// disk and finishes the journal, which removes it.
 //
-// A complete journal found beside a file tells that an update did not end:
-// recover() puts the old bytes back, so the file is always either as it was
-// before the update or as the update left it. A journal without its end mark
-// was cut before the file was touched and is only removed.
+// The journal also holds, for every piece of a range, a checksum of its old
+// bytes and one of the new bytes the update is about to write. The pieces end
+// at multiples of 512 bytes in the file: a write cut by a kill or a power loss
+// leaves each of them whole, old or new. recover() puts the old bytes back only
+// when every piece of the file holds its old or its new bytes, that is when
+// the file is one this update left part-way. Any other journal (of another
+// file, of an older state of this one, damaged, or of an older format of this
+// program) leaves the file untouched and is moved aside to
+// "<file>.journal.stale". A journal without its end mark was cut before the
+// file was touched and is only removed.
+//
+// From the journal's creation until its removal the updating program holds an
+// advisory lock (flock) on the file; recover() leaves a file alone while
+// another program holds that lock.
 class RollbackJournal
 {
 public:
     struct Range
     {
         qint64 offset;
-        qint64 size;
+        QByteArray newBytes; // what the update writes at offset
     };
-    enum Recovery { NoJournal, Recovered, Discarded, RecoveryFailed };
+
+    enum class Recovery {
+        NoJournal,
+        Recovered,      // the old bytes are back
+        NothingToApply, // the file already held every old byte
+        Discarded,      // a journal without its end mark
+        SetAside,       // no journal of the file as it is: the file is untouched
+        NotAJournal,    // a FIFO, a folder, a device... in the journal's place: both are left alone
+        BeingSaved,     // another program is updating the file
+        CannotApply,    // the old bytes are needed, but cannot be put back
+    };
+    // What is found in the journal's place when it is no regular file.
+    enum class Place { Fifo, Folder, Device, Socket, SymbolicLink, Special };
+    // Why a journal cannot be applied.
+    enum class Obstacle { FolderReadOnly, FileReadOnly, SystemError };
+
+    struct Report
+    {
+        Recovery outcome = Recovery::NoJournal;
+        QString journalName;
+        // SetAside: where the journal is now (its own name when it could not be moved).
+        QString keptAs;
+        Place place = Place::Special;          // NotAJournal
+        Obstacle obstacle = Obstacle::SystemError; // CannotApply
+        QString systemReason;                   // CannotApply for a SystemError
+        // The file may be read: it holds no mixture of an unfinished update.
+        bool allowsOpening() const { return outcome != Recovery::BeingSaved && outcome != Recovery::CannotApply; }
+    };
 
     explicit RollbackJournal(const QString &fileName);
+    ~RollbackJournal();
+    RollbackJournal(const RollbackJournal &) = delete;
+    RollbackJournal &operator=(const RollbackJournal &) = delete;
 
     static QString journalName(const QString &fileName);
+    static QString staleName(const QString &fileName);
 
-    // Writes the old bytes of the ranges to the journal and flushes it to
-    // disk; false, with no journal left, when that fails.
+    // A seam for tests: the free bytes of the journal's folder (the disk's
+    // figure when unset).
+    void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
+
+    // Takes the file's lock and writes the old bytes of the ranges to the
+    // journal, created with the file's permissions and owner, and flushes it
+    // to disk; false, with no journal left and the lock released, when that
+    // fails.
     bool begin(const QVector<Range> &ranges);
-    // Removes the journal: the new bytes are on disk.
+    // After begin() failed for want of free space: the bytes the journal needed.
+    qint64 spaceNeeded() const { return m_spaceNeeded; }
+    // After begin() or finish() failed otherwise: why, as the system said it
+    // (see writefailure.h), or that another program holds the file's lock.
+    QString errorString() const { return m_error; }
+    // Removes the journal for good and releases the lock: the new bytes are on disk.
     bool finish();
-    // Puts the old bytes back now, after a failed write.
+    // Puts the old bytes back now, after a failed write, and releases the lock.
     bool rollBack();
 
-    // Restores the file from a journal beside it, if there is one, and
-    // removes the journal; says so in the log. RecoveryFailed leaves the
-    // journal for a later attempt.
-    static Recovery recover(const QString &fileName);
+    // Settles a journal found beside a file before it is read, as the class
+    // comment says; each finding goes to the log.
+    static Report recover(const QString &fileName);
+    // The file was just replaced whole: a journal beside it tells of bytes that
+    // are gone, and is removed.
+    static void discardAfterReplacement(const QString &fileName);
 
 private:
-    QString m_fileName;
+    bool lock();
+    void unlock();
+    bool hasRoom(const QVector<Range> &ranges);
+    bool createJournal(QFile *journal, QString *error) const;
+    // Settles the journal while the lock is held.
+    Report settle(Report report) const;
+
+    QString m_fileName; // the real file, links resolved
+    std::function<qint64(const QString &)> m_freeSpace;
+    qint64 m_spaceNeeded = 0;
+    QString m_error;
+    int m_lock = -1;
 };
 
 #endif // ROLLBACKJOURNAL_H

@@ -1,11 +1,17 @@
 #include "settings.h"
 
+#include "writefailure.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryFile>
 #include <QtDebug>
 
 #include <memory>
@@ -23,6 +29,9 @@ QString &configFileName()
     return name;
 }
 
+constexpr qint64 largestSettingsFile = 1024 * 1024;
+constexpr int setAsideNames = 100;
+
 std::unique_ptr<QSettings> openSettings(const QString &group)
 {
     auto settings = std::make_unique<QSettings>(configFilePath(), QSettings::IniFormat);
@@ -31,15 +40,104 @@ std::unique_ptr<QSettings> openSettings(const QString &group)
     return settings;
 }
 
-// A file that cannot be written fails every later write too: the log says it
-// once per file.
-void logFailedWrite(const QString &path)
+QString translated(const char *text)
 {
-    static QSet<QString> logged;
-    if (logged.contains(path))
-        return;
-    logged.insert(path);
-    qWarning("设置文件无法写入 ... %s", qPrintable(path));
+    return QCoreApplication::translate("Settings", text);
+}
+
+// Notices said so far (kind and file) and those no handler took yet.
+struct NoticeBoard
+{
+    QMutex mutex;
+    QSet<QString> said;
+    QStringList pending;
+    std::function<void(const QString &)> handler;
+};
+
+NoticeBoard &noticeBoard()
+{
+    static NoticeBoard board;
+    return board;
+}
+
+// Logs the notice and hands it on, once per key.
+void sayOnce(const QString &key, const QString &notice)
+{
+    NoticeBoard &board = noticeBoard();
+    std::function<void(const QString &)> handler;
+    {
+        QMutexLocker lock(&board.mutex);
+        if (board.said.contains(key))
+            return;
+        board.said.insert(key);
+        qWarning("设置文件 ... %s", qPrintable(notice));
+        if (!board.handler) {
+            board.pending.append(notice);
+            return;
+        }
+        handler = board.handler;
+    }
+    handler(notice);
+}
+
+// "<file>.too-large", or with a number when that name is taken; empty when
+// the file could not be moved.
+QString setAside(const QString &path)
+{
+    for (int number = 1; number <= setAsideNames; ++number) {
+        QString name = path + QStringLiteral(".too-large");
+        if (number > 1)
+            name += QLatin1Char('.') + QString::number(number);
+        if (QFileInfo::exists(name))
+            continue;
+        return QFile::rename(path, name) ? name : QString();
+    }
+    return QString();
+}
+
+// False when the file is not to be read or written; a missing file is usable.
+bool isUsableSettingsFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return true;
+    if (!file.isFile()) {
+        sayOnce(QStringLiteral("refused:") + path,
+                translated("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path));
+        return false;
+    }
+    if (file.size() <= largestSettingsFile)
+        return true;
+    const QString moved = setAside(path);
+    if (moved.isEmpty()) {
+        sayOnce(QStringLiteral("too large:") + path,
+                translated("设置文件 %1 过大，已使用默认设置，更改不会保存").arg(path));
+        return false;
+    }
+    sayOnce(QStringLiteral("moved:") + moved,
+            translated("设置文件 %1 过大，已移至 %2，已使用默认设置").arg(path, moved));
+    return true;
+}
+
+// The system's text of what keeps the file from being written, where a
+// probe finds it: the file opened for appending, or a new file beside it.
+QString writeProblem(const QString &path)
+{
+    QFile file(path);
+    if (file.exists())
+        return file.open(QIODevice::WriteOnly | QIODevice::Append) ? QString() : file.errorString();
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
+// A file that cannot be written fails every later write too: it is said
+// once per file.
+void reportFailedWrite(const QString &path)
+{
+    const QString reason = WriteFailure::reason(writeProblem(path));
+    const QString notice = reason.isEmpty() ? translated("设置无法保存到 %1").arg(path)
+                                            : translated("设置无法保存到 %1：%2").arg(path, reason);
+    sayOnce(QStringLiteral("unwritable:") + path, notice);
 }
 
 } // namespace
@@ -59,19 +157,38 @@ void setConfigFileName(const QString &fileName)
     configFileName() = fileName;
 }
 
+void setSettingsNoticeHandler(const std::function<void(const QString &)> &handler)
+{
+    NoticeBoard &board = noticeBoard();
+    QStringList pending;
+    {
+        QMutexLocker lock(&board.mutex);
+        board.handler = handler;
+        if (handler)
+            pending.swap(board.pending);
+    }
+    for (const QString &notice : qAsConst(pending))
+        handler(notice);
+}
+
 QVariant readSetting(const QString &group, const QString &key, const QVariant &defaultValue)
 {
+    if (!isUsableSettingsFile(configFilePath()))
+        return defaultValue;
     return openSettings(group)->value(key, defaultValue);
 }
 
 bool writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
+    const QString path = configFilePath();
+    if (!isUsableSettingsFile(path))
+        return false;
     const auto settings = openSettings(group);
     settings->setValue(key, value);
     settings->sync();
     const bool written = settings->status() == QSettings::NoError;
     if (!written)
-        logFailedWrite(settings->fileName());
+        reportFailedWrite(path);
     return written;
 }
 

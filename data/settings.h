@@ -4,9 +4,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // The user settings kept between runs in an INI file of the user's own.
 // Every access opens the file anew and every write reaches the disk at once;
 // a write that fails is logged.
+//
+// A settings file that is no regular file (a pipe would block the reading)
+// is neither read nor written, and one of more than 1 MB is moved aside to
+// "<name>.too-large": the program runs on the defaults.
 
 // The default name is "config.ini"; an absolute name is taken as it is.
 void setConfigFileName(const QString &fileName);
@@ -17,6 +23,11 @@ QString configFilePath();
 QVariant readSetting(const QString &group, const QString &key, const QVariant &defaultValue = QVariant());
 // False when the file could not be written.
 bool writeSetting(const QString &group, const QString &key, const QVariant &value);
+
+// Receives, once per file and kind of trouble, a text for the user about a
+// settings file that is not used or cannot be written. Texts that come up
+// while no handler is set wait for the next one.
+void setSettingsNoticeHandler(const std::function<void(const QString &notice)> &handler);
 
 // "zh_CN" or "en_US".
 QString getLanguage();

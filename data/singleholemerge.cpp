@@ -66,7 +66,7 @@ FileToolResult SingleHoleMerge::append(const QString &fileName)
         qDebug() << "读取WaveGroup数据失败:" << fileName;
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }
-    return FileToolResult{FileToolResult::Written, fileName};
+    return FileToolResult{FileToolResult::Written, fileName, QString()};
 }
 
 // A record deeper than the one written before it is left out; a written

@@ -24,6 +24,19 @@ bool isSampleOf(const WaveAnalyzeInfo &point, int position)
     return !isPickSet(position) || (position >= 0 && position < point.usableSampleCount());
 }
 
+// A time typed for a section left out, or for a record without sample
+// interval, is not taken.
+bool takesTypedTime(const WaveAnalyzeInfo &point, int section, int index)
+{
+    if (point.sectionSkip[section])
+        return false;
+    if (point.sampleInterval == 0.0f) {
+        qDebug("采样间隔为0, 不修改声时 ... %d", index);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ManualPicks::ManualPicks(const EditingParts &parts, PointListEditing *lists, PointEvaluation *evaluation,
@@ -70,21 +83,19 @@ bool ManualPicks::isPickable(const WaveAnalyzeInfoPtr &point, const Pick &pick) 
 
 void ManualPicks::applyPick(PointView *view, const Pick &pick)
 {
-    m_lists->detachRecords(pick.index, pick.index);
-    OpenFile *file = view->openFile();
-    WaveAnalyzeInfo *point = file->pointAt(pick.index).data();
-    const FileHeaderPtr &header = m_parts.header;
-    const int s = pick.section;
     const bool ampMoved = !isPickSet(pick.timePoint) && isPickSet(pick.ampPoint);
     const bool timeMoved = !isPickSet(pick.ampPoint) && isPickSet(pick.timePoint);
-    const MovePositionRecordPtr record(new MovePositionRecord{pick.index, s, 0, 0, file, header,
-                                                              PickedValues::of(*point, s), {},
-                                                              SectionStatistics::of(*header), {}});
+    if (!ampMoved && !timeMoved)
+        return;
+    OpenFile *file = view->openFile();
+    const MovePositionRecordPtr record = beginChange(file, pick.index, pick.section);
+    WaveAnalyzeInfo *point = file->pointAt(pick.index).data();
+    const int s = pick.section;
     if (ampMoved) {
         record->oldPosition = point->ampPos[s];
         record->newPosition = pick.ampPoint;
         point->ampPos[s] = pick.ampPoint;
-    } else if (timeMoved) {
+    } else {
         record->oldPosition = point->timePos[s];
         record->newPosition = pick.timePoint;
         point->timePos[s] = pick.timePoint;
@@ -95,16 +106,30 @@ void ManualPicks::applyPick(PointView *view, const Pick &pick)
         if (!found)
             qDebug("onCustomFirstPoint: 无法找到对应的首波幅值位置!");
     }
-    recomputePickedPoint(point, s);
-    record->valuesAfter = PickedValues::of(*point, s);
-    record->statisticsAfter = SectionStatistics::of(*header);
+    pushChange(record, ampMoved);
+}
+
+MovePositionRecordPtr ManualPicks::beginChange(OpenFile *file, int index, int section)
+{
+    m_lists->detachRecords(index, index);
+    const FileHeaderPtr &header = m_parts.header;
+    return MovePositionRecordPtr(new MovePositionRecord{index, section, 0, 0, file, header,
+                                                        PickedValues::of(*file->pointAt(index), section), {},
+                                                        SectionStatistics::of(*header), {}});
+}
+
+void ManualPicks::pushChange(const MovePositionRecordPtr &record, bool amplitudeMarker)
+{
+    WaveAnalyzeInfo *point = record->file->pointAt(record->pointIndex).data();
+    point->modified = 1;
+    recomputePickedPoint(point, record->section);
+    record->valuesAfter = PickedValues::of(*point, record->section);
+    record->statisticsAfter = SectionStatistics::of(*m_parts.header);
     // Pushing runs the command at once, whose notification repaints the page.
-    if (ampMoved)
+    if (amplitudeMarker)
         m_parts.undoStack->push(new AmpPosMoveCommand(record, m_parts.undoHelper));
-    else if (timeMoved)
-        m_parts.undoStack->push(new TimePosMoveCommand(record, m_parts.undoHelper));
     else
-        view->updateWaveWidget(false);
+        m_parts.undoStack->push(new TimePosMoveCommand(record, m_parts.undoHelper));
 }
 
 void ManualPicks::logAmplitudeSearch(const Pick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const
@@ -142,11 +167,12 @@ void ManualPicks::recomputePickedPoint(WaveAnalyzeInfo *point, int section)
     m_evaluation->calcSectionCriticalValues(section, header->checkStandard(), false);
 }
 
-// The time stored is that of the sample the first arrival moved to.
+// The time stored is that of the sample the first arrival moved to; a typed
+// amplitude leaves the amplitude marker where it is.
 void ManualPicks::tableValueChanged(int index, int column, float value)
 {
     PointView *view = m_parts.crossHoleView;
-    const OpenFile *file = view->openFile();
+    OpenFile *file = view->openFile();
     if (index < 0 || index >= file->pointCount()) {
         qDebug("跨孔声波表格数据改变退出 step 1 ... %d", index);
         return;
@@ -157,31 +183,30 @@ void ManualPicks::tableValueChanged(int index, int column, float value)
         return;
     }
     const int s = qMin(int(focusSection(focus)), MAX_SECTIONS - 1);
-    m_lists->detachRecords(index, index);
+    if (column != amplitudeColumn && column != timeColumn) {
+        qDebug("跨孔声波不支持的类型的表格数据改变！");
+        return;
+    }
+    if (column == timeColumn && !takesTypedTime(*file->pointAt(index), s, index))
+        return;
+    const MovePositionRecordPtr record = beginChange(file, index, s);
     WaveAnalyzeInfo *point = file->pointAt(index).data();
     if (column == amplitudeColumn) {
+        record->oldPosition = point->ampPos[s];
+        record->newPosition = point->ampPos[s];
         point->manualAmp[s] = value;
         point->sectionResult[s][QuantityAmplitude] = value;
-        point->modified = 1;
         emit fileChanged();
-    } else if (column == timeColumn) {
-        if (point->sectionSkip[s])
-            return;
-        if (point->sampleInterval == 0.0f) {
-            qDebug("采样间隔为0, 不修改声时 ... %d", index);
-            return;
-        }
+    } else {
         const float offset =
             point->sectionResult[s][QuantityDelay] - m_parts.header->calibZero(s) - point->timeAmend[s];
+        record->oldPosition = point->timePos[s];
         point->timePos[s] = firstArrivalOfTime(value, offset, point->sampleInterval, point->usableSampleCount());
+        record->newPosition = point->timePos[s];
         int crest = NO_VALUE;
         int valley = NO_VALUE;
         followFirstArrival(point, s, &crest, &valley);
         qDebug("onMeasurePointDataChanged: idx_crest, idx_valley ... %d, %d", crest, valley);
-        recomputePickedPoint(point, s);
-    } else {
-        qDebug("跨孔声波不支持的类型的表格数据改变！");
-        return;
     }
-    view->updateWaveWidget(false);
+    pushChange(record, column == amplitudeColumn);
 }

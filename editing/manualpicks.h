@@ -2,6 +2,7 @@
 #define MANUALPICKS_H
 
 #include "editingparts.h"
+#include "movepositionrecord.h"
 #include "waveanalyzeinfo.h"
 
 #include <QObject>
@@ -11,9 +12,9 @@ class PointListEditing;
 class PointView;
 
 // Markers moved by hand on the focused wave of the cross-hole or single-hole
-// page, and values typed into the cross-hole data table. A marker moved by
-// hand is undoable; a typed value is not. The point and its section are
-// computed again either way.
+// page, and values typed into the cross-hole data table. Each is an undo step
+// of its own that keeps what it changed in that section of the point; the
+// point and its section are computed again.
 class ManualPicks : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,12 @@ private:
     // and marker positions inside its wave.
     bool isPickable(const WaveAnalyzeInfoPtr &point, const Pick &pick) const;
     void applyPick(PointView *view, const Pick &pick);
+    // The record of a change of one section of a point, with the values
+    // before it; the point's record is the file's own afterwards.
+    MovePositionRecordPtr beginChange(OpenFile *file, int index, int section);
+    // Marks and computes the changed point again and pushes the change as
+    // an undo step that moves the amplitude or the first-arrival marker.
+    void pushChange(const MovePositionRecordPtr &record, bool amplitudeMarker);
     void logAmplitudeSearch(const Pick &pick, const WaveAnalyzeInfo &point, int crest, int valley) const;
     // Moves the amplitude marker to the nearer extremum after a first arrival
     // set by hand; false, keeping the marker, when there is none.

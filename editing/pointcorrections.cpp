@@ -29,6 +29,24 @@ void shiftPointAndMark(const WaveGroup &raw, WaveAnalyzeInfo *point, int section
         point->modified = 1;
 }
 
+// Sets one section's tube distance of a point and computes its speed again;
+// the point gets the change mark when either changed, so that Save writes it.
+bool setPointDistance(WaveAnalyzeInfo *point, WaveGroup *group, int section, qint32 distance)
+{
+    const float speed = point->sectionResult[section][QuantitySpeed];
+    bool changed = point->holeDistance[section] != distance;
+    point->holeDistance[section] = distance;
+    if (group) {
+        changed = changed || group->holeDistance[section] != distance;
+        group->holeDistance[section] = distance;
+    }
+    updatePointSpeed(point, section);
+    changed = changed || !isSameRecord(speed, point->sectionResult[section][QuantitySpeed]);
+    if (changed)
+        point->modified = 1;
+    return changed;
+}
+
 } // namespace
 
 PointCorrections::PointCorrections(const EditingParts &parts, PointListEditing *lists, PointEvaluation *evaluation,
@@ -62,19 +80,17 @@ void PointCorrections::setHoleDistances(int firstSection, int lastSection)
 {
     const OpenFile *file = m_parts.activeView->openFile();
     m_lists->detachRecords(0, file->pointCount() - 1);
+    bool changed = false;
     for (int i = 0; i < file->pointCount(); ++i) {
-        WaveAnalyzeInfo *point = file->pointAt(i).data();
-        WaveGroup *group = file->groupAt(i).data();
         for (int s = firstSection; s <= lastSection; ++s) {
             const qint32 distance = m_parts.header->holeDistance(s);
             if (isSingleHoleMode())
                 qDebug("nHoleDistance[%02d] ... %d", s, distance);
-            point->holeDistance[s] = distance;
-            if (group)
-                group->holeDistance[s] = distance;
-            updatePointSpeed(point, s);
+            changed = setPointDistance(file->pointAt(i).data(), file->groupAt(i).data(), s, distance) || changed;
         }
     }
+    if (changed)
+        m_lists->forgetUndoHistory();
 }
 
 void PointCorrections::filterWaves(const WaveFilterChoice &choice)
@@ -113,6 +129,7 @@ void PointCorrections::filterActiveWaves(const WaveFilterChoice &choice)
         filterPointFromRaw(*m_filter, *group, point, sectionCount);
         point->modified = 1;
     }
+    m_lists->forgetUndoHistory();
     m_evaluation->calcSectionMainFreq(-1, false);
 }
 
@@ -148,6 +165,7 @@ bool PointCorrections::shiftSectionTime(int section, float time)
         if (group)
             shiftPointAndMark(*group, file->pointAt(i).data(), section, shift, calibZero);
     }
+    m_lists->forgetUndoHistory();
     m_evaluation->calcSectionPsd(section, false);
     m_evaluation->calcSectionCriticalValues(section, header.checkStandard(), false);
     return true;
@@ -165,6 +183,7 @@ void PointCorrections::correctInclination(int section)
     m_lists->detachRecords(0, file->pointCount() - 1);
     if (!correctTubeInclination(file->points(), section, begin, end))
         return;
+    m_lists->forgetUndoHistory();
     m_evaluation->calcSectionCriticalValues(section, header.checkStandard(), false);
     m_parts.crossHoleView->updateWaveWidget(false);
 }
@@ -196,9 +215,11 @@ void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
 {
     qDebug("paramBits ... 0x%x", paramBits);
     if (paramBits & SingleHoleZeroBits) {
+        m_lists->forgetUndoHistory();
         m_evaluation->recalibrateSection(-1);
         m_parts.activeView->updateWaveWidget(false);
     }
+    // The points added for a new depth take the new distances too.
     if (paramBits & SingleHoleDepthBit) {
         qDebug("检测深度被改变");
         const OpenFile *file = m_parts.singleHoleView->openFile();
@@ -209,11 +230,11 @@ void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
                    sampleStepFromCode(m_parts.header->sampleStep()) / millimetresPerMetre);
         }
         detectDepthEdited(m_parts.singleHoleView, SpacingRounding::HalfUp);
-    } else if (paramBits & SingleHoleDistanceBits) {
-        holeDistancesChanged();
-    } else {
-        headerEdited(m_parts.singleHoleView);
     }
+    if (paramBits & SingleHoleDistanceBits)
+        holeDistancesChanged();
+    if (!(paramBits & (SingleHoleDepthBit | SingleHoleDistanceBits)))
+        headerEdited(m_parts.singleHoleView);
 }
 
 void PointCorrections::zeroCalibrationsEdited(const ZeroCalibrations &before)
@@ -221,6 +242,7 @@ void PointCorrections::zeroCalibrationsEdited(const ZeroCalibrations &before)
     const ZeroCalibrations after = zeroCalibrations(*m_parts.header);
     if (after == before)
         return;
+    m_lists->forgetUndoHistory();
     m_parts.header->setHeaderChanged(1);
     emit fileChanged();
     for (int s = 0; s < m_parts.header->usableSectionCount(); ++s) {

@@ -18,7 +18,9 @@ class PointListEditing;
 // and information dialogs ask for, once the dialog has been answered: header
 // edits, hole distances, zero calibrations, the detected depth, the digital
 // filter, the time correction of sections and the tube inclination. None
-// of them is undoable; each repaints the page it changed.
+// of them is undoable: each that changes point records clears the undo
+// history and marks the points it changed, and each repaints the page it
+// changed.
 class PointCorrections : public QObject
 {
     Q_OBJECT

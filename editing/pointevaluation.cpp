@@ -81,6 +81,7 @@ void PointEvaluation::recalibrateSection(int section)
 void PointEvaluation::standardChanged()
 {
     const int standard = m_parts.header->checkStandard();
+    m_lists->forgetUndoHistory();
     calcSectionCriticalValues(-1, standard, false);
     m_parts.crossHoleView->updateWaveWidget(false);
     m_parts.header->setPrintDataTable(standard == astmStandard ? 0 : 1);

@@ -29,7 +29,9 @@ public:
     // The picks stay; times, speeds and the statistics follow the header's
     // zero calibration.
     void recalibrateSection(int section);
-    // The cross-hole page has written a new checking standard into the header.
+    // The cross-hole page has written a new checking standard into the header:
+    // the critical values of every section follow, which no undo step takes
+    // back, so the undo history goes.
     void standardChanged();
 
     // The automatic first arrival run again on the focused section or on

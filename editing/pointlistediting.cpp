@@ -112,6 +112,11 @@ void PointListEditing::detachRecords(int first, int last)
     activeFile()->detachHeldRecords(first, last);
 }
 
+void PointListEditing::forgetUndoHistory()
+{
+    m_undoStack->clear();
+}
+
 // The instrument records the depths of the points; the header's start depth,
 // end depth and pile length are taken from them.
 void PointListEditing::checkDepthConsistency()
@@ -321,6 +326,7 @@ void PointListEditing::clearSelectedPoints()
 void PointListEditing::changeDetectDepth(int dataNum)
 {
     qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
+    forgetUndoHistory();
     m_header->setHeaderChanged(1);
     emit fileChanged();
     const int section = focusSection(activeFocus());

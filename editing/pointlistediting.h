@@ -44,7 +44,7 @@ public:
     void deleteSelectedPoints(int direction);
     void clearSelectedPoints();
     // dataNum points are appended as copies of the last points (dataNum > 0)
-    // or the last -dataNum points go. Not undoable.
+    // or the last -dataNum points go. Not undoable: the undo history goes.
     void changeDetectDepth(int dataNum);
     // Runs inside every undo and redo.
     void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
@@ -59,6 +59,10 @@ public:
     // replaced by copies of their own in the open file of the page, which
     // reports it with pointsReplaced; the views then get them.
     void detachRecords(int first, int last);
+    // Every edit without an undo step of its own that changes records or
+    // section statistics calls this when it is applied: the undo history
+    // goes, so that no undo puts older values back over the edit.
+    void forgetUndoHistory();
     // Start depth, end depth and pile length of the header follow the points.
     void checkDepthConsistency();
 

@@ -3,6 +3,7 @@
 #include "openfile.h"
 #include "regionview.h"
 #include "strengthevaluation.h"
+#include "strengthtables.h"
 
 namespace {
 
@@ -176,11 +177,29 @@ void StrengthEditing::testStandardChanged(int standard)
     const int chosen = standard > 0 ? 1 : 0;
     if (m_header->checkStandard() == chosen)
         return;
+    carryStrengthCorrection(chosen);
     applyStandardCoeffs(m_header.data(), chosen, m_header->aggregateType());
     m_header->setCheckStandard(chosen);
     markHeaderChanged();
     updateRegionRebound(-1, false);
     finishEdit();
+}
+
+// The old standard's neutral correction becomes the new one's; any other
+// value keeps its number, which now means a factor or an addend.
+void StrengthEditing::carryStrengthCorrection(int standard)
+{
+    const bool toAddend = usesCecs2020Rules(standard);
+    if (toAddend == usesCecs2020Rules(m_header->checkStandard()))
+        return;
+    const float correction = m_header->strengthAmendCoeff();
+    if (correction == neutralStrengthCorrection(m_header->checkStandard())) {
+        m_header->setStrengthAmendCoeff(neutralStrengthCorrection(standard));
+        return;
+    }
+    const QString value = QString::number(double(correction));
+    emit statusMessage(toAddend ? tr("强度修正值 %1 现为修正量(MPa)，加在强度上").arg(value)
+                                : tr("强度修正值 %1 现为修正系数，与强度相乘").arg(value));
 }
 
 void StrengthEditing::aggregateTypeChanged(int type)

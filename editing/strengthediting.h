@@ -42,6 +42,8 @@ public:
     void testSideChanged(int region, int side);
     void componentNameChanged(const QString &name);
     void regionIndexChanged(int region);
+    // The standard's coefficients are taken; a strength correction that
+    // holds the old standard's neutral value takes the new one's.
     void testStandardChanged(int standard);
     void aggregateTypeChanged(int type);
     void strengthCoeffChanged(float a, float b, float c);
@@ -59,11 +61,15 @@ public:
 
 signals:
     void fileChanged();
+    // A note for the status line.
+    void statusMessage(const QString &text);
 
 private:
     StrengthPipeline pipeline() const;
     // Sets the strength header's change mark.
     void markHeaderChanged();
+    // The strength correction on the switch to standard.
+    void carryStrengthCorrection(int standard);
     // The strength stage and a repaint of the view.
     void finishEdit();
 

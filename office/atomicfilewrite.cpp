@@ -6,7 +6,7 @@
 bool AtomicFileWrite::write(const QString &path, const QByteArray &bytes, QString *error)
 {
     return write(
-        path, [&bytes](QFileDevice *file, QString *) { return file->write(bytes) == bytes.size(); }, error);
+        path, [&bytes](QFileDevice *file, QString *) { return writeWhole(file, bytes.constData(), bytes.size()); }, error);
 }
 
 bool AtomicFileWrite::write(const QString &path, const Fill &fill, QString *error)
@@ -27,6 +27,17 @@ bool AtomicFileWrite::write(const QString &path, const Fill &fill, QString *erro
     if (!fill(&file, &fillError) || !file.commit()) {
         *error = fillError.isEmpty() ? file.errorString() : fillError;
         return false;
+    }
+    return true;
+}
+
+bool AtomicFileWrite::writeWhole(QIODevice *file, const char *bytes, qint64 size)
+{
+    for (qint64 written = 0; written < size;) {
+        const qint64 count = file->write(bytes + written, size - written);
+        if (count <= 0)
+            return false;
+        written += count;
     }
     return true;
 }

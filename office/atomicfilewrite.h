@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFileDevice;
+class QIODevice;
 
 // Writes a whole file through a temporary file in the target folder that
 // replaces the target only when every byte is on disk: a failed write leaves
@@ -21,6 +22,9 @@ public:
     // Refuses targets that exist and are not regular files (folders, devices).
     static bool write(const QString &path, const QByteArray &bytes, QString *error);
     static bool write(const QString &path, const Fill &fill, QString *error);
+    // Goes on after a short write; false when the system refused a write,
+    // with its reason (a full disk) in the device's errorString().
+    static bool writeWhole(QIODevice *file, const char *bytes, qint64 size);
 };
 
 #endif // ATOMICFILEWRITE_H

@@ -11,6 +11,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -19,6 +20,14 @@ constexpr int MaxSheetNameLength = 31;
 constexpr double MaxColumnWidth = 255.0;
 // Room beside the text, in characters.
 constexpr double ColumnPadding = 2.0;
+// Printing: A4 (9 in the workbook's numbering), the page width inside
+// libxlsxwriter's default side margins (0.7 in each), and how wide a column
+// is in pixels at 96 dpi: 7 per character of the default font and 5 more.
+constexpr uint8_t A4Paper = 9;
+constexpr double PortraitPrintWidthPx = (8.27 - 2 * 0.7) * 96;
+constexpr double PixelsPerCharacter = 7.0;
+constexpr double ColumnFramePx = 5.0;
+constexpr double DefaultColumnWidth = 8.43;
 
 bool isWide(QChar c)
 {
@@ -67,6 +76,17 @@ public:
     void setWidth(int column, double width)
     {
         check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr));
+    }
+
+    // Printed on A4, all columns on the width of a page, turned to landscape
+    // when they are wider than a portrait page, the title row on every page.
+    void setPrintLayout(double columnsWidthPx)
+    {
+        worksheet_set_paper(m_sheet, A4Paper);
+        worksheet_fit_to_pages(m_sheet, 1, 0);
+        if (columnsWidthPx > PortraitPrintWidthPx)
+            worksheet_set_landscape(m_sheet);
+        check(worksheet_repeat_rows(m_sheet, 0, 0));
     }
 
     lxw_error error() const { return m_error; }
@@ -176,9 +196,9 @@ bool ExcelEngineNew::save()
 {
     if (!m_open || !m_createdNew || m_fileName.isEmpty())
         return false;
-    QString error;
-    if (!writeWorkbook(m_fileName, &error)) {
-        qDebug("保存excel文件失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(error));
+    m_error.clear();
+    if (!writeWorkbook(m_fileName, &m_error)) {
+        qDebug("保存excel文件失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
     return true;
@@ -229,13 +249,18 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
             if (m_columnWidths.at(c) > 0)
                 writer.setWidth(c, m_columnWidths.at(c));
         }
+        writer.setPrintLayout(printedWidthPx());
         result = writer.error();
     }
+    // A file the library cannot write leaves the system's reason in errno.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (result == LXW_NO_ERROR)
         result = closed;
     if (result != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(result));
+        *error = closed != LXW_NO_ERROR && systemError != 0 ? qt_error_string(systemError)
+                                                           : QString::fromUtf8(lxw_strerror(result));
         return false;
     }
     QFile written(staging.fileName());
@@ -244,6 +269,19 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
         return false;
     }
     return AtomicFileWrite::write(path, written.readAll(), error);
+}
+
+double ExcelEngineNew::printedWidthPx() const
+{
+    int columns = m_titles.size();
+    for (const QStringList &row : m_rows)
+        columns = std::max(columns, int(row.size()));
+    double width = 0;
+    for (int c = 0; c < columns; ++c) {
+        const double characters = m_columnWidths.value(c) > 0 ? m_columnWidths.at(c) : DefaultColumnWidth;
+        width += characters * PixelsPerCharacter + ColumnFramePx;
+    }
+    return width;
 }
 
 QString ExcelEngineNew::columnLetters(int n)

@@ -13,6 +13,9 @@
 // an .xlsx file under the file name, whatever its extension, when saved.
 // No office application is involved.
 //
+// When printed, the sheet fits the width of an A4 page, landscape where its
+// columns are wider than a portrait page, with the title row on every page.
+//
 // Cells are handed in as texts. A text that is a whole number in the C locale
 // ("12", "-100.0", "3.142") is stored as a number shown with the same
 // decimals; every other text, and every title, as a string; an empty text
@@ -47,6 +50,9 @@ public:
     // Saves first when asked and returns that result (true otherwise), then
     // drops the workbook; the file name stays.
     bool close(bool saveFirst);
+    // The system's text of why the last save failed; empty after a save that
+    // succeeded or when no system error was met.
+    QString errorString() const { return m_error; }
 
     // Column name in bijective base 26: 1 "A", 26 "Z", 27 "AA"; "" for n < 1.
     static QString columnLetters(int n);
@@ -61,9 +67,12 @@ private:
     // An empty workbook whose sheet 1 is current, or none.
     void resetWorkbook(bool open);
     bool writeWorkbook(const QString &path, QString *error) const;
+    // The width of the used columns on paper, in pixels at 96 dpi.
+    double printedWidthPx() const;
 
     QString m_fileName;
     bool m_createdNew = false;
+    QString m_error;
     bool m_open = false;
     bool m_currentSheet = false;
     QString m_sheetName;

@@ -326,14 +326,25 @@ void WordDocument::setAlignment(const QString &justification)
 
 void WordDocument::setExactLineHeight(int twips)
 {
+    setLineSpacing(QString::number(twips), QStringLiteral("exact"));
+}
+
+void WordDocument::setSingleLineHeight()
+{
+    // 240ths of a line.
+    setLineSpacing(QStringLiteral("240"), QStringLiteral("auto"));
+}
+
+void WordDocument::setLineSpacing(const QString &line, const QString &rule)
+{
     QDomElement properties = OoxmlElements::ensureFirstChild(currentParagraph(), "w:pPr");
     const QStringList &order = OoxmlElements::paragraphPropertyOrder();
     OoxmlElements::ensureChild(properties, "w:snapToGrid", order).setAttribute("w:val", "0");
     QDomElement spacing = OoxmlElements::ensureChild(properties, "w:spacing", order);
     spacing.setAttribute("w:before", "0");
     spacing.setAttribute("w:after", "0");
-    spacing.setAttribute("w:line", QString::number(twips));
-    spacing.setAttribute("w:lineRule", "exact");
+    spacing.setAttribute("w:line", line);
+    spacing.setAttribute("w:lineRule", rule);
 }
 
 void WordDocument::typeText(const QString &text)
@@ -457,7 +468,8 @@ WordTable WordDocument::table(int number) const
     return WordTable(m_tables.value(number - 1));
 }
 
-bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const QString &path, QString *error)
+bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const QString &path, QString *error,
+                                     int maxHeight)
 {
     WordTable target = table(tableNumber);
     if (target.writableCell(row, column).isNull()) {
@@ -479,6 +491,11 @@ bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const
     if (available > 0 && width > available) {
         height = height * available / width;
         width = available;
+    }
+    const qint64 highest = qint64(maxHeight) * EmuPerTwip;
+    if (highest > 0 && height > highest) {
+        width = width * highest / height;
+        height = highest;
     }
     QString fileName;
     const QString relationshipId = addImagePart(bytes, &fileName);

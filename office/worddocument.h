@@ -38,6 +38,9 @@ public:
     // Lines of the current paragraph exactly twips high, no space before or
     // after it, off the document's line grid.
     void setExactLineHeight(int twips);
+    // Lines of the current paragraph as high as their text, no space before
+    // or after it, off the document's line grid.
+    void setSingleLineHeight();
     void typeText(const QString &text);
     void typeParagraph();
     void insertPageBreak();
@@ -57,8 +60,9 @@ public:
     // Null when the body has no such table.
     WordTable table(int number) const;
     // Puts the PNG (or any image Qt reads, stored as PNG) into the cell at its
-    // own size, scaled down to the cell width when wider.
-    bool insertCellPicture(int table, int row, int column, const QString &path, QString *error);
+    // own size, scaled down to the cell width when wider and to maxHeight
+    // twips when higher (0: no limit).
+    bool insertCellPicture(int table, int row, int column, const QString &path, QString *error, int maxHeight = 0);
 
     bool save(const QString &path, QString *error, const ZipPackage::Progress &progress = {});
 
@@ -67,6 +71,7 @@ private:
     bool load(const ZipPackage::Parts &parts, QString *error);
     void takeInventory();
     QDomElement currentParagraph();
+    void setLineSpacing(const QString &line, const QString &rule);
     QDomElement runProperties() const;
     void applyRunFormat();
     QDomElement section(int number) const;

@@ -72,9 +72,9 @@ bool WordEngineNew::save()
     if (!m_createdNew || !m_document || m_fileName.isEmpty())
         return false;
     qDebug("保存新文件!");
-    QString error;
-    if (!m_document->save(m_fileName, &error, m_saveProgress)) {
-        qDebug("保存word文档失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(error));
+    m_error.clear();
+    if (!m_document->save(m_fileName, &m_error, m_saveProgress)) {
+        qDebug("保存word文档失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }
     return true;
@@ -150,6 +150,12 @@ void WordEngineNew::setParagraphExactLineHeight(double points)
 {
     if (m_document && points >= 1.0 && points <= 1584.0)
         m_document->setExactLineHeight(pointsToTwips(points));
+}
+
+void WordEngineNew::setParagraphSingleLineHeight()
+{
+    if (m_document)
+        m_document->setSingleLineHeight();
 }
 
 void WordEngineNew::setFontBold(bool bold)
@@ -235,6 +241,13 @@ void WordEngineNew::setRowHeightAtLeast(int table, int row, double points)
         target.setRowHeightAtLeast(row, pointsToTwips(points));
 }
 
+void WordEngineNew::setRowHeightExact(int table, int row, double points)
+{
+    WordTable target = this->table(table);
+    if (!target.isNull() && points > 0)
+        target.setRowHeightExact(row, pointsToTwips(points));
+}
+
 void WordEngineNew::mergeCells(int table, int row1, int column1, int row2, int column2)
 {
     WordTable target = this->table(table);
@@ -269,9 +282,17 @@ void WordEngineNew::setCellText(int table, int row, int column, const QString &t
         target.setCellText(row, column, text);
 }
 
-void WordEngineNew::insertCellPicture(int table, int row, int column, const QString &path)
+void WordEngineNew::setCellFontSize(int table, int row, int column, int points)
+{
+    WordTable target = this->table(table);
+    if (!target.isNull() && points > 0 && points <= 1638)
+        target.setCellFontSize(row, column, points * 2);
+}
+
+void WordEngineNew::insertCellPicture(int table, int row, int column, const QString &path, double maxHeight)
 {
     QString error;
-    if (m_document && !m_document->insertCellPicture(table, row, column, path, &error))
+    const int maxTwips = maxHeight > 0.0 ? pointsToTwips(maxHeight) : 0;
+    if (m_document && !m_document->insertCellPicture(table, row, column, path, &error, maxTwips))
         qDebug("insertCellPicture: 插入图片失败 path, error ... %s, %s", qPrintable(path), qPrintable(error));
 }

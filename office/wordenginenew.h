@@ -50,6 +50,9 @@ public:
     // Saves first when asked and returns that result (true otherwise), then
     // drops the document, the file name and the created flag.
     bool close(bool saveFirst);
+    // The system's text of why the last save failed; empty after a save that
+    // succeeded or when no system error was met.
+    QString errorString() const { return m_error; }
 
     // 0 portrait, 1 landscape; other values change nothing.
     void setPageOrientation(int orientation);
@@ -69,6 +72,9 @@ public:
     // Lines of the current paragraph exactly points high (1 to 1584), with no
     // space before or after and not snapped to the document's line grid.
     void setParagraphExactLineHeight(double points);
+    // Lines of the current paragraph as high as their text, with no space
+    // before or after and not snapped to the document's line grid.
+    void setParagraphSingleLineHeight();
     void typeText(const QString &text);
     void typeParagraph();
     void insertPageBreak();
@@ -88,6 +94,8 @@ public:
     // 0 top, 1 centre, 2 bottom, for every cell of the table.
     void setCellsVerticalAlignment(int table, int alignment);
     void setRowHeightAtLeast(int table, int row, double points);
+    // The row exactly points high: what its cells hold does not change it.
+    void setRowHeightExact(int table, int row, double points);
     // Joins the cells from (row1, column1) to (row2, column2).
     void mergeCells(int table, int row1, int column1, int row2, int column2);
     // Splits a cell into columns cells of its own row (rows must be 1).
@@ -97,7 +105,15 @@ public:
     // Appends to the table empty copies of its rows firstRow..lastRow.
     void appendRowCopies(int table, int firstRow, int lastRow);
     void setCellText(int table, int row, int column, const QString &text);
-    void insertCellPicture(int table, int row, int column, const QString &path);
+    // The text of the cell in a font points high (1 to 1638).
+    void setCellFontSize(int table, int row, int column, int points);
+    // The picture at its own size (96 dpi), scaled down to the cell's width
+    // and to maxHeight points where these are smaller (0: any height).
+    void insertCellPicture(int table, int row, int column, const QString &path, double maxHeight = 0.0);
+
+protected:
+    // For the work around the document that ends a report job.
+    void setErrorString(const QString &error) { m_error = error; }
 
 private:
     WordTable table(int number) const;
@@ -106,6 +122,7 @@ private:
     QString m_fileName;
     std::function<void(double done)> m_saveProgress;
     bool m_createdNew = false;
+    QString m_error;
 };
 
 #endif // WORDENGINENEW_H

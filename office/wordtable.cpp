@@ -292,13 +292,23 @@ void WordTable::setVerticalAlignment(int alignment)
 
 void WordTable::setRowHeightAtLeast(int row, int twips)
 {
+    setRowHeight(row, twips, QStringLiteral("atLeast"));
+}
+
+void WordTable::setRowHeightExact(int row, int twips)
+{
+    setRowHeight(row, twips, QStringLiteral("exact"));
+}
+
+void WordTable::setRowHeight(int row, int twips, const QString &rule)
+{
     const QList<QDomElement> allRows = rows();
     if (row < 1 || row > allRows.size())
         return;
     QDomElement properties = OoxmlElements::ensureFirstChild(allRows.at(row - 1), "w:trPr");
     QDomElement height = OoxmlElements::ensureChild(properties, "w:trHeight", OoxmlElements::rowPropertyOrder());
     height.setAttribute("w:val", twips);
-    height.setAttribute("w:hRule", "atLeast");
+    height.setAttribute("w:hRule", rule);
 }
 
 bool WordTable::mergeCells(int row1, int column1, int row2, int column2)
@@ -504,4 +514,23 @@ void WordTable::setCellRun(int row, int column, const QDomElement &run)
         return;
     QDomElement runProperties;
     resetCell(target, &runProperties).appendChild(run);
+}
+
+void WordTable::setCellFontSize(int row, int column, int halfPoints)
+{
+    const QDomElement target = writableCell(row, column);
+    if (target.isNull())
+        return;
+    QList<QDomElement> properties;
+    for (const QDomElement &paragraph : OoxmlElements::children(target, "w:p")) {
+        properties << OoxmlElements::ensureChild(OoxmlElements::ensureFirstChild(paragraph, "w:pPr"), "w:rPr",
+                                                 OoxmlElements::paragraphPropertyOrder());
+        for (const QDomElement &run : OoxmlElements::children(paragraph, "w:r"))
+            properties << OoxmlElements::ensureFirstChild(run, "w:rPr");
+    }
+    for (const QDomElement &runProperties : qAsConst(properties)) {
+        for (const char *size : {"w:sz", "w:szCs"})
+            OoxmlElements::ensureChild(runProperties, size, OoxmlElements::runPropertyOrder())
+                .setAttribute("w:val", halfPoints);
+    }
 }

@@ -42,6 +42,8 @@ public:
     // 0 top, 1 centre, 2 bottom, for every cell.
     void setVerticalAlignment(int alignment);
     void setRowHeightAtLeast(int row, int twips);
+    // The row exactly twips high, whatever its cells hold.
+    void setRowHeightExact(int row, int twips);
     // Joins the rectangle (row1, column1)..(row2, column2): across first, then
     // down. Nothing changes when a cell is missing or the columns do not line up.
     bool mergeCells(int row1, int column1, int row2, int column2);
@@ -58,9 +60,12 @@ public:
     void setCellText(int row, int column, const QString &text);
     // Replaces the cell's content by one paragraph holding the given run.
     void setCellRun(int row, int column, const QDomElement &run);
+    // The text of the cell, and its paragraph marks, halfPoints high.
+    void setCellFontSize(int row, int column, int halfPoints);
 
 private:
     QList<QDomElement> rows() const;
+    void setRowHeight(int row, int twips, const QString &rule);
     QList<QDomElement> cells(const QDomElement &row) const;
     QVector<int> grid() const;
     void setGrid(const QVector<int> &widths);

@@ -125,7 +125,7 @@ private:
         case ZIP_SOURCE_FREE:
             return 0;
         case ZIP_SOURCE_WRITE:
-            return m_file->write(static_cast<const char *>(data), qint64(length)) == qint64(length)
+            return AtomicFileWrite::writeWhole(m_file, static_cast<const char *>(data), qint64(length))
                        ? zip_int64_t(length)
                        : fail(ZIP_ER_WRITE, EIO);
         case ZIP_SOURCE_SEEK_WRITE:

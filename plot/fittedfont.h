@@ -13,8 +13,25 @@ struct FittedText
     QSizeF room;
 };
 
-// font at the largest pixel size from maxPixelSize (at most 512) down to 1 in
-// which every text, its lines stacked, fits its room; 1 when none does.
-QFont fittedFont(QFont font, int maxPixelSize, const QVector<FittedText> &texts);
+// font at the largest pixel size from maxPixelSize (at most 512) down to
+// minPixelSize (at least 1) in which every text, its lines stacked, fits its
+// room; minPixelSize when none does.
+QFont fittedFont(QFont font, int maxPixelSize, const QVector<FittedText> &texts, int minPixelSize = 1);
+
+// A text laid out for a cell: the font to draw it in and its lines.
+struct FittedLines
+{
+    QFont font;
+    QString text; // lines broken at '\n'
+};
+
+// text fitted into room, never smaller than minPixelSize: on its own lines
+// at the largest pixel size from maxPixelSize down to minPixelSize at which
+// they fit; else with lines too wide broken where a line may break, at the
+// largest size at which they fit (a head cell, two lines high, so takes a
+// second line); else, at minPixelSize, the lines the height takes (at least
+// one), the last cut short by an ellipsis.
+FittedLines fittedLines(const QFont &font, int maxPixelSize, int minPixelSize, const QString &text,
+                        const QSizeF &room);
 
 #endif // FITTEDFONT_H

@@ -2,6 +2,7 @@
 
 #include "fittedfont.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cstdlib>
@@ -40,15 +41,17 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
     const qreal h = rect.height();
     if (h <= 0 || w <= 0)
         return;
-    const QRectF top(x, y, w, h / 4);
-    const QRectF middle(x, y + 3 * h / 8, w, h / 4);
-    const QRectF bottom(x, y + 3 * h / 4, w, h / 4);
+    const qreal gap = gapHeight(painter->font(), h);
+    const qreal box = (h - 2 * gap) / 3;
+    const QRectF top(x, y, w, box);
+    const QRectF middle(x, y + box + gap, w, box);
+    const QRectF bottom(x, y + 2 * (box + gap), w, box);
     painter->setPen(QPen(QColor(255, 0, 0), penWidth));
     painter->drawRect(top);
     painter->drawRect(middle);
     painter->drawRect(bottom);
-    painter->drawLine(QPointF(x, y + h / 4), QPointF(x, y + 3 * h / 8));
-    painter->drawLine(QPointF(x, y + 5 * h / 8), QPointF(x, y + 3 * h / 4));
+    painter->drawLine(QPointF(x, top.bottom()), QPointF(x, middle.top()));
+    painter->drawLine(QPointF(x, middle.bottom()), QPointF(x, bottom.top()));
 
     const bool transmitterOnTop = type == 0;
     const QString mm = tr("mm");
@@ -57,8 +60,8 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
         {top, transmitterOnTop ? tr("发射") : tr("接收1")},
         {middle, tr("接收2")},
         {bottom, transmitterOnTop ? tr("接收1") : tr("发射")},
-        {QRectF(x, y + h / 4, w, h / 8), QString::number(std::abs(qint64(distance1) - distance2)) + mm},
-        {QRectF(x, y + 5 * h / 8, w, h / 8), QString::number(lowerGap) + mm},
+        {QRectF(x, top.bottom(), w, gap), QString::number(std::abs(qint64(distance1) - distance2)) + mm},
+        {QRectF(x, middle.bottom(), w, gap), QString::number(lowerGap) + mm},
     };
     painter->setFont(labelFont(painter->font(), labels));
     painter->setPen(QPen(Qt::black, 1));
@@ -71,9 +74,18 @@ void ProbeSketch::drawProbes(QPainter *painter, const QRectF &rect) const
 QFont ProbeSketch::labelFont(QFont font, const QVector<Label> &labels) const
 {
     font.setWeight(QFont::Normal);
-    const double clearance = penWidth + 2.0;
     QVector<FittedText> texts;
     for (const Label &label : labels)
-        texts.append({label.text, label.box.size() - QSizeF(clearance, clearance)});
-    return fittedFont(font, fontPixelSize, texts);
+        texts.append({label.text, label.box.size() - QSizeF(clearance(), clearance())});
+    return fittedFont(font, fontPixelSize, texts, minFontPixelSize);
+}
+
+// An eighth of the height, or more where a line of the smallest labels
+// needs it, but never more than a quarter.
+qreal ProbeSketch::gapHeight(const QFont &font, qreal h) const
+{
+    QFont smallest = font;
+    smallest.setPixelSize(qMax(1, minFontPixelSize));
+    const qreal needed = QFontMetricsF(smallest).height() + clearance();
+    return qMin(qMax(h / 8, needed), h / 4);
 }

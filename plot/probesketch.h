@@ -25,6 +25,9 @@ public:
     int distance2 = 1000;
     int penWidth = 1;
     int fontPixelSize = 15;
+    // No label is drawn smaller: the gaps grow to hold a line of this size
+    // and the boxes take what is left.
+    int minFontPixelSize = 1;
 
     // White ground over area, a grey frame half its width in the middle and
     // the probes inside it; returns the rectangle the probes went into, or
@@ -38,9 +41,12 @@ private:
         QString text;
     };
     void drawProbes(QPainter *painter, const QRectF &rect) const;
-    // The painter's font at the largest pixel size up to fontPixelSize in
-    // which every label fits its box clear of the box lines.
+    // The painter's font at the largest pixel size from fontPixelSize down
+    // to minFontPixelSize in which every label fits its box clear of the box lines.
     QFont labelFont(QFont font, const QVector<Label> &labels) const;
+    // Height of the gaps between the boxes of a drawing h high.
+    qreal gapHeight(const QFont &font, qreal h) const;
+    qreal clearance() const { return penWidth + 2.0; }
 };
 
 #endif // PROBESKETCH_H

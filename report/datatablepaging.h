@@ -6,10 +6,11 @@ class QFont;
 // How the data tables of a report are cut into pages; the one place that
 // knows it, for the print and preview road and for the page-image export.
 //
-// A caller works out the row height and the height a table may fill (the
-// content height of its page) with its own metrics, then builds the paging
-// from the point count, the section count and whether the file is
-// single-hole, and:
+// Every output takes the rows of a page from the report engine
+// (HvrWordOperation::dataTableRowsPerPage), so that print, preview, page
+// images and Word reports show the same rows on the same page numbers; a
+// caller builds the paging from the point count, those rows, the section
+// count and whether the file is single-hole, and:
 //  - not split: paints pages i = 0 .. pageCount() - 1 with
 //    drawDataTablePage(painter, rowsPerPage(), i, pageCount(), isSecondSet(i))
 //    (drawDkDataTablePage for single-hole files, without the last argument);

@@ -1,26 +1,16 @@
 #include "hvrexceloperation.h"
 
+#include "singleholetablerows.h"
 #include "strengthevaluation.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
+#include "valuetext.h"
 
 #include <QMutexLocker>
 
-#include <cmath>
 #include <utility>
 
 namespace {
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-// Strength values left unset hold the no-value mark and show as blank cells.
-QString fixedOrBlank(float value, int decimals)
-{
-    return value == NO_VALUE_F ? QString() : fixed(double(value), decimals);
-}
 
 // A measuring area holds three ultrasonic points.
 constexpr int StrengthPoints = WaveAnalyzeInfo::StrengthPoints;
@@ -158,14 +148,10 @@ HvrExcelOperation::RowTable HvrExcelOperation::singleHoleRows(const QList<WaveAn
 {
     RowTable rows;
     for (int i = 0; i < points.size(); ++i) {
-        const WaveAnalyzeInfo &p = *points.at(i);
-        const float t1 = p.sectionResult[0][QuantityTime];
-        const float t2 = p.sectionResult[1][QuantityTime];
-        rows.append({QString::number(i + 1), fixed(p.depth / 1000.0, 2),
-                     QString::number(qint64(p.holeDistance[0]) - p.holeDistanceAmend[0]), fixed(double(t1), 1),
-                     QString::number(qint64(p.holeDistance[1]) - p.holeDistanceAmend[1]), fixed(double(t2), 1),
-                     fixed(double(std::fabs(t1 - t2)), 1),
-                     fixed(double(p.sectionResult[0][QuantityReceiverSpeed]) / 1000.0, 3)});
+        QList<QVariant> row{QString::number(i + 1)};
+        for (const QString &text : singleHoleRow(*points.at(i)))
+            row.append(text);
+        rows.append(row);
     }
     return rows;
 }
@@ -181,16 +167,17 @@ HvrExcelOperation::RowTable HvrExcelOperation::strengthRows(const FileHeader &he
         const WaveAnalyzeInfo &r = *regions.at(i);
         QList<QVariant> row{QString::number(i + 1)};
         for (int k = 0; k < StrengthPoints; ++k)
-            row.append(fixedOrBlank(r.measureDistance(k), 1));
+            row.append(valueText(r.measureDistance(k), 1));
         for (int k = 0; k < StrengthPoints; ++k)
-            row.append(fixedOrBlank(r.sectionResult[k][QuantityTime], 1));
-        row << fixedOrBlank(r.speed(), 3) << fixedOrBlank(r.speedAmended(), 3) << fixedOrBlank(r.strength(), 1)
-            << fixedOrBlank(r.strengthAmended(), 1);
+            row.append(valueText(r.sectionResult[k][QuantityTime], 1));
+        const ShownRegionResults shown = shownRegionResults(r);
+        row << valueText(shown.speed, 3) << valueText(shown.speedAmended, 3) << valueText(shown.strength, 1)
+            << valueText(shown.strengthAmended, 1);
         for (int j = 0; j < readings; ++j)
-            row.append(r.reboundValid(j) == 1 ? fixed(double(r.rebound(j)), 1) : QString());
+            row.append(r.reboundValid(j) == 1 ? valueText(r.rebound(j), 1) : QString());
         row << testAngleName(r.testAngle()) << testMethodName(r.testMethod()) << testSideName(r.testSide());
-        row << fixedOrBlank(r.reboundAvg(), 1) << fixedOrBlank(r.reboundAngleAmend(), 1)
-            << fixedOrBlank(r.reboundSideAmend(), 1) << fixedOrBlank(r.reboundAmended(), 1);
+        row << valueText(shown.reboundAvg, 1) << valueText(shown.reboundAngleAmend, 1)
+            << valueText(shown.reboundSideAmend, 1) << valueText(shown.reboundAmended, 1);
         rows.append(row);
     }
     return rows;

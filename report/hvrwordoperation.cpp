@@ -6,7 +6,9 @@
 #include "curvetools.h"
 #include "nametables.h"
 #include "rowgeometry.h"
+#include "singleholetablerows.h"
 #include "tmuformat.h"
+#include "valuetext.h"
 #include "waveplotscale.h"
 
 #include <QFileInfo>
@@ -31,6 +33,12 @@ constexpr float PageWidthMm = 210.0f;
 constexpr float PageWidthPt = 595.33f;
 // As setPageImageGeometry computes it, so that page images scale by exactly 1.
 constexpr float ImagePxPerPt = float(ImagePageWidth) / PageWidthPt;
+constexpr float ImagePxPerMm = float(ImagePageWidth) / PageWidthMm;
+// Pages are printed, and page images shown in Word, 17 cm wide; no text on
+// them is smaller than 6 pt there.
+constexpr double PrintedPageWidthMm = 170.0;
+constexpr double MinPrintedTextPt = 6.0;
+constexpr double PageMarginMm = 5.0;
 constexpr int GrayImageRows = 4000;
 constexpr int HeadItems = 15;
 constexpr int PileStyleItem = 8;
@@ -38,6 +46,8 @@ constexpr int AstmStandard = 17;
 constexpr int BytesPerPixel = 3;
 constexpr int SingleHoleChannels = 2;
 
+constexpr double AxisTitleInsetMm = 1.0;
+constexpr double AxisTitlePaddingMm = 0.5;
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
 constexpr double TimeLabelGapMm = 1.0;
@@ -205,26 +215,58 @@ int HvrWordOperation::headerItemCount() const
     return count;
 }
 
-void HvrWordOperation::prepareFonts(const QFont &painterFont)
+HvrWordOperation::PageFonts HvrWordOperation::pageFonts(const QFont &base, float pxPerPt) const
 {
     const int titleIndex = m_header ? m_header->titleFontSize() : 0;
     const int headIndex = m_header ? m_header->headFontSize() : 0;
     const QString family = tr("宋体");
+    const auto font = [&](QFont::Weight weight, float points) {
+        QFont f = base;
+        f.setFamily(family);
+        f.setWeight(weight);
+        f.setPixelSize(fontPixelSize(points, pxPerPt));
+        return f;
+    };
+    return {font(QFont::Bold, float(titleIndex + 12)), font(QFont::Normal, float(headIndex + 8)),
+            font(QFont::Normal, 9.0f)};
+}
 
-    m_titleFont = painterFont;
-    m_titleFont.setFamily(family);
-    m_titleFont.setWeight(QFont::Bold);
-    m_titleFont.setPixelSize(fontPixelSize(titleIndex + 12, m_pxPerPt));
+void HvrWordOperation::prepareFonts(const QFont &painterFont)
+{
+    const PageFonts fonts = pageFonts(painterFont, m_pxPerPt);
+    m_titleFont = fonts.title;
+    m_headFont = fonts.head;
+    m_bodyFont = fonts.body;
+}
 
-    m_headFont = painterFont;
-    m_headFont.setFamily(family);
-    m_headFont.setWeight(QFont::Normal);
-    m_headFont.setPixelSize(fontPixelSize(headIndex + 8, m_pxPerPt));
+int HvrWordOperation::minTextPixels(float pxPerPt)
+{
+    return int(std::ceil(MinPrintedTextPt * PageWidthMm / PrintedPageWidthMm * pxPerPt));
+}
 
-    m_bodyFont = painterFont;
-    m_bodyFont.setFamily(family);
-    m_bodyFont.setWeight(QFont::Normal);
-    m_bodyFont.setPixelSize(fontPixelSize(9, m_pxPerPt));
+int HvrWordOperation::minTextPixelSize() const
+{
+    return minTextPixels(m_pxPerPt);
+}
+
+int HvrWordOperation::imageMinTextPixelSize()
+{
+    return minTextPixels(ImagePxPerPt);
+}
+
+// A row holds a line of the head font with its gap, or two lines of the
+// smallest text, so that a long item can take a second line.
+double HvrWordOperation::headRowHeight(const QFont &headFont, float pxPerPt, float pxPerMm)
+{
+    QFont smallest = headFont;
+    smallest.setPixelSize(minTextPixels(pxPerPt));
+    return qMax(QFontMetrics(headFont).height() + 2.0 * pxPerMm, 2.0 * QFontMetrics(smallest).height() + pxPerMm);
+}
+
+int HvrWordOperation::headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows)
+{
+    const int titleHeight = QFontMetrics(fonts.title).height();
+    return int(int(titleHeight + 5 * pxPerMm) + rows * headRowHeight(fonts.head, pxPerPt, pxPerMm));
 }
 
 void HvrWordOperation::preparePage(QPainter *painter)
@@ -233,25 +275,27 @@ void HvrWordOperation::preparePage(QPainter *painter)
     const float mm = float(window.width()) / PageWidthMm;
     prepareFonts(painter->font());
 
-    painter->save();
-    m_pageMargins = QMarginsF(5 * mm, 5 * mm, 5 * mm, 5 * mm);
+    m_pageMargins = QMarginsF(PageMarginMm * mm, PageMarginMm * mm, PageMarginMm * mm, PageMarginMm * mm);
     m_plotMargins = QMarginsF(10 * mm, 10 * mm, 5 * mm, 5 * mm);
-    painter->setFont(m_titleFont);
-    const int titleHeight = painter->fontMetrics().height();
-
-    int band = 0;
-    m_headRows = 0;
-    if (m_imageOnly) {
-        painter->setFont(m_headFont);
-        const int textHeight = painter->fontMetrics().height();
-        m_headRows = (headerItemCount() + 1) / 2;
-        band = int(int(titleHeight + 5 * m_pxPerMm) + m_headRows * (textHeight + 2 * m_pxPerMm));
-    }
+    m_headRows = m_imageOnly ? (headerItemCount() + 1) / 2 : 0;
+    const int band = m_imageOnly ? headBandHeight({m_titleFont, m_headFont, m_bodyFont}, m_pxPerPt, m_pxPerMm,
+                                                  m_headRows)
+                                 : 0;
     const qreal width = window.width() - m_pageMargins.left() - m_pageMargins.right();
     m_headRect = QRectF(m_pageMargins.left(), m_pageMargins.top(), width, band);
     m_contentRect = QRectF(m_pageMargins.left(), m_pageMargins.top() + band, width,
                            window.height() - m_pageMargins.top() - m_pageMargins.bottom() - band);
-    painter->restore();
+}
+
+// Print, preview, page images and the pictures of a Word report all break
+// their tables where a page image with its head does, whatever their own
+// page holds.
+int HvrWordOperation::dataTableRowsPerPage() const
+{
+    const PageFonts fonts = pageFonts(QFont(), ImagePxPerPt);
+    const int band = headBandHeight(fonts, ImagePxPerPt, ImagePxPerMm, (headerItemCount() + 1) / 2);
+    const double height = ImagePageHeight - 2 * PageMarginMm * ImagePxPerMm - band;
+    return DataTablePaging::rowsPerPage(height, DataTablePaging::rowHeight(fonts.body, ImagePxPerMm));
 }
 
 void HvrWordOperation::preparePrintPage(QPainter *painter)
@@ -302,20 +346,21 @@ void HvrWordOperation::drawCurveAxisTitles(QPainter *painter, const QRectF &area
     painter->save();
     painter->setFont(m_bodyFont);
     const qreal rowHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
-    const qreal left = area.x() + 2 * m_pxPerMm;
-    const qreal width = margins.left() - 2 * m_pxPerMm;
+    const qreal left = area.x() + AxisTitleInsetMm * m_pxPerMm;
+    const qreal width = margins.left() - AxisTitleInsetMm * m_pxPerMm;
     const qreal top = area.y() + area.height() - margins.bottom() - 3 * rowHeight;
     painter->setPen(QPen(Qt::black, imagePixels(1)));
     painter->setBrush(Qt::NoBrush);
     const QString titles[] = {QString(), tr("声速\nkm/s"), tr("波幅\ndB")};
     // Titles longer than the margin, as translations may be, get a smaller font.
-    const QSizeF room(width - 2 * m_pxPerMm, rowHeight);
-    painter->setFont(
-        fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(), {{titles[1], room}, {titles[2], room}}));
+    const double padding = AxisTitlePaddingMm * m_pxPerMm;
+    const QSizeF room(width - 2 * padding, rowHeight);
+    const QFont font = fittedFont(m_bodyFont, QFontInfo(m_bodyFont).pixelSize(),
+                                  {{titles[1], room}, {titles[2], room}}, minTextPixelSize());
     for (int row = 0; row < 3; ++row) {
         const QRectF cell(left, top + row * rowHeight, width, rowHeight);
         painter->drawRect(cell);
-        painter->drawText(cell, Qt::AlignCenter, titles[row]);
+        drawCellText(painter, cell.adjusted(padding, 0, -padding, 0), Qt::AlignCenter, titles[row], font);
     }
     painter->restore();
 }
@@ -630,14 +675,19 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     const QuantityStats &amp = stats.quantity[QuantityAmplitude];
     const QuantityStats &time = stats.quantity[QuantityTime];
     const QuantityStats &psd = stats.quantity[QuantityPsd];
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
-    m_cells.statMax = QStringList{number(speed.max, 3), number(amp.max, 1), number(time.max, 1), number(psd.max, 0)};
-    m_cells.statMin = QStringList{number(speed.min, 3), number(amp.min, 1), number(time.min, 1), number(psd.min, 0)};
-    m_cells.statMean =
-        QStringList{number(speed.mean, 3), number(amp.mean, 1), number(time.mean, 1), number(psd.mean, 0)};
-    m_cells.statSd = QStringList{number(speed.sd, 3), number(amp.sd, 1), number(time.sd, 1), QStringLiteral(" ")};
-    m_cells.statCv = QStringList{number(speed.cv, 3) + '%', number(amp.cv, 1) + '%', number(time.cv, 1) + '%',
-                      QStringLiteral(" ")};
+    const auto percent = [](float value, int decimals) {
+        const QString text = valueText(value, decimals);
+        return text.isEmpty() ? text : text + '%';
+    };
+    m_cells.statMax = QStringList{valueText(speed.max, 3), valueText(amp.max, 1), valueText(time.max, 1),
+                                  valueText(psd.max, 0)};
+    m_cells.statMin = QStringList{valueText(speed.min, 3), valueText(amp.min, 1), valueText(time.min, 1),
+                                  valueText(psd.min, 0)};
+    m_cells.statMean = QStringList{valueText(speed.mean, 3), valueText(amp.mean, 1), valueText(time.mean, 1),
+                                   valueText(psd.mean, 0)};
+    m_cells.statSd =
+        QStringList{valueText(speed.sd, 3), valueText(amp.sd, 1), valueText(time.sd, 1), QStringLiteral(" ")};
+    m_cells.statCv = QStringList{percent(speed.cv, 3), percent(amp.cv, 1), percent(time.cv, 1), QStringLiteral(" ")};
 
     int begin = 0;
     int end = 0;
@@ -645,11 +695,11 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     for (int i = begin; i < end; ++i) {
         const WaveAnalyzeInfo &point = *m_pointList.at(i);
         const float *result = point.sectionResult[section];
-        m_cells.depth << number(point.depth / 1000.0f, 2);
-        m_cells.speed << number(result[QuantitySpeed] / 1000.0f, 3);
-        m_cells.amp << number(result[QuantityAmplitude], 1);
-        m_cells.time << number(result[QuantityTime], 1);
-        m_cells.psd << number(result[QuantityPsd], 0);
+        m_cells.depth << QString::number(point.depth / 1000.0f, 'f', 2);
+        m_cells.speed << valueText(result[QuantitySpeed], 3, 1000.0);
+        m_cells.amp << valueText(result[QuantityAmplitude], 1);
+        m_cells.time << valueText(result[QuantityTime], 1);
+        m_cells.psd << valueText(result[QuantityPsd], 0);
     }
 }
 
@@ -667,21 +717,8 @@ void HvrWordOperation::drawDkDataTableCells(int rowsPerPage, int pageIndex, int 
     int begin = 0;
     int end = 0;
     pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
-    for (int i = begin; i < end; ++i) {
-        const WaveAnalyzeInfo &point = *m_pointList.at(i);
-        const float *first = point.sectionResult[0];
-        const float *second = point.sectionResult[1];
-        m_cells.depth << number(point.depth / 1000.0f, 2);
-        m_cells.speed << number(first[QuantitySpeed] / 1000.0f, 3);
-        m_cells.speed2 << number(second[QuantitySpeed] / 1000.0f, 3);
-        m_cells.time << number(first[QuantityTime], 1);
-        m_cells.time2 << number(second[QuantityTime], 1);
-        m_cells.l1 << QString::number(qint64(point.holeDistance[0]) - point.holeDistanceAmend[0]);
-        m_cells.l2 << QString::number(qint64(point.holeDistance[1]) - point.holeDistanceAmend[1]);
-        m_cells.td << number(qAbs(first[QuantityTime] - second[QuantityTime]), 1);
-        m_cells.vp << number(first[QuantityReceiverSpeed] / 1000.0f, 3);
-    }
+    for (int i = begin; i < end; ++i)
+        m_cells.singleHoleRows.append(singleHoleRow(*m_pointList.at(i)));
 }
 
 int HvrWordOperation::setUpTablePainter(QPainter *painter) const
@@ -706,12 +743,8 @@ void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, do
     const QStringList titles = {tr("深度\n(m)"), tr("L1\n(mm)"), tr("T1\n(μs)"), tr("L2\n(mm)"),
                                 tr("T2\n(μs)"), tr("Td\n(μs)"), tr("Vp\n(km/s)")};
     drawTableRow(painter, titles, x, y + rowHeight, columnWidth, 2 * rowHeight);
-    for (int k = 0; k < m_cells.depth.size(); ++k) {
-        const QStringList row = {m_cells.depth.at(k), m_cells.l1.value(k), m_cells.time.value(k),
-                                 m_cells.l2.value(k), m_cells.time2.value(k), m_cells.td.value(k),
-                                 m_cells.vp.value(k)};
-        drawTableRow(painter, row, x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
-    }
+    for (int k = 0; k < m_cells.singleHoleRows.size(); ++k)
+        drawTableRow(painter, m_cells.singleHoleRows.at(k), x, y + (3 + k) * rowHeight, columnWidth, rowHeight);
     painter->restore();
 }
 
@@ -747,8 +780,9 @@ void HvrWordOperation::drawDataTable(QPainter *painter, int section, double x, d
     const QRectF title(x, y, w, r);
     painter->drawRects(&title, 1);
     painter->drawText(title, Qt::AlignCenter,
-                      sectionName(m_header->pipeNameStyle(), section) + tr("剖面：")
-                          + QString::number(m_header->holeDistance(section)) + tr("mm"));
+                      tr("%1剖面：%2mm")
+                          .arg(sectionName(m_header->pipeNameStyle(), section))
+                          .arg(m_header->holeDistance(section)));
 
     const QStringList titles =
         presentColumns({tr("声速\n(km/s)"), tr("声幅\n(dB)"), tr("声时\n(μs)"), tr("PSD\n(μs²/m)")});

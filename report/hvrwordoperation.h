@@ -17,10 +17,12 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <deque>
 #include <functional>
 
+struct FittedLines;
 class PageImageOutput;
 class PageSaveQueue;
 class ReportPageRenderer;
@@ -98,6 +100,12 @@ public:
     void preparePrintPage(QPainter *painter);
     // Head items switched on in the header, the pile style not counted.
     int headerItemCount() const;
+    // The smallest text of a page, in pixels of the page being painted: 6 pt
+    // on paper, where the page is printed 17 cm wide.
+    int minTextPixelSize() const;
+    // The data-table rows of a page, the same in every output (print,
+    // preview, page images, Word): those a page image with its head holds.
+    int dataTableRowsPerPage() const;
     // Page setup of a newly created Word report; its first page is 1.
     void setupWordPage();
     int wordPageCount() const { return m_wordPageCount; }
@@ -170,7 +178,7 @@ public:
     void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
 
     // Word report pages: page images of the last export and the pages made of them.
-    enum class PageImageKind { Curve, WaveList, DataTable, Gray, SectionShape };
+    enum class PageImageKind { Curve, WaveList, DataTable, Gray, ThreeD, SectionShape };
     // The page images of the last export in page order; an export empties
     // them all first and adds each page it saved.
     const QStringList &pageImages(PageImageKind kind) const;
@@ -183,8 +191,8 @@ public:
     // The section shape (cross-hole) or the probe sketch (single-hole).
     const QStringList &sectionShapePngList() const { return pageImages(PageImageKind::SectionShape); }
     // One Word page per page image of the list, titled with the print title
-    // and the page word; the 3D page shows the picture the 3D view saved
-    // beside the data file. Page n of the document holds table n.
+    // and the page word; the 3D page's image holds the picture the 3D view
+    // saved beside the data file. Page n of the document holds table n.
     void insertCurvePages();
     void insertWaveListPages();
     void insertDataTablePages();
@@ -271,6 +279,9 @@ public slots:
     virtual void createHvrNewWordDoWorker();
 
 public:
+    // Whether the Word report of a file has the single-pile report: a
+    // cross-hole file's has it, in Chinese.
+    static bool hasPileReportPage(const ReportFlags &flags);
     enum class ExportResult { Exported, NothingSelected, Refused, SaveFailed };
     ExportResult exportPngPages();
     ExportResult exportDkPngPages();
@@ -296,10 +307,12 @@ private:
     // Reports the value done of the way from one progress value to the next,
     // when it differs from the value reported last.
     void reportProgressBetween(int from, int to, double done);
+    // The 3D page as a page image of the Word job, when the report has one.
+    void save3DPageImage();
     // The last paragraph of the document one point high.
     void shrinkClosingParagraph();
     PageImagePlan::Request pageImageRequest(bool singleHole) const;
-    ExportResult checkPageImageRequest(const PageImagePlan::Request &request) const;
+    ExportResult checkPageImageRequest() const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
     // A step of the plan waiting for the pages before it to be written, with
     // the file of its page.
@@ -339,7 +352,7 @@ private:
     void writeStrHeadCells();
     void writeStrReboundArea(int area, int half);
     void writeStrResultArea(int area);
-    void setStrValueCell(int row, int column, float value, int decimals);
+    void setStrValueCell(int row, int column, const QString &text);
     void growStrAreaRows(int firstRow, int rowsPerArea);
 
 signals:
@@ -347,7 +360,21 @@ signals:
 
 private:
     void initLayout();
+    // The title, head and body fonts from base at pxPerPt pixels per layout point.
+    struct PageFonts
+    {
+        QFont title;
+        QFont head;
+        QFont body;
+    };
+    PageFonts pageFonts(const QFont &base, float pxPerPt) const;
     void prepareFonts(const QFont &painterFont);
+    static int minTextPixels(float pxPerPt);
+    // The same in page-image pixels, for the sketches drawn in them.
+    static int imageMinTextPixelSize();
+    static double headRowHeight(const QFont &headFont, float pxPerPt, float pxPerMm);
+    // The title line and rows rows of head items.
+    static int headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
     void computeDepthRange();
     enum class DepthLabels { WideBox, WideBoxNoUnit, Fitted, FittedNoUnit };
@@ -373,7 +400,21 @@ private:
     // Page heads and composers.
     enum class HeadKind { CrossHole, SingleHole };
     void beginPage(QPainter *painter, const QString &word, HeadKind kind);
+    // The items of a page head, in head order, with the head-item switch that
+    // shows each on a painted head: the one set of head texts of painted and
+    // Word pages.
+    struct HeadItem
+    {
+        int headerItem;
+        QString text;
+    };
+    QVector<HeadItem> headItems(HeadKind kind) const;
+    // The texts of the items switched on.
     QStringList headItemTexts(HeadKind kind) const;
+    // text inside cell: in font, or smaller down to the smallest text, then
+    // on two lines, then cut short; the painter keeps the font.
+    void drawCellText(QPainter *painter, const QRectF &cell, int flags, const QString &text,
+                      const QFont &font) const;
     void drawHead(QPainter *painter, const QString &title, HeadKind kind);
     void drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const;
     QRectF innerArea() const;
@@ -385,7 +426,31 @@ private:
 
     // Word report pages and the single-pile report.
     void insertImagePages(PageImageKind kind, const QString &pageWord);
+    // The head items of a Word page, all of them, in head order.
     QStringList headTableTexts() const;
+    // Where a Word page's parts go, in points: the width of the text column,
+    // the title line, a line of the head font, a head row and the row of the
+    // page image. Fixed heights, so that the head's texts never move the
+    // image to a page of its own.
+    struct WordPageLayout
+    {
+        double width = 0.0;
+        double titleLine = 0.0;
+        double headLine = 0.0;
+        double headRow = 0.0;
+        double imageRow = 0.0;
+    };
+    WordPageLayout wordPageLayout() const;
+    // The document's page in millimetres, or the page a new one gets.
+    QSizeF wordPageSizeMm() const;
+    // Room of the head picture of a Word page, in points.
+    QSizeF wordHeadPictureSize() const;
+    QString wordFontFamily() const;
+    double wordLineHeight(double points) const;
+    // text fitted into room (points) as the page heads fit theirs, in a font
+    // of at most points; its size in whole points is wordPoints.
+    FittedLines fittedWordText(const QString &text, int points, bool bold, const QSizeF &room) const;
+    static int wordPoints(const FittedLines &fitted);
     // Inserts a rows x 3 table at the insertion point in the head font and
     // gives it the grid style, single borders and no paddings; returns the
     // number of the table at tableIndex, 0 when there is none.
@@ -405,7 +470,7 @@ private:
     // file does not have (6) highlights none.
     SectionSketch headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const;
     // The file's probe sketch with its hole distances, drawn without a widget.
-    ProbeSketch headerProbeSketch(int penWidth, int fontPixelSize) const;
+    ProbeSketch headerProbeSketch(int penWidth, int fontPixelSize, int minFontPixelSize) const;
     // Lengths the painters give in pixels of the page image (300 dpi), in
     // pixels of the page being painted, so that they keep their size on paper.
     double imagePixels(double pixels) const;

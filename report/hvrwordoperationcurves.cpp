@@ -6,6 +6,7 @@
 #include "nametables.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
+#include "valuetext.h"
 #include "waveplotscale.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@ constexpr int AstmStandard = 17;
 constexpr int PictureBoxWidth = 150;
 constexpr int PictureInset = 5;
 constexpr int PicturePen = 2;
-constexpr int PictureFontPixels = 20;
 constexpr int MajorTickLength = 25;
 constexpr int MinorTickLength = 15;
 constexpr int FlawLabelRise = 60;
@@ -31,7 +31,8 @@ constexpr int FlawLabelGap = 2;
 constexpr int AstmTimePenWidth = 8;
 constexpr int PictureMargin3D = 10;
 constexpr double StatisticsPaddingMm = 1.0;
-constexpr double HeadTextPaddingMm = 1.0;
+constexpr double HeadTextPaddingMm = 0.5;
+constexpr double LegendNamePaddingMm = 0.5;
 
 constexpr float SpeedStep = 0.2f; // km/s
 constexpr float AmpStep = 6.0f;   // dB
@@ -270,9 +271,7 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
     painter->drawRect(distanceBox);
     painter->save();
     const double padding = HeadTextPaddingMm * m_pxPerMm;
-    painter->setFont(fittedFont(painter->font(), QFontInfo(painter->font()).pixelSize(),
-                                {{distance, QSizeF(textWidth - 2 * padding, c.unit)}}));
-    painter->drawText(distanceBox, Qt::AlignCenter, distance);
+    drawCellText(painter, distanceBox.adjusted(padding, 0, -padding, 0), Qt::AlignCenter, distance, painter->font());
     painter->restore();
 
     const QRect pictureBox(truncatedToInt(c.x() + c.w() - boxWidth), truncatedToInt(c.area.y()),
@@ -281,7 +280,7 @@ void HvrWordOperation::drawCurveHead(QPainter *painter, const CurveColumn &c) co
     const double inset = imagePixels(PictureInset);
     drawInImagePixels(painter, QRectF(pictureBox).adjusted(inset, inset, -inset, -inset),
                       [this, &c](QPainter *scaled, const QRect &box) {
-                          headerSectionSketch(c.section, PicturePen, PictureFontPixels).draw(*scaled, box);
+                          headerSectionSketch(c.section, PicturePen, imageMinTextPixelSize()).draw(*scaled, box);
                       });
 }
 
@@ -439,7 +438,8 @@ void HvrWordOperation::drawFlawLabel(QPainter *painter, const CurveColumn &c, do
         label = depth + QStringLiteral("m\n") + word;
     const QStringList lines = label.split(QLatin1Char('\n'));
     painter->setFont(fittedFont(painter->font(), QFontInfo(painter->font()).pixelSize(),
-                                {{label, QSizeF(room, std::numeric_limits<double>::infinity())}}));
+                                {{label, QSizeF(room, std::numeric_limits<double>::infinity())}},
+                                minTextPixelSize()));
     const QFontMetrics metrics = painter->fontMetrics();
     int textWidth = 0;
     for (const QString &line : lines)
@@ -459,7 +459,7 @@ void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) 
     const QPen framePen(Qt::black, 1, Qt::SolidLine);
     painter->setPen(framePen);
     painter->drawRect(frame);
-    painter->setFont(fontOfPixelSize(m_bodyFont, 6 * m_pxPerPt));
+    painter->setFont(fontOfPixelSize(m_bodyFont, minTextPixelSize()));
 
     struct Entry
     {
@@ -477,34 +477,49 @@ void HvrWordOperation::drawCurveLegend(QPainter *painter, const CurveColumn &c) 
                 << Entry{QPen(Qt::black, m_pxPerPt, Qt::SolidLine), tr("波幅")}
                 << Entry{QPen(Qt::black, m_pxPerPt, Qt::DashDotDotLine), tr("PSD")};
     }
+    // A line and its name share two sixths of the column; in a narrow column
+    // the names take what they need of them.
     const double slot = c.w() / 6;
+    const double padding = LegendNamePaddingMm * m_pxPerMm;
+    const QFontMetricsF metrics(painter->font());
+    double nameWidth = slot;
+    for (const Entry &entry : qAsConst(entries))
+        nameWidth = qMax(nameWidth, metrics.horizontalAdvance(entry.name) + 2 * padding);
+    nameWidth = qMin(nameWidth, 1.5 * slot);
     const double middle = frame.center().y();
     for (int k = 0; k < entries.size(); ++k) {
         const double left = c.x() + 2 * k * slot;
+        const double lineEnd = left + 2 * slot - nameWidth;
         painter->setPen(entries.at(k).pen);
-        painter->drawLine(QPointF(left, middle), QPointF(left + slot, middle));
+        painter->drawLine(QPointF(left, middle), QPointF(lineEnd, middle));
         painter->setPen(framePen);
-        painter->drawText(QRectF(left + slot, frame.y(), slot, frame.height()), Qt::AlignCenter, entries.at(k).name);
+        drawCellText(painter, QRectF(lineEnd + padding, frame.y(), nameWidth - 2 * padding, frame.height()),
+                     Qt::AlignCenter, entries.at(k).name, fontOfPixelSize(m_bodyFont, minTextPixelSize()));
     }
 }
 
 // The numbers keep a gap to their cell lines, in a smaller font where the
-// columns are narrow, so that neighbouring numbers never read as one.
+// columns are narrow, so that neighbouring numbers never read as one. The
+// coefficient of variation has a column of its own title only, which the
+// narrow columns of six sections leave out, to keep the numbers legible.
 void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn &c) const
 {
     painter->setPen(QPen(Qt::black, imagePixels(1), Qt::SolidLine));
     const bool narrow = m_header->sectionCount() > 3;
     const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
     const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
-    const auto number = [](float value, int decimals) { return QString::number(value, 'f', decimals); };
-    const QStringList rows[] = {
-        narrow ? QStringList{tr("平\n均值"), tr("标\n准差"), tr("临\n界值"), tr("变异\n系数", "curve statistics")}
+    QStringList rows[] = {
+        narrow ? QStringList{tr("平\n均值"), tr("标\n准差"), tr("临\n界值")}
                : QStringList{tr("平均值"), tr("标准差"), tr("临界值"), tr("变异系数")},
-        {number(speed.mean, 3), number(speed.sd, 3), number(speed.critical, 3), QString()},
-        {number(amp.mean, 1), number(amp.sd, 1), number(amp.critical, 1), QString()},
+        {valueText(speed.mean, 3), valueText(speed.sd, 3), valueText(speed.critical, 3)},
+        {valueText(amp.mean, 1), valueText(amp.sd, 1), valueText(amp.critical, 1)},
     };
+    if (!narrow) {
+        rows[1] << QString();
+        rows[2] << QString();
+    }
     const double top = c.area.y() + c.area.height() - 3 * c.unit;
-    const double columnWidth = c.w() / 4;
+    const double columnWidth = c.w() / rows[0].size();
     const double padding = StatisticsPaddingMm * m_pxPerMm;
     const QSizeF room(columnWidth - 2 * padding, c.unit - 2 * padding);
     QVector<FittedText> texts;
@@ -512,7 +527,14 @@ void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn 
         for (const QString &text : row)
             texts.append({text, room});
     }
-    painter->setFont(fittedFont(m_bodyFont, truncatedToInt(7 * m_pxPerPt), texts));
-    for (int row = 0; row < 3; ++row)
-        drawTableRow(painter, rows[row], c.x(), top + row * c.unit, columnWidth, c.unit);
+    const QFont font =
+        fittedFont(m_bodyFont, qMax(truncatedToInt(7 * m_pxPerPt), minTextPixelSize()), texts, minTextPixelSize());
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < rows[row].size(); ++k) {
+            const QRectF cell(c.x() + k * columnWidth, top + row * c.unit, columnWidth, c.unit);
+            painter->drawRects(&cell, 1);
+            drawCellText(painter, cell.adjusted(padding, padding, -padding, -padding), Qt::AlignCenter,
+                         rows[row].at(k), font);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "jobfolder.h"
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "pagesavequeue.h"
@@ -10,9 +11,10 @@
 #include "sectionsketch.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QPainter>
+#include <QtMath>
 #include <QThread>
-#include <QTemporaryDir>
 #include <QtDebug>
 
 #include <algorithm>
@@ -21,14 +23,12 @@ namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
 constexpr int NoSection = 6;     // the section picture marks no section
-// The head picture of the Word pages is laid out as a picture of this size
-// at 96 dpi and drawn at the density of the page images (300 dpi); Word
-// fits it into the head's picture cell.
-const QSize SectionPictureSize(130, 80);
-const QSize ProbePictureSize(200, 100);
-constexpr double PictureDensity = 300.0 / 96.0;
-constexpr int PicturePenWidth = 1;
-constexpr int PictureFontPixelSize = 10;
+// The head picture of the Word pages is drawn at the size of its cell, at
+// 300 dpi, with texts of 7.5 pt and none under 6 pt.
+constexpr double PicturePixelsPerPoint = 300.0 / 72.0;
+constexpr double PicturePenPoints = 0.75;
+constexpr double PictureFontPoints = 7.5;
+constexpr double PictureMinFontPoints = 6.0;
 
 // The output of an engine with no other set: the engine's page composers,
 // the widget-free sketches for the head picture, and QImage.
@@ -53,8 +53,23 @@ public:
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
 
-    // Writing a page touches nothing but the page and its file.
-    bool savePage(const QImage &image, const QString &path) override { return PageImageFile::write(image, path); }
+    // Writing a page touches nothing but the page, its file and the first
+    // failure's text.
+    bool savePage(const QImage &image, const QString &path) override
+    {
+        QString error;
+        if (PageImageFile::write(image, path, &error))
+            return true;
+        QMutexLocker lock(&m_errorMutex);
+        if (m_saveError.isEmpty())
+            m_saveError = error;
+        return false;
+    }
+    QString saveError() const override
+    {
+        QMutexLocker lock(&m_errorMutex);
+        return m_saveError;
+    }
     int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
@@ -114,6 +129,8 @@ private:
 
     HvrWordOperation &m_engine;
     bool m_singleHole;
+    mutable QMutex m_errorMutex;
+    QString m_saveError;
 };
 
 } // namespace
@@ -131,11 +148,13 @@ void HvrWordOperation::createHvrNewWordDoWorker()
 {
     m_imageOnly = false;
     // The page images are only the pictures of the Word pages: they go to a
-    // folder of the job's own, removed with everything in it when it ends.
-    QTemporaryDir pageFolder;
+    // folder of the job's own, removed with everything in it when it ends
+    // (or at the next start of the program when the job never ended).
+    const JobFolder pageFolder;
     if (!pageFolder.isValid()) {
         qDebug("无法创建临时文件夹 ... %s", qPrintable(pageFolder.errorString()));
         close(false);
+        setErrorString(pageFolder.errorString());
         emit progressPrompt(0);
         return;
     }
@@ -145,25 +164,42 @@ void HvrWordOperation::createHvrNewWordDoWorker()
     clearPageImages();
 }
 
+bool HvrWordOperation::hasPileReportPage(const ReportFlags &flags)
+{
+    return !flags.singleHole && flags.language != QLatin1String("en_US");
+}
+
 void HvrWordOperation::writeWordReport()
 {
     const bool singleHole = m_flags.singleHole;
     const ExportResult pages = singleHole ? exportDkPngPages() : exportPngPages();
-    // Without a page kind the report is the single-pile report alone; any
-    // other failure of the pages (reported already) leaves no document.
+    // Without a page kind the report is the single-pile report alone, where
+    // it has one; a failure of the pages (reported already) leaves no
+    // document.
     if (pages != ExportResult::Exported && pages != ExportResult::NothingSelected) {
         close(false);
         return;
     }
+    if (PrintPagePlan::hasThreeDPage(reportHeader(), m_flags))
+        save3DPageImage();
     if (!createNewWord(false)) {
         close(false);
         emit progressPrompt(0);
         return;
     }
     setupWordPage();
-    if (!singleHole && m_flags.language != QLatin1String("en_US"))
+    if (hasPileReportPage(m_flags))
         insertPileReport();
     insertWordReportPages();
+    // A document without a page is not a report: no page kind and no
+    // single-pile report, or the data tables alone of the ASTM standard,
+    // which have no Word page.
+    if (m_wordPageCount == 1) {
+        qDebug("Word报告没有页面，不输出文件");
+        close(false);
+        emit progressPrompt(0);
+        return;
+    }
     shrinkClosingParagraph();
     setSaveProgress([this](double done) { reportProgressBetween(SavingProgress, SavedProgress, done); });
     const bool saved = close(true);
@@ -192,12 +228,11 @@ void HvrWordOperation::insertWordReportPages()
     const bool waveLists = header.printWaveList() != 0;
     const bool dataTables = header.printDataTable() && header.checkStandard() != AstmStandard;
     const bool grayImages = header.printGrayGraph() != 0;
-    const bool threeD = PrintPagePlan::hasThreeDPage(header, m_flags);
     m_pagesInserted = 0;
     m_lastProgress = 0;
     m_pagesToInsert = (curves ? curvePngList().size() : 0) + (waveLists ? waveListPngList().size() : 0)
                       + (dataTables ? dataTablePngList().size() : 0) + (grayImages ? grayPngList().size() : 0)
-                      + (threeD ? 1 : 0);
+                      + pageImages(PageImageKind::ThreeD).size();
     reportProgressBetween(AssemblyProgress, SavingProgress, 0.0);
     if (curves)
         insertCurvePages();
@@ -207,8 +242,7 @@ void HvrWordOperation::insertWordReportPages()
         insertDataTablePages();
     if (grayImages)
         insertGrayImagePages();
-    if (threeD)
-        insert3DPage();
+    insert3DPage();
     reportProgressBetween(AssemblyProgress, SavingProgress, 1.0);
 }
 
@@ -256,18 +290,21 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 {
     if (!m_header)
         return QImage();
-    const SectionSketch sketch = headerSectionSketch(NoSection, PicturePenWidth, PictureFontPixelSize);
+    const int pen = qRound(PicturePenPoints * PicturePixelsPerPoint);
+    const int font = qRound(PictureFontPoints * PicturePixelsPerPoint);
+    const SectionSketch sketch = headerSectionSketch(NoSection, pen, font);
     if (!singleHole && !sketch.isReady())
         return QImage();
-    const QRect layout(QPoint(), singleHole ? ProbePictureSize : SectionPictureSize);
-    QImage picture(layout.size() * PictureDensity, QImage::Format_RGB32);
+    QImage picture((wordHeadPictureSize() * PicturePixelsPerPoint).toSize(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.scale(PictureDensity, PictureDensity);
     if (singleHole)
-        headerProbeSketch(PicturePenWidth, PictureFontPixelSize).draw(&painter, QRectF(layout));
+        headerProbeSketch(pen, font, qCeil(PictureMinFontPoints * PicturePixelsPerPoint))
+            .draw(&painter, QRectF(picture.rect()));
     else
-        sketch.draw(painter, layout);
+        sketch.draw(painter, picture.rect());
     return picture;
 }
 
@@ -277,18 +314,20 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 {
     m_pngPageNo = 1;
     clearPageImages();
+    setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
-    const ExportResult refusal = checkPageImageRequest(request);
+    const ExportResult refusal = checkPageImageRequest();
     if (refusal != ExportResult::Exported) {
-        emit progressPrompt(0);
+        // A Word report without page images may still have a page.
+        if (m_imageOnly || refusal != ExportResult::NothingSelected)
+            emit progressPrompt(0);
         return refusal;
     }
 
     // One image and one painter for the whole export.
     ReportPageRenderer renderer(*this);
     if (request.dataTables) {
-        request.rowsPerPage = DataTablePaging::rowsPerPage(m_contentRect.height(),
-                                                           DataTablePaging::rowHeight(m_bodyFont, m_pxPerMm));
+        request.rowsPerPage = dataTableRowsPerPage();
         qDebug("每页显示的数据行数为 ... %d, %d, %d", request.sectionCount, request.pointCount,
                request.rowsPerPage);
     }
@@ -297,6 +336,7 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
     if (!runPageImagePlan(PageImagePlan(request), renderer, output)) {
         qDebug() << "生成图片失败!";
+        setErrorString(output->saveError());
         emit progressPrompt(0);
         return ExportResult::SaveFailed;
     }
@@ -321,12 +361,12 @@ PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
     return request;
 }
 
-HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest(const PageImagePlan::Request &request) const
+HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
 {
     if (!m_header || m_pointList.isEmpty() || m_baseName.isEmpty() || m_outputDir.isEmpty()
         || !QDir(m_outputDir).exists())
         return ExportResult::Refused;
-    if (!PageImagePlan::hasPageKind(request))
+    if (!PrintPagePlan::hasChosenPageKind(*m_header, m_flags))
         return ExportResult::NothingSelected;
     return ExportResult::Exported;
 }
@@ -387,6 +427,21 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
         }
     }
     return true;
+}
+
+// The 3D page is painted as print shows it, the 3D view's picture fitted
+// into the page frame, into a page image like the others, so that it fills
+// the head table's picture cell as they do. A page not written is left out.
+void HvrWordOperation::save3DPageImage()
+{
+    const QString path = pageImagePath(tr("三维图"), m_pngPageNo++);
+    ReportPageRenderer renderer(*this);
+    const QImage &page =
+        renderer.paintImage([](HvrWordOperation &engine, QPainter *painter) { engine.draw3DPage(painter); });
+    if (PageImageFile::write(page, path))
+        addPageImage(PageImageKind::ThreeD, path);
+    else
+        qDebug("三维图页面无法保存 ... %s", qPrintable(path));
 }
 
 // The picture takes the number the next page would have; a picture that is

@@ -1,10 +1,12 @@
 // Page heads, page composers and the print entries of the report engine.
 #include "hvrwordoperation.h"
 
+#include "fittedfont.h"
 #include "nametables.h"
 #include "probesketch.h"
 #include "sectionsketch.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 namespace {
@@ -25,6 +27,7 @@ enum HeadItem {
 // (page-image pixels).
 constexpr int HeadPicturePen = 2;
 constexpr int HeadPictureFontPixels = 28;
+constexpr double HeadTextPaddingMm = 1.0;
 constexpr int NoHighlightedSection = 6;
 constexpr int SixSections = 6;
 constexpr int SingleHoleChannels = 2;
@@ -54,8 +57,7 @@ void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKin
 
 void HvrWordOperation::drawPageHeader(QPainter *painter, const QString &title)
 {
-    const bool english = m_flags.language == QLatin1String("en_US");
-    drawHead(painter, english ? QStringLiteral("Pile Test Report") : title, HeadKind::CrossHole);
+    drawHead(painter, title, HeadKind::CrossHole);
 }
 
 void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
@@ -63,33 +65,41 @@ void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
     drawHead(painter, title, HeadKind::SingleHole);
 }
 
+QVector<HvrWordOperation::HeadItem> HvrWordOperation::headItems(HeadKind kind) const
+{
+    const FileHeader &h = reportHeader();
+    const bool hole = kind == HeadKind::SingleHole;
+    const QString length = hole ? QString::number(double(h.detectDepth()), 'f', 2)
+                                : QString::number(double(h.pileLength()), 'f', 1);
+    const QString diameter = QString::number(quint32(h.pileSize())) + tr("mm");
+    return {
+        {ItemProjectName, tr("工程名称：") + h.projectName()},
+        {ItemPileNum, (hole ? tr("孔号：") : tr("桩号：")) + h.pileNum()},
+        {ItemCheckUnit, tr("检测单位：") + h.detectUnit()},
+        {ItemPileDiameter, (hole ? tr("孔径：") : tr("桩径：")) + diameter},
+        {ItemMachineName, tr("设备型号：") + h.machineName()},
+        {ItemPileLength, (hole ? tr("孔深：") : tr("桩长：")) + length + tr("m")},
+        {ItemDateDetect, tr("检测日期：") + h.detectDate()},
+        {ItemRuleCode, tr("检测标准：") + checkStandardName(h.checkStandard())},
+    };
+}
+
 QStringList HvrWordOperation::headItemTexts(HeadKind kind) const
 {
-    const bool hole = kind == HeadKind::SingleHole;
-    const QString length = hole ? QString::number(m_header->detectDepth(), 'f', 2)
-                                : QString::number(m_header->pileLength(), 'f', 1);
-    const QString diameter = QString::number(m_header->pileSize()) + tr("mm");
-    // "page head" tells these labels from those of the single-pile report,
-    // which read otherwise in English.
-    const struct {
-        int item;
-        QString text;
-    } items[] = {
-        {ItemProjectName, (hole ? tr("项目名称：") : tr("工程名称：", "page head")) + m_header->projectName()},
-        {ItemPileNum, (hole ? tr("孔号：") : tr("桩号：", "page head")) + m_header->pileNum()},
-        {ItemCheckUnit, tr("检测单位：", "page head") + m_header->detectUnit()},
-        {ItemPileDiameter, (hole ? tr("孔径：") : tr("桩径：", "page head")) + diameter},
-        {ItemMachineName, tr("设备型号：", "page head") + m_header->machineName()},
-        {ItemPileLength, (hole ? tr("孔深：") : tr("桩长：", "page head")) + length + tr("m")},
-        {ItemDateDetect, tr("检测日期：", "page head") + m_header->detectDate()},
-        {ItemRuleCode, tr("检测标准：") + checkStandardName(unsigned(m_header->checkStandard()))},
-    };
     QStringList texts;
-    for (const auto &entry : items) {
-        if (m_header->headerItems(entry.item) != 0)
-            texts << entry.text;
+    for (const HeadItem &item : headItems(kind)) {
+        if (reportHeader().headerItems(item.headerItem) != 0)
+            texts << item.text;
     }
     return texts;
+}
+
+void HvrWordOperation::drawCellText(QPainter *painter, const QRectF &cell, int flags, const QString &text,
+                                    const QFont &font) const
+{
+    const FittedLines fitted = fittedLines(font, QFontInfo(font).pixelSize(), minTextPixelSize(), text, cell.size());
+    painter->setFont(fitted.font);
+    painter->drawText(cell, flags, fitted.text);
 }
 
 void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKind kind)
@@ -98,11 +108,10 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
         return;
     const QRectF head = m_headRect;
     painter->save();
-    painter->setFont(m_titleFont);
-    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
+    const double titleHeight = QFontMetrics(m_titleFont).height() + 5 * m_pxPerMm;
     painter->setPen(QPen(Qt::black, m_pxPerPt));
     painter->setBrush(Qt::NoBrush);
-    painter->drawText(QRectF(head.x(), head.y(), head.width(), titleHeight), Qt::AlignCenter, title);
+    drawCellText(painter, QRectF(head.x(), head.y(), head.width(), titleHeight), Qt::AlignCenter, title, m_titleFont);
     // A head without rows has no grid to divide and no room for a picture.
     if (m_headRows <= 0) {
         painter->restore();
@@ -119,11 +128,12 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
         const double lineY = box.top() + i * rowHeight;
         painter->drawLine(QPointF(head.x(), lineY), QPointF(head.x() + 5 * unit, lineY));
     }
-    painter->setFont(m_headFont);
     const QStringList items = headItemTexts(kind);
+    const double padding = HeadTextPaddingMm * m_pxPerMm;
     for (int k = 0; k < items.size(); ++k) {
         const QRectF cell(head.x() + (k % 2) * 2.5 * unit, box.top() + (k / 2) * rowHeight, 2.5 * unit, rowHeight);
-        painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, items.at(k));
+        drawCellText(painter, cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, items.at(k),
+                     m_headFont);
     }
     painter->restore();
     drawHeadPicture(painter,
@@ -136,7 +146,7 @@ void HvrWordOperation::drawHeadPicture(QPainter *painter, const QRect &area, Hea
         if (kind == HeadKind::CrossHole)
             headerSectionSketch(NoHighlightedSection, HeadPicturePen, HeadPictureFontPixels).draw(*scaled, box);
         else
-            headerProbeSketch(HeadPicturePen, HeadPictureFontPixels).draw(scaled, box);
+            headerProbeSketch(HeadPicturePen, HeadPictureFontPixels, imageMinTextPixelSize()).draw(scaled, box);
     });
 }
 

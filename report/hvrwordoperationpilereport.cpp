@@ -4,6 +4,7 @@
 #include "probesketch.h"
 #include "sectionsketch.h"
 #include "strengthnames.h"
+#include "valuetext.h"
 
 #include <QPainter>
 
@@ -21,6 +22,7 @@ constexpr int ReportedSectionsOfThreeTubes = 3;
 constexpr int PicturePenWidth = 4;
 constexpr int PictureFontPixelSize = 28;
 constexpr int NoCurrentSection = 6;
+constexpr double CellPaddingMm = 1.0;
 
 // Word rows of the section heading and the verdict.
 constexpr int WordHeadingRow = 10;
@@ -81,10 +83,10 @@ QStringList HvrWordOperation::pileReportFields() const
         tr("监理单位：") + h.supervisoryUnit(),
         tr("检测人员：") + h.detectName(),
         tr("检测单位：") + h.detectUnit(),
-        tr("检测规范：") + checkStandardName(h.checkStandard()),
+        tr("检测标准：") + checkStandardName(h.checkStandard()),
         tr("审核人员：") + h.auditName(),
         tr("桩号：") + h.pileNum(),
-        tr("检测设备：") + h.machineName(),
+        tr("设备型号：") + h.machineName(),
         tr("桩形：") + sectionShapeName(h.sectionShape()),
         tr("砼强度：") + strengthGradeName(h.strengthGrade()),
         tr("桩径：") + QString::number(quint32(h.pileSize())) + tr("mm"),
@@ -107,8 +109,8 @@ QList<QStringList> HvrWordOperation::pileReportSectionRows() const
     for (int s = 0; s < sections; ++s) {
         const QuantityStats speed = h.quantityStats(s, QuantitySpeed);
         const QuantityStats amplitude = h.quantityStats(s, QuantityAmplitude);
-        rows.append({sectionName(h.pipeNameStyle(), s), fixed(speed.mean, 3), fixed(amplitude.mean, 1),
-                     fixed(speed.critical, 3), fixed(amplitude.critical, 1)});
+        rows.append({sectionName(h.pipeNameStyle(), s), valueText(speed.mean, 3), valueText(amplitude.mean, 1),
+                     valueText(speed.critical, 3), valueText(amplitude.critical, 1)});
     }
     return rows;
 }
@@ -197,22 +199,23 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
     const double y0 = frame.y();
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    painter->setFont(m_headFont);
+    const double padding = CellPaddingMm * m_pxPerMm;
 
     const QStringList fields = pileReportFields();
     const int fieldFlags = Qt::AlignLeft | Qt::AlignVCenter;
-    for (int i = 0; i < FieldRows; ++i) {
-        const double y = y0 + i * r;
-        painter->drawText(QRectF(x0 + 2 * m_pxPerMm, y, 2.5 * u, r), fieldFlags, fields.value(2 * i));
-        painter->drawText(QRectF(x0 + 2 * m_pxPerMm + 2.5 * u, y, 2.5 * u, r), fieldFlags, fields.value(2 * i + 1));
+    for (int i = 0; i < 2 * FieldRows; ++i) {
+        const QRectF cell(x0 + (i % 2) * 2.5 * u, y0 + (i / 2) * r, 2.5 * u, r);
+        drawCellText(painter, cell.adjusted(padding, 0, -padding, 0), fieldFlags, fields.value(i), m_headFont);
     }
 
     const QList<QStringList> rows = pileReportSectionRows();
     for (int row = 0; row < rows.size(); ++row) {
         const double y = y0 + (HeadingRow + row) * r;
         for (int column = 0; column < rows.at(row).size(); ++column)
-            painter->drawText(QRectF(x0 + 1.25 * u * column, y, 1.25 * u, r), Qt::AlignCenter, rows.at(row).at(column));
+            drawCellText(painter, QRectF(x0 + 1.25 * u * column, y, 1.25 * u, r).adjusted(padding, 0, -padding, 0),
+                         Qt::AlignCenter, rows.at(row).at(column), m_headFont);
     }
+    painter->setFont(m_headFont);
 
     // The verdict's own breaks fit the Chinese lines to the box; a longer
     // line, as the English ones are, wraps instead of running off the page.
@@ -235,7 +238,7 @@ SectionSketch HvrWordOperation::headerSectionSketch(int currentSection, int penW
     return sketch;
 }
 
-ProbeSketch HvrWordOperation::headerProbeSketch(int penWidth, int fontPixelSize) const
+ProbeSketch HvrWordOperation::headerProbeSketch(int penWidth, int fontPixelSize, int minFontPixelSize) const
 {
     const FileHeader &h = reportHeader();
     ProbeSketch sketch;
@@ -244,6 +247,7 @@ ProbeSketch HvrWordOperation::headerProbeSketch(int penWidth, int fontPixelSize)
     sketch.distance2 = h.holeDistance(1);
     sketch.penWidth = penWidth;
     sketch.fontPixelSize = fontPixelSize;
+    sketch.minFontPixelSize = minFontPixelSize;
     return sketch;
 }
 

@@ -3,7 +3,7 @@
 #include "strengthevaluation.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
-#include "tmuformat.h"
+#include "valuetext.h"
 
 #include <QSet>
 #include <QtDebug>
@@ -17,11 +17,6 @@ constexpr int ReboundRowsPerArea = 2;
 constexpr int FirstResultRow = 9;
 constexpr int ResultRowsPerArea = 1;
 constexpr int ResultRow = 6;
-
-QString fixed(float value, int decimals)
-{
-    return QString::number(double(value), 'f', decimals);
-}
 
 // The readings left out of the area's mean.
 QSet<int> droppedReadings(const WaveAnalyzeInfo &area)
@@ -40,7 +35,7 @@ QString readingText(const WaveAnalyzeInfo &area, int reading, const QSet<int> &d
 {
     if (area.reboundValid(reading) != 1)
         return QString();
-    const QString text = fixed(area.rebound(reading), 1);
+    const QString text = valueText(area.rebound(reading), 1);
     return dropped.contains(reading) ? QLatin1Char('(') + text + QLatin1Char(')') : text;
 }
 
@@ -86,9 +81,10 @@ void HvrWordOperation::fillStrResultTable()
     if (!m_strHeader)
         return;
     writeStrHeadCells();
-    setStrValueCell(ResultRow, 2, m_strHeader->strengthStd(), 2);
-    setStrValueCell(ResultRow, 4, m_strHeader->strengthAvg(), 1);
-    setStrValueCell(ResultRow, 6, m_strHeader->strengthGuess(), 1);
+    const ShownMemberResults results = shownMemberResults(*m_strHeader, m_strengthList);
+    setStrValueCell(ResultRow, 2, valueText(results.deviation, 2));
+    setStrValueCell(ResultRow, 4, valueText(results.mean, 1));
+    setStrValueCell(ResultRow, 6, valueText(results.estimate, 1));
     growStrAreaRows(FirstResultRow, ResultRowsPerArea);
     for (int area = 0; area < m_strengthList.size(); ++area)
         writeStrResultArea(area);
@@ -138,9 +134,9 @@ void HvrWordOperation::writeStrReboundArea(int area, int half)
     for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
         const bool present = record->pointPresent(point) == 1;
         const int column = half + 2 + point;
-        setCellText(m_wordPageCount, top, column, present ? fixed(record->measureDistance(point), 1) : QString());
+        setCellText(m_wordPageCount, top, column, present ? valueText(record->measureDistance(point), 1) : QString());
         setCellText(m_wordPageCount, bottom, column,
-                    present ? fixed(record->sectionResult[point][QuantityTime], 1) : QString());
+                    present ? valueText(record->sectionResult[point][QuantityTime], 1) : QString());
     }
     setCellText(m_wordPageCount, top, half + 5, testAngleName(record->testAngle(), NameLanguage::Chinese));
     setCellText(m_wordPageCount, top, half + 6, testMethodName(record->testMethod(), NameLanguage::Chinese));
@@ -154,24 +150,25 @@ void HvrWordOperation::writeStrResultArea(int area)
         return;
     const int row = FirstResultRow + area;
     setCellText(m_wordPageCount, row, 1, QString::number(area + 1));
-    setStrValueCell(row, 2, record->reboundAvg(), 1);
-    setStrValueCell(row, 3, record->reboundAngleAmend(), 1);
-    if (record->reboundAmended() != NO_VALUE_F)
-        setCellText(m_wordPageCount, row, 4, fixed(record->reboundAvg() + record->reboundAngleAmend(), 1));
-    setStrValueCell(row, 5, record->reboundSideAmend(), 1);
-    setStrValueCell(row, 6, record->reboundAmended(), 1);
-    setStrValueCell(row, 7, record->speed(), 3);
+    const ShownRegionResults shown = shownRegionResults(*record);
+    setStrValueCell(row, 2, valueText(shown.reboundAvg, 1));
+    setStrValueCell(row, 3, valueText(shown.reboundAngleAmend, 1));
+    if (shown.reboundAvg != NO_VALUE_F)
+        setStrValueCell(row, 4, valueText(shown.reboundAvg + shown.reboundAngleAmend, 1));
+    setStrValueCell(row, 5, valueText(shown.reboundSideAmend, 1));
+    setStrValueCell(row, 6, valueText(shown.reboundAmended, 1));
+    setStrValueCell(row, 7, valueText(shown.speed, 3));
     const float beta = m_strHeader->siteCoeff();
     const float factor = m_strHeader->testMethod() == PlanarMethod ? beta * m_strHeader->sonicSpeedCoeff() : beta;
-    setCellText(m_wordPageCount, row, 8, fixed(factor, 3));
-    setStrValueCell(row, 9, record->speedAmended(), 3);
-    setStrValueCell(row, 10, m_strHeader->strengthAmendCoeff(), 3);
-    setStrValueCell(row, 11, record->strengthAmended(), 1);
+    setStrValueCell(row, 8, valueText(factor, 3));
+    setStrValueCell(row, 9, valueText(shown.speedAmended, 3));
+    setStrValueCell(row, 10, valueText(m_strHeader->strengthAmendCoeff(), 3));
+    setStrValueCell(row, 11, valueText(shown.strengthAmended, 1));
 }
 
-// A no-value mark leaves the template's cell as it is.
-void HvrWordOperation::setStrValueCell(int row, int column, float value, int decimals)
+// A value not computed leaves the template's cell as it is.
+void HvrWordOperation::setStrValueCell(int row, int column, const QString &text)
 {
-    if (value != NO_VALUE_F)
-        setCellText(m_wordPageCount, row, column, fixed(value, decimals));
+    if (!text.isEmpty())
+        setCellText(m_wordPageCount, row, column, text);
 }

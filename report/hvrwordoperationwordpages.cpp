@@ -1,11 +1,15 @@
 #include "hvrwordoperation.h"
 
+#include "fittedfont.h"
 #include "nametables.h"
 #include "screenshotpath.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
 constexpr int HeadTableRows = 5;
+constexpr int HeadTextRows = HeadTableRows - 1;
 constexpr int ReportTableRows = 17;
 constexpr int TableColumns = 3;
 constexpr int SplitRowsFirst = 10;
@@ -18,6 +22,22 @@ constexpr int AlignCentre = 0;
 constexpr int AlignJustify = 1;
 constexpr int CellsCentred = 1;
 constexpr int SingleLine = 1;
+
+// A Word page holds its title line, the head rows and the row of the page
+// image in fixed heights, so that no text of the head moves the image to
+// another page. Heights in points.
+const QSizeF A4Mm(210.0, 297.0); // the page of a new document
+constexpr double TitleLinePerPoint = 1.4;
+constexpr double HeadCellPadding = 2.0;
+constexpr double MinTextPoints = 6.0;
+// Page-break paragraphs and the closing paragraph (1 pt each), borders and rounding.
+constexpr double PageSlack = 6.0;
+constexpr double BreakParagraphHeight = 1.0;
+// Texts are measured in pixels of this many per point, and given a fifth
+// more room than they take: a word processor may set them in a wider font
+// where the one asked for is missing.
+constexpr int MeasurePixelsPerPoint = 8;
+constexpr double MeasuredWidthShare = 0.8;
 
 } // namespace
 
@@ -65,10 +85,7 @@ void HvrWordOperation::insertGrayImagePages()
 
 void HvrWordOperation::insert3DPage()
 {
-    // The Word job asks PrintPagePlan::hasThreeDPage first: without the
-    // picture this page would stay empty.
-    insertWordPage(reportHeader().printTitle() + QLatin1Char(' ') + tr("三维图"),
-                   croppedScreenshotPath(m_flags.dataFilePath));
+    insertImagePages(PageImageKind::ThreeD, tr("三维图"));
 }
 
 void HvrWordOperation::insertImagePages(PageImageKind kind, const QString &pageWord)
@@ -79,21 +96,86 @@ void HvrWordOperation::insertImagePages(PageImageKind kind, const QString &pageW
         insertWordPage(title, image);
 }
 
+QString HvrWordOperation::wordFontFamily() const
+{
+    return m_flags.language == QLatin1String("en_US") ? QStringLiteral("Arial") : tr("宋体");
+}
+
+FittedLines HvrWordOperation::fittedWordText(const QString &text, int points, bool bold, const QSizeF &room) const
+{
+    QFont font(wordFontFamily());
+    font.setBold(bold);
+    const QSizeF pixels(room.width() * MeasurePixelsPerPoint * MeasuredWidthShare,
+                        room.height() * MeasurePixelsPerPoint);
+    return fittedLines(font, points * MeasurePixelsPerPoint, int(MinTextPoints * MeasurePixelsPerPoint), text,
+                       pixels);
+}
+
+int HvrWordOperation::wordPoints(const FittedLines &fitted)
+{
+    return fitted.font.pixelSize() / MeasurePixelsPerPoint;
+}
+
+double HvrWordOperation::wordLineHeight(double points) const
+{
+    QFont font(wordFontFamily());
+    font.setPixelSize(qMax(1, int(points * MeasurePixelsPerPoint)));
+    const QFontMetricsF metrics(font);
+    return qMax(metrics.height(), metrics.lineSpacing()) / MeasurePixelsPerPoint;
+}
+
+QSizeF HvrWordOperation::wordPageSizeMm() const
+{
+    const QSizeF page = pageSize(1);
+    return page.isEmpty() ? A4Mm : page;
+}
+
+HvrWordOperation::WordPageLayout HvrWordOperation::wordPageLayout() const
+{
+    const FileHeader &h = reportHeader();
+    const QSizeF page = wordPageSizeMm();
+    WordPageLayout layout;
+    layout.width = wordTextWidth();
+    const double body = millimetersToPoints(float(page.height()) - h.marginTop() - h.marginBottom());
+    layout.titleLine = TitleLinePerPoint * (h.titleFontSize() + TitleSizeStep);
+    layout.headLine = wordLineHeight(h.headFontSize() + HeadSizeStep);
+    // A row holds a line of the head font, or two of the smallest text.
+    layout.headRow = qMax(layout.headLine, 2 * wordLineHeight(MinTextPoints)) + HeadCellPadding;
+    layout.imageRow = qMax(layout.headLine, body - layout.titleLine - HeadTextRows * layout.headRow - PageSlack);
+    return layout;
+}
+
+QSizeF HvrWordOperation::wordHeadPictureSize() const
+{
+    const WordPageLayout layout = wordPageLayout();
+    return QSizeF(layout.width / 5 - 2 * HeadCellPadding, HeadTextRows * layout.headRow - layout.headLine);
+}
+
+// A page after the first begins with a paragraph of its own that holds the
+// break, one point high, so that the title line keeps its height.
 void HvrWordOperation::beginWordPage(const QString &title, bool englishTitle)
 {
     if (m_wordPageCount > 1) {
         moveToEnd();
+        setFontSize(1);
+        setParagraphExactLineHeight(BreakParagraphHeight);
         insertPageBreak();
+        typeParagraph();
     }
+    const int points = reportHeader().titleFontSize() + TitleSizeStep;
+    const double line = wordPageLayout().titleLine;
+    const FittedLines fitted = fittedWordText(title, points, true, QSizeF(wordTextWidth(), line));
     setFontName(tr("宋体"));
     setParagraphAlignment(AlignCentre);
-    setFontSize(reportHeader().titleFontSize() + TitleSizeStep);
+    setFontSize(wordPoints(fitted));
     setFontBold(true);
     if (englishTitle)
         setFontName(QStringLiteral("Arial"));
-    typeText(englishTitle ? QStringLiteral("Pile Test Report") : title);
+    setParagraphExactLineHeight(line / (fitted.text.count(QLatin1Char('\n')) + 1));
+    typeText(fitted.text);
     setFontBold(false);
     typeParagraph();
+    setParagraphSingleLineHeight();
 }
 
 void HvrWordOperation::insertWordPage(const QString &title, const QString &imagePath)
@@ -101,34 +183,28 @@ void HvrWordOperation::insertWordPage(const QString &title, const QString &image
     beginWordPage(title, m_flags.language == QLatin1String("en_US"));
     insertPageTable(1);
     const int table = m_wordPageCount;
+    const WordPageLayout layout = wordPageLayout();
+    const int points = reportHeader().headFontSize() + HeadSizeStep;
+    const QSizeF room(layout.width / 2.5 - 2 * HeadCellPadding, layout.headRow - HeadCellPadding);
     const QStringList texts = headTableTexts();
-    for (int i = 0; i < texts.size(); ++i)
-        setCellText(table, i / 2 + 1, i % 2 + 1, texts.at(i));
+    for (int i = 0; i < texts.size(); ++i) {
+        const FittedLines fitted = fittedWordText(texts.at(i), points, false, room);
+        setCellText(table, i / 2 + 1, i % 2 + 1, fitted.text);
+        setCellFontSize(table, i / 2 + 1, i % 2 + 1, wordPoints(fitted));
+    }
     if (!sectionShapePngList().isEmpty())
-        insertCellPicture(table, 1, 3, sectionShapePngList().first());
-    insertCellPicture(table, HeadTableRows, 1, imagePath);
+        insertCellPicture(table, 1, 3, sectionShapePngList().first(), wordHeadPictureSize().height());
+    insertCellPicture(table, HeadTableRows, 1, imagePath, layout.imageRow - layout.headLine);
     ++m_wordPageCount;
     reportProgressBetween(AssemblyProgress, SavingProgress, double(++m_pagesInserted) / m_pagesToInsert);
 }
 
 QStringList HvrWordOperation::headTableTexts() const
 {
-    const FileHeader &h = reportHeader();
-    const bool singleHole = m_flags.singleHole;
-    const QString space(QLatin1Char(' '));
-    const QString size = QString::number(quint32(h.pileSize())) + tr("mm");
-    const QString length = singleHole ? tr("孔深：") + space + QString::number(double(h.detectDepth()), 'f', 2) + tr("m")
-                                      : tr("桩长：") + space + QString::number(double(h.pileLength()), 'f', 1) + tr("m");
-    return {
-        tr("工程名称：") + space + h.projectName(),
-        (singleHole ? tr("孔号：") : tr("桩号：")) + space + h.pileNum(),
-        tr("检测单位：") + space + h.detectUnit(),
-        (singleHole ? tr("孔径：") : tr("桩径：")) + space + size,
-        tr("设备型号：") + space + h.machineName(),
-        length,
-        tr("检测日期：") + space + h.detectDate(),
-        tr("检测规范：") + space + (singleHole ? QString() : checkStandardName(h.checkStandard())),
-    };
+    QStringList texts;
+    for (const HeadItem &item : headItems(m_flags.singleHole ? HeadKind::SingleHole : HeadKind::CrossHole))
+        texts << item.text;
+    return texts;
 }
 
 bool HvrWordOperation::insertPageTable(int tableIndex)
@@ -136,7 +212,13 @@ bool HvrWordOperation::insertPageTable(int tableIndex)
     const int table = addReportGridTable(HeadTableRows, tableIndex);
     if (table == 0)
         return false;
+    setTablePaddings(table, HeadCellPadding, 0, HeadCellPadding, 0);
+    setCellsVerticalAlignment(table, CellsCentred);
     setReportColumnWidths(table);
+    const WordPageLayout layout = wordPageLayout();
+    for (int row = 1; row < HeadTableRows; ++row)
+        setRowHeightExact(table, row, layout.headRow);
+    setRowHeightExact(table, HeadTableRows, layout.imageRow);
     mergeCells(table, 1, 3, HeadTableRows - 1, 3);
     mergeCells(table, HeadTableRows, 1, HeadTableRows, TableColumns);
     return true;
@@ -180,7 +262,7 @@ int HvrWordOperation::addReportGridTable(int rows, int tableIndex)
 double HvrWordOperation::wordTextWidth() const
 {
     const FileHeader &h = reportHeader();
-    return millimetersToPoints(float(pageSize(1).width()) - h.marginLeft() - h.marginRight());
+    return millimetersToPoints(float(wordPageSizeMm().width()) - h.marginLeft() - h.marginRight());
 }
 
 void HvrWordOperation::setReportColumnWidths(int table)

@@ -30,7 +30,7 @@ QImage grayCopy(const QImage &rgb)
 
 } // namespace
 
-bool PageImageFile::write(const QImage &page, const QString &path)
+bool PageImageFile::write(const QImage &page, const QString &path, QString *writeError)
 {
     const QImage rgb = page.format() == QImage::Format_RGB888 ? page : page.convertToFormat(QImage::Format_RGB888);
     const QImage gray = grayCopy(rgb);
@@ -42,6 +42,8 @@ bool PageImageFile::write(const QImage &page, const QString &path)
     }
     if (!AtomicFileWrite::write(path, png, &error)) {
         qDebug("页面图片写入失败 ... %s, %s", qPrintable(path), qPrintable(error));
+        if (writeError)
+            *writeError = error;
         return false;
     }
     return true;

@@ -11,7 +11,8 @@ class QString;
 class PageImageFile
 {
 public:
-    static bool write(const QImage &page, const QString &path);
+    // *error receives the system's text of a failed write (see writefailure.h).
+    static bool write(const QImage &page, const QString &path, QString *error = nullptr);
 };
 
 #endif // PAGEIMAGEFILE_H

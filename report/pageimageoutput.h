@@ -4,9 +4,9 @@
 #include "pageimageplan.h"
 
 #include <QImage>
+#include <QString>
 
 class QPainter;
-class QString;
 
 // What a page-image export renders and writes. The engine's own output paints
 // with its page painters and saves with QImage; a test puts its own in place
@@ -24,6 +24,8 @@ public:
     // False when the file was not written. Runs on several threads at once,
     // for different pages, when concurrentSaves() is more than 1.
     virtual bool savePage(const QImage &image, const QString &path) = 0;
+    // The system's text of why a page was not written, when one is known.
+    virtual QString saveError() const { return QString(); }
     // How many pages may be written at once while the next ones are drawn;
     // 1 writes each page on the export's thread before the next is drawn.
     virtual int concurrentSaves() const { return 1; }

@@ -37,11 +37,6 @@ PageImagePlan::PageImagePlan(const Request &request)
     }
 }
 
-bool PageImagePlan::hasPageKind(const Request &request)
-{
-    return request.curves || request.waveLists || request.dataTables || request.grayImages;
-}
-
 void PageImagePlan::addPage(PageKind kind, int section, int index, int count, bool secondSet)
 {
     Step step;

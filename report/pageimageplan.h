@@ -45,8 +45,6 @@ public:
     explicit PageImagePlan(const Request &request);
 
     const std::vector<Step> &steps() const { return m_steps; }
-    // Whether any page kind was asked for; without one nothing is exported.
-    static bool hasPageKind(const Request &request);
 
 private:
     void addPage(PageKind kind, int section, int index = 0, int count = 1, bool secondSet = false);

@@ -2,11 +2,16 @@
 
 #include "hvrwordoperation.h"
 #include "openfile.h"
+#include "pdffilecheck.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
+#include "printpageplan.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
+#include "reportflags.h"
 #include "settings.h"
+#include "stagedfile.h"
+#include "writefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +83,7 @@ void PrinterOperation::connectSignals()
         && connect(setup, SIGNAL(printCtrlParamsChanged()), this, SLOT(onPrintCtrlParamsChanged()))
         && connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
         && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobSucceeded, this, &PrinterOperation::onJobSucceeded)
-        && connect(this, SIGNAL(paintRequested(QPrinter *)), m_pPreviewDialog.get(), SLOT(drawPrintPreview(QPrinter *)));
+        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobFailed, this, &PrinterOperation::onJobFailed);
     Q_ASSERT(connected);
     Q_UNUSED(connected)
 }
@@ -204,6 +209,8 @@ void PrinterOperation::onPrintCtrlParamsChanged()
 
 void PrinterOperation::onOutputWordCilcked()
 {
+    if (!hasReportPage(HvrWordOperation::hasPileReportPage(ReportFlags::current())))
+        return;
     const QString path = askOutputFile(WordExtension, tr("Word文件(*.docx)"));
     if (!path.isEmpty())
         startExport({ReportJob::WordDocument, false, path});
@@ -235,6 +242,8 @@ void PrinterOperation::onOutputStrExcelCilcked()
 // The image job names its pages from the folder and base name of the path.
 void PrinterOperation::onOutputImageCilcked()
 {
+    if (!hasReportPage(false))
+        return;
     const QString path = askOutputFile(ImageExtension, tr("保存png图片文件(*.png)"));
     if (!path.isEmpty())
         startExport({ReportJob::PageImages, false, path});
@@ -251,6 +260,17 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     return path;
 }
 
+bool PrinterOperation::hasReportPage(bool pileReport)
+{
+    const FileHeaderPtr header = fileHeader();
+    // Without a file the job itself refuses.
+    if (!header || pileReport || PrintPagePlan::hasChosenPageKind(*header, ReportFlags::current()))
+        return true;
+    m_prompts->information(tr("提示"), tr("没有选择报告页面，没有可输出的内容。\n"
+                                          "请在“打印设置”的“输出项目”中勾选要输出的页面。"));
+    return false;
+}
+
 void PrinterOperation::startExport(const ReportJob &job)
 {
     m_pProgressDialog->reset();
@@ -258,17 +278,54 @@ void PrinterOperation::startExport(const ReportJob &job)
     m_pPreviewDialog->start(job);
 }
 
+// Print and preview begin with the single-pile report of a cross-hole file.
 void PrinterOperation::onPrintPreviewCilcked()
 {
     qDebug("onOutputWordCilcked: 打印预览");
-    m_pPreviewDialog->showPrintPreview();
+    if (hasReportPage(!ReportFlags::current().singleHole))
+        m_pPreviewDialog->showPrintPreview();
 }
 
 void PrinterOperation::onPrintCilcked()
 {
     qDebug("onOutputWordCilcked: 启动打印");
-    if (m_prompts->acceptPrint(m_pPrinter.get()))
-        emit paintRequested(m_pPrinter.get());
+    QPrinter *printer = m_pPrinter.get();
+    if (!hasReportPage(!ReportFlags::current().singleHole) || !m_prompts->acceptPrint(printer))
+        return;
+    const QString target = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    if (!target.isEmpty())
+        printToFile(target);
+    else if (m_pPreviewDialog->printReport(printer) == PrinterPreviewDialog::PrintOutcome::Failed)
+        showPrintFailure(QString(), QString());
+}
+
+// The PDF file is written beside the target and takes its place only once
+// it is whole: a print cut short (a full disk) leaves the old file.
+void PrinterOperation::printToFile(const QString &target)
+{
+    StagedFile staged(target);
+    if (!staged.open()) {
+        showPrintFailure(target, staged.errorString());
+        return;
+    }
+    m_pPrinter->setOutputFileName(staged.temporaryPath());
+    const PrinterPreviewDialog::PrintOutcome outcome = m_pPreviewDialog->printReport(m_pPrinter.get());
+    m_pPrinter->setOutputFileName(target);
+    if (outcome == PrinterPreviewDialog::PrintOutcome::NothingToPrint)
+        return;
+    if (outcome == PrinterPreviewDialog::PrintOutcome::Printed && PdfFileCheck::isComplete(staged.temporaryPath())) {
+        if (!staged.commit())
+            showPrintFailure(target, staged.errorString());
+        return;
+    }
+    qDebug("打印输出文件不完整 ... %s", qPrintable(target));
+    showPrintFailure(target, WriteFailure::probableCause(staged.temporaryPath()));
+}
+
+void PrinterOperation::showPrintFailure(const QString &target, const QString &error)
+{
+    const QString message = target.isEmpty() ? tr("打印失败！") : tr("打印到文件 %1 失败！").arg(target);
+    m_prompts->warning(tr("提示"), WriteFailure::withReason(message, error), QString());
 }
 
 void PrinterOperation::onProgressPrompt(int process)
@@ -281,6 +338,12 @@ void PrinterOperation::onProgressPrompt(int process)
     } else if (isShownProgress(process, m_pProgressDialog->progress())) {
         m_pProgressDialog->setProgress(process);
     }
+}
+
+// The progress dialog's failure line comes first; the cause follows it.
+void PrinterOperation::onJobFailed(const ReportJob &, const QString &error)
+{
+    m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), error));
 }
 
 // Where no desktop answers (no session, as in CI) the output stays where it

@@ -86,7 +86,6 @@ public slots:
 signals:
     void projectInfoCilcked();
     void pileInfoCilcked();
-    void paintRequested(QPrinter *printer);
     void printCtrlParamsChanged();
 
 private:
@@ -94,8 +93,16 @@ private:
     void connectSignals();
     // The chosen path (with the extension added when it has none), or empty.
     QString askOutputFile(const char *extension, const QString &filter);
+    // Whether the report of the point file has a page: a page kind chosen in
+    // the print setup, or the single-pile report when it has one. Without a
+    // page the user is told where to choose them, and nothing is written.
+    bool hasReportPage(bool pileReport);
     void startExport(const ReportJob &job);
     void onJobSucceeded(const ReportJob &job);
+    void onJobFailed(const ReportJob &job, const QString &error);
+    void printToFile(const QString &target);
+    // A box; target is the file printed to, empty for a printer.
+    void showPrintFailure(const QString &target, const QString &error);
 
     QString m_strDataDir;
     QString m_strDataFileName;

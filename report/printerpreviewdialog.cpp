@@ -9,7 +9,6 @@
 #include "reportpagerenderer.h"
 #include "reportprompts.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -19,13 +18,6 @@
 #include <QtDebug>
 
 namespace {
-
-constexpr double PrintWidthCm = 21.0;
-constexpr double CmPerInch = 2.54;
-constexpr float LayoutWidthPt = 595.33f;
-constexpr float LayoutWidthMm = 210.0f;
-constexpr float TableFontPt = 9.0f;
-constexpr float PrintFrameMm = 40.0f; // page height the table does not fill
 
 QThread *startedThread()
 {
@@ -257,9 +249,13 @@ void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, void (Engine
     connect(thread, &QThread::finished, engine, &QObject::deleteLater);
     QMetaObject::invokeMethod(
         engine,
-        [engine, task] {
+        [this, engine, task, job] {
             (engine->*task)();
+            const QString error = engine->errorString();
             engine->deleteLater();
+            if (!error.isEmpty())
+                QMetaObject::invokeMethod(this, [this, job, error] { emit jobFailed(job, error); },
+                                          Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -282,8 +278,13 @@ void PrinterPreviewDialog::showPrintPreview()
     m_prompts->run(&preview);
 }
 
-// Strength files end at the empty point list: their records are no points.
 void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
+{
+    printReport(printer);
+}
+
+// Strength files end at the empty point list: their records are no points.
+PrinterPreviewDialog::PrintOutcome PrinterPreviewDialog::printReport(QPrinter *printer)
 {
     qDebug("开始绘制预览图形!");
     HvrWordOperation &engine = *m_pWordOperation;
@@ -292,7 +293,7 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
     const FileHeaderPtr header = engine.fileHeader();
     if (engine.isWaveDataEmpty() || !header) {
         qDebug("drawPrintPreview: 波形数据为空，无法预览!");
-        return;
+        return PrintOutcome::NothingToPrint;
     }
     qDebug("画预览界面");
     engine.setReportFlags(ReportFlags::current());
@@ -300,25 +301,17 @@ void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
     printer->setPageMargins(QMarginsF(header->marginLeft(), header->marginTop(), header->marginRight(),
                                       header->marginBottom()),
                             QPageLayout::Millimeter);
-    const DataTablePaging paging(engine.waveDataCount(), tableRowsPerPage(printer->height(), printer->resolution()),
-                                 header->sectionCount(), flags.singleHole);
+    const DataTablePaging paging(engine.waveDataCount(), engine.dataTableRowsPerPage(), header->sectionCount(),
+                                 flags.singleHole);
     QVector<ReportPageRenderer::Page> pages;
     for (const PrintPage &page : PrintPagePlan::pages(*header, flags, paging))
         pages.append(PrintPagePlan::composer(page));
-    if (!pages.isEmpty() && !ReportPageRenderer::printPages(engine, printer, pages))
+    if (pages.isEmpty())
+        return PrintOutcome::NothingToPrint;
+    if (!ReportPageRenderer::printPages(engine, printer, pages)) {
         qDebug("drawPrintPreview: 无法在打印机上绘制!");
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
 }
 
-// The table rows of a printed page, measured on a page 21 cm wide at the
-// printer's resolution.
-int PrinterPreviewDialog::tableRowsPerPage(int pageHeight, int dpi) const
-{
-    const int width21 = int(dpi * PrintWidthCm / CmPerInch + 0.5);
-    const float pxPerPt = float(width21) / LayoutWidthPt;
-    const float pxPerMm = float(width21) / LayoutWidthMm;
-    QFont font(tr("宋体"));
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(qMax(1, int(TableFontPt * pxPerPt)));
-    return DataTablePaging::rowsPerPage(pageHeight - PrintFrameMm * pxPerMm,
-                                        DataTablePaging::rowHeight(font, pxPerMm));
-}

@@ -37,6 +37,8 @@ class PrinterPreviewDialog : public QDialog
 
 public:
     using WordEngineFactory = std::function<HvrWordOperation *()>;
+    // What painting the report onto a printer came to.
+    enum class PrintOutcome { Printed, NothingToPrint, Failed };
 
     explicit PrinterPreviewDialog(QWidget *parent = nullptr);
     ~PrinterPreviewDialog() override;
@@ -87,11 +89,17 @@ public:
     void startImageWorker();
 
     void showPrintPreview();
+    // Paints the selected report pages of the point file onto the printer;
+    // a strength file or an empty point list prints nothing.
+    PrintOutcome printReport(QPrinter *printer);
 
 signals:
     void progressPrompt(int progress);
     // A job reported success; it carries what that job was started with.
     void jobSucceeded(const ReportJob &job);
+    // A job that failed met this error of the system (see writefailure.h);
+    // it comes after the job's failure code.
+    void jobFailed(const ReportJob &job, const QString &error);
 
 public slots:
     void drawPrintPreview(QPrinter *printer);
@@ -106,7 +114,6 @@ private:
     template <typename Engine>
     void postJob(Engine *engine, QThread *thread, void (Engine::*task)(), const ReportJob &job);
     void onJobProgress(const ReportJob &job, int progress);
-    int tableRowsPerPage(int pageHeight, int dpi) const;
 
     QPrinter *m_pPrinter = nullptr;
     ReportPrompts *m_prompts = nullptr;

@@ -31,6 +31,12 @@ QVector<PrintPage> PrintPagePlan::pages(const FileHeader &header, const ReportFl
     return pages;
 }
 
+bool PrintPagePlan::hasChosenPageKind(const FileHeader &header, const ReportFlags &flags)
+{
+    return header.printCurve() || header.printWaveList() || header.printDataTable()
+           || (header.printGrayGraph() && !flags.singleHole);
+}
+
 bool PrintPagePlan::hasThreeDPage(const FileHeader &header, const ReportFlags &flags)
 {
     if (!header.printGrayGraph() || flags.singleHole)

@@ -31,6 +31,12 @@ class PrintPagePlan
 public:
     static QVector<PrintPage> pages(const FileHeader &header, const ReportFlags &flags,
                                     const DataTablePaging &paging);
+    // Whether the print setup chose a page kind the file has: its curves,
+    // wave lists or data tables, or the gray images of a cross-hole file.
+    // Page images need one; print, preview and the Word report of a
+    // cross-hole file also have its single-pile report (the Word report in
+    // Chinese only).
+    static bool hasChosenPageKind(const FileHeader &header, const ReportFlags &flags);
     // Whether a report ends with the 3D page (printed, previewed or in Word):
     // gray images of a cross-hole file, and a picture the 3D view saved beside
     // the data file. Without that picture the page would stay blank, so the

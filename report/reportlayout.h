@@ -50,13 +50,8 @@ struct ReportTableCells
     QStringList amp;
     QStringList time;
     QStringList psd;
-    // Further columns of the single-hole table.
-    QStringList speed2;
-    QStringList l1;
-    QStringList l2;
-    QStringList vp;
-    QStringList td;
-    QStringList time2;
+    // The rows of the single-hole table, depth to Vp.
+    QVector<QStringList> singleHoleRows;
 
     void clear() { *this = ReportTableCells(); }
 };

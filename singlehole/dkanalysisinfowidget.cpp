@@ -1,6 +1,7 @@
 #include "dkanalysisinfowidget.h"
 
 #include "singleholetablerows.h"
+#include "valuetext.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -110,12 +111,13 @@ void DkAnalysisInfoWidget::updateLabels()
     for (int ch = 0; ch < 2; ++ch) {
         m_pLabelRealDepth[ch]->setText(QString::asprintf("H%d: %.2f", ch + 1, point->depth / 1000.0));
         m_pLabelRealDistance[ch]->setText(QString::asprintf("L%d: %d", ch + 1, int(point->holeDistance[ch])));
-        m_pLabelRealTime[ch]->setText(QString::asprintf("T%d: %.1f", ch + 1, double(result[ch][2])));
-        const double speed = result[ch][2] > 0 ? result[ch][1] / 1000.0 : 0.0;
-        m_pLabelRealSpeed[ch]->setText(QString::asprintf("V%d: %.3f", ch + 1, speed));
+        m_pLabelRealTime[ch]->setText(QStringLiteral("T%1: ").arg(ch + 1) + valueText(result[ch][2], 1));
+        // A speed only where the channel has a time.
+        const float speed = result[ch][2] > 0 ? result[ch][1] : NO_VALUE_F;
+        m_pLabelRealSpeed[ch]->setText(QStringLiteral("V%1: ").arg(ch + 1) + valueText(speed, 3, 1000.0));
     }
     m_pLabelRealDistanceDiff->setText(
         QString::asprintf("Ld: %d", std::abs(int(point->holeDistance[0]) - int(point->holeDistance[1]))));
-    m_pLabelRealTimeDiff->setText(QString::asprintf("Td: %.1f", double(singleHoleTimeDifference(*point))));
-    m_pLabelRealSpeedDiff->setText(QString::asprintf("Vp: %.3f", result[0][6] / 1000.0));
+    m_pLabelRealTimeDiff->setText(QStringLiteral("Td: ") + valueText(singleHoleTimeDifference(*point), 1));
+    m_pLabelRealSpeedDiff->setText(QStringLiteral("Vp: ") + valueText(result[0][6], 3, 1000.0));
 }

@@ -4,7 +4,9 @@
 #include "detectdepthsteps.h"
 #include "dksectionimage.h"
 #include "editnumbers.h"
+#include "headertextvalidator.h"
 #include "nametables.h"
+#include "numbervalidator.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -33,7 +35,7 @@ const LabelText Labels[9] = {
     {"labelCheckTime", QT_TRANSLATE_NOOP("DkPileInfoWidget", "检测时间：")},
 };
 
-const NumberFormat DepthFormat = NumberFormat::fixed(2);
+const NumberFormat DepthFormat = NumberFormat::fixed(2).atLeast(0);
 
 // Lock bytes of the header that switch a field off.
 enum LockByte { ProjectNameLock = 0, WorkNameLock = 1, DetectUnitLock = 6, DetectNameLock = 7, DetectDateLock = 11 };
@@ -88,6 +90,12 @@ void DkPileInfoWidget::buildForm()
     m_pDatelEditCheckTime = new DateLineEdit(this);
     addRow(9, m_pDatelEditCheckTime, "datelEditCheckTime");
     retranslateUi();
+
+    HeaderTextValidator::attach(m_pLEditProjectName, FileHeader::ProjectNameField);
+    HeaderTextValidator::attach(m_pLEditWorkName, FileHeader::WorkNameField);
+    HeaderTextValidator::attach(m_pLEditDetectUnit, FileHeader::DetectUnitField);
+    HeaderTextValidator::attach(m_pLEditDetectName, FileHeader::DetectNameField);
+    NumberValidator::attach(m_pLEditDepth, DepthFormat);
 }
 
 QLineEdit *DkPileInfoWidget::addRow(int row, QLineEdit *edit, const char *objectName)
@@ -150,26 +158,25 @@ void DkPileInfoWidget::updateAllParams(bool enable)
     m_pSectionImage->setDistances(header.holeDistance(0), header.holeDistance(1));
 }
 
-bool DkPileInfoWidget::storeText(const QString &text, QString (FileHeader::*get)() const,
-                                 void (FileHeader::*set)(const QString &))
+bool DkPileInfoWidget::storeText(const QString &text, FileHeader::TextField field)
 {
-    if (!m_pFileHeader || text == ((*m_pFileHeader).*get)())
+    if (!m_pFileHeader || text == m_pFileHeader->text(field))
         return false;
-    ((*m_pFileHeader).*set)(text);
+    m_pFileHeader->setText(field, text);
     return true;
 }
 
 void DkPileInfoWidget::on_lEditProjectName_editingFinished()
 {
     qDebug("on_lEditProjectName_editingFinished: 工程名称更改");
-    if (storeText(m_pLEditProjectName->text(), &FileHeader::projectName, &FileHeader::setProjectName))
+    if (storeText(m_pLEditProjectName->text(), FileHeader::ProjectNameField))
         emit projectNameChanged();
 }
 
 void DkPileInfoWidget::on_lEditWorkName_editingFinished()
 {
     qDebug("on_lEditWorkName_editingFinished: 工地名称更改");
-    if (!storeText(m_pLEditWorkName->text(), &FileHeader::workName, &FileHeader::setWorkName))
+    if (!storeText(m_pLEditWorkName->text(), FileHeader::WorkNameField))
         return;
     qDebug("on_lEditWorkName_editingFinished: 通知父窗口");
     emit workNameChanged();
@@ -177,25 +184,25 @@ void DkPileInfoWidget::on_lEditWorkName_editingFinished()
 
 void DkPileInfoWidget::on_lEditPilingNumber_editingFinished()
 {
-    if (storeText(m_pLEditPilingNumber->text(), &FileHeader::pileNum, &FileHeader::setPileNum))
+    if (storeText(m_pLEditPilingNumber->text(), FileHeader::PileNumField))
         emit pileNumChanged();
 }
 
 void DkPileInfoWidget::on_lEditDetectUnit_editingFinished()
 {
-    if (storeText(m_pLEditDetectUnit->text(), &FileHeader::detectUnit, &FileHeader::setDetectUnit))
+    if (storeText(m_pLEditDetectUnit->text(), FileHeader::DetectUnitField))
         emit detectUnitChanged();
 }
 
 void DkPileInfoWidget::on_lEditDetectName_editingFinished()
 {
-    if (storeText(m_pLEditDetectName->text(), &FileHeader::detectName, &FileHeader::setDetectName))
+    if (storeText(m_pLEditDetectName->text(), FileHeader::DetectNameField))
         emit detectNameChanged();
 }
 
 void DkPileInfoWidget::on_datelEditCheckTime_editingFinished()
 {
-    if (storeText(m_pDatelEditCheckTime->text(), &FileHeader::detectDate, &FileHeader::setDetectDate))
+    if (storeText(m_pDatelEditCheckTime->text(), FileHeader::DetectDateField))
         emit detectDataChanged();
 }
 

@@ -56,9 +56,8 @@ private:
     void buildForm();
     void retranslateUi();
     QLineEdit *addRow(int row, QLineEdit *edit, const char *objectName);
-    // Writes text into the header when it differs from what get returns.
-    bool storeText(const QString &text, QString (FileHeader::*get)() const,
-                   void (FileHeader::*set)(const QString &));
+    // Writes text into the header field when it differs from what it holds.
+    bool storeText(const QString &text, FileHeader::TextField field);
 
     FileHeaderPtr m_pFileHeader;
     QGridLayout *m_pGridLayout;

@@ -2,7 +2,9 @@
 
 #include "detectdepthsteps.h"
 #include "editnumbers.h"
+#include "headertextvalidator.h"
 #include "nametables.h"
+#include "numbervalidator.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,16 +15,10 @@
 
 namespace {
 
-struct TextRow
-{
-    QLineEdit *edit;
-    int bit;
-    QString (FileHeader::*get)() const;
-    void (FileHeader::*set)(const QString &);
-};
-
-const NumberFormat DepthFormat = NumberFormat::significant();
-const NumberFormat WholeFormat = NumberFormat::whole();
+const NumberFormat DepthFormat = NumberFormat::significant().atLeast(0);
+const NumberFormat DistanceFormat = NumberFormat::whole().positive();
+// Zero calibrations are stored in whole µs.
+const NumberFormat ZeroFormat = NumberFormat::whole().atLeast(0);
 
 // Point spacing in mm of the codes 0..7; -1 for any other code.
 int knownSampleStep(qint32 code)
@@ -42,6 +38,13 @@ DkSampleInfoDlg::DkSampleInfoDlg(QWidget *parent)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (const TextRow &row : textRows())
+        HeaderTextValidator::attach(row.edit, row.field);
+    NumberValidator::attach(lEditDepth, DepthFormat);
+    for (QLineEdit *distance : {lEditDistanceCh1, lEditDistanceCh2})
+        NumberValidator::attach(distance, DistanceFormat);
+    for (QLineEdit *zero : {lEditZeroCh1, lEditZeroCh2})
+        NumberValidator::attach(zero, ZeroFormat);
 }
 
 void DkSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
@@ -94,10 +97,10 @@ void DkSampleInfoDlg::fillChannels(const FileHeader &header)
     for (int channel = 0; channel < 2; ++channel) {
         const auto &row = rows[size_t(channel)];
         row[0]->setText(header.channelSection(channel) == 0 ? tr("1-2") : tr("1-3"));
-        row[1]->setText(WholeFormat.text(header.holeDistance(channel)));
+        row[1]->setText(DistanceFormat.text(header.holeDistance(channel)));
         row[2]->setText(QString::number(gainFromCode(header.gain(channel))) + tr(" x"));
         row[3]->setText(tenths(header.delay(channel)));
-        row[4]->setText(WholeFormat.text(header.calibZero(channel)));
+        row[4]->setText(ZeroFormat.text(header.calibZero(channel)));
     }
 }
 
@@ -113,20 +116,24 @@ bool DkSampleInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     return *paramBits != 0 || *ctrlBits != 0;
 }
 
+std::array<DkSampleInfoDlg::TextRow, 5> DkSampleInfoDlg::textRows() const
+{
+    return {{
+        {lEditProjectName, ProjectNameBit, FileHeader::ProjectNameField},
+        {lEditWorkName, WorkNameBit, FileHeader::WorkNameField},
+        {lEditPilingNumber, HoleNumberBit, FileHeader::PileNumField},
+        {lEditDetectUnit, DetectUnitBit, FileHeader::DetectUnitField},
+        {lEditDetectName, DetectNameBit, FileHeader::DetectNameField},
+    }};
+}
+
 int DkSampleInfoDlg::storeTexts(FileHeader &header) const
 {
-    const TextRow rows[] = {
-        {lEditProjectName, ProjectNameBit, &FileHeader::projectName, &FileHeader::setProjectName},
-        {lEditWorkName, WorkNameBit, &FileHeader::workName, &FileHeader::setWorkName},
-        {lEditPilingNumber, HoleNumberBit, &FileHeader::pileNum, &FileHeader::setPileNum},
-        {lEditDetectUnit, DetectUnitBit, &FileHeader::detectUnit, &FileHeader::setDetectUnit},
-        {lEditDetectName, DetectNameBit, &FileHeader::detectName, &FileHeader::setDetectName},
-    };
     int bits = 0;
-    for (const TextRow &row : rows) {
+    for (const TextRow &row : textRows()) {
         const QString typed = row.edit->text();
-        if (typed != (header.*row.get)()) {
-            (header.*row.set)(typed);
+        if (typed != header.text(row.field)) {
+            header.setText(row.field, typed);
             bits |= row.bit;
         }
     }
@@ -153,12 +160,13 @@ int DkSampleInfoDlg::storeChannels(FileHeader &header) const
     QLineEdit *distances[] = {lEditDistanceCh1, lEditDistanceCh2};
     QLineEdit *zeros[] = {lEditZeroCh1, lEditZeroCh2};
     for (int channel = 0; channel < 2; ++channel) {
-        const std::optional<double> distance = takeNumber(distances[channel], WholeFormat, header.holeDistance(channel));
+        const std::optional<double> distance =
+            takeNumber(distances[channel], DistanceFormat, header.holeDistance(channel));
         if (distance && qint32(*distance) != header.holeDistance(channel)) {
             header.setHoleDistance(channel, qint32(*distance));
             bits |= DistanceCh1Bit << channel;
         }
-        const std::optional<double> zero = takeNumber(zeros[channel], WholeFormat, header.calibZero(channel));
+        const std::optional<double> zero = takeNumber(zeros[channel], ZeroFormat, header.calibZero(channel));
         if (zero && qint32(*zero) != header.calibZero(channel)) {
             header.setCalibZero(channel, qint32(*zero));
             bits |= ZeroCh1Bit << channel;
@@ -169,7 +177,8 @@ int DkSampleInfoDlg::storeChannels(FileHeader &header) const
 
 void DkSampleInfoDlg::on_btnConfirm_clicked()
 {
-    accept();
+    if (everyNumberTaken(this))
+        accept();
 }
 
 void DkSampleInfoDlg::on_btnCancel_clicked()

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 // The test parameters of a single-hole header: project texts, hole depth,
 // channel spacings and zero calibrations can be edited, the rest is shown.
 class DkSampleInfoDlg : public QDialog, public Ui::dkSampleInfoDlg
@@ -48,6 +50,15 @@ private slots:
     void on_btnCancel_clicked();
 
 private:
+    // An edited project text and the header field it goes into.
+    struct TextRow
+    {
+        QLineEdit *edit;
+        int bit;
+        FileHeader::TextField field;
+    };
+
+    std::array<TextRow, 5> textRows() const;
     void fillSampling(const FileHeader &header);
     void fillChannels(const FileHeader &header);
     int storeTexts(FileHeader &header) const;

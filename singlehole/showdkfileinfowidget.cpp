@@ -3,6 +3,7 @@
 #include "dkpileinfowidget.h"
 #include "formscrollarea.h"
 #include "boreholesignalforward.h"
+#include "wheelfocusguard.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -27,6 +28,7 @@ ShowDkFileInfoWidget::ShowDkFileInfoWidget(QWidget *parent)
 
     forwardProjectEdits(m_pPileInfoWidget, this);
     connect(m_pPileInfoWidget, &DkPileInfoWidget::workNameChanged, this, &ShowDkFileInfoWidget::workNameChanged);
+    WheelFocusGuard::guard(this);
 }
 
 void ShowDkFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)

@@ -6,6 +6,7 @@
 #include "strengthnames.h"
 #include "strengthtables.h"
 #include "tablewidgetitem.h"
+#include "valuetext.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -59,11 +60,6 @@ QSet<int> droppedReadings(int count, qint32 (WaveAnalyzeInfo::*slot)(int) const,
     return readings;
 }
 
-QString valueOrEmpty(float value)
-{
-    return value == NO_VALUE_F ? QString() : QString::number(double(value), 'f', 1);
-}
-
 } // namespace
 
 CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
@@ -73,7 +69,7 @@ CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new DataTableWidget(this);
-    m_pTable->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pTable->editCellsByTyping();
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -171,10 +167,11 @@ void CqAllDataTableWidget::fillRegion(int regionIndex, const WaveAnalyzeInfo &re
     addCombo(row, half + AngleColumn, names(testAngleName, TestAngleCount), region.testAngle());
     addCombo(row, half + MethodColumn, names(testMethodName, MethodCount), region.testMethod());
     addCombo(row, half + SideColumn, names(testSideName, TestFaceCount), region.testSide());
-    addValue(row, half + AverageColumn, valueOrEmpty(region.reboundAvg()));
-    addValue(row, half + AngleAmendColumn, valueOrEmpty(region.reboundAngleAmend()));
-    addValue(row, half + SideAmendColumn, valueOrEmpty(region.reboundSideAmend()));
-    addValue(row, half + AmendedColumn, valueOrEmpty(region.reboundAmended()));
+    const ShownRegionResults shown = shownRegionResults(region);
+    addValue(row, half + AverageColumn, valueText(shown.reboundAvg, 1));
+    addValue(row, half + AngleAmendColumn, valueText(shown.reboundAngleAmend, 1));
+    addValue(row, half + SideAmendColumn, valueText(shown.reboundSideAmend, 1));
+    addValue(row, half + AmendedColumn, valueText(shown.reboundAmended, 1));
 }
 
 void CqAllDataTableWidget::fillReadings(int regionIndex, const WaveAnalyzeInfo &region)
@@ -183,8 +180,7 @@ void CqAllDataTableWidget::fillReadings(int regionIndex, const WaveAnalyzeInfo &
     const QSet<int> low = droppedReadings(region.lowDroppedCount(), &WaveAnalyzeInfo::lowDropped, region);
     const QSet<int> high = droppedReadings(region.highDroppedCount(), &WaveAnalyzeInfo::highDropped, region);
     for (int index = 0; index < readings; ++index) {
-        const QString text =
-            region.reboundValid(index) == 1 ? QString::number(double(region.rebound(index)), 'f', 1) : QString();
+        const QString text = region.reboundValid(index) == 1 ? valueText(region.rebound(index), 1) : QString();
         auto *cell = new TableWidgetItem(text);
         cell->setTextAlignment(Qt::AlignCenter);
         if (high.contains(index))

@@ -1,6 +1,8 @@
 #include "cqpileinfowidget.h"
 
 #include "editnumbers.h"
+#include "headertextvalidator.h"
+#include "numbervalidator.h"
 #include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
@@ -15,7 +17,9 @@ namespace {
 
 constexpr int FormMargin = 6;
 
-const NumberFormat CoeffFormat = NumberFormat::fixed(3);
+// Factors are positive, an amount in MPa may be negative.
+const NumberFormat CoeffFormat = NumberFormat::fixed(3).positive();
+const NumberFormat AmountFormat = NumberFormat::fixed(1);
 
 QString fixed(float value, int decimals)
 {
@@ -65,6 +69,9 @@ void CqPileInfoWidget::buildForm()
     m_pEditSonicSpeedCoeff = addLineEdit(8, "lEditSonicSpeedCoeff", false);
     m_pLabelStrengthCoeff = addCaption(9, "labelStrengthCoeff");
     m_pEditStrengthCoeff = addLineEdit(9, "lEditStrengthCoeff", false);
+    HeaderTextValidator::attach(m_pEditComponent, FileHeader::WorkNameField);
+    NumberValidator::attach(m_pEditSonicSpeedCoeff, CoeffFormat);
+    NumberValidator::attach(m_pEditStrengthCoeff, CoeffFormat);
 }
 
 void CqPileInfoWidget::retranslate()
@@ -170,7 +177,7 @@ void CqPileInfoWidget::showCoefficients()
 // factor.
 NumberFormat CqPileInfoWidget::strengthCorrectionFormat() const
 {
-    return isCecs2020() ? NumberFormat::fixed(1) : CoeffFormat;
+    return isCecs2020() ? AmountFormat : CoeffFormat;
 }
 
 // CECS02-2020 corrects by an amount in MPa, CECS02-2005 by a factor.
@@ -182,6 +189,7 @@ QString CqPileInfoWidget::strengthCorrectionCaption() const
 void CqPileInfoWidget::showStrengthCorrection()
 {
     m_pLabelStrengthCoeff->setText(strengthCorrectionCaption());
+    NumberValidator::attach(m_pEditStrengthCoeff, strengthCorrectionFormat());
     m_pEditStrengthCoeff->setText(strengthCorrectionFormat().text(double(m_pFileHeader->strengthAmendCoeff())));
 }
 

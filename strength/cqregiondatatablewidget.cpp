@@ -1,7 +1,9 @@
 #include "cqregiondatatablewidget.h"
 
 #include "datatablewidget.h"
+#include "strengthevaluation.h"
 #include "tablewidgetitem.h"
+#include "valuetext.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -13,16 +15,6 @@ constexpr int RowHeight = 22;
 // Columns 0..5 hold L and T of the points 0..2, two columns per point.
 constexpr int LastPointColumn = 5;
 constexpr int ColumnsPerPoint = 2;
-
-QString valueOrEmpty(float value, int decimals)
-{
-    return value == NO_VALUE_F ? QString() : QString::number(double(value), 'f', decimals);
-}
-
-QString valueText(float value, int decimals)
-{
-    return QString::number(double(value), 'f', decimals);
-}
 
 QStringList regionLabels()
 {
@@ -49,7 +41,7 @@ CqRegionDataTableWidget::CqRegionDataTableWidget(QWidget *parent)
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     const QStringList labels = regionLabels();
     m_pTable = new DataTableWidget(0, labels.size() - 1, labels, this);
-    m_pTable->setEditTriggers(QAbstractItemView::DoubleClicked);
+    m_pTable->editCellsByTyping();
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -89,13 +81,14 @@ void CqRegionDataTableWidget::updateTable(bool reset)
 void CqRegionDataTableWidget::fillRow(int row, const WaveAnalyzeInfo &region)
 {
     for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
-        setCell(row, point * ColumnsPerPoint, valueOrEmpty(region.measureDistance(point), 1));
-        setCell(row, point * ColumnsPerPoint + 1, valueOrEmpty(region.sectionResult[point][QuantityTime], 1));
+        setCell(row, point * ColumnsPerPoint, valueText(region.measureDistance(point), 1));
+        setCell(row, point * ColumnsPerPoint + 1, valueText(region.sectionResult[point][QuantityTime], 1));
     }
-    setCell(row, 6, valueOrEmpty(region.speed(), 3));
-    setCell(row, 7, valueText(region.speedAmended(), 3));
-    setCell(row, 8, valueText(region.strength(), 1));
-    setCell(row, 9, valueText(region.strengthAmended(), 1));
+    const ShownRegionResults shown = shownRegionResults(region);
+    setCell(row, 6, valueText(shown.speed, 3));
+    setCell(row, 7, valueText(shown.speedAmended, 3));
+    setCell(row, 8, valueText(shown.strength, 1));
+    setCell(row, 9, valueText(shown.strengthAmended, 1));
 }
 
 void CqRegionDataTableWidget::setCell(int row, int column, const QString &text)

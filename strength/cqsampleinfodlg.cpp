@@ -1,5 +1,7 @@
 #include "cqsampleinfodlg.h"
 
+#include "datelineedit.h"
+#include "headertextvalidator.h"
 #include "nametables.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
@@ -133,12 +135,20 @@ QWidget *CqSampleInfoDlg::createProjectBox()
     m_pBoxCheckStandard->addItems({QStringLiteral("CECS02-2005"), QStringLiteral("CECS02-2020")});
     m_pBoxCheckStandard->setEnabled(false);
     grid->addWidget(m_pBoxCheckStandard, 4, 1);
-    QLineEdit *date = addRow(grid, 5, "labelCheckTime", QT_TR_NOOP("检测时间："), "datelEditCheckTime", false);
-    m_textFields = {{ProjectNameBit, project, &FileHeader::projectName, &FileHeader::setProjectName},
-                    {ComponentNameBit, component, &FileHeader::workName, &FileHeader::setWorkName},
-                    {DetectUnitBit, unit, &FileHeader::detectUnit, &FileHeader::setDetectUnit},
-                    {DetectNameBit, person, &FileHeader::detectName, &FileHeader::setDetectName},
-                    {CheckTimeBit, date, &FileHeader::detectDate, &FileHeader::setDetectDate}};
+    addCaption(grid, 5, 0, "labelCheckTime", QT_TR_NOOP("检测时间："));
+    m_pDateEdit = new DateLineEdit(grid->parentWidget());
+    m_pDateEdit->setObjectName(QStringLiteral("datelEditCheckTime"));
+    grid->addWidget(m_pDateEdit, 5, 1);
+    m_textFields = {{ProjectNameBit, project, FileHeader::ProjectNameField},
+                    {ComponentNameBit, component, FileHeader::WorkNameField},
+                    {DetectUnitBit, unit, FileHeader::DetectUnitField},
+                    {DetectNameBit, person, FileHeader::DetectNameField},
+                    {CheckTimeBit, m_pDateEdit, FileHeader::DetectDateField}};
+    // The date is chosen, not typed.
+    for (const TextField &field : qAsConst(m_textFields)) {
+        if (field.edit != m_pDateEdit)
+            HeaderTextValidator::attach(field.edit, field.field);
+    }
     return holder;
 }
 
@@ -223,6 +233,11 @@ QLayout *CqSampleInfoDlg::createButtonRow()
     return row;
 }
 
+void CqSampleInfoDlg::setDialogRunner(DialogRunner *dialogs)
+{
+    m_pDateEdit->setDialogRunner(dialogs);
+}
+
 void CqSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
@@ -234,7 +249,7 @@ void CqSampleInfoDlg::fillFromHeader()
     if (!m_pFileHeader)
         return;
     for (const TextField &field : qAsConst(m_textFields))
-        field.edit->setText(((*m_pFileHeader).*field.read)());
+        field.edit->setText(m_pFileHeader->text(field.field));
     m_pBoxCheckStandard->setCurrentIndex(usesCecs2020Rules(m_pFileHeader->checkStandard()) ? 1 : 0);
     fillSystemBox();
     fillMeasureBox();
@@ -291,9 +306,9 @@ bool CqSampleInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
         return false;
     for (const TextField &field : qAsConst(m_textFields)) {
         const QString text = field.edit->text();
-        if (((*m_pFileHeader).*field.read)() == text)
+        if (m_pFileHeader->text(field.field) == text)
             continue;
-        ((*m_pFileHeader).*field.write)(text);
+        m_pFileHeader->setText(field.field, text);
         *paramBits |= field.bit;
     }
     return *paramBits != 0 || *ctrlBits != 0;

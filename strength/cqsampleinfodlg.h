@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QVector>
 
+class DateLineEdit;
+class DialogRunner;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -15,7 +17,8 @@ class QLabel;
 class QLineEdit;
 
 // The test parameters of a strength header. Only the five project texts can
-// be edited; isContentChanged writes them back into the header.
+// be edited, the check date through the calendar of its date field;
+// isContentChanged writes them back into the header.
 class CqSampleInfoDlg : public QDialog
 {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
 
     explicit CqSampleInfoDlg(QWidget *parent = nullptr);
 
+    // Runs the date field's calendar; modally by default. Not owned.
+    void setDialogRunner(DialogRunner *dialogs);
     void setFileHeader(const FileHeaderPtr &header);
     void fillFromHeader();
     // Writes the changed texts into the header and sets their bits; ctrlBits
@@ -52,8 +57,7 @@ private:
     {
         int bit;
         QLineEdit *edit;
-        QString (FileHeader::*read)() const;
-        void (FileHeader::*write)(const QString &);
+        FileHeader::TextField field;
     };
 
     QWidget *createProjectBox();
@@ -73,6 +77,7 @@ private:
     CaptionTexts m_captions;
     FileHeaderPtr m_pFileHeader;
     QVector<TextField> m_textFields;
+    DateLineEdit *m_pDateEdit = nullptr;
     QComboBox *m_pBoxCheckStandard = nullptr;
     QLineEdit *m_pEditEncodeSpace = nullptr;
     QLineEdit *m_pEditSamplePeriod = nullptr;

@@ -2,7 +2,10 @@
 
 #include "cqpileinfowidget.h"
 #include "formscrollarea.h"
+#include "strengthevaluation.h"
 #include "strengthsignalforward.h"
+#include "valuetext.h"
+#include "wheelfocusguard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -10,15 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-void showResult(QLineEdit *edit, float value, int decimals)
-{
-    edit->setText(value == NO_VALUE_F ? QString() : QString::number(double(value), 'f', decimals));
-}
-
-} // namespace
 
 ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     : QWidget(parent)
@@ -39,6 +33,7 @@ ShowCqFileInfoWidget::ShowCqFileInfoWidget(QWidget *parent)
     retranslate();
 
     forwardStrengthParams(m_pPileInfo, this);
+    WheelFocusGuard::guard(this);
 }
 
 void ShowCqFileInfoWidget::retranslate()
@@ -79,6 +74,11 @@ void ShowCqFileInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
     m_pPileInfo->setFileHeader(fileHeader);
 }
 
+void ShowCqFileInfoWidget::setRegions(const QList<WaveAnalyzeInfoPtr> &regions)
+{
+    m_regions = regions;
+}
+
 void ShowCqFileInfoWidget::updateAllParams(bool reset)
 {
     m_pPileInfo->updateAllParams(reset);
@@ -87,9 +87,10 @@ void ShowCqFileInfoWidget::updateAllParams(bool reset)
         return;
     for (QLineEdit *edit : {m_pEditStrengthAvg, m_pEditStrengthStd, m_pEditStrengthGuess})
         edit->setEnabled(true);
-    showResult(m_pEditStrengthAvg, header->strengthAvg(), 1);
-    showResult(m_pEditStrengthStd, header->strengthStd(), 2);
-    showResult(m_pEditStrengthGuess, header->strengthGuess(), 1);
+    const ShownMemberResults results = shownMemberResults(*header, m_regions);
+    m_pEditStrengthAvg->setText(valueText(results.mean, 1));
+    m_pEditStrengthStd->setText(valueText(results.deviation, 2));
+    m_pEditStrengthGuess->setText(valueText(results.estimate, 1));
 }
 
 void ShowCqFileInfoWidget::setCurrentRegionIndex(int region)

@@ -2,7 +2,9 @@
 #define SHOWCQFILEINFOWIDGET_H
 
 #include "fileheader.h"
+#include "waveanalyzeinfo.h"
 
+#include <QList>
 #include <QVector>
 #include <QWidget>
 
@@ -21,6 +23,9 @@ public:
     explicit ShowCqFileInfoWidget(QWidget *parent = nullptr);
 
     void setFileHeader(const FileHeaderPtr &fileHeader);
+    // The regions the results are taken over: without a strength in each of
+    // them the results show empty, as they were not computed.
+    void setRegions(const QList<WaveAnalyzeInfoPtr> &regions);
     void updateAllParams(bool reset);
     void setCurrentRegionIndex(int region);
     // The panel keeps its values until the next header arrives.
@@ -52,6 +57,7 @@ private:
     QLineEdit *m_pEditStrengthAvg;
     QLineEdit *m_pEditStrengthStd;
     QLineEdit *m_pEditStrengthGuess;
+    QList<WaveAnalyzeInfoPtr> m_regions;
 };
 
 #endif // SHOWCQFILEINFOWIDGET_H

@@ -32,6 +32,11 @@ void ShowCqInfoWidget::setFileHeader(const FileHeaderPtr &fileHeader)
     m_pFileInfo->setFileHeader(fileHeader);
 }
 
+void ShowCqInfoWidget::setRegions(const QList<WaveAnalyzeInfoPtr> &regions)
+{
+    m_pFileInfo->setRegions(regions);
+}
+
 void ShowCqInfoWidget::updateAllParams(bool reset)
 {
     m_pFileInfo->updateAllParams(reset);

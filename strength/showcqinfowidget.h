@@ -2,6 +2,7 @@
 #define SHOWCQINFOWIDGET_H
 
 #include "fileheader.h"
+#include "waveanalyzeinfo.h"
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ public:
 
     void openFile(const QString &strFileName);
     void setFileHeader(const FileHeaderPtr &fileHeader);
+    void setRegions(const QList<WaveAnalyzeInfoPtr> &regions);
     void updateAllParams(bool reset);
     void setCurrentRegionIndex(int region);
     void clearData();

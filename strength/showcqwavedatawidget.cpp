@@ -132,6 +132,7 @@ void ShowCqWaveDataWidget::updateWaveWidget(bool reset)
         m_pInfoWidget->setCurrentRegionIndex(0);
     }
     m_pWaveWidget->updateWaveWidget(reset);
+    m_pInfoWidget->setRegions(m_pWaveWidget->waveData());
     m_pInfoWidget->updateAllParams(reset);
 }
 
@@ -142,6 +143,7 @@ void ShowCqWaveDataWidget::updateAllDataTable()
 
 void ShowCqWaveDataWidget::updateInfoWidget()
 {
+    m_pInfoWidget->setRegions(m_pWaveWidget->waveData());
     m_pInfoWidget->updateAllParams(false);
 }
 

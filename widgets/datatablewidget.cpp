@@ -28,6 +28,14 @@ bool isReadOnlyColumn(int column)
 constexpr int markedRowShift = 16;
 constexpr uint markedColumnMask = 0xFFFF;
 
+bool startsNumber(const QEvent *event)
+{
+    if (!event || event->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<const QKeyEvent *>(event)->text();
+    return text.size() == 1 && (text.at(0).isDigit() || QStringLiteral("+-.").contains(text.at(0)));
+}
+
 void writeRow(int *target, int row)
 {
     if (target)
@@ -187,6 +195,11 @@ void DataTableWidget::setCornerText(const QString &text)
     fitCornerText();
 }
 
+void DataTableWidget::editCellsByTyping()
+{
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+}
+
 void DataTableWidget::retitle(const QStringList &headerLabels)
 {
     m_strHeaderLabels = headerLabels;
@@ -210,17 +223,26 @@ void DataTableWidget::onSelected(QTableWidgetItem *)
     emit selectedCellChanged(currentRow(), currentColumn());
 }
 
+// A typed value is handed on once.
 void DataTableWidget::onCellChanged(int row, int column)
 {
     if (!m_bFilling)
         m_changedRows.insert(row);
     const QTableWidgetItem *changedItem = currentItem();
-    if (!changedItem)
+    if (!changedItem || m_bReporting)
         return;
     qDebug("表格数据改变: row, column ... %d, %d", row, column);
     const QTableWidgetItem *cell = item(row, column);
     const float value = cell ? cell->data(Qt::EditRole).toFloat() : 0.0f;
+    const QScopedValueRollback<bool> reporting(m_bReporting, true);
     emit measurePointDataChanged(row, column, value);
+}
+
+bool DataTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger == QAbstractItemView::AnyKeyPressed && !startsNumber(event))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
 }
 
 bool DataTableWidget::eventFilter(QObject *watched, QEvent *event)

@@ -30,6 +30,10 @@ public:
     void setLabels(const QStringList &labels);
     void setColumns(int columns, const QStringList &labels);
     void setCornerText(const QString &text);
+    // The editable cells open their editor on a double click and, as in a
+    // spreadsheet, when a number is typed into the current cell, which then
+    // starts with that character.
+    void editCellsByTyping();
     // index counts in the label list: 1 is the title of column 0.
     void setHeaderLabel(int index, const QString &label);
     // The corner label and the column titles again, as after a language
@@ -50,6 +54,9 @@ protected slots:
     void onCellChanged(int row, int column);
 
 protected:
+    // Typing opens the editor only for a character that starts a number; any
+    // other key keeps its meaning in the table.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,6 +81,9 @@ private:
     // Rows whose cells changed other than by setTableData since it last ran.
     QSet<int> m_changedRows;
     bool m_bFilling = false;
+    // A value typed into a cell is being handed on; the receivers refresh the
+    // table, which may hand the open editor's text over once more.
+    bool m_bReporting = false;
 };
 
 #endif // DATATABLEWIDGET_H

@@ -1,5 +1,7 @@
 #include "dialogbuttons.h"
 
+#include "editnumbers.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -35,7 +37,10 @@ QHBoxLayout *createConfirmCancelRow(QDialog *dialog)
     QPushButton *cancel = createButton(dialog, cancelName);
     row->addWidget(confirm);
     row->addWidget(cancel);
-    QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(confirm, &QPushButton::clicked, dialog, [dialog] {
+        if (everyNumberTaken(dialog))
+            dialog->accept();
+    });
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     retranslateConfirmCancelRow(dialog, dialog->metaObject()->className());
     return row;

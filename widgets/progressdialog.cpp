@@ -29,6 +29,8 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     m_pProgressBar->setTextVisible(false);
     m_pLabelPrompt->setObjectName(QStringLiteral("labelPrompt"));
     m_pLabelPrompt->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    // A failure's cause can run longer than the dialog is wide.
+    m_pLabelPrompt->setWordWrap(true);
     m_pBtnExit->setObjectName(QStringLiteral("btnExit"));
     m_pBtnExit->setMinimumHeight(40);
     m_pBtnExit->hide();

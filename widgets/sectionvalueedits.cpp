@@ -1,6 +1,7 @@
 #include "sectionvalueedits.h"
 
 #include "editnumbers.h"
+#include "numbervalidator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,8 +57,10 @@ void SectionValueEdits::setHeads(const QString &sectionHead, const QString &valu
 void SectionValueEdits::showValues(const float values[MAX_SECTIONS], int decimals)
 {
     m_format = NumberFormat::fixed(decimals);
-    for (int section = 0; section < MAX_SECTIONS; ++section)
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        NumberValidator::attach(m_pEdits[section], m_format);
         m_pEdits[section]->setText(m_format.text(double(values[section])));
+    }
 }
 
 void SectionValueEdits::enableForSectionCount(int sectionCount)

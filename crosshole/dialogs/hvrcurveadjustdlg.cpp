@@ -2,6 +2,8 @@
 
 #include "dialogframe.h"
 #include "editnumbers.h"
+#include "fieldnote.h"
+#include "numbervalidator.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +28,9 @@ const char *const RowTexts[] = {QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "声速�
                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "波幅深度曲线"),
                                 QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "PSD深度曲线")};
 
-const NumberFormat LimitFormat = NumberFormat::fixed(1);
+// Speeds and PSD values are not negative; amplitudes in dB may be.
+const NumberFormat LimitFormats[] = {NumberFormat::fixed(1).atLeast(0), NumberFormat::fixed(1),
+                                     NumberFormat::fixed(1).atLeast(0)};
 
 } // namespace
 
@@ -60,13 +63,12 @@ void HvrCurveAdjustDlg::setupUi()
         row.label = new QLabel(m_pGroupBox);
         row.custom = new QCheckBox(m_pGroupBox);
         row.custom->setObjectName(QStringLiteral("cbCustom") + name);
-        auto *validator = new QRegExpValidator(QRegExp(QStringLiteral("[0-9\\.-]+$")), this);
         row.min = new QLineEdit(QStringLiteral("0"), m_pGroupBox);
         row.min->setObjectName(QStringLiteral("edtMin") + name);
         row.max = new QLineEdit(QStringLiteral("0"), m_pGroupBox);
         row.max->setObjectName(QStringLiteral("edtMax") + name);
         for (QLineEdit *edit : {row.min, row.max}) {
-            edit->setValidator(validator);
+            NumberValidator::attach(edit, LimitFormats[curve]);
             edit->setEnabled(false);
         }
         grid->addWidget(row.show, curve + 1, 0, Qt::AlignHCenter);
@@ -136,12 +138,13 @@ void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
     m_pGroupBox->setEnabled(hasSection() && m_pFileHeader);
     if (!hasSection() || !m_pFileHeader)
         return;
+    m_opened = *m_pFileHeader;
     for (int curve = 0; curve < CurveCount; ++curve) {
         const CurveRow &row = m_rows[curve];
         row.show->setChecked(m_pFileHeader->curveShow(m_sSection, curve) != 0);
         row.custom->setChecked(m_pFileHeader->curveCustom(m_sSection, curve) != 0);
-        row.min->setText(LimitFormat.text(double(m_pFileHeader->curveMin(m_sSection, curve))));
-        row.max->setText(LimitFormat.text(double(m_pFileHeader->curveMax(m_sSection, curve))));
+        row.min->setText(LimitFormats[curve].text(double(m_pFileHeader->curveMin(m_sSection, curve))));
+        row.max->setText(LimitFormats[curve].text(double(m_pFileHeader->curveMax(m_sSection, curve))));
     }
 }
 
@@ -170,18 +173,80 @@ void HvrCurveAdjustDlg::customChanged(int curve)
         markAdjusted();
 }
 
+// A limit is shown at once when it is a number and the row's two limits are
+// in order; a lower limit not below the upper one is said and not written.
 void HvrCurveAdjustDlg::limitChanged(int curve, bool upper)
 {
     if (!hasSection() || !m_pFileHeader)
         return;
     const CurveRow &row = m_rows[curve];
-    const std::optional<double> limit = LimitFormat.read((upper ? row.max : row.min)->text());
-    if (!limit)
+    QLineEdit *edit = upper ? row.max : row.min;
+    if (!LimitFormats[curve].read(edit->text()))
         return;
-    if (upper)
-        m_pFileHeader->setCurveMax(m_sSection, curve, float(*limit));
-    else
-        m_pFileHeader->setCurveMin(m_sSection, curve, float(*limit));
+    const Limits limits = typedLimits(curve);
+    if (!inOrder(limits)) {
+        FieldNote::showBeside(edit, outOfOrderText(curve));
+        return;
+    }
+    m_pFileHeader->setCurveMin(m_sSection, curve, limits.min);
+    m_pFileHeader->setCurveMax(m_sSection, curve, limits.max);
+    emit curveAdjustChanged();
+}
+
+// An edit that holds no number counts with the limit stored for it.
+HvrCurveAdjustDlg::Limits HvrCurveAdjustDlg::typedLimits(int curve) const
+{
+    const CurveRow &row = m_rows[curve];
+    const NumberFormat &format = LimitFormats[curve];
+    const float storedMin = m_pFileHeader->curveMin(m_sSection, curve);
+    const float storedMax = m_pFileHeader->curveMax(m_sSection, curve);
+    return {float(format.read(row.min->text()).value_or(double(storedMin))),
+            float(format.read(row.max->text()).value_or(double(storedMax)))};
+}
+
+bool HvrCurveAdjustDlg::inOrder(const Limits &limits)
+{
+    return limits.min < limits.max;
+}
+
+QString HvrCurveAdjustDlg::outOfOrderText(int curve) const
+{
+    return tr("%1：下限须小于上限").arg(tr(RowTexts[curve]));
+}
+
+bool HvrCurveAdjustDlg::everyRowInOrder()
+{
+    for (int curve = 0; curve < CurveCount; ++curve) {
+        if (inOrder(typedLimits(curve)))
+            continue;
+        QLineEdit *edit = m_rows[curve].min;
+        edit->setFocus(Qt::OtherFocusReason);
+        FieldNote::showBeside(edit, outOfOrderText(curve));
+        return false;
+    }
+    return true;
+}
+
+void HvrCurveAdjustDlg::reject()
+{
+    restoreOpened();
+    QDialog::reject();
+}
+
+void HvrCurveAdjustDlg::restoreOpened()
+{
+    if (!hasSection() || !m_pFileHeader)
+        return;
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        for (int curve = 0; curve < CurveCount; ++curve) {
+            m_pFileHeader->setCurveShow(section, curve, m_opened.curveShow(section, curve));
+            m_pFileHeader->setCurveCustom(section, curve, m_opened.curveCustom(section, curve));
+            m_pFileHeader->setCurveMin(section, curve, m_opened.curveMin(section, curve));
+            m_pFileHeader->setCurveMax(section, curve, m_opened.curveMax(section, curve));
+        }
+    }
+    m_pFileHeader->setCurveAdjustValid(m_opened.curveAdjustValid());
+    m_pFileHeader->setHeaderChanged(m_opened.headerChanged());
     emit curveAdjustChanged();
 }
 
@@ -191,28 +256,25 @@ void HvrCurveAdjustDlg::markAdjusted()
     m_pFileHeader->setHeaderChanged(1);
 }
 
-void HvrCurveAdjustDlg::storeRows(int section, const TypedLimits limits[CurveCount])
+void HvrCurveAdjustDlg::storeRows(int section, const Limits limits[CurveCount])
 {
     for (int curve = 0; curve < CurveCount; ++curve) {
         const CurveRow &row = m_rows[curve];
         m_pFileHeader->setCurveShow(section, curve, row.show->isChecked() ? 1 : 0);
         m_pFileHeader->setCurveCustom(section, curve, row.custom->isChecked() ? 1 : 0);
-        if (limits[curve].min)
-            m_pFileHeader->setCurveMin(section, curve, float(*limits[curve].min));
-        if (limits[curve].max)
-            m_pFileHeader->setCurveMax(section, curve, float(*limits[curve].max));
+        m_pFileHeader->setCurveMin(section, curve, limits[curve].min);
+        m_pFileHeader->setCurveMax(section, curve, limits[curve].max);
     }
 }
 
 void HvrCurveAdjustDlg::on_btnConfirm_clicked()
 {
     if (hasSection() && m_pFileHeader) {
-        TypedLimits limits[CurveCount];
-        for (int curve = 0; curve < CurveCount; ++curve) {
-            const CurveRow &row = m_rows[curve];
-            limits[curve] = {takeNumber(row.min, LimitFormat, double(m_pFileHeader->curveMin(m_sSection, curve))),
-                             takeNumber(row.max, LimitFormat, double(m_pFileHeader->curveMax(m_sSection, curve)))};
-        }
+        if (!everyNumberTaken(this) || !everyRowInOrder())
+            return;
+        Limits limits[CurveCount];
+        for (int curve = 0; curve < CurveCount; ++curve)
+            limits[curve] = typedLimits(curve);
         const bool everySection = m_pSyncBox->isChecked();
         for (int section = 0; section < MAX_SECTIONS; ++section) {
             if (everySection || section == m_sSection)

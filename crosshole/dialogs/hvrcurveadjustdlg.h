@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <optional>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -15,11 +13,13 @@ class QPushButton;
 
 // Show flag, own-limits flag and axis limits of the speed, amplitude and PSD
 // curves of one section, kept in the header's curve block. Show flags and
-// limits are written while the user edits them (announced with
-// curveAdjustChanged); OK stores all three rows into the section or, with
-// the synchronise box checked, into every section. Nothing is taken back on
-// Cancel. A limit that is not a number is not written. For a section
-// outside 0..5 the rows are disabled and nothing is read or written.
+// limits are written while the user edits them, so the page shows them at
+// once (announced with curveAdjustChanged); OK stores all three rows into the
+// section or, with the synchronise box checked, into every section. Cancel,
+// Escape and closing put back the curve block as the dialog found it. A limit
+// that is not a number, or a lower limit not below its upper one, is not
+// written, and OK is refused while one is typed. For a section outside 0..5
+// the rows are disabled and nothing is read or written.
 class HvrCurveAdjustDlg : public QDialog
 {
     Q_OBJECT
@@ -39,6 +39,9 @@ public:
 
 signals:
     void curveAdjustChanged();
+
+public slots:
+    void reject() override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -71,10 +74,10 @@ private:
         QLineEdit *max;
     };
 
-    struct TypedLimits
+    struct Limits
     {
-        std::optional<double> min;
-        std::optional<double> max;
+        float min;
+        float max;
     };
 
     void setupUi();
@@ -84,10 +87,18 @@ private:
     void showChanged(int curve);
     void customChanged(int curve);
     void limitChanged(int curve, bool upper);
-    void storeRows(int section, const TypedLimits limits[CurveCount]);
+    Limits typedLimits(int curve) const;
+    static bool inOrder(const Limits &limits);
+    QString outOfOrderText(int curve) const;
+    // Says which row is out of order and puts the focus there.
+    bool everyRowInOrder();
+    void storeRows(int section, const Limits limits[CurveCount]);
     void markAdjusted();
+    void restoreOpened();
 
     FileHeaderPtr m_pFileHeader;
+    // The header as the last setFileHeader found it, for Cancel.
+    FileHeader m_opened;
     short m_sSection = NO_VALUE;
     QGroupBox *m_pGroupBox;
     QLabel *m_pHeads[HeadCount];

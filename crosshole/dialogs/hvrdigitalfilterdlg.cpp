@@ -3,6 +3,7 @@
 #include "dialogbuttons.h"
 #include "dialogframe.h"
 #include "editnumbers.h"
+#include "numbervalidator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,9 +20,9 @@ constexpr int MaxFilterOrder = 2000;
 constexpr double HertzPerKiloHertz = 1000.0;
 
 // Frequencies are shown in kHz and kept in whole Hz of an int.
-const NumberFormat KiloHertzFormat = NumberFormat::fixed(3).within(std::numeric_limits<int>::min() / HertzPerKiloHertz,
-                                                                   std::numeric_limits<int>::max() / HertzPerKiloHertz);
-const NumberFormat OrderFormat = NumberFormat::whole();
+const NumberFormat KiloHertzFormat =
+    NumberFormat::fixed(3).within(1 / HertzPerKiloHertz, std::numeric_limits<int>::max() / HertzPerKiloHertz);
+const NumberFormat OrderFormat = NumberFormat::whole().within(MinFilterOrder, MaxFilterOrder);
 
 } // namespace
 
@@ -40,6 +41,9 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
     m_pLEditLowPass->setObjectName(QStringLiteral("lEditLowPass"));
     m_pLEditOrder = new QLineEdit(this);
     m_pLEditOrder->setObjectName(QStringLiteral("lEditOrder"));
+    NumberValidator::attach(m_pLEditHighPass, KiloHertzFormat);
+    NumberValidator::attach(m_pLEditLowPass, KiloHertzFormat);
+    NumberValidator::attach(m_pLEditOrder, OrderFormat);
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_pCheckBoxHighPass, 0, 0);

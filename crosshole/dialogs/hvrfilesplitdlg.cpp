@@ -320,7 +320,7 @@ void HvrFileSplitDlg::on_btnConfirm_clicked()
     if (result.code == FileToolResult::TargetNotRegular)
         return showError(tr("无法删除已存在的目标文件！"));
     if (result.code == FileToolResult::CannotCreate)
-        return showError(tr("无法创建合并文件，请重试！"));
+        return showError(withReason(tr("无法创建合并文件：%1").arg(result.file), result));
     if (!result.ok())
         return showFailure(result);
     initFileList();
@@ -344,6 +344,11 @@ void HvrFileSplitDlg::showFailure(const FileToolResult &result)
     case FileToolResult::SourceIncomplete:
         return showError(tr("无法完整读取文件：%1").arg(result.file));
     default:
-        return showError(tr("文件写入失败：%1").arg(result.file));
+        return showError(withReason(tr("文件写入失败：%1").arg(result.file), result));
     }
+}
+
+QString HvrFileSplitDlg::withReason(const QString &text, const FileToolResult &result)
+{
+    return result.reason.isEmpty() ? text : text + QLatin1Char('\n') + tr("原因：%1").arg(result.reason);
 }

@@ -4,8 +4,10 @@
 #include "dialogbuttons.h"
 #include "dialogframe.h"
 #include "editnumbers.h"
+#include "headertextvalidator.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "numbervalidator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,9 +23,10 @@ constexpr int ShapeLock = 12;
 constexpr int SizeLock = 13;
 constexpr int GradeLock = 14;
 
-const NumberFormat MetresFormat = NumberFormat::fixed(2);
-const NumberFormat AngleFormat = NumberFormat::fixed(1);
-const NumberFormat SizeFormat = NumberFormat::whole();
+const NumberFormat MetresFormat = NumberFormat::fixed(2).atLeast(0);
+const NumberFormat ElevationFormat = NumberFormat::fixed(2);
+const NumberFormat AngleFormat = NumberFormat::fixed(1).within(0, 360);
+const NumberFormat SizeFormat = NumberFormat::whole().positive();
 
 QStringList translatedItems(const char *const *texts, int count)
 {
@@ -106,6 +109,15 @@ void HvrPileInfoDlg::setupUi()
 
     layout->addLayout(m_pGrid);
     layout->addLayout(createConfirmCancelRow(this), 0);
+
+    HeaderTextValidator::attach(m_pLEditPileNum, FileHeader::PileNumField);
+    HeaderTextValidator::attach(m_pLEditDate, FileHeader::PourDateField);
+    NumberValidator::attach(m_pLEditPileLength, MetresFormat);
+    NumberValidator::attach(m_pLEditPileSize, SizeFormat);
+    NumberValidator::attach(m_pLEditAngle, AngleFormat);
+    NumberValidator::attach(m_pLEditDetechDepth, MetresFormat);
+    NumberValidator::attach(m_pLEditPileTopH, ElevationFormat);
+    NumberValidator::attach(m_pLEditPileEndH, ElevationFormat);
 }
 
 void HvrPileInfoDlg::addLabel(const char *name, const QString &text, int row, int column)
@@ -158,8 +170,8 @@ void HvrPileInfoDlg::fillFromHeader()
     m_pLEditAngle->setText(AngleFormat.text(double(header.imageAngle())));
     m_pCBoxPileType->setCurrentIndex(header.pipeNameStyle());
     m_pLEditDetechDepth->setText(MetresFormat.text(double(header.detectDepth())));
-    m_pLEditPileTopH->setText(MetresFormat.text(double(header.pileTopElevation())));
-    m_pLEditPileEndH->setText(MetresFormat.text(double(header.pileEndElevation())));
+    m_pLEditPileTopH->setText(ElevationFormat.text(double(header.pileTopElevation())));
+    m_pLEditPileEndH->setText(ElevationFormat.text(double(header.pileEndElevation())));
     m_pCBoxPowerLevel->setCurrentIndex(header.strengthGrade());
     m_pCBoxIntegrityDesc->setCurrentIndex(header.integrity());
     m_pLEditDate->setText(header.pourDate());
@@ -182,10 +194,9 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     if (!m_pFileHeader)
         return false;
     FileHeader &header = *m_pFileHeader;
-    auto text = [&](int bit, const QLineEdit *edit, QString (FileHeader::*get)() const,
-                    void (FileHeader::*set)(const QString &)) {
-        if ((header.*get)() != edit->text()) {
-            (header.*set)(edit->text());
+    auto text = [&](int bit, const QLineEdit *edit, FileHeader::TextField field) {
+        if (header.text(field) != edit->text()) {
+            header.setText(field, edit->text());
             *paramBits |= bit;
         }
     };
@@ -211,7 +222,7 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
         }
     };
 
-    text(0x001, m_pLEditPileNum, &FileHeader::pileNum, &FileHeader::setPileNum);
+    text(0x001, m_pLEditPileNum, FileHeader::PileNumField);
     number(0x002, m_pLEditPileLength, MetresFormat, &FileHeader::pileLength, &FileHeader::setPileLength);
     index(0x004, m_pCBoxPileShape, &FileHeader::sectionShape, &FileHeader::setSectionShape);
     lock(0x1, m_pCheckBoxShape, ShapeLock);
@@ -229,12 +240,14 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     }
     if (storeDetectDepth())
         *paramBits |= DetectDepthBit;
-    number(0x080, m_pLEditPileTopH, MetresFormat, &FileHeader::pileTopElevation, &FileHeader::setPileTopElevation);
-    number(0x100, m_pLEditPileEndH, MetresFormat, &FileHeader::pileEndElevation, &FileHeader::setPileEndElevation);
+    number(0x080, m_pLEditPileTopH, ElevationFormat, &FileHeader::pileTopElevation,
+           &FileHeader::setPileTopElevation);
+    number(0x100, m_pLEditPileEndH, ElevationFormat, &FileHeader::pileEndElevation,
+           &FileHeader::setPileEndElevation);
     index(0x200, m_pCBoxPowerLevel, &FileHeader::strengthGrade, &FileHeader::setStrengthGrade);
     lock(0x4, m_pCheckBoxPowerLevel, GradeLock);
     index(0x400, m_pCBoxIntegrityDesc, &FileHeader::integrity, &FileHeader::setIntegrity);
-    text(0x800, m_pLEditDate, &FileHeader::pourDate, &FileHeader::setPourDate);
+    text(0x800, m_pLEditDate, FileHeader::PourDateField);
     return *paramBits != 0 || *ctrlBits != 0;
 }
 
@@ -274,6 +287,8 @@ void HvrPileInfoDlg::on_cBoxPileType_currentIndexChanged(int index)
 
 void HvrPileInfoDlg::on_lEditAngle_editingFinished()
 {
-    if (const std::optional<double> angle = AngleFormat.read(m_pLEditAngle->text()))
+    if (!m_pFileHeader)
+        return;
+    if (const std::optional<double> angle = takeNumber(m_pLEditAngle, AngleFormat, double(m_pFileHeader->imageAngle())))
         m_pSectionImage->setNorthAngle(*angle);
 }

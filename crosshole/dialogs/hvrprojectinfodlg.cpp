@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "dialogframe.h"
+#include "headertextvalidator.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -16,36 +17,23 @@ struct ProjectField
 {
     const char *name; // object names: "label", "lEdit" and "checkBox" + name
     const char *caption;
-    QString (FileHeader::*get)() const;
-    void (FileHeader::*set)(const QString &);
+    FileHeader::TextField field;
 };
 
 // In bit order; the first six fill the left column, the others the right.
 const ProjectField Fields[HvrProjectInfoDlg::FieldCount] = {
-    {"ProjectName", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程名称："), &FileHeader::projectName,
-     &FileHeader::setProjectName},
-    {"ProjectAddr", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程地址："), &FileHeader::workName,
-     &FileHeader::setWorkName},
-    {"DesignUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "设计单位："), &FileHeader::designUnit,
-     &FileHeader::setDesignUnit},
-    {"WorkUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "施工单位："), &FileHeader::workUnit,
-     &FileHeader::setWorkUnit},
-    {"BuildUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "建设单位："), &FileHeader::buildUnit,
-     &FileHeader::setBuildUnit},
-    {"EntrustUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "委托单位："), &FileHeader::entrustUnit,
-     &FileHeader::setEntrustUnit},
-    {"CheckUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测单位："), &FileHeader::detectUnit,
-     &FileHeader::setDetectUnit},
-    {"CheckPerson", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测人员："), &FileHeader::detectName,
-     &FileHeader::setDetectName},
-    {"SupervisoryUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "监理单位："), &FileHeader::supervisoryUnit,
-     &FileHeader::setSupervisoryUnit},
-    {"QualificationNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "资质证号："), &FileHeader::qualificationNum,
-     &FileHeader::setQualificationNum},
-    {"ContractNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "合同编号："), &FileHeader::contractNum,
-     &FileHeader::setContractNum},
-    {"CheckDate", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测日期："), &FileHeader::detectDate,
-     &FileHeader::setDetectDate},
+    {"ProjectName", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程名称："), FileHeader::ProjectNameField},
+    {"ProjectAddr", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "工程地址："), FileHeader::WorkNameField},
+    {"DesignUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "设计单位："), FileHeader::DesignUnitField},
+    {"WorkUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "施工单位："), FileHeader::WorkUnitField},
+    {"BuildUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "建设单位："), FileHeader::BuildUnitField},
+    {"EntrustUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "委托单位："), FileHeader::EntrustUnitField},
+    {"CheckUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测单位："), FileHeader::DetectUnitField},
+    {"CheckPerson", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测人员："), FileHeader::DetectNameField},
+    {"SupervisoryUnit", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "监理单位："), FileHeader::SupervisoryUnitField},
+    {"QualificationNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "资质证号："), FileHeader::QualificationNumField},
+    {"ContractNum", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "合同编号："), FileHeader::ContractNumField},
+    {"CheckDate", QT_TRANSLATE_NOOP("HvrProjectInfoDlg", "检测日期："), FileHeader::DetectDateField},
 };
 
 constexpr int RowsPerColumn = 6;
@@ -75,6 +63,7 @@ void HvrProjectInfoDlg::setupUi()
         label->setObjectName(QStringLiteral("label") + name);
         m_pEdits[i] = new QLineEdit(this);
         m_pEdits[i]->setObjectName(QStringLiteral("lEdit") + name);
+        HeaderTextValidator::attach(m_pEdits[i], Fields[i].field);
         m_pLockBoxes[i] = new QCheckBox(tr("锁定"), this);
         m_pLockBoxes[i]->setObjectName(QStringLiteral("checkBox") + name);
         const int row = i % RowsPerColumn;
@@ -97,10 +86,8 @@ void HvrProjectInfoDlg::fillFromHeader()
 {
     if (!m_pFileHeader)
         return;
-    for (int i = 0; i < FieldCount; ++i) {
-        const auto get = Fields[i].get;
-        m_pEdits[i]->setText(((*m_pFileHeader).*get)());
-    }
+    for (int i = 0; i < FieldCount; ++i)
+        m_pEdits[i]->setText(m_pFileHeader->text(Fields[i].field));
     for (int i = 0; i < FieldCount; ++i)
         m_pLockBoxes[i]->setChecked(m_pFileHeader->lockFlags(i) != 0);
 }
@@ -114,10 +101,8 @@ bool HvrProjectInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
     FileHeader &header = *m_pFileHeader;
     for (int i = 0; i < FieldCount; ++i) {
         const QString text = m_pEdits[i]->text();
-        const auto get = Fields[i].get;
-        const auto set = Fields[i].set;
-        if ((header.*get)() != text) {
-            (header.*set)(text);
+        if (header.text(Fields[i].field) != text) {
+            header.setText(Fields[i].field, text);
             *paramBits |= 1 << i;
         }
         const quint8 locked = m_pLockBoxes[i]->isChecked() ? 1 : 0;

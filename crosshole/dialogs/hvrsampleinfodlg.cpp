@@ -5,6 +5,7 @@
 #include "editnumbers.h"
 #include "hvrsectionimage.h"
 #include "nametables.h"
+#include "numbervalidator.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +27,7 @@ const char *const SectionNames[NamingStyles][MAX_SECTIONS] = {
 };
 constexpr int SamplePoints[] = {512, 1024, 2048};
 // Zero calibrations are stored in whole µs.
-const NumberFormat CalibZeroFormat = NumberFormat::whole();
+const NumberFormat CalibZeroFormat = NumberFormat::whole().atLeast(0);
 constexpr int SampleStepCodes = 8;
 
 QString fixed(double value, int decimals)
@@ -179,6 +180,7 @@ void HvrSampleInfoDlg::setupSectionGroup(QGridLayout *grid)
             grid->addWidget(edit, section + 1, column);
             m_pSectionEdits[section][column] = edit;
         }
+        NumberValidator::attach(m_pSectionEdits[section][CalibZeroColumn], CalibZeroFormat);
     }
 }
 
@@ -254,6 +256,8 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
 // are empty.
 void HvrSampleInfoDlg::on_btnConfirm_clicked()
 {
+    if (!everyNumberTaken(this))
+        return;
     if (m_pFileHeader) {
         for (int s = 0; s < shownSections(m_pFileHeader->soundPipeCount()); ++s) {
             const qint32 stored = m_pFileHeader->calibZero(s);

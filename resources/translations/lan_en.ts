@@ -573,6 +573,66 @@ Strength (MPa)</translation>
         <source>另存为文件</source>
         <translation>Save File As</translation>
     </message>
+    <message>
+        <source>第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！</source>
+        <translation>The depth of point %1, %2 m, is implausible (it must lie between %3 m and %4 m): the file was not opened!</translation>
+    </message>
+    <message>
+        <source>目标文件就是源文件</source>
+        <translation>the target file is the source file itself</translation>
+    </message>
+    <message>
+        <source>一个命名管道</source>
+        <translation>a FIFO special file</translation>
+    </message>
+    <message>
+        <source>一个文件夹</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>一个设备文件</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>一个套接字</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>一个符号链接</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>一个特殊文件</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；因为文件夹是只读的，无法用它恢复文件：请把这两个文件一起复制到可写的文件夹中，再从那里打开。</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied because the folder is read-only: copy both files to a writable folder and open the file there.</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；因为文件是只读的，无法用它恢复文件：请允许写入该文件后再打开。</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied because the file is read-only: allow writing to the file and open it again.</translation>
+    </message>
+    <message>
+        <source>文件 %1 的一次保存没有完成，留下了 %2；无法用它恢复文件：%3</source>
+        <translation>An unfinished save of %1 left %2; it cannot be applied: %3</translation>
+    </message>
+    <message>
+        <source>文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。</source>
+        <translation>An unfinished save left a journal beside %1, but it does not match the file as it is now (it belongs to another file or to older content, or it is damaged) and was not applied. The file was not changed; the journal was kept as %2.</translation>
+    </message>
+    <message>
+        <source>%1 是%2，不是保存日志；它和文件都没有被改动，文件照常打开。要在原处保存文件，请先删除或改名 %1。</source>
+        <translation>%1 is %2, not the journal of a save; it and the file were left as they are, and the file was opened. To save the file in place, first remove or rename %1.</translation>
+    </message>
+    <message>
+        <source>文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。</source>
+        <translation>%1 is being saved by another program and was not opened. Open it again when that save has ended.</translation>
+    </message>
+    <message>
+        <source>磁盘剩余空间不足，无法写入保存日志：需要 %1 MB</source>
+        <translation>Not enough free space for the save&apos;s journal: %1 MB needed</translation>
+    </message>
 </context>
 <context>
     <name>HvrCurveAdjustDlg</name>
@@ -631,6 +691,10 @@ Strength (MPa)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1：下限须小于上限</source>
+        <translation>%1: the lower limit must be below the upper limit</translation>
     </message>
 </context>
 <context>
@@ -944,8 +1008,12 @@ Strength (MPa)</translation>
         <translation>Cannot replace the existing target file!</translation>
     </message>
     <message>
-        <source>无法创建合并文件，请重试！</source>
-        <translation>Cannot create the merged file, please try again!</translation>
+        <source>无法创建合并文件：%1</source>
+        <translation>Cannot create the merged file: %1</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
     </message>
     <message>
         <source>合并成功！
@@ -2091,6 +2159,24 @@ Strength (MPa)</translation>
         <source>操作成功！</source>
         <translation>Done!</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>打印失败！</source>
+        <translation>Printing failed!</translation>
+    </message>
+    <message>
+        <source>打印到文件 %1 失败！</source>
+        <translation>Printing to the file %1 failed!</translation>
+    </message>
+    <message>
+        <source>没有选择报告页面，没有可输出的内容。
+请在“打印设置”的“输出项目”中勾选要输出的页面。</source>
+        <translation>No report page is chosen: there is nothing to put out.
+Tick the pages you want under "Pages" in Print Setup.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterPreviewDialog</name>
@@ -2739,6 +2825,18 @@ Strength (MPa)</translation>
         <source>截图</source>
         <translation>Screenshot</translation>
     </message>
+    <message>
+        <source>三维图没有保存：没有打开的数据文件</source>
+        <translation>3D picture not saved: no data file is open</translation>
+    </message>
+    <message>
+        <source>三维图已保存到 %1</source>
+        <translation>3D picture saved to %1</translation>
+    </message>
+    <message>
+        <source>三维图无法保存到 %1</source>
+        <translation>The 3D picture could not be saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>HvrAnalysisInfoWidget</name>
@@ -3172,16 +3270,14 @@ Strength (MPa)</translation>
     <message>
         <source>声速
 km/s</source>
-        <translation>v (km/s)</translation>
+        <translation>v
+km/s</translation>
     </message>
     <message>
         <source>波幅
 dB</source>
-        <translation>A (dB)</translation>
-    </message>
-    <message>
-        <source>剖面：</source>
-        <translation>Profile: </translation>
+        <translation>A
+dB</translation>
     </message>
     <message>
         <source>mm</source>
@@ -3308,75 +3404,67 @@ dB</source>
     </message>
     <message>
         <source>工程名称：</source>
-        <translation> Project Name:</translation>
+        <translation>Project Name: </translation>
     </message>
     <message>
         <source>施工日期：</source>
-        <translation>Construction Date:</translation>
+        <translation>Construction Date: </translation>
     </message>
     <message>
         <source>施工单位：</source>
-        <translation>Contractor:</translation>
+        <translation>Contractor: </translation>
     </message>
     <message>
         <source>检测日期：</source>
-        <translation> Test Date   :</translation>
+        <translation>Test Date: </translation>
     </message>
     <message>
         <source>监理单位：</source>
-        <translation>Supervisor:</translation>
+        <translation>Supervisor: </translation>
     </message>
     <message>
         <source>检测人员：</source>
-        <translation>Tester:</translation>
+        <translation>Tester: </translation>
     </message>
     <message>
         <source>检测单位：</source>
-        <translation> Testing Agency:</translation>
-    </message>
-    <message>
-        <source>检测规范：</source>
-        <translation>Standard:</translation>
+        <translation>Testing Agency: </translation>
     </message>
     <message>
         <source>审核人员：</source>
-        <translation>Reviewer:</translation>
+        <translation>Reviewer: </translation>
     </message>
     <message>
         <source>桩号：</source>
-        <translation> Pile No      :</translation>
-    </message>
-    <message>
-        <source>检测设备：</source>
-        <translation>Instrument:</translation>
+        <translation>Pile No.: </translation>
     </message>
     <message>
         <source>桩形：</source>
-        <translation>Pile Type:</translation>
+        <translation>Pile Type: </translation>
     </message>
     <message>
         <source>砼强度：</source>
-        <translation>Concrete Grade:</translation>
+        <translation>Concrete Grade: </translation>
     </message>
     <message>
         <source>桩径：</source>
-        <translation> Pile Diameter:</translation>
+        <translation>Pile Diameter: </translation>
     </message>
     <message>
         <source>设计桩顶标高：</source>
-        <translation>Design Top Level:</translation>
+        <translation>Design Top Level: </translation>
     </message>
     <message>
         <source>设计桩底标高：</source>
-        <translation>Design Toe Level:</translation>
+        <translation>Design Toe Level: </translation>
     </message>
     <message>
         <source>实测桩顶标高：</source>
-        <translation>Measured Top Level:</translation>
+        <translation>Measured Top Level: </translation>
     </message>
     <message>
         <source>完整性类别：</source>
-        <translation>Integrity Class:</translation>
+        <translation>Integrity Class: </translation>
     </message>
     <message>
         <source>m</source>
@@ -3384,23 +3472,23 @@ dB</source>
     </message>
     <message>
         <source>设备型号：</source>
-        <translation> Device Model:</translation>
+        <translation>Instrument Model: </translation>
     </message>
     <message>
         <source>桩长：</source>
-        <translation> Pile Length  :</translation>
+        <translation>Pile Length: </translation>
     </message>
     <message>
         <source>孔号：</source>
-        <translation>Hole No.:</translation>
+        <translation>Hole No.: </translation>
     </message>
     <message>
         <source>孔径：</source>
-        <translation>Hole Diameter:</translation>
+        <translation>Hole Diameter: </translation>
     </message>
     <message>
         <source>孔深：</source>
-        <translation>Hole Depth:</translation>
+        <translation>Hole Depth: </translation>
     </message>
     <message>
         <source>基桩完整性检测单桩检测报告</source>
@@ -3508,46 +3596,7 @@ dB</source>
     </message>
     <message>
         <source>检测标准：</source>
-        <translation>Test Standard:</translation>
-    </message>
-    <message>
-        <source>项目名称：</source>
-        <translation>Project Name:</translation>
-    </message>
-    <message>
-        <source>工程名称：</source>
-        <comment>page head</comment>
-        <translation>Project Name:</translation>
-    </message>
-    <message>
-        <source>桩号：</source>
-        <comment>page head</comment>
-        <translation>Pile No.:</translation>
-    </message>
-    <message>
-        <source>检测单位：</source>
-        <comment>page head</comment>
-        <translation>Testing Agency:</translation>
-    </message>
-    <message>
-        <source>桩径：</source>
-        <comment>page head</comment>
-        <translation>Pile Diameter:</translation>
-    </message>
-    <message>
-        <source>设备型号：</source>
-        <comment>page head</comment>
-        <translation>Instrument Model:</translation>
-    </message>
-    <message>
-        <source>桩长：</source>
-        <comment>page head</comment>
-        <translation>Pile Length:</translation>
-    </message>
-    <message>
-        <source>检测日期：</source>
-        <comment>page head</comment>
-        <translation>Test Date:</translation>
+        <translation>Test Standard: </translation>
     </message>
     <message>
         <source>扩径</source>
@@ -3591,7 +3640,7 @@ dB</source>
     </message>
     <message>
         <source>管距：</source>
-        <translation>Tube Spacing:</translation>
+        <translation>Spacing: </translation>
     </message>
     <message>
         <source>声速</source>
@@ -3630,18 +3679,141 @@ dB</source>
     <message>
         <source>临
 界值</source>
-        <translation>Critical
+        <translation>Crit.
 Value</translation>
-    </message>
-    <message>
-        <source>变异
-系数</source>
-        <comment>curve statistics</comment>
-        <translation>CV</translation>
     </message>
     <message>
         <source>剖面形状</source>
         <translation>Profile Shape</translation>
+    </message>
+    <message>
+        <source>%1剖面：%2mm</source>
+        <translation>%1 Profile: %2 mm</translation>
+    </message>
+</context>
+<context>
+    <name>SectionShape</name>
+    <message>
+        <source>圆形</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>正方形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>椭圆形</source>
+        <translation>Elliptical</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>直槽段</source>
+        <translation>Trench Panel</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>磁盘空间已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件超出了系统允许的大小</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>没有访问权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘或文件夹是只读的</source>
+        <translation>the disk or folder is read-only</translation>
+    </message>
+    <message>
+        <source>原因：%1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>目标不是普通文件</source>
+        <translation>the target is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>设置文件 %1 不是普通文件，已使用默认设置，更改不会保存</source>
+        <translation>The settings file %1 is not a regular file: the default settings are used and changes are not kept</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 过大，已使用默认设置，更改不会保存</source>
+        <translation>The settings file %1 is too large: the default settings are used and changes are not kept</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 过大，已移至 %2，已使用默认设置</source>
+        <translation>The settings file %1 was too large and was moved to %2: the default settings are used</translation>
+    </message>
+    <message>
+        <source>设置无法保存到 %1</source>
+        <translation>Settings cannot be saved to %1</translation>
+    </message>
+    <message>
+        <source>设置无法保存到 %1：%2</source>
+        <translation>Settings cannot be saved to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RollbackJournal</name>
+    <message>
+        <source>另一个程序正在保存此文件</source>
+        <translation>another program is saving this file</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderTextValidator</name>
+    <message>
+        <source>最多 %1 个字节（一个汉字占 2 个字节）</source>
+        <translation>At most %1 bytes (a Chinese character takes 2)</translation>
+    </message>
+</context>
+<context>
+    <name>NumberValidator</name>
+    <message>
+        <source>可输入 %1 至 %2 的整数</source>
+        <translation>Takes a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入 %1 至 %2 的数</source>
+        <translation>Takes a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的整数</source>
+        <translation>Takes a whole number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入不小于 %1 的数</source>
+        <translation>Takes a number of at least %1</translation>
+    </message>
+    <message>
+        <source>可输入整数</source>
+        <translation>Takes a whole number</translation>
+    </message>
+    <message>
+        <source>可输入数字</source>
+        <translation>Takes a number</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthEditing</name>
+    <message>
+        <source>强度修正值 %1 现为修正量(MPa)，加在强度上</source>
+        <translation>Strength correction %1 is now an addend in MPa</translation>
+    </message>
+    <message>
+        <source>强度修正值 %1 现为修正系数，与强度相乘</source>
+        <translation>Strength correction %1 is now a factor</translation>
     </message>
 </context>
 </TS>

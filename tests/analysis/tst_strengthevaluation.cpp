@@ -520,6 +520,24 @@ void TestStrengthEvaluation::regionPipeline()
     QCOMPARE(header.strengthHeaderChanged(), quint8(1));
     for (const WaveAnalyzeInfoPtr &region : regions)
         QCOMPARE(region->modified, quint8(1));
+
+    // Shown: the region without readings has no rebound, no correction of
+    // it and no strength, whatever was stored; so the member has no results.
+    const ShownRegionResults shownUnread = shownRegionResults(unread);
+    QCOMPARE(shownUnread.reboundAvg, NO_VALUE_F);
+    QCOMPARE(shownUnread.reboundAngleAmend, NO_VALUE_F);
+    QCOMPARE(shownUnread.reboundSideAmend, NO_VALUE_F);
+    QCOMPARE(shownUnread.speedAmended, 4.725f);
+    QCOMPARE(shownUnread.strength, NO_VALUE_F);
+    QCOMPARE(shownUnread.strengthAmended, NO_VALUE_F);
+    const ShownRegionResults shownMeasured = shownRegionResults(measured);
+    QCOMPARE(shownMeasured.reboundAngleAmend, -4.0f);
+    QCOMPARE(shownMeasured.strengthAmended, measured.strengthAmended());
+    const ShownMemberResults member = shownMemberResults(header, regions);
+    QCOMPARE(member.mean, NO_VALUE_F);
+    QCOMPARE(member.deviation, NO_VALUE_F);
+    QCOMPARE(member.estimate, NO_VALUE_F);
+    QCOMPARE(shownMemberResults(header, {regions.at(0)}).estimate, 1.5f);
 }
 
 void TestStrengthEvaluation::generatedFile_data()

@@ -252,6 +252,9 @@ void TestDialogCommands::commandAppliesOnlyWhatWasAccepted_data()
                                              << true;
     QTest::newRow("curve limits, opened and rejected") << curves << Edit::None << none << false << false << false
                                                        << false;
+    // Shown while typed, put back on Cancel.
+    QTest::newRow("curve limits, typed and rejected") << curves << Edit::CurveLimits << none << false << false
+                                                      << false << false;
 }
 
 void TestDialogCommands::commandAppliesOnlyWhatWasAccepted()

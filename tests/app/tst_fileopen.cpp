@@ -2,6 +2,7 @@
 #include "datafolder.h"
 #include "fifowatch.h"
 #include "fileoperation.h"
+#include "journalfixture.h"
 #include "mainwindow.h"
 #include "pointdepths.h"
 #include "printeroperation.h"
@@ -27,6 +28,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -58,6 +61,8 @@ private slots:
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void pipeAtStartUpIsRefused();
+    void journalBesideTheStartFile_data();
+    void journalBesideTheStartFile();
     void otherKindAsksBeforeSwitching();
     void sameFileAsksBeforeReloading();
 
@@ -458,6 +463,49 @@ void TestFileOpen::pipeAtStartUpIsRefused()
     QVERIFY2(!pipe.wasOpened(), "the program waited on a pipe");
     QCOMPARE(lastBoxText(), QStringLiteral("文件不完整或者格式不正确！"));
     QCOMPARE(m_hvrPage->waveCount(), 0);
+}
+
+void TestFileOpen::journalBesideTheStartFile_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("shownPoints");
+    QTest::addColumn<QString>("boxText"); // %1: the file, %2: the journal set aside
+    QTest::newRow("journal of another file of the same size")
+        << false << 5
+        << QStringLiteral("文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
+                          "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。");
+    QTest::newRow("file being saved by another program")
+        << true << 0 << QStringLiteral("文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。");
+}
+
+// The file stays byte for byte as it is; a file another program is saving
+// is not shown.
+void TestFileOpen::journalBesideTheStartFile()
+{
+    QFETCH(bool, locked);
+    QFETCH(int, shownPoints);
+    QFETCH(QString, boxText);
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString fileName = generate(QStringLiteral("journalled.tmu"), options);
+    options.seed = 2;
+    const QString other = generate(QStringLiteral("other.tmu"), options);
+    QVERIFY(JournalFixture::cutUpdate(other, JournalFixture::updateOf(JournalFixture::contents(other), 5), 3));
+    QVERIFY(QFile::rename(RollbackJournal::journalName(other), RollbackJournal::journalName(fileName)));
+    const QByteArray before = JournalFixture::contents(fileName);
+    QFile lockHolder(fileName);
+    if (locked)
+        QVERIFY(lockHolder.open(QIODevice::ReadOnly) && flock(lockHolder.handle(), LOCK_EX | LOCK_NB) == 0);
+
+    openWindow(fileName);
+
+    QCOMPARE(lastBoxText(), boxText.arg(fileName, RollbackJournal::staleName(fileName)));
+    QCOMPARE(m_hvrPage->waveCount(), shownPoints);
+    QCOMPARE(JournalFixture::contents(fileName), before);
+    QCOMPARE(QFile::exists(RollbackJournal::journalName(fileName)), locked);
+    QFile::remove(RollbackJournal::journalName(fileName));
+    QFile::remove(RollbackJournal::staleName(fileName));
 }
 
 // A strength file chosen in the cross-hole list while the cross-hole file has

@@ -1,10 +1,16 @@
+#include "fifowatch.h"
 #include "fileroad.h"
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
 
+#include "journalfixture.h"
+#include "restrictedchild.h"
+
+#include "fileoperation.h"
 #include "openfile.h"
 #include "settings.h"
 #include "tmugenerator.h"
+#include "tmulayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +19,26 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
+#include <memory>
+
+#include <sys/file.h>
+
+namespace {
+
+FileKind documentKind(int generatorKind)
+{
+    switch (generatorKind) {
+    case GeneratorOptions::SingleHole:
+        return FileKind::SingleHole;
+    case GeneratorOptions::Strength:
+        return FileKind::Strength;
+    default:
+        return FileKind::CrossHole;
+    }
+}
+
+} // namespace
 
 // The file road without the window: every box and question reaches the
 // scripted prompts.
@@ -32,6 +58,8 @@ private slots:
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
     void unreadableFileLeavesTheDocument();
+    void implausibleDepthIsRefused_data();
+    void implausibleDepthIsRefused();
     void chosenFileToOpen_data();
     void chosenFileToOpen();
     void saveQuestion_data();
@@ -39,10 +67,17 @@ private slots:
     void failedSaveSaysSo();
     void saveAsProposesRawDataName();
     void saveAsOfMissingSource();
+    void unfinishedSaveIsSettled_data();
+    void unfinishedSaveIsSettled();
+    void saveAsOntoAFileWithAJournal();
+    void journalWithoutRoomSaysSo();
 
 private:
-    QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false);
+    QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
+                     bool analysed = false);
     QString garbage(const QString &name);
+    // Settles as a user bound by the permissions when restricted.
+    bool settle(const QString &fileName, bool restricted);
 
     QTemporaryDir m_scratch;
     ScriptedPrompts m_prompts;
@@ -52,6 +87,8 @@ void TestFileRoad::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
     useScratchFolder(m_scratch);
+    // Another user opens files here without write access.
+    QVERIFY(RestrictedChild::setMode(m_scratch.path(), 0755));
 }
 
 void TestFileRoad::init()
@@ -59,10 +96,11 @@ void TestFileRoad::init()
     m_prompts = ScriptedPrompts();
 }
 
-QString TestFileRoad::generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage)
+QString TestFileRoad::generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage, bool analysed)
 {
     GeneratorOptions options;
     options.kind = kind;
+    options.analysed = analysed;
     options.points = 4;
     options.samples = 512;
     options.newerStorage = newerStorage;
@@ -191,8 +229,7 @@ void TestFileRoad::opensIntoTheDocument()
     const QString path = m_scratch.filePath(QStringLiteral("opened.tmu"));
     QVERIFY(TmuGenerator(options).write(path));
     const bool strength = kind == GeneratorOptions::Strength;
-    OpenFile file(strength ? FileKind::Strength
-                           : (kind == GeneratorOptions::SingleHole ? FileKind::SingleHole : FileKind::CrossHole));
+    OpenFile file(documentKind(kind));
     QSignalSpy shownHeaders(&file, &OpenFile::headerChanged);
     QSignalSpy shownPoints(&file, &OpenFile::pointsReplaced);
     const auto header = FileHeaderPtr::create();
@@ -246,6 +283,63 @@ void TestFileRoad::unreadableFileLeavesTheDocument()
     QVERIFY(!prepared);
     QVERIFY(file.path().isEmpty());
     QVERIFY(file.header().isNull());
+}
+
+void TestFileRoad::implausibleDepthIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<qint32>("depth"); // mm, of the last point
+    QTest::addColumn<QString>("shown"); // empty: the file opens
+    const QString refusal = QStringLiteral("第 4 个测点的深度 %1 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！");
+    const int crossHole = GeneratorOptions::CrossHole;
+    QTest::newRow("raw, smallest depth") << crossHole << false << std::numeric_limits<qint32>::min()
+                                         << refusal.arg(QStringLiteral("-2147483.648"));
+    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << 1000001 << refusal.arg(QStringLiteral("1000.001"));
+    QTest::newRow("single-hole, largest depth") << int(GeneratorOptions::SingleHole) << true
+                                                << std::numeric_limits<qint32>::max()
+                                                << refusal.arg(QStringLiteral("2147483.647"));
+    QTest::newRow("1000 m") << crossHole << false << 1000000 << QString();
+    QTest::newRow("above the top") << crossHole << true << -500 << QString();
+    QTest::newRow("strength regions have no depth") << int(GeneratorOptions::Strength) << false
+                                                    << std::numeric_limits<qint32>::min() << QString();
+}
+
+// A depth no pile or borehole has would stretch every view and report over
+// thousands of kilometres: the file is refused before anything changes.
+void TestFileRoad::implausibleDepthIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, analysed);
+    QFETCH(qint32, depth);
+    QFETCH(QString, shown);
+    const QString path = generate(QStringLiteral("deep.tmu"), GeneratorOptions::Kind(kind), false, analysed);
+    constexpr int points = 4;
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadWrite));
+    const qint64 last = analysed ? TmuLayout::analysisOffset(points, points - 1) : TmuLayout::groupOffset(points - 1);
+    QVERIFY(stored.seek(last));
+    QVERIFY(stored.write(reinterpret_cast<const char *>(&depth), sizeof depth) == sizeof depth);
+    QVERIFY(stored.seek(0));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+    OpenFile file(documentKind(kind));
+    const auto header = FileHeaderPtr::create();
+    bool prepared = false;
+    FileRoad::Opened opened;
+
+    const bool open = FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file,
+                                                 [&prepared](bool) { prepared = true; }},
+                                                &opened);
+
+    QCOMPARE(open, shown.isEmpty());
+    QCOMPARE(prepared, open);
+    QCOMPARE(m_prompts.boxes, shown.isEmpty() ? QStringList() : QStringList{QStringLiteral("提示|") + shown});
+    QCOMPARE(file.path().isEmpty(), !open);
+    QCOMPARE(header->waveCount(), open ? points : 0);
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
 }
 
 void TestFileRoad::chosenFileToOpen_data()
@@ -314,7 +408,7 @@ void TestFileRoad::saveQuestion()
     QCOMPARE(m_prompts.boxes, changes == 0 ? QStringList() : asked);
 }
 
-// A folder in the file's place: the save fails, says so and writes nothing.
+// A folder in the file's place: the save fails, says why and writes nothing.
 void TestFileRoad::failedSaveSaysSo()
 {
     const QString path = m_scratch.filePath(QStringLiteral("folder.tmu"));
@@ -327,7 +421,7 @@ void TestFileRoad::failedSaveSaysSo()
 
     QCOMPARE(FileRoad(&m_prompts).save(request), FileSaver::Outcome::Failed);
 
-    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(path)});
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：目标不是普通文件").arg(path)});
     QVERIFY(QDir(path).isEmpty());
 }
 
@@ -360,6 +454,160 @@ void TestFileRoad::saveAsOfMissingSource()
     const QString destination = m_scratch.filePath(QStringLiteral("gone-原始数据.tmu"));
     QCOMPARE(m_prompts.boxes, (QStringList{QStringLiteral("提示|未检测到文件 %1 ！").arg(source),
                                            QStringLiteral("提示|文件 %1保存失败!").arg(destination)}));
+}
+
+bool TestFileRoad::settle(const QString &fileName, bool restricted)
+{
+    if (!restricted)
+        return FileRoad(&m_prompts).settleUnfinishedSave(fileName);
+    const QByteArray answer = RestrictedChild::run([&fileName] {
+        ScriptedPrompts prompts;
+        const bool opens = FileRoad(&prompts).settleUnfinishedSave(fileName);
+        return (QString::number(opens) + prompts.boxes.join(QLatin1Char('\n'))).toUtf8();
+    });
+    const QString found = QString::fromUtf8(answer);
+    m_prompts.boxes = found.mid(1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return found.startsWith(QLatin1Char('1'));
+}
+
+void TestFileRoad::unfinishedSaveIsSettled_data()
+{
+    QTest::addColumn<QString>("beside"); // what lies beside the file
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("box"); // %1: the file, %2: its journal, %3: the journal set aside
+    const QString unfinished = QStringLiteral("提示|文件 %1 的一次保存没有完成，留下了 %2；");
+    QTest::newRow("nothing") << "nothing" << true << QString();
+    QTest::newRow("journal of an unfinished save") << "unfinished" << true << QString();
+    QTest::newRow("journal that does not match the file")
+        << "mismatch" << true
+        << QStringLiteral("提示|文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
+                          "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %3。");
+    QTest::newRow("FIFO") << "fifo" << true
+                          << QStringLiteral("提示|%2 是一个命名管道，不是保存日志；它和文件都没有被改动，文件照常打开。"
+                                            "要在原处保存文件，请先删除或改名 %2。");
+    QTest::newRow("folder") << "folder" << true
+                            << QStringLiteral("提示|%2 是一个文件夹，不是保存日志；它和文件都没有被改动，文件照常打开。"
+                                              "要在原处保存文件，请先删除或改名 %2。");
+    QTest::newRow("being saved by another program")
+        << "locked" << false << QStringLiteral("提示|文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。");
+    QTest::newRow("read-only folder")
+        << "read-only folder" << false
+        << unfinished + QStringLiteral("因为文件夹是只读的，无法用它恢复文件：请把这两个文件一起复制到可写的文件夹中，再从那里打开。");
+    QTest::newRow("read-only file") << "read-only file" << false
+                                    << unfinished + QStringLiteral("因为文件是只读的，无法用它恢复文件：请允许写入该文件后再打开。");
+    QTest::newRow("unreadable journal") << "unreadable" << false
+                                        << unfinished + QStringLiteral("无法用它恢复文件：Permission denied");
+}
+
+// One box says what was found, and only when the user must know.
+void TestFileRoad::unfinishedSaveIsSettled()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, opens);
+    QFETCH(QString, box);
+    const QString folder = m_scratch.filePath(QString(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(QDir().mkdir(folder));
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 4;
+    options.samples = 512;
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(TmuGenerator(options).write(fileName));
+    const QByteArray oldBytes = JournalFixture::contents(fileName);
+    const QString journal = RollbackJournal::journalName(fileName);
+    if (beside != QLatin1String("nothing") && beside != QLatin1String("fifo") && beside != QLatin1String("folder"))
+        QVERIFY(JournalFixture::cutUpdate(fileName, JournalFixture::updateOf(oldBytes, options.points), 3));
+    if (beside == QLatin1String("mismatch"))
+        QVERIFY(JournalFixture::overwrite(fileName, TmuLayout::groupOffset(1), "?"));
+    else if (beside == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(journal));
+    else if (beside == QLatin1String("unreadable"))
+        QVERIFY(RestrictedChild::setMode(journal, 0));
+    else if (beside == QLatin1String("read-only file") || beside == QLatin1String("read-only folder"))
+        QVERIFY(RestrictedChild::setMode(fileName, 0444));
+    if (beside == QLatin1String("read-only folder"))
+        QVERIFY(RestrictedChild::setMode(folder, 0555));
+    else if (beside == QLatin1String("read-only file"))
+        QVERIFY(RestrictedChild::setMode(folder, 0777));
+    const std::unique_ptr<FifoWatch> fifo(beside == QLatin1String("fifo") ? new FifoWatch(journal) : nullptr);
+    QFile lockHolder(fileName);
+    if (beside == QLatin1String("locked"))
+        QVERIFY(lockHolder.open(QIODevice::ReadOnly) && flock(lockHolder.handle(), LOCK_EX | LOCK_NB) == 0);
+    const bool restricted = beside.startsWith(QLatin1String("read-only")) || beside == QLatin1String("unreadable");
+
+    const bool opened = settle(fileName, restricted);
+
+    QVERIFY(RestrictedChild::setMode(folder, 0755));
+    QCOMPARE(opened, opens);
+    const QString stale = RollbackJournal::staleName(fileName);
+    box.replace(QLatin1String("%1"), fileName)
+        .replace(QLatin1String("%2"), QDir::toNativeSeparators(journal))
+        .replace(QLatin1String("%3"), QDir::toNativeSeparators(stale));
+    QCOMPARE(m_prompts.boxes, box.isEmpty() ? QStringList() : QStringList{box});
+    QVERIFY(!fifo || !fifo->wasOpened());
+    if (beside == QLatin1String("unfinished"))
+        QCOMPARE(JournalFixture::contents(fileName), oldBytes);
+}
+
+// A file with a journal that would give it its old bytes back is replaced
+// by Save As: the journal goes with the old file.
+void TestFileRoad::saveAsOntoAFileWithAJournal()
+{
+    const QString source = generate(QStringLiteral("rawsource.tmu"), GeneratorOptions::CrossHole);
+    const QByteArray written = JournalFixture::contents(source);
+    const QString target = m_scratch.filePath(QStringLiteral("target.tmu"));
+    QVERIFY(QFile::copy(source, target));
+    QVector<RollbackJournal::Range> toWritten;
+    for (const RollbackJournal::Range &range : JournalFixture::updateOf(written, 4).mid(0, 2)) {
+        QVERIFY(JournalFixture::overwrite(target, range.offset, range.newBytes));
+        toWritten.append({range.offset, written.mid(int(range.offset), range.newBytes.size())});
+    }
+    {
+        RollbackJournal journal(target);
+        QVERIFY(journal.begin(toWritten));
+    }
+    m_prompts.filesToSave << target;
+
+    FileRoad road(&m_prompts);
+    road.saveAs(source);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存成功!").arg(target)});
+    QVERIFY(road.settleUnfinishedSave(target));
+    QCOMPARE(JournalFixture::contents(target), written);
+    QVERIFY(!QFile::exists(RollbackJournal::journalName(target)));
+    QVERIFY(!QFile::exists(RollbackJournal::staleName(target)));
+}
+
+// The save fails as on a full disk, and the box says what was missing.
+void TestFileRoad::journalWithoutRoomSaysSo()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 4;
+    options.samples = 512;
+    const QString fileName = m_scratch.filePath(QStringLiteral("noroom.tmu"));
+    QVERIFY(TmuGenerator(options).write(fileName));
+    const QByteArray oldBytes = JournalFixture::contents(fileName);
+    FileHeader header;
+    FileRoad::SaveRequest request;
+    {
+        FileOperation reader;
+        QVERIFY(reader.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
+        reader.readAllRecords(&request.groups, &request.points);
+    }
+    header.setProjectName(QStringLiteral("新的工程"));
+    request.fileName = fileName;
+    request.changes = FileSaver::HeaderChanged;
+    request.header = &header;
+    request.order = FileSaver::SlotOrder::FileOrder;
+    FileRoad road(&m_prompts);
+    road.setSaverSetup([](FileSaver *saver) { saver->setFreeSpaceProbe([](const QString &) { return qint64(0); }); });
+
+    QCOMPARE(road.save(request), FileSaver::Outcome::Failed);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n磁盘剩余空间不足，无法写入保存日志：需要 1 MB")
+                                              .arg(fileName)});
+    QCOMPARE(JournalFixture::contents(fileName), oldBytes);
 }
 
 QTEST_MAIN(TestFileRoad)

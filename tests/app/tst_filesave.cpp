@@ -89,6 +89,7 @@ private slots:
     void inPlaceSaveWritesOnlyTheChange_data();
     void inPlaceSaveWritesOnlyTheChange();
     void deletedPointRewritesTheFile();
+    void failedSaveKeepsTheChanges_data();
     void failedSaveKeepsTheChanges();
     void closeQuestion_data();
     void closeQuestion();
@@ -298,24 +299,51 @@ void TestFileSave::deletedPointRewritesTheFile()
     QCOMPARE(firstStored.depth, deepestDepth);
 }
 
-// The file was replaced by a folder of the same name after loading: the save
-// says so and every change stays, ready to be saved elsewhere or again.
+void TestFileSave::failedSaveKeepsTheChanges_data()
+{
+    QTest::addColumn<bool>("folderInPlace"); // else the disk is full
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("folder in the file's place") << true << true << QStringLiteral("目标不是普通文件");
+    QTest::newRow("full disk, whole new file") << false << false << tooLarge;
+    QTest::newRow("full disk, journal of a save in place") << false << true << tooLarge;
+}
+
+// The file was replaced by a folder of the same name after loading, or the
+// disk has no room for the whole new file (the first save of a raw file) or
+// for the journal of a save in place: the save says why, and every change
+// stays, ready to be saved elsewhere or again.
 void TestFileSave::failedSaveKeepsTheChanges()
 {
-    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    QFETCH(bool, folderInPlace);
+    QFETCH(bool, analysed);
+    QFETCH(QString, reason);
+    const QString fileName = generate(GeneratorOptions::CrossHole, analysed);
     m_window = open(fileName);
     changePoint(0);
     m_window->onProjectNameChanged();
-    QVERIFY(QFile::remove(fileName));
-    QVERIFY(QDir().mkdir(fileName));
+    const QByteArray before = contents(fileName);
+    if (folderInPlace) {
+        QVERIFY(QFile::remove(fileName));
+        QVERIFY(QDir().mkdir(fileName));
+    }
 
-    m_window->on_actionFileSave_triggered();
+    {
+        std::unique_ptr<FileSizeLimit> limit(folderInPlace ? nullptr : new FileSizeLimit);
+        m_window->on_actionFileSave_triggered();
+    }
 
-    QCOMPARE(m_prompts->boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!").arg(fileName)});
-    QCOMPARE(changes(), int(ShowHvrWaveDataWidget::HeaderModified | ShowHvrWaveDataWidget::PointsModified));
+    QCOMPARE(m_prompts->boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：%2").arg(fileName, reason)});
+    QVERIFY(changes() & int(ShowHvrWaveDataWidget::HeaderModified | ShowHvrWaveDataWidget::PointsModified));
     QVERIFY(isSaveEnabled());
-    QVERIFY(QFileInfo(fileName).isDir());
-    QVERIFY(QDir(fileName).isEmpty());
+    if (folderInPlace) {
+        QVERIFY(QFileInfo(fileName).isDir());
+        QVERIFY(QDir(fileName).isEmpty());
+    } else {
+        QCOMPARE(contents(fileName), before);
+        QVERIFY(!QFileInfo::exists(fileName + QStringLiteral(".journal")));
+    }
 }
 
 void TestFileSave::closeQuestion_data()
@@ -359,7 +387,7 @@ void TestFileSave::closeQuestion()
     if (changed)
         expectedBoxes << QStringLiteral("提示|保存更改到\"%1\"").arg(fileName);
     if (saveFails)
-        expectedBoxes << QStringLiteral("提示|文件 %1保存失败!").arg(fileName);
+        expectedBoxes << QStringLiteral("提示|文件 %1保存失败!\n原因：目标不是普通文件").arg(fileName);
     QCOMPARE(m_prompts->boxes, expectedBoxes);
     QCOMPARE(changes() == 0, saved || !changed);
     if (!saveFails)
@@ -401,15 +429,18 @@ void TestFileSave::saveAs_data()
 
     const QStringList success{QStringLiteral("提示|文件 %1保存成功!")};
     const QStringList failure{QStringLiteral("提示|文件 %1保存失败!")};
+    const QStringList diskFull{QStringLiteral("提示|文件 %1保存失败!\n原因：文件超出了系统允许的大小")};
     QTest::newRow("raw file") << false << "new" << false << false << success << "identical";
     QTest::newRow("raw file over an existing one") << false << "existing" << false << false << success << "identical";
     QTest::newRow("raw file through a link") << false << "link" << false << false << success << "identical";
-    QTest::newRow("raw file on a full disk") << false << "existing" << false << true << failure << "previous";
+    QTest::newRow("raw file on a full disk") << false << "existing" << false << true << diskFull << "previous";
     QTest::newRow("analysed file") << true << "new" << false << false << success << "raw";
     QTest::newRow("analysed file over an existing one") << true << "existing" << false << false << success << "raw";
     QTest::newRow("analysed file through a link") << true << "link" << false << false << success << "raw";
-    QTest::newRow("analysed file on a full disk") << true << "existing" << false << true << failure << "previous";
-    QTest::newRow("source as destination") << true << "source" << false << false << failure << "none";
+    QTest::newRow("analysed file on a full disk") << true << "existing" << false << true << diskFull << "previous";
+    QTest::newRow("source as destination")
+        << true << "source" << false << false
+        << QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：目标文件就是源文件")} << "none";
     QTest::newRow("damaged source") << true << "new" << true << false
                                     << QStringList{QStringLiteral("提示|源文件不完整或者格式不正确！"), failure.first()}
                                     << "none";

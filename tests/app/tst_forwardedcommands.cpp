@@ -188,6 +188,9 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
     openWindow(file);
     PrinterOperation *printer = dialog<PrinterOperation>();
     QVERIFY(printer);
+    // A page chosen in the print setup, as opening a new file chooses one.
+    if (const FileHeaderPtr header = printer->fileHeader())
+        header->setPrintCurve(1);
     auto owned = std::make_unique<RecordingPrompts>();
     RecordingPrompts *prompts = owned.get();
     printer->setPrompts(std::move(owned));

@@ -744,9 +744,6 @@ void TestMainWindow::everyDeclaredSignalReachesTheWindow()
                 continue;
             if (sender == m_dkPage && unconnected.contains(QString::fromLatin1(signal.methodSignature())))
                 continue;
-            // The print controller's print request goes to its own report host.
-            if (sender == m_printer && signal.methodSignature() == "paintRequested(QPrinter*)")
-                continue;
             ++signalCount;
             QVERIFY2(QObject::disconnect(sender, signal, m_window.get(), QMetaMethod()),
                      qPrintable(QLatin1String(meta->className()) + "::" + signal.methodSignature()));

@@ -1,4 +1,5 @@
 #include "datapagewidget.h"
+#include "datelineedit.h"
 #include "datatablewidget.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
@@ -9,6 +10,7 @@
 #include "tmugenerator.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,6 +98,7 @@ private slots:
     void onlyConfirmWrites();
     void zeroCalibrationMovesTheTimesAtOnce_data();
     void zeroCalibrationMovesTheTimesAtOnce();
+    void strengthCheckDateIsChosenInTheCalendar();
 
 private:
     QString generate(GeneratorOptions::Kind kind);
@@ -264,6 +267,33 @@ void TestParameterDialogs::zeroCalibrationMovesTheTimesAtOnce()
     }
     if (kind == GeneratorOptions::CrossHole)
         QCOMPARE(header.quantityStats(1, QuantitySpeed).mean, otherBefore.mean);
+    QVERIFY(saveEnabled());
+}
+
+// The check date of a strength file is a date, taken from the calendar of the
+// date field the single-hole panel uses; no text can be typed in its place.
+void TestParameterDialogs::strengthCheckDateIsChosenInTheCalendar()
+{
+    DataPageWidget *page = openPage(GeneratorOptions::Strength);
+    QVERIFY(page);
+    const FileHeader &header = headerOf(page);
+    bool isDateField = false;
+    m_dialogs->answers << [&isDateField](QDialog *dialog) {
+        auto *date = dialog->findChild<QLineEdit *>(QStringLiteral("datelEditCheckTime"));
+        isDateField = qobject_cast<DateLineEdit *>(date) != nullptr;
+        QFocusEvent tabbedInto(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(date, &tabbedInto);
+        close(dialog, Close::Confirm);
+    };
+    m_dialogs->answers << [](QDialog *calendar) {
+        calendar->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2023, 11, 15));
+        calendar->findChild<QPushButton *>(QStringLiteral("btnOK_2"))->click();
+    };
+    m_window->on_actionInfoSample_triggered();
+
+    QVERIFY(isDateField);
+    QCOMPARE(m_dialogs->shown, QStringList({QStringLiteral("CqSampleInfoDlg"), QStringLiteral("CalendarDialog")}));
+    QCOMPARE(header.detectDate(), QStringLiteral("2023-11-15"));
     QVERIFY(saveEnabled());
 }
 

@@ -5,6 +5,7 @@
 #include "focusindex.h"
 #include "mainwindow.h"
 #include "pointresults.h"
+#include "recordbytes.h"
 #include "scratchfolder.h"
 #include "sectionevaluation.h"
 #include "settings.h"
@@ -13,6 +14,8 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -25,18 +28,6 @@ namespace {
 
 constexpr int PickedPoint = 5;
 constexpr int PickedSection = 1;
-
-// Every record as bytes, without the change mark.
-QByteArray recordBytes(const QList<WaveAnalyzeInfoPtr> &points)
-{
-    QByteArray bytes;
-    for (const WaveAnalyzeInfoPtr &point : points) {
-        WaveAnalyzeInfo copy = *point;
-        copy.modified = 0;
-        bytes.append(reinterpret_cast<const char *>(&copy), int(sizeof(copy)));
-    }
-    return bytes;
-}
 
 QByteArray headerBytes(const FileHeader &header)
 {
@@ -75,6 +66,7 @@ private slots:
     void typedTimeMapsToASample_data();
     void typedTimeMapsToASample();
     void typedAmplitudeBecomesManual();
+    void timeTypedAfterAPickIsUndoneAlone();
     void holeDistanceChangesTheFocusedSectionOnly();
 
 private:
@@ -292,7 +284,7 @@ void TestPicks::typedTimeMapsToASample()
     m_window->onMeasurePointDataChanged(PickedPoint, 2, offset + samplesAfterOffset * point.sampleInterval);
     QCOMPARE(point.timePos[PickedSection], expected);
     QCOMPARE(point.sectionResult[PickedSection][QuantityTime], expected * point.sampleInterval + offset);
-    QCOMPARE(undoStack()->count(), 0);
+    QCOMPARE(undoStack()->count(), 1);
 
     // Another row than the focused one, and a record without sample interval, are left alone.
     const PageState typed = state();
@@ -312,6 +304,42 @@ void TestPicks::typedAmplitudeBecomesManual()
     const PageState typed = state();
     m_window->onMeasurePointDataChanged(PickedPoint, 5, 1.0f);
     QVERIFY(state() == typed);
+}
+
+// A first arrival picked with the mouse, then a time typed into the data
+// table for that point: undo takes back the typed time alone, redo brings it
+// back as it was.
+void TestPicks::timeTypedAfterAPickIsUndoneAlone()
+{
+    m_window->onCustomFirstPoint(picked().timePos[PickedSection] - 5, NO_VALUE);
+    const PageState afterPick = state();
+    m_window->setViewType(2);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    DataTableWidget *table = nullptr;
+    for (DataTableWidget *candidate : m_hvrPage->findChildren<DataTableWidget *>()) {
+        if (candidate->isVisible())
+            table = candidate;
+    }
+    QVERIFY(table);
+    QTableWidgetItem *cell = table->item(PickedPoint, 2);
+    table->scrollToItem(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(cell).center());
+    const float typed = picked().sectionResult[PickedSection][QuantityTime] + 30.0f;
+    for (const QChar character : QString::number(double(typed), 'f', 0))
+        QTest::keyClick(m_window->windowHandle(), character.toLatin1());
+    QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(undoStack()->count(), 2);
+    const PageState afterTyping = state();
+    QVERIFY(!(afterTyping == afterPick));
+
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(state() == afterPick);
+    m_window->on_actionEditRedo_triggered();
+    QVERIFY(state() == afterTyping);
 }
 
 void TestPicks::holeDistanceChangesTheFocusedSectionOnly()

@@ -1,7 +1,9 @@
 #include "applicationlanguage.h"
 #include "appresources.h"
 #include "datafolder.h"
+#include "fifowatch.h"
 #include "scratchfolder.h"
+#include "scriptedwindow.h"
 #include "settings.h"
 #include "startup.h"
 
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -29,6 +33,7 @@ private slots:
     void dataFoldersLandInTheDataLocation();
     void applicationFontFallsBackToTheInstalledCjkFont();
     void writeBeyondTheFileSizeLimitFails();
+    void settingsPipeDoesNotHoldTheStart();
 
 private:
     QTemporaryDir m_scratch;
@@ -120,6 +125,25 @@ void TestStartup::writeBeyondTheFileSizeLimitFails()
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(opened);
     QVERIFY(!written);
+}
+
+// Reading a pipe waits for a writer: the start would never show a window.
+// It starts on the defaults and the window's status line says why.
+void TestStartup::settingsPipeDoesNotHoldTheStart()
+{
+    const QString path = m_scratch.filePath(QStringLiteral("pipe.ini"));
+    const FifoWatch pipe(path);
+    QVERIFY(pipe.isMade());
+    setConfigFileName(path);
+    applySavedLanguage();
+    ScriptedDialogs *dialogs = nullptr;
+    const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs);
+    setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+
+    QVERIFY(!pipe.wasOpened());
+    const QLabel *status = window->statusBar()->findChild<QLabel *>(QStringLiteral("labelStatusMessage"));
+    QVERIFY(status);
+    QCOMPARE(status->text(), QStringLiteral("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path));
 }
 
 QTEST_MAIN(TestStartup)

@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -28,6 +31,87 @@ constexpr int Readings2005 = 16;
 float typedReading(int region, int reading)
 {
     return 28.0f + float((region * 7 + reading * 5) % 17);
+}
+
+// The member's strengths computed here from the readings, times and
+// distances a file holds, for tests on a side face with the hammer
+// horizontal and the planar speed factor 1, where neither the rebound nor the
+// speed is corrected: the mean rebound leaves out the three (CECS02-2005) or
+// the one (CECS02-2020) highest and lowest readings, the speed is the mean of
+// distance / time, f = a v^b R^c is multiplied by the correction
+// (CECS02-2005) or the correction is added (CECS02-2020), and the estimate is
+// the lowest strength below ten regions.
+struct ReferenceStrengths
+{
+    QVector<double> rebounds;
+    QVector<double> speeds;
+    QVector<double> strengths;
+    QVector<double> corrected;
+    double mean = 0.0;
+    double deviation = 0.0;
+    double estimate = 0.0;
+};
+
+double referenceRebound(const WaveAnalyzeInfo &region, bool cecs2020)
+{
+    QVector<double> readings;
+    for (int i = 0; i < (cecs2020 ? 10 : 16); ++i) {
+        if (region.reboundValid(i) == 1)
+            readings.append(double(region.rebound(i)));
+    }
+    std::sort(readings.begin(), readings.end());
+    const int dropped = cecs2020 ? 1 : 3;
+    if (readings.size() <= 2 * dropped)
+        return 0.0; // no test of this kind
+    const double sum = std::accumulate(readings.begin() + dropped, readings.end() - dropped, 0.0);
+    return sum / double(readings.size() - 2 * dropped);
+}
+
+double referenceSpeed(const WaveAnalyzeInfo &region)
+{
+    double sum = 0.0;
+    int measured = 0;
+    for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
+        const double time = double(region.sectionResult[point][QuantityTime]);
+        if (region.pointPresent(point) == 1 && time > 0.0) {
+            sum += double(region.measureDistance(point)) / time;
+            ++measured;
+        }
+    }
+    return sum / measured;
+}
+
+// Pebble or crushed stone under CECS02-2005, the one set of CECS02-2020.
+ReferenceStrengths referenceStrengths(const QList<WaveAnalyzeInfo> &regions, bool cecs2020, bool crushedStone,
+                                      double correction)
+{
+    const double a = cecs2020 ? 0.0286 : crushedStone ? 0.0162 : 0.0056;
+    const double b = cecs2020 ? 1.999 : crushedStone ? 1.656 : 1.439;
+    const double c = cecs2020 ? 1.155 : crushedStone ? 1.41 : 1.769;
+    ReferenceStrengths reference;
+    for (const WaveAnalyzeInfo &region : regions) {
+        const double rebound = referenceRebound(region, cecs2020);
+        const double speed = referenceSpeed(region);
+        const double strength = a * std::pow(speed, b) * std::pow(rebound, c);
+        reference.rebounds.append(rebound);
+        reference.speeds.append(speed);
+        reference.strengths.append(strength);
+        reference.corrected.append(cecs2020 ? strength + correction : strength * correction);
+    }
+    const QVector<double> &f = reference.corrected;
+    const double n = f.size();
+    reference.mean = std::accumulate(f.begin(), f.end(), 0.0) / n;
+    double squares = 0.0;
+    for (const double value : f)
+        squares += (value - reference.mean) * (value - reference.mean);
+    reference.deviation = std::sqrt(squares / (n - 1.0));
+    reference.estimate = *std::min_element(f.begin(), f.end());
+    return reference;
+}
+
+bool isNear(double value, double expected)
+{
+    return std::abs(value - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
 }
 
 } // namespace
@@ -48,9 +132,12 @@ private slots:
     void readingsAreTypedOnFromTheKeyboard_data();
     void readingsAreTypedOnFromTheKeyboard();
     void shiftTabGoesBackAcrossRegions();
+    void readingsTypedAfterASingleClickAreStored();
+    void numbersTypedIntoTheUltrasonicTableAreStored();
+    void switchedStandardTakesItsNeutralCorrection();
 
 private:
-    QString generate(const QString &name);
+    QString generate(const QString &name, bool analysed = false);
     void open(const QString &fileName);
     ShowCqWaveDataWidget *page() const;
     DataTableWidget *reboundTable() const;
@@ -60,6 +147,12 @@ private:
     // Shows the window and opens the editor of the reading, as a double
     // click does.
     void startTyping(int region, int reading);
+    // Shows the window and clicks the cell once.
+    void clickCell(DataTableWidget *table, int row, int column);
+    QList<WaveAnalyzeInfo> regions() const;
+    // The regions and the member's statistics of the open file equal the
+    // reference.
+    void compareWithReference(const ReferenceStrengths &reference);
     // Keys go to the window, which hands each to the widget that has the
     // focus when it arrives, as the keys of a fast typist do.
     void typeKeys(const QString &text);
@@ -80,10 +173,11 @@ void TestStrengthPage::cleanup()
     m_window.reset();
 }
 
-QString TestStrengthPage::generate(const QString &name)
+QString TestStrengthPage::generate(const QString &name, bool analysed)
 {
     GeneratorOptions options;
     options.kind = GeneratorOptions::Strength;
+    options.analysed = analysed;
     options.points = RegionCount;
     options.samples = 512;
     options.seed = 11;
@@ -152,6 +246,44 @@ void TestStrengthPage::startTyping(int region, int reading)
     reboundTable()->setCurrentItem(cell);
     reboundTable()->editItem(cell);
     QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestStrengthPage::clickCell(DataTableWidget *table, int row, int column)
+{
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(table->currentRow(), row);
+    QCOMPARE(table->currentColumn(), column);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+}
+
+QList<WaveAnalyzeInfo> TestStrengthPage::regions() const
+{
+    QList<WaveAnalyzeInfo> list;
+    for (int region = 0; region < page()->waveCount(); ++region)
+        list.append(*page()->waveDataAt(region));
+    return list;
+}
+
+void TestStrengthPage::compareWithReference(const ReferenceStrengths &reference)
+{
+    for (int region = 0; region < page()->waveCount(); ++region) {
+        const WaveAnalyzeInfo &stored = *page()->waveDataAt(region);
+        QVERIFY2(isNear(stored.reboundAvg(), reference.rebounds.at(region)), qPrintable(QString::number(region)));
+        QVERIFY(isNear(stored.reboundAmended(), reference.rebounds.at(region)));
+        QVERIFY(isNear(stored.speedAmended(), reference.speeds.at(region)));
+        QVERIFY(isNear(stored.strength(), reference.strengths.at(region)));
+        QVERIFY2(isNear(stored.strengthAmended(), reference.corrected.at(region)),
+                 qPrintable(QStringLiteral("%1 != %2").arg(stored.strengthAmended()).arg(reference.corrected.at(region))));
+    }
+    const FileHeader &header = **page()->fileHeader();
+    QVERIFY(isNear(header.strengthAvg(), reference.mean));
+    QVERIFY(isNear(header.strengthStd(), reference.deviation));
+    QVERIFY(isNear(header.strengthGuess(), reference.estimate));
 }
 
 void TestStrengthPage::typeKeys(const QString &text)
@@ -234,14 +366,18 @@ void TestStrengthPage::conditionChangesRefreshTheStrengths_data()
 
 // A new test angle, method or face changes the corrected rebound or speed and
 // so the strength: the region table and the member's results follow at once.
+// A region the evaluation gives no strength (0 MPa) shows an empty cell, and
+// the member then has no results.
 void TestStrengthPage::conditionChangesRefreshTheStrengths()
 {
     QFETCH(int, column);
     QFETCH(int, item);
 
     open(generate(QStringLiteral("column.tmu")));
-    for (int reading = 0; reading < Readings2005; ++reading)
-        typeReading(1, reading, typedReading(1, reading));
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading)
+            typeReading(region, reading, typedReading(region, reading));
+    }
     const float before = page()->waveDataAt(1)->strength();
 
     auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column));
@@ -250,10 +386,13 @@ void TestStrengthPage::conditionChangesRefreshTheStrengths()
 
     const float after = page()->waveDataAt(1)->strength();
     QVERIFY(after != before);
+    bool everyRegion = true;
+    for (int region = 0; region < RegionCount; ++region)
+        everyRegion = everyRegion && page()->waveDataAt(region)->strength() > 0.0f;
     QCOMPARE(page()->waveWidget()->regionTable()->table()->item(1, 8)->text(),
-             QString::number(double(after), 'f', 1));
+             after > 0.0f ? QString::number(double(after), 'f', 1) : QString());
     QCOMPARE(page()->infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditStrengthAvg"))->text(),
-             QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1));
+             everyRegion ? QString::number(double((*page()->fileHeader())->strengthAvg()), 'f', 1) : QString());
     QCOMPARE(qobject_cast<QComboBox *>(reboundTable()->cellWidget(2, column))->currentIndex(), item);
 }
 
@@ -334,6 +473,61 @@ void TestStrengthPage::shiftTabGoesBackAcrossRegions()
     QCOMPARE(page()->waveDataAt(1)->rebound(1), 41.0f);
     QCOMPARE(reboundTable()->currentRow(), 2);
     QCOMPARE(reboundTable()->currentColumn(), 2);
+}
+
+// A single click on the first reading, then the readings of three regions
+// from the field sheet, each followed by Tab: the first digit opens the
+// editor, and every reading reaches the saved file.
+void TestStrengthPage::readingsTypedAfterASingleClickAreStored()
+{
+    constexpr int TypedRegions = 3;
+    const QString fileName = generate(QStringLiteral("sheet.tmu"), true);
+    open(fileName);
+    clickCell(reboundTable(), 0, 1);
+    for (int region = 0; region < TypedRegions; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading) {
+            typeKeys(QString::number(double(typedReading(region, reading)), 'f', 1));
+            pressKey(Qt::Key_Tab);
+        }
+    }
+    m_window->on_actionFileSave_triggered();
+    open(fileName);
+
+    for (int region = 0; region < TypedRegions; ++region) {
+        for (int reading = 0; reading < Readings2005; ++reading)
+            QCOMPARE(page()->waveDataAt(region)->rebound(reading), typedReading(region, reading));
+    }
+    const bool crushedStone = (*page()->fileHeader())->aggregateType() != 0;
+    compareWithReference(referenceStrengths(regions(), false, crushedStone, 1.0));
+}
+
+// Also a single click, then the number and Return.
+void TestStrengthPage::numbersTypedIntoTheUltrasonicTableAreStored()
+{
+    open(generate(QStringLiteral("ultrasonic.tmu")));
+    DataTableWidget *table = page()->waveWidget()->regionTable()->table();
+    clickCell(table, 2, 2);
+    typeKeys(QStringLiteral("280"));
+    pressKey(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(page()->waveDataAt(2)->measureDistance(1), 280.0f);
+}
+
+// The correction 1.0 of CECS02-2005 changes nothing; under CECS02-2020 it
+// would add 1 MPa to every strength: the switch makes it 0.
+void TestStrengthPage::switchedStandardTakesItsNeutralCorrection()
+{
+    const QString fileName = generate(QStringLiteral("switched.tmu"), true);
+    open(fileName);
+    QCOMPARE((*page()->fileHeader())->strengthAmendCoeff(), 1.0f);
+    panelCombo("cBoxCheckStandard")->setCurrentIndex(1);
+    m_window->on_actionEditAllInterpretation_triggered();
+    m_window->on_actionFileSave_triggered();
+    open(fileName);
+
+    QCOMPARE((*page()->fileHeader())->checkStandard(), 1);
+    QCOMPARE((*page()->fileHeader())->strengthAmendCoeff(), 0.0f);
+    compareWithReference(referenceStrengths(regions(), true, false, 0.0));
 }
 
 QTEST_MAIN(TestStrengthPage)

@@ -56,6 +56,8 @@ class TestUndoStates : public QObject
     Q_OBJECT
 
 public:
+    // The roads from TubeDistance to TubeInclination have no undo step of
+    // their own.
     enum Road {
         TimePick,
         AmplitudePick,
@@ -280,7 +282,9 @@ void TestUndoStates::changeInPlace(Road road)
 
 // After a paste the page works on the records of the paste's state after;
 // a change made in place then leaves that state, and the one before, as they
-// were taken, so undo and redo give them back byte for byte.
+// were taken, so undo and redo give them back byte for byte. A change without
+// an undo step of its own clears the history instead: no undo puts older
+// values back over it.
 void TestUndoStates::changeInPlaceLeavesTheStateAsItWas()
 {
     QFETCH(Road, road);
@@ -295,10 +299,18 @@ void TestUndoStates::changeInPlaceLeavesTheStateAsItWas()
     const int commands = stack->count();
 
     changeInPlace(road);
-    QVERIFY(!(bytes() == pasted));
-    // A pick has an undo step of its own, which goes first.
-    if (stack->count() > commands)
+    const PageBytes changed = bytes();
+    QVERIFY(!(changed == pasted));
+    if (road >= TubeDistance) {
+        QVERIFY(!stack->canUndo());
         m_window->on_actionEditUndo_triggered();
+        QVERIFY(bytes() == changed);
+        return;
+    }
+    // A pick or a typed value has an undo step of its own, which goes first.
+    QCOMPARE(stack->count(), commands + 1);
+    m_window->on_actionEditUndo_triggered();
+    QVERIFY(bytes() == pasted);
 
     m_window->on_actionEditUndo_triggered();
     QVERIFY(bytes() == original);

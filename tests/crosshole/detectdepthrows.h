@@ -24,7 +24,7 @@ inline void addDetectDepthRows()
     QTest::newRow("one spacing up in mm") << 10.0f << mm100 << "10.2" << 10.2f << 2 << true;
     QTest::newRow("one spacing down in mm") << 10.0f << mm100 << "9.8" << 9.8f << -2 << true;
     QTest::newRow("limited to twice the depth") << 10.0f << mm100 << "25" << 20.0f << 100 << true;
-    QTest::newRow("limited to zero") << 10.0f << mm100 << "-3" << 0.0f << -100 << true;
+    QTest::newRow("below zero is refused") << 10.0f << mm100 << "-3" << 10.0f << 0 << false;
     QTest::newRow("typed zero") << 10.0f << mm100 << "0" << 0.0f << -100 << true;
     QTest::newRow("text is refused") << 10.0f << mm100 << "abc" << 10.0f << 0 << false;
     QTest::newRow("empty is refused") << 10.0f << mm100 << "" << 10.0f << 0 << false;
@@ -35,7 +35,7 @@ inline void addDetectDepthRows()
     QTest::newRow("unchanged") << 10.0f << mm100 << "10.00" << 10.0f << 0 << false;
     QTest::newRow("200 mm, 21.3") << 20.0f << mm200 << "21.3" << 21.2f << 6 << true;
     QTest::newRow("200 mm, 45") << 20.0f << mm200 << "45" << 40.0f << 100 << true;
-    QTest::newRow("200 mm, -5") << 20.0f << mm200 << "-5" << 0.0f << -100 << true;
+    QTest::newRow("200 mm, -5 is refused") << 20.0f << mm200 << "-5" << 20.0f << 0 << false;
     QTest::newRow("200 mm, 20.1") << 20.0f << mm200 << "20.1" << 20.0f << 0 << true;
 }
 

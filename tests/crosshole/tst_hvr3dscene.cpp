@@ -28,6 +28,7 @@ QList<WaveAnalyzeInfoPtr> makePoints(const PointRows &rows)
 
 Q_DECLARE_METATYPE(PointRows)
 Q_DECLARE_METATYPE(LowSpeedMap)
+Q_DECLARE_METATYPE(QVector<ScreenLabel>)
 
 class TestHvr3DScene : public QObject
 {
@@ -44,6 +45,8 @@ private slots:
     void discFanSpansTheTwoTubes();
     void tubesAndSections();
     void screenshotPathAndCrop();
+    void labelsAreMovedApart_data();
+    void labelsAreMovedApart();
 };
 
 void TestHvr3DScene::collectsLowSpeedPoints_data()
@@ -214,6 +217,37 @@ void TestHvr3DScene::screenshotPathAndCrop()
              QStringLiteral("/data/a_histogramCropped.png"));
     QVERIFY(croppedScreenshotPath(QString()).isEmpty());
     QCOMPARE(middleThird(QSize(100, 50)), QRect(33, 0, 33, 50));
+}
+
+using LabelShifts = QVector<QPointF>;
+
+void TestHvr3DScene::labelsAreMovedApart_data()
+{
+    QTest::addColumn<QVector<ScreenLabel>>("labels");
+    QTest::addColumn<LabelShifts>("shifts");
+
+    const QPointF up(0, -4);
+    const QPointF none;
+    QTest::newRow("apart: stay")
+        << QVector<ScreenLabel>{{QRectF(0, 0, 10, 13), up}, {QRectF(12, 0, 10, 13), up}} << LabelShifts{none, none};
+    QTest::newRow("touching edges: stay")
+        << QVector<ScreenLabel>{{QRectF(0, 0, 10, 13), up}, {QRectF(10, 0, 10, 13), up}} << LabelShifts{none, none};
+    // 13 high, 5 down: four steps of 4 take it clear.
+    QTest::newRow("covering: the later one moves")
+        << QVector<ScreenLabel>{{QRectF(0, 0, 10, 13), up}, {QRectF(5, 5, 10, 13), up}}
+        << LabelShifts{none, QPointF(0, -20)};
+    QTest::newRow("moved past every one before it")
+        << QVector<ScreenLabel>{{QRectF(0, 0, 10, 13), up}, {QRectF(0, -14, 10, 13), up}, {QRectF(2, 1, 10, 13), up}}
+        << LabelShifts{none, none, QPointF(0, -28)};
+    QTest::newRow("no step: stays")
+        << QVector<ScreenLabel>{{QRectF(0, 0, 10, 13), up}, {QRectF(5, 5, 10, 13), none}} << LabelShifts{none, none};
+}
+
+void TestHvr3DScene::labelsAreMovedApart()
+{
+    QFETCH(QVector<ScreenLabel>, labels);
+    QFETCH(LabelShifts, shifts);
+    QCOMPARE(separatedLabelShifts(labels), shifts);
 }
 
 QTEST_APPLESS_MAIN(TestHvr3DScene)

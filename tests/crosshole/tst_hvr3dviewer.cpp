@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +68,10 @@ private slots:
     void rendersThePile();
     void marksTheLowSpeedZone();
     void screenshotBesideTheDataFile();
+    void screenshotTellsWhereItWent_data();
+    void screenshotTellsWhereItWent();
+    void labelsStandApart_data();
+    void labelsStandApart();
     void writesNoStateFile();
 
 private:
@@ -133,6 +140,77 @@ void TestHvr3DViewer::screenshotBesideTheDataFile()
     QCOMPARE(shot.width(), m_pPage->viewer()->width() / 3);
     QCOMPARE(shot.height(), m_pPage->viewer()->height());
     QVERIFY(1.0 - shareOf(shot, isBackground) > 0.01);
+}
+
+void TestHvr3DViewer::screenshotTellsWhereItWent_data()
+{
+    QTest::addColumn<QString>("dataFile"); // in the test's folder; empty: none open
+    QTest::addColumn<QString>("message");  // %1: the picture's path
+    QTest::newRow("saved") << "P12.tmu" << "三维图已保存到 %1";
+    QTest::newRow("folder gone") << "gone/P12.tmu" << "三维图无法保存到 %1";
+    QTest::newRow("no data file") << "" << "三维图没有保存：没有打开的数据文件";
+}
+
+// The window's status line says where the picture went.
+void TestHvr3DViewer::screenshotTellsWhereItWent()
+{
+    QFETCH(QString, dataFile);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QMainWindow window;
+    auto *page = new HvrHistogramWidget;
+    window.setCentralWidget(page);
+    window.statusBar()->showMessage(QStringLiteral("before"));
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    loadPile(page, generatePile({FLAW_ZONE}));
+    setCurrentDataDir(dataFile.isEmpty() ? QString() : folder.filePath(dataFile));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnScreenShot")), Qt::LeftButton);
+    setCurrentDataDir(QString());
+
+    const QString picture = QDir::cleanPath(folder.filePath(QFileInfo(dataFile).path() + "/P12_histogramCropped.png"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             dataFile.isEmpty() ? message : message.arg(QDir::toNativeSeparators(picture)));
+    QCOMPARE(QFile::exists(picture), dataFile == QLatin1String("P12.tmu"));
+}
+
+void TestHvr3DViewer::labelsStandApart_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("four tubes") << 6 << QSize(1000, 700);
+    QTest::newRow("four tubes, small view") << 6 << QSize(760, 420);
+    QTest::newRow("three tubes, small view") << 3 << QSize(760, 420);
+}
+
+// No label covers another: the tube numbers stand above the pile head, each
+// over its tube, and the ring depths beside the rings.
+void TestHvr3DViewer::labelsStandApart()
+{
+    QFETCH(int, sections);
+    QFETCH(QSize, size);
+    m_pPage->resize(size);
+    loadPile(m_pPage, generatePile({FLAW_ZONE}, sections));
+    QVERIFY(!frameAtThreshold(QStringLiteral("0")).isNull());
+
+    const Hvr3DViewerWidget *viewer = m_pPage->viewer();
+    const QVector<Hvr3DViewerWidget::PlacedLabel> labels = viewer->placedLabels();
+    QVERIFY(labels.size() > viewer->tubeCount());
+    for (int i = 0; i < labels.size(); ++i) {
+        QVERIFY(!labels.at(i).box.isEmpty());
+        for (int j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels.at(i).box.intersects(labels.at(j).box),
+                     qPrintable(labels.at(i).text + " covers " + labels.at(j).text));
+    }
+    for (int k = 0; k < viewer->tubeCount(); ++k) {
+        const Hvr3DViewerWidget::PlacedLabel &label = labels.at(k);
+        QCOMPARE(label.text, QByteArray::number(k + 1));
+        const QVector3D &top = label.anchor;
+        const qglviewer::Vec tube = viewer->camera()->projectedCoordinatesOf(qglviewer::Vec(top.x(), top.y(), top.z()));
+        QVERIFY(label.box.bottom() < tube.y);
+        QVERIFY(qAbs(label.box.center().x() - tube.x) <= 1.0);
+    }
 }
 
 void TestHvr3DViewer::writesNoStateFile()

@@ -408,7 +408,7 @@ void TestHvrCurveWidget::infoShowsPointAndSection()
     QCOMPARE(text("labelSectionName"), label);
     QCOMPARE(text("labelRealDepth"), QStringLiteral("H: 12.34m"));
     QCOMPARE(text("labelRealTime"), QStringLiteral("T: 123.5μs"));
-    QCOMPARE(text("labelRealSpeed"), QStringLiteral("V: -0.100km/s"));
+    QCOMPARE(text("labelRealSpeed"), QStringLiteral("V: "));
     QCOMPARE(text("labelRealAmp"), QStringLiteral("A: 98.8dB"));
     QCOMPARE(text("labelAveSpeed"), QStringLiteral("4.123"));
     QCOMPARE(text("labelDeviSpeed"), QStringLiteral("0.250"));

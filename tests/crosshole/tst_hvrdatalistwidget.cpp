@@ -87,8 +87,9 @@ void TestHvrDataTableWidget::cellsShowTheFocusedSection()
     const QStringList expected{"12.25", "780", "231.4", "3.450", "95.5", "35.3", "1.23"};
     for (int column = 0; column < expected.size(); ++column)
         QCOMPARE(cell(0, column)->text(), expected.at(column));
-    // The no-value mark is shown as stored.
-    QCOMPARE(cell(1, 3)->text(), QStringLiteral("-0.100"));
+    // A value never computed shows as an empty cell.
+    QCOMPARE(cell(1, 3)->text(), QString());
+    QCOMPARE(cell(1, 4)->text(), QString());
     QCOMPARE(cell(1, 2)->text(), QStringLiteral("231.4"));
     QCOMPARE(m_table->headerLabels().value(0), QStringLiteral("测点序号"));
     QVERIFY(cell(0, 2)->flags() & Qt::ItemIsEditable);
@@ -105,7 +106,7 @@ void TestHvrDataTableWidget::cellsBelowCriticalAreMarked_data()
     QTest::newRow("below both") << 3450.0f << 89.9f << true << true;
     QTest::newRow("equal to both") << 3500.0f << 90.0f << false << false;
     QTest::newRow("above both") << 4200.0f << 100.0f << false << false;
-    QTest::newRow("no value") << -100.0f << -100.0f << true << true;
+    QTest::newRow("no value") << -100.0f << -100.0f << false << false;
 }
 
 void TestHvrDataTableWidget::cellsBelowCriticalAreMarked()

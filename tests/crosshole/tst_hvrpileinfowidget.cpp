@@ -98,11 +98,13 @@ struct LoadedPanel
     template <typename Child>
     Child *child(const char *objectName) { return panel.findChild<Child *>(QLatin1String(objectName)); }
 
-    // Types text into a line edit and leaves it with Return.
+    // Pastes text over a line edit's text and leaves it with Return; a text
+    // the field refuses leaves it empty.
     void finishEdit(const char *objectName, const QString &text)
     {
         auto *edit = child<QLineEdit>(objectName);
-        edit->setText(text);
+        edit->clear();
+        edit->insert(text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
@@ -131,7 +133,7 @@ private slots:
     void detectDepthMovesByWholeSpacings();
     void lineEditsWriteOnlyChanges_data();
     void lineEditsWriteOnlyChanges();
-    void pileNumberIsCutAtWholeCharacters();
+    void pileNumberStopsAtWholeCharacters();
     void selectorsWriteTheHeader_data();
     void selectorsWriteTheHeader();
     void namingChangeAnnouncesTheSectionFirst();
@@ -339,10 +341,11 @@ void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges_data()
     QTest::newRow("hole distance as text") << "lEditHoleDistance" << "x" << none << "820";
     QTest::newRow("hole distance with a fraction") << "lEditHoleDistance" << "650.5" << none << "820";
     QTest::newRow("pile size with a unit") << "lEditPileDiameter" << "1200mm" << none << "4294967196";
-    QTest::newRow("pile size passed through") << "lEditPileDiameter" << "4294967196" << none << "4294967196";
+    QTest::newRow("stored pile size beyond the range") << "lEditPileDiameter" << "4294967196" << none
+                                                       << "4294967196";
     QTest::newRow("pile size") << "lEditPileDiameter" << "1200" << QStringList{"pileDiameterChanged()"} << "1200";
-    QTest::newRow("pile size signed") << "lEditPileDiameter" << "-5" << QStringList{"pileDiameterChanged()"}
-                                      << "4294967291";
+    QTest::newRow("pile size signed") << "lEditPileDiameter" << "-5" << none << "4294967196";
+    QTest::newRow("hole distance zero") << "lEditHoleDistance" << "0" << none << "820";
     QTest::newRow("shorter pile number") << "lEditPileNum" << "P7" << QStringList{"pileNumChanged()"} << "P7";
     QTest::newRow("pile number unchanged") << "lEditPileNum" << "LONGPILE-123" << none << "LONGPILE-123";
 }
@@ -374,14 +377,20 @@ void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges()
     QCOMPARE(header->headerChanged(), quint8(0));
 }
 
-void TestHvrPileInfoWidget::pileNumberIsCutAtWholeCharacters()
+void TestHvrPileInfoWidget::pileNumberStopsAtWholeCharacters()
 {
     auto header = makeHeader(3);
     LoadedPanel loaded(header);
-    loaded.finishEdit("lEditPileNum", QStringLiteral("A") + QString(20, QChar(0x6869)));
+    auto *edit = loaded.child<QLineEdit>("lEditPileNum");
+    edit->clear();
+    for (const QChar ch : QStringLiteral("A") + QString(20, QChar(0x6869)))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
 
-    // Two bytes per character: 1 + 15 * 2 bytes fit into 32.
-    QCOMPARE(header->pileNum(), QStringLiteral("A") + QString(15, QChar(0x6869)));
+    // Two bytes per character: 1 + 15 * 2 bytes fit into 32, and the field
+    // took no more than that.
+    QCOMPARE(edit->text(), QStringLiteral("A") + QString(15, QChar(0x6869)));
+    QCOMPARE(header->pileNum(), edit->text());
     QCOMPARE(loaded.log.takeEntries(), QStringList{"pileNumChanged()"});
     QTest::keyClick(loaded.child<QLineEdit>("lEditPileNum"), Qt::Key_Return);
     QCOMPARE(loaded.log.takeEntries(), QStringList());

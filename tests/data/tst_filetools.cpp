@@ -1,5 +1,6 @@
 #include "filetoolfiles.h"
 #include "recordfilewriter.h"
+#include "rollbackjournal.h"
 #include "sectionremap.h"
 #include "singleholemerge.h"
 #include "singleholesplit.h"
@@ -122,6 +123,8 @@ private slots:
     void repairProgressRunsThroughBothPhases();
     void repairCopiesARawSourceToItsEnd();
     void writerReplacesOnlyRegularFiles();
+    void replacedOutputLosesItsJournal_data();
+    void replacedOutputLosesItsJournal();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -481,6 +484,56 @@ void TestFileTools::writerReplacesOnlyRegularFiles()
     }
     QCOMPARE(contents(existing), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.tmu")});
+}
+
+void TestFileTools::replacedOutputLosesItsJournal_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("split") << "split";
+    QTest::newRow("merge") << "merge";
+    QTest::newRow("repair") << "repair";
+}
+
+// An unfinished save in place of the file the output replaces left a
+// journal: it goes with that file, so that it cannot act on the output.
+void TestFileTools::replacedOutputLosesItsJournal()
+{
+    QFETCH(QString, tool);
+    const QString source = path(QStringLiteral("hole1_a.tmu"));
+    QString output;
+    if (tool == QLatin1String("split")) {
+        QVERIFY(writeStoredSingleHole(source, {2000, 1000}));
+        output = SingleHoleSplit::outputName(source, 1000, 2000);
+    } else if (tool == QLatin1String("merge")) {
+        QVERIFY(writeStoredSingleHole(source, {2000, 1000}));
+        output = SingleHoleMerge::targetName({source});
+    } else {
+        QVERIFY(write(source, crossHole(3, true, 5)));
+        output = SectionRemap::outputName(source);
+    }
+    QVERIFY(writeStoredSingleHole(output, {3000}));
+    {
+        RollbackJournal journal(output);
+        QVERIFY(journal.begin({{0, QByteArray(FILE_HEAD_SIZE, 'x')}}));
+    }
+    QVERIFY(QFile::exists(RollbackJournal::journalName(output)));
+
+    FileToolResult result;
+    if (tool == QLatin1String("split")) {
+        FileHeader header;
+        QList<WaveGroupPtr> groups;
+        QCOMPARE(StoredSingleHoleFile::read(source, &header, &groups), StoredSingleHoleFile::Read);
+        result = SingleHoleSplit::write(source, header, groups, 1000, 2000, QString());
+    } else if (tool == QLatin1String("merge")) {
+        result = SingleHoleMerge::merge({source}, output, QString());
+    } else {
+        result = SectionRemap(3, {0, 1, 2, 3, 4, 5}).repair(source, QString(), [](int) {});
+    }
+
+    QVERIFY(result.ok());
+    QCOMPARE(result.file, output);
+    QVERIFY(!QFile::exists(RollbackJournal::journalName(output)));
+    QVERIFY(!QFile::exists(RollbackJournal::staleName(output)));
 }
 
 QTEST_GUILESS_MAIN(TestFileTools)

@@ -1,3 +1,4 @@
+#include "fifowatch.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -5,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
 
 class TestSettings : public QObject
 {
@@ -21,8 +26,15 @@ private slots:
     void unwritableFileGivesDefaults();
     void defaultFileLivesInTheUsersConfigFolder();
     void failedWriteIsLoggedOnce();
+    void fileThatIsNoRegularFileIsNotUsed_data();
+    void fileThatIsNoRegularFileIsNotUsed();
+    void largeFileIsSetAside();
+    void unwritableFileIsSaidOnce();
 
 private:
+    // Notices handed to the handler while the test runs.
+    QStringList collectNotices(const std::function<void()> &run);
+
     QTemporaryDir m_home;
     QString m_configPath;
 };
@@ -40,6 +52,9 @@ void TestSettings::initTestCase()
 
 void TestSettings::init()
 {
+    // Notices of earlier tests that no handler took are dropped.
+    setSettingsNoticeHandler([](const QString &) {});
+    setSettingsNoticeHandler(nullptr);
     QFile::remove(m_configPath);
     QDir(m_home.filePath("Desktop")).removeRecursively();
 }
@@ -166,6 +181,89 @@ void TestSettings::failedWriteIsLoggedOnce()
     qInstallMessageHandler(previous);
     setConfigFileName(m_configPath);
     QCOMPARE(g_messages.filter(path).size(), 1);
+}
+
+QStringList TestSettings::collectNotices(const std::function<void()> &run)
+{
+    QStringList notices;
+    setSettingsNoticeHandler([&notices](const QString &notice) { notices.append(notice); });
+    run();
+    setSettingsNoticeHandler(nullptr);
+    return notices;
+}
+
+void TestSettings::fileThatIsNoRegularFileIsNotUsed_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A pipe would hold the start until something writes to it: it is not
+// opened at all. The program runs on the defaults and says so once.
+void TestSettings::fileThatIsNoRegularFileIsNotUsed()
+{
+    QFETCH(bool, pipe);
+    const QString path = m_home.filePath(pipe ? "pipe.ini" : "folder.ini");
+    std::unique_ptr<FifoWatch> watch(pipe ? new FifoWatch(path) : nullptr);
+    QVERIFY(pipe ? watch->isMade() : QDir().mkdir(path));
+    setConfigFileName(path);
+
+    const QStringList notices = collectNotices([] {
+        QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+        QCOMPARE(isManualAssistEnabled(), true);
+        QVERIFY(!writeSetting("setting", "lang", "en_US"));
+        setLastOpenFilePath(QStringLiteral("/piles"));
+    });
+
+    setConfigFileName(m_configPath);
+    QCOMPARE(notices, QStringList{QStringLiteral("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path)});
+    if (pipe)
+        QVERIFY(!watch->wasOpened());
+    else
+        QVERIFY(QFileInfo(path).isDir() && QDir(path).isEmpty());
+}
+
+// Over 1 MB: no settings file is that large; it goes aside whole.
+void TestSettings::largeFileIsSetAside()
+{
+    QFile file(m_configPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = "[setting]\nlang=en_US\n" + QByteArray(1024 * 1024, ';');
+    QVERIFY(file.write(bytes) == bytes.size());
+    file.close();
+    const QString aside = m_configPath + ".too-large";
+
+    const QStringList notices = collectNotices([] {
+        QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+        setLanguage("en_US");
+    });
+
+    QCOMPARE(notices, QStringList{QStringLiteral("设置文件 %1 过大，已移至 %2，已使用默认设置").arg(m_configPath, aside)});
+    QCOMPARE(getLanguage(), QStringLiteral("en_US"));
+    QFile setAside(aside);
+    QVERIFY(setAside.open(QIODevice::ReadOnly));
+    QCOMPARE(setAside.readAll(), bytes);
+}
+
+// Said once, with what the system found; a notice from before any handler
+// reaches the first one set.
+void TestSettings::unwritableFileIsSaidOnce()
+{
+    QFile blocker(m_home.filePath("not-a-folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = blocker.fileName() + "/config.ini";
+    setConfigFileName(path);
+    setLanguage("en_US");
+
+    const QStringList notices = collectNotices([] {
+        setLastOpenFilePath(QStringLiteral("/piles"));
+        setManualAssistEnabled(false);
+    });
+
+    setConfigFileName(m_configPath);
+    QCOMPARE(notices, QStringList{QStringLiteral("设置无法保存到 %1：%2").arg(path, qt_error_string(ENOTDIR))});
 }
 
 QTEST_MAIN(TestSettings)

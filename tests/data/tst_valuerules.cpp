@@ -3,13 +3,14 @@
 #include "saturatedint.h"
 #include "sectionrules.h"
 #include "tmuformat.h"
+#include "valuetext.h"
 
 #include <QtTest>
 
 #include <limits>
 
 // The rules that values read from a file or typed by a user obey wherever
-// they are used.
+// they are used, and how a stored value is shown.
 class TestValueRules : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ private slots:
     void pickedSample();
     void typedNumber_data();
     void typedNumber();
+    void shownValue_data();
+    void shownValue();
 };
 
 void TestValueRules::sectionCount_data()
@@ -144,6 +147,36 @@ void TestValueRules::typedNumber()
         // What the field shows of the value it took is taken again.
         QCOMPARE(format.read(format.text(*read)), std::optional<double>(format.text(*read).toDouble()));
     }
+}
+
+void TestValueRules::shownValue_data()
+{
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("divisor");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("time") << 231.44f << 1 << 1.0 << "231.4";
+    QTest::newRow("speed in km/s") << 3450.0f << 3 << 1000.0 << "3.450";
+    QTest::newRow("zero") << 0.0f << 1 << 1.0 << "0.0";
+    QTest::newRow("negative") << -3.2f << 1 << 1.0 << "-3.2";
+    QTest::newRow("close to the mark") << -99.9f << 1 << 1.0 << "-99.9";
+    QTest::newRow("not computed") << NO_VALUE_F << 1 << 1.0 << "";
+    QTest::newRow("not computed, in km/s") << NO_VALUE_F << 3 << 1000.0 << "";
+    QTest::newRow("no number") << std::numeric_limits<float>::quiet_NaN() << 1 << 1.0 << "";
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << 1 << 1.0 << "";
+}
+
+// The same text in any locale of the interface.
+void TestValueRules::shownValue()
+{
+    QFETCH(float, stored);
+    QFETCH(int, decimals);
+    QFETCH(double, divisor);
+    QLocale::setDefault(QLocale(QLocale::German));
+    const QString text = valueText(stored, decimals, divisor);
+    QLocale::setDefault(QLocale::c());
+    QTEST(text, "shown");
 }
 
 QTEST_GUILESS_MAIN(TestValueRules)

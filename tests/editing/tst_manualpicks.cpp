@@ -4,6 +4,7 @@
 #include "focusindex.h"
 #include "pointevaluation.h"
 #include "pointlistediting.h"
+#include "recordbytes.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
@@ -29,9 +30,13 @@ private slots:
 
     void undoPutsTheMarkerBackAndFocusesItsPoint_data();
     void undoPutsTheMarkerBackAndFocusesItsPoint();
+    void typedValueIsAnUndoStepOfItsOwn_data();
+    void typedValueIsAnUndoStepOfItsOwn();
 
 private:
     qint32 &marker(bool amplitude) const;
+    // The picked point's record without its change mark.
+    QByteArray pickedRecord() const;
 
     FileHeaderPtr m_header;
     ListView m_view;
@@ -60,6 +65,11 @@ qint32 &TestManualPicks::marker(bool amplitude) const
 {
     WaveAnalyzeInfo *point = m_view.file->pointAt(PickedPoint).data();
     return amplitude ? point->ampPos[PickedSection] : point->timePos[PickedSection];
+}
+
+QByteArray TestManualPicks::pickedRecord() const
+{
+    return recordBytes({m_view.file->pointAt(PickedPoint)});
 }
 
 void TestManualPicks::undoPutsTheMarkerBackAndFocusesItsPoint_data()
@@ -92,6 +102,43 @@ void TestManualPicks::undoPutsTheMarkerBackAndFocusesItsPoint()
     m_undoStack.redo();
     QCOMPARE(marker(amplitude), moved);
     QCOMPARE(m_view.focus, pickedFocus);
+}
+
+void TestManualPicks::typedValueIsAnUndoStepOfItsOwn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("sound time") << 2;
+    QTest::newRow("amplitude") << 4;
+}
+
+// A first arrival picked with the mouse, then a value typed into the data
+// table for the same point: undo takes back the typed value alone, and redo
+// brings it back.
+void TestManualPicks::typedValueIsAnUndoStepOfItsOwn()
+{
+    QFETCH(int, column);
+    m_view.focus = focusIndexOf(PickedSection, PickedPoint);
+    const QByteArray start = pickedRecord();
+    m_picks->pickCrossHole(marker(false) + 6, NO_VALUE);
+    const QByteArray picked = pickedRecord();
+    const WaveAnalyzeInfo &point = *m_view.file->pointAt(PickedPoint);
+    const float typed = column == 2 ? point.sectionResult[PickedSection][QuantityTime] + 4.0f : 77.5f;
+
+    m_picks->tableValueChanged(PickedPoint, column, typed);
+    const QByteArray afterTyping = pickedRecord();
+    QVERIFY(afterTyping != picked);
+    QCOMPARE(m_undoStack.count(), 2);
+
+    m_undoStack.undo();
+    QCOMPARE(pickedRecord(), picked);
+    m_undoStack.redo();
+    QCOMPARE(pickedRecord(), afterTyping);
+    m_undoStack.undo();
+    m_undoStack.undo();
+    QCOMPARE(pickedRecord(), start);
+    m_undoStack.redo();
+    m_undoStack.redo();
+    QCOMPARE(pickedRecord(), afterTyping);
 }
 
 QTEST_MAIN(TestManualPicks)

@@ -1,9 +1,12 @@
 #include "pointcorrections.h"
 #include "listview.h"
 
+#include "focusindex.h"
+#include "manualpicks.h"
 #include "nametables.h"
 #include "pointevaluation.h"
 #include "pointlistediting.h"
+#include "recordbytes.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
@@ -15,6 +18,12 @@ namespace {
 
 constexpr int PointCount = 8;
 constexpr double millimetresPerMetre = 1000.0;
+constexpr int PickedPoint = 4;
+constexpr int PickedSection = 1;
+
+// The edits without an undo step of their own that change point records or
+// section statistics.
+enum class Edit { HoleDistance, Filter, TimeShift, Inclination, ZeroCalibration, DetectDepth, Standard };
 
 } // namespace
 
@@ -34,9 +43,14 @@ private slots:
     void changedZeroCalibrationsAloneAreEvaluated();
     void headerEditsReloadThePageOfTheirKind_data();
     void headerEditsReloadThePageOfTheirKind();
+    void undoNeverTakesBackALaterEdit_data();
+    void undoNeverTakesBackALaterEdit();
 
 private:
     QList<float> sectionTimes(int section) const;
+    void apply(Edit edit);
+    // Every record without its change mark, and the header's statistics.
+    QByteArray fileState() const;
 
     FileHeaderPtr m_header;
     ListView m_view;
@@ -46,7 +60,10 @@ private:
     std::unique_ptr<PointListEditing> m_editing;
     std::unique_ptr<PointEvaluation> m_evaluation;
     std::unique_ptr<PointCorrections> m_corrections;
+    std::unique_ptr<ManualPicks> m_picks;
 };
+
+Q_DECLARE_METATYPE(Edit)
 
 void TestPointCorrections::init()
 {
@@ -62,6 +79,8 @@ void TestPointCorrections::init()
     m_editing = std::make_unique<PointListEditing>(parts);
     m_evaluation = std::make_unique<PointEvaluation>(parts, m_editing.get());
     m_corrections = std::make_unique<PointCorrections>(parts, m_editing.get(), m_evaluation.get());
+    m_picks = std::make_unique<ManualPicks>(parts, m_editing.get(), m_evaluation.get());
+    connect(&m_helper, &UndocmdHelper::sigUpdateWiget, m_editing.get(), &PointListEditing::afterUndoStep);
 }
 
 QList<float> TestPointCorrections::sectionTimes(int section) const
@@ -146,6 +165,100 @@ void TestPointCorrections::headerEditsReloadThePageOfTheirKind()
     QCOMPARE(m_view.infoReloads, singleHole ? 0 : 1);
     QCOMPARE(m_header->headerChanged(), quint8(1));
     QCOMPARE(fileChanged.count(), 1);
+}
+
+void TestPointCorrections::apply(Edit edit)
+{
+    const int s = PickedSection;
+    switch (edit) {
+    case Edit::HoleDistance:
+        m_header->setHoleDistance(s, m_header->holeDistance(s) + 50);
+        m_corrections->holeDistancesChanged();
+        break;
+    case Edit::Filter:
+        m_corrections->filterWaves({true, true, 80000, 20000, 100});
+        break;
+    case Edit::TimeShift: {
+        float times[MAX_SECTIONS];
+        std::fill(std::begin(times), std::end(times), NO_VALUE_F);
+        times[s] = 2.0f;
+        m_corrections->shiftTimes(times);
+        break;
+    }
+    case Edit::Inclination:
+        m_header->setPileLeanBegin(s, 1);
+        m_header->setPileLeanEnd(s, PointCount - 2);
+        m_corrections->correctInclination(s);
+        break;
+    case Edit::ZeroCalibration: {
+        const PointCorrections::ZeroCalibrations before = PointCorrections::zeroCalibrations(*m_header);
+        m_header->setCalibZero(s, m_header->calibZero(s) + 30);
+        m_corrections->zeroCalibrationsEdited(before);
+        break;
+    }
+    case Edit::DetectDepth:
+        m_header->setDetectDepth(m_header->detectDepth() + 2.0f * float(sampleStepFromCode(m_header->sampleStep()))
+                                 / float(millimetresPerMetre));
+        m_corrections->crossHoleDepthEdited();
+        break;
+    case Edit::Standard:
+        m_header->setCheckStandard(m_header->checkStandard() == 0 ? 1 : 0);
+        m_evaluation->standardChanged();
+        break;
+    }
+}
+
+QByteArray TestPointCorrections::fileState() const
+{
+    QByteArray bytes = recordBytes(m_view.file->points());
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        for (int quantity = QuantitySpeed; quantity <= QuantityPsd; ++quantity) {
+            const QuantityStats stats = m_header->quantityStats(s, quantity);
+            bytes.append(reinterpret_cast<const char *>(&stats), int(sizeof(stats)));
+        }
+    }
+    return bytes;
+}
+
+void TestPointCorrections::undoNeverTakesBackALaterEdit_data()
+{
+    QTest::addColumn<bool>("interpreted"); // the undo step before: an interpretation, else a pick
+    QTest::addColumn<Edit>("edit");
+    const QList<QPair<const char *, Edit>> edits = {
+        {"tube spacing", Edit::HoleDistance},         {"digital filter", Edit::Filter},
+        {"time correction", Edit::TimeShift},         {"tube inclination", Edit::Inclination},
+        {"zero calibration", Edit::ZeroCalibration}, {"detected depth", Edit::DetectDepth},
+        {"checking standard", Edit::Standard}};
+    for (const auto &edit : edits) {
+        QTest::addRow("pick, %s", edit.first) << false << edit.second;
+        QTest::addRow("interpretation, %s", edit.first) << true << edit.second;
+    }
+}
+
+// A first arrival picked by hand or a section interpreted, then an edit that
+// has no undo step: undo and redo put no older values back over the edit.
+void TestPointCorrections::undoNeverTakesBackALaterEdit()
+{
+    QFETCH(bool, interpreted);
+    QFETCH(Edit, edit);
+    m_view.focus = focusIndexOf(PickedSection, PickedPoint);
+    if (interpreted) {
+        m_view.file->pointAt(PickedPoint)->timePos[PickedSection] += 6;
+        m_evaluation->interpretSection();
+    } else {
+        m_picks->pickCrossHole(m_view.file->pointAt(PickedPoint)->timePos[PickedSection] + 6, NO_VALUE);
+    }
+    QCOMPARE(m_undoStack.count(), 1);
+    const QByteArray picked = fileState();
+
+    apply(edit);
+    const QByteArray edited = fileState();
+    QVERIFY(edited != picked);
+
+    m_undoStack.undo();
+    m_undoStack.redo();
+    QCOMPARE(fileState(), edited);
+    QVERIFY(!m_undoStack.canUndo());
 }
 
 QTEST_MAIN(TestPointCorrections)

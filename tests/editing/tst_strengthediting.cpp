@@ -37,6 +37,8 @@ private slots:
 
     void standardAndAggregateChooseTheCoefficients_data();
     void standardAndAggregateChooseTheCoefficients();
+    void switchKeepsTheMeaningOfTheCorrection_data();
+    void switchKeepsTheMeaningOfTheCorrection();
     void editOutsideTheRegionsChangesNothing_data();
     void editOutsideTheRegionsChangesNothing();
 
@@ -112,6 +114,46 @@ void TestStrengthEditing::standardAndAggregateChooseTheCoefficients()
     if (changed)
         getStrengthCoeffs(standard, aggregate, &a, &b, &c);
     QCOMPARE(m_header->strengthCoeffA(), a);
+}
+
+void TestStrengthEditing::switchKeepsTheMeaningOfTheCorrection_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<float>("correction");
+    QTest::addColumn<float>("expected");
+    QTest::addColumn<QString>("note"); // on the status line; empty: none
+    QTest::newRow("neutral factor") << 0 << 1 << 1.0f << 0.0f << "";
+    QTest::newRow("neutral addend") << 1 << 0 << 0.0f << 1.0f << "";
+    QTest::newRow("factor kept") << 0 << 1 << 1.2f << 1.2f << "强度修正值 1.2 现为修正量(MPa)，加在强度上";
+    QTest::newRow("addend kept") << 1 << 0 << 2.5f << 2.5f << "强度修正值 2.5 现为修正系数，与强度相乘";
+    QTest::newRow("0 under CECS02-2005 kept") << 0 << 1 << 0.0f << 0.0f << "强度修正值 0 现为修正量(MPa)，加在强度上";
+    QTest::newRow("same rules") << 7 << 1 << 0.0f << 0.0f << "";
+}
+
+// The correction multiplies under CECS02-2005 and adds under CECS02-2020: the
+// value that changes nothing follows the switch, any other keeps its number.
+void TestStrengthEditing::switchKeepsTheMeaningOfTheCorrection()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(float, correction);
+    QFETCH(float, expected);
+    QFETCH(QString, note);
+    m_header->setCheckStandard(from);
+    m_header->setStrengthAmendCoeff(correction);
+    QSignalSpy notes(m_editing.get(), &StrengthEditing::statusMessage);
+
+    m_editing->testStandardChanged(to);
+
+    QCOMPARE(m_header->strengthAmendCoeff(), expected);
+    QCOMPARE(notes.isEmpty(), note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(notes.first().first().toString(), note);
+    for (int region = 0; region < m_file->pointCount(); ++region) {
+        const WaveAnalyzeInfo &info = *m_file->pointAt(region);
+        QCOMPARE(info.strengthAmended(), to == 0 ? info.strength() * expected : info.strength() + expected);
+    }
 }
 
 void TestStrengthEditing::editOutsideTheRegionsChangesNothing_data()

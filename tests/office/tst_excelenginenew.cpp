@@ -20,6 +20,8 @@ private slots:
     void checkedSheetName();
     void openNeedsFileName();
     void workbookHoldsTitlesRowsAndWidths();
+    void sheetPrintsOnPagesOfItsWidth_data();
+    void sheetPrintsOnPagesOfItsWidth();
     void failedSaveLeavesNoFile();
     void folderIsNotOverwritten();
 
@@ -166,6 +168,53 @@ void TestExcelEngineNew::workbookHoldsTitlesRowsAndWidths()
     QVERIFY(columns.at(0).toElement().attribute("width").toDouble() > 10.0);
     QVERIFY(columns.at(1).toElement().attribute("width").toDouble() > 9.0);
     QVERIFY(columns.at(1).toElement().attribute("width").toDouble() < 10.0);
+}
+
+void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("orientation");
+    QTest::newRow("narrow: portrait") << 8 << "portrait";
+    QTest::newRow("wider than a portrait page: landscape") << 34 << "landscape";
+}
+
+// Fitted to one page width, as many pages long as it takes, on A4, with the
+// title row printed on every page.
+void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth()
+{
+    QFETCH(int, columns);
+    QFETCH(QString, orientation);
+    const QString path = m_dir.filePath(QStringLiteral("print%1.xlsx").arg(columns));
+    ExcelEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.openExcel());
+    engine.setSheetName("ZK-7");
+    QStringList titles;
+    QList<QVariant> row;
+    for (int c = 0; c < columns; ++c) {
+        titles << QStringLiteral("T%1(μs)").arg(c);
+        row << QStringLiteral("4.215");
+    }
+    engine.writeHeaderRow(titles);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^writeCurrentSheet: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^writeCurrentSheet: "));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^writeCurrentSheet: "));
+    engine.writeCurrentSheet({row, row});
+    engine.autoFit();
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    const QDomDocument sheet = package.xml("xl/worksheets/sheet1.xml");
+    const QDomElement fit = sheet.elementsByTagName("pageSetUpPr").at(0).toElement();
+    QCOMPARE(fit.attribute("fitToPage"), QString("1"));
+    const QDomElement setup = sheet.elementsByTagName("pageSetup").at(0).toElement();
+    QCOMPARE(setup.attribute("paperSize"), QString("9"));
+    QCOMPARE(setup.attribute("fitToWidth", "1"), QString("1"));
+    QCOMPARE(setup.attribute("fitToHeight"), QString("0"));
+    QCOMPARE(setup.attribute("orientation"), orientation);
+    const QDomElement titlesName = package.xml("xl/workbook.xml").elementsByTagName("definedName").at(0).toElement();
+    QCOMPARE(titlesName.attribute("name"), QString("_xlnm.Print_Titles"));
+    QCOMPARE(titlesName.text(), QString("'ZK-7'!$1:$1"));
 }
 
 void TestExcelEngineNew::failedSaveLeavesNoFile()

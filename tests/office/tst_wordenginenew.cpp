@@ -79,6 +79,7 @@ class TestWordEngineNew : public QObject
 private slots:
     void createNeedsFileName();
     void headTableWithMergesTextAndPictures();
+    void fixedRowsSmallerTextAndLowPicture();
     void pictureIsStoredAsPng_data();
     void pictureIsStoredAsPng();
     void reportTableSplitsIntoFiveColumns();
@@ -172,6 +173,47 @@ void TestWordEngineNew::headTableWithMergesTextAndPictures()
     const QDomElement smallExtent = package.wordCell(1, 1, 3).elementsByTagName("wp:extent").at(0).toElement();
     QCOMPARE(smallExtent.attribute("cx").toLongLong(), 40 * 9525);
     QCOMPARE(smallExtent.attribute("cy").toLongLong(), 30 * 9525);
+}
+
+// What keeps a table's height whatever it holds: rows of exact height, a
+// cell's text in a smaller font, lines off the line grid and a picture held
+// to a height.
+void TestWordEngineNew::fixedRowsSmallerTextAndLowPicture()
+{
+    const QString path = m_dir.filePath("fixed.docx");
+    const QString tall = picturePath(m_dir, "tall.png", 200, 2000);
+    WordEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.createNewWord(false));
+    engine.setFontSize(10);
+    engine.setParagraphExactLineHeight(20);
+    engine.typeText("title");
+    engine.typeParagraph();
+    engine.setParagraphSingleLineHeight();
+    QCOMPARE(engine.addTable(2, 1), 1);
+    engine.setRowHeightExact(1, 1, 15.5);
+    engine.setRowHeightExact(1, 9, 15.5); // no such row
+    engine.setCellText(1, 1, 1, "a long text\nin two lines");
+    engine.setCellFontSize(1, 1, 1, 7);
+    engine.insertCellPicture(1, 2, 1, tall, 100.0);
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    const QDomElement row = package.xml("word/document.xml").elementsByTagName("w:tr").at(0).toElement();
+    const QDomElement height = row.firstChildElement("w:trPr").firstChildElement("w:trHeight");
+    QCOMPARE(height.attribute("w:hRule"), QString("exact"));
+    QCOMPARE(height.attribute("w:val"), QString("310"));
+    const QDomElement cell = package.wordCell(1, 1, 1);
+    const QDomNodeList sizes = cell.elementsByTagName("w:sz");
+    QVERIFY(sizes.size() >= 2); // the paragraph mark and the runs
+    for (int i = 0; i < sizes.size(); ++i)
+        QCOMPARE(sizes.at(i).toElement().attribute("w:val"), QString("14"));
+    const QDomElement spacing = cell.elementsByTagName("w:spacing").at(0).toElement();
+    QCOMPARE(spacing.attribute("w:lineRule"), QString("auto"));
+    QCOMPARE(cell.elementsByTagName("w:snapToGrid").at(0).toElement().attribute("w:val"), QString("0"));
+    const QDomElement extent = package.wordCell(1, 2, 1).elementsByTagName("wp:extent").at(0).toElement();
+    QCOMPARE(extent.attribute("cy").toLongLong(), 100 * 20 * EmuPerTwip);
+    QCOMPARE(extent.attribute("cx").toLongLong(), 10 * 20 * EmuPerTwip);
 }
 
 void TestWordEngineNew::pictureIsStoredAsPng_data()
@@ -336,7 +378,7 @@ void TestWordEngineNew::pageSetup()
     engine.setPageMargins(1, 25, 20, 20, 15);
     engine.setPageMargins(2, 1, 1, 1, 1);
     engine.setWordViewType(3);
-    engine.setParagraphAlignment(3);
+    engine.setParagraphAlignment(4);
     engine.typeText("x");
     QVERIFY(engine.close(true));
 

@@ -1,4 +1,5 @@
 #include "probesketch.h"
+#include "textrecorder.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -48,6 +49,8 @@ class TestProbeSketch : public QObject
 private slots:
     void textsStayClearOfTheBoxes_data();
     void textsStayClearOfTheBoxes();
+    void noLabelIsSmallerThanAsked_data();
+    void noLabelIsSmallerThanAsked();
 };
 
 void TestProbeSketch::textsStayClearOfTheBoxes_data()
@@ -56,10 +59,11 @@ void TestProbeSketch::textsStayClearOfTheBoxes_data()
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<int>("fontPixelSize");
     QTest::addColumn<int>("type");
-    QTest::newRow("page head") << QSize(319, 236) << 2 << 28 << 0;
-    QTest::newRow("Word head picture") << QSize(200, 100) << 1 << 10 << 1;
-    QTest::newRow("hole information panel") << QSize(200, 140) << 1 << 15 << 0;
-    QTest::newRow("large font asked") << QSize(200, 300) << 1 << 100000 << 1;
+    QTest::addColumn<int>("minFontPixelSize");
+    QTest::newRow("page head") << QSize(319, 236) << 2 << 28 << 0 << 25;
+    QTest::newRow("Word head picture") << QSize(373, 245) << 3 << 31 << 1 << 25;
+    QTest::newRow("hole information panel") << QSize(200, 140) << 1 << 15 << 0 << 1;
+    QTest::newRow("large font asked") << QSize(200, 300) << 1 << 100000 << 1 << 1;
 }
 
 // Every text is written, and no text pixel touches a box line.
@@ -69,12 +73,14 @@ void TestProbeSketch::textsStayClearOfTheBoxes()
     QFETCH(int, penWidth);
     QFETCH(int, fontPixelSize);
     QFETCH(int, type);
+    QFETCH(int, minFontPixelSize);
     ProbeSketch sketch;
     sketch.type = type;
     sketch.distance1 = 1364;
     sketch.distance2 = 872;
     sketch.penWidth = penWidth;
     sketch.fontPixelSize = fontPixelSize;
+    sketch.minFontPixelSize = minFontPixelSize;
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     const QRectF inner = sketch.draw(&painter, QRectF(image.rect()));
@@ -91,6 +97,35 @@ void TestProbeSketch::textsStayClearOfTheBoxes()
                 QVERIFY2(!redNear(image, x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     }
+}
+
+void TestProbeSketch::noLabelIsSmallerThanAsked_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("minFontPixelSize");
+    QTest::newRow("page head") << QSize(319, 236) << 25;
+    QTest::newRow("Word head picture") << QSize(373, 245) << 25;
+    QTest::newRow("low picture") << QSize(373, 160) << 25;
+}
+
+// The gaps between the boxes grow to take the spacings at the smallest size.
+void TestProbeSketch::noLabelIsSmallerThanAsked()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, minFontPixelSize);
+    ProbeSketch sketch;
+    sketch.type = 0;
+    sketch.penWidth = 2;
+    sketch.fontPixelSize = 31;
+    sketch.minFontPixelSize = minFontPixelSize;
+    TextRecorder recorder(size);
+    QPainter painter(&recorder);
+    sketch.draw(&painter, QRectF(QPointF(), size));
+    painter.end();
+    // A text whose characters come from two fonts is painted in two runs.
+    QVERIFY(recorder.texts().size() >= 5);
+    for (const TextRecorder::Text &text : recorder.texts())
+        QVERIFY2(text.pixelSize >= minFontPixelSize, qPrintable(text.text));
 }
 
 QTEST_MAIN(TestProbeSketch)

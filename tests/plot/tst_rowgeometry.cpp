@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QList<WaveAnalyzeInfoPtr> pointsAt(const QVector<int> &depthsMm)
@@ -35,6 +37,7 @@ private slots:
     void rowsAndWaveHeight();
     void equalDepthsFillThePlot();
     void depthTicksFollowTheStretch();
+    void depthTicksStayFewWhateverTheSpan();
 };
 
 void TestRowGeometry::tickStepFollowsTheLastDepth_data()
@@ -122,6 +125,21 @@ void TestRowGeometry::depthTicksFollowTheStretch()
     const DepthTicks level5 = depthTicks(0.0f, 60.0f, 10.0f, 5.0f, 600.0);
     QCOMPARE(level5.minorStep, 0.1);
     QCOMPARE(level5.labelEvery, 10);
+}
+
+// A depth no pile has (the smallest int32 in mm) would ask for 21 million
+// ticks at 0.1 m; the step grows instead, and the ticks still reach the end.
+void TestRowGeometry::depthTicksStayFewWhateverTheSpan()
+{
+    const float first = float(std::numeric_limits<qint32>::min()) / 1000.0f;
+    const DepthTicks ticks = depthTicks(first, 0.0f, depthTickStep(0.0f), 1.0f, 600.0);
+    QVERIFY(ticks.count > 0 && ticks.count <= 10000);
+    QCOMPARE(ticks.labelEvery, 10);
+    QVERIFY(ticks.count * ticks.minorStep <= -double(first));
+    QVERIFY((ticks.count + 1) * ticks.minorStep > -double(first));
+
+    // A hole of nearly 1000 m keeps its 0.1 m ticks.
+    QCOMPARE(depthTicks(0.0f, 999.0f, 10.0f, 5.0f, 600.0).minorStep, 0.1);
 }
 
 QTEST_APPLESS_MAIN(TestRowGeometry)

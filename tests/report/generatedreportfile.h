@@ -5,16 +5,19 @@
 #include "openingdefaults.h"
 #include "tmugenerator.h"
 
-// Feeds engine a generated file of 60 analysed points with a flaw zone at 3
-// to 4 m, with the print settings a file gets when it is first opened and
-// every head item switched on, and the flags of a Chinese user interface.
-inline void loadGeneratedFile(HvrWordOperation *engine, GeneratorOptions::Kind kind, int sections)
+// Feeds engine a generated file of analysed points (60 unless asked) with a
+// flaw zone at 3 to 4 m, with the print settings a file gets when it is
+// first opened and every head item switched on, and the flags of a Chinese
+// user interface.
+inline void loadGeneratedFile(HvrWordOperation *engine, GeneratorOptions::Kind kind, int sections, int points = 60,
+                              quint64 seed = 1)
 {
     GeneratorOptions options;
     options.kind = kind;
     options.analysed = true;
-    options.points = 60;
+    options.points = points;
     options.sections = sections;
+    options.seed = seed;
     options.flaws = {{3.0, 4.0}};
     const TmuGenerator generator(options);
     auto header = FileHeaderPtr::create();

@@ -3,6 +3,8 @@
 
 #include "fileheader.h"
 
+#include <QString>
+
 // A cross-hole header with every project text, pile value and section
 // statistic that the report's project pages show, each one of its own.
 inline FileHeaderPtr projectHeader(int sections = 3, int integrity = 2)
@@ -43,6 +45,29 @@ inline FileHeaderPtr projectHeader(int sections = 3, int integrity = 2)
         header->setQuantityStats(s, QuantityAmplitude, amplitude);
     }
     return header;
+}
+
+// Every text of the heads and of the single-pile report as long as its field
+// takes: Chinese or English.
+inline void fillWithLongTexts(FileHeader *header, bool english)
+{
+    const QString chinese = QStringLiteral("滨江新区跨江大桥主桥第三标段钻孔灌注桩基础工程质量检测");
+    const QString latin = QStringLiteral("Riverside New District Cross-River Bridge Main Span Lot III Bored Piles");
+    const QString text = (english ? latin : chinese).repeated(2);
+    header->setProjectName(text);
+    header->setPileNum(english ? QStringLiteral("ZH-12#(K3+250.5 L)-III-SZ20-B")
+                               : QStringLiteral("ZH-12#桩(K3+250.5左幅)-Ⅲ区-SZ20-补测"));
+    header->setDetectUnit(text);
+    header->setMachineName(text);
+    header->setDetectDate(english ? QStringLiteral("Tuesday, 1 December 2026, 9:30")
+                                  : QStringLiteral("二〇二六年十二月一日上午九时三十分"));
+    header->setPourDate(english ? QStringLiteral("Thursday, 2 October 2026, 14:00")
+                                : QStringLiteral("二〇二六年十月二日下午二时三十分"));
+    header->setWorkUnit(text);
+    header->setSupervisoryUnit(text);
+    header->setDetectName(text);
+    header->setAuditName(text);
+    header->setPrintTitle(text);
 }
 
 #endif // REPORTHEADERFIXTURE_H

@@ -115,9 +115,9 @@ void TestHvrExcelOperation::singleHoleTable()
     QCOMPARE(package.sheetCellFormat("H2"), QString("0.000"));
     QCOMPARE(package.sheetRow(5).first(), QString("4"));
     QVERIFY(package.sheetRow(6).isEmpty());
-    // The no-value mark of the single-hole table is printed as a number.
-    QCOMPARE(package.sheetCellText("F3"), QString("-100"));
-    QVERIFY(package.sheetCellIsNumber("F3"));
+    // A time never computed leaves its cell and the difference blank.
+    QVERIFY(package.sheetCellText("F3").isEmpty());
+    QVERIFY(package.sheetCellText("G3").isEmpty());
 }
 
 void TestHvrExcelOperation::strengthTable_data()
@@ -159,6 +159,12 @@ void TestHvrExcelOperation::strengthTable()
         file.records.at(i)->setTestSide(2 - i);
         file.records.at(i)->setReboundAmended(35.24f);
     }
+    // An area without readings: the evaluation stores 0 MPa as its strength.
+    WaveAnalyzeInfo &second = *file.records.at(1);
+    second.setReboundAvg(NO_VALUE_F);
+    second.setReboundAmended(NO_VALUE_F);
+    second.setStrength(0.0f);
+    second.setStrengthAmended(0.0f);
     const QString path = m_dir.filePath(QStringLiteral("strength%1.xlsx").arg(standard));
     operation.setOutputFile(path);
     operation.setHeaderLabels(strengthTitles(readings));
@@ -184,8 +190,12 @@ void TestHvrExcelOperation::strengthTable()
         const QStringList cells = package.sheetRow(2 + i);
         QCOMPARE(cells.mid(11 + readings, 3),
                  QStringList({testAngleName(i), testMethodName(i), testSideName(2 - i)}));
-        QCOMPARE(cells.last(), QString("35.2"));
+        if (i != 1)
+            QCOMPARE(cells.last(), QString("35.2"));
     }
+    const QStringList withoutReadings = package.sheetRow(3);
+    QCOMPARE(withoutReadings.mid(9, 2), QStringList({"", ""}));
+    QCOMPARE(withoutReadings.size(), 14 + readings); // nothing after the face: no mean rebound, no corrections
 }
 
 void TestHvrExcelOperation::progress_data()

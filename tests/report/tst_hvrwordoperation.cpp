@@ -135,7 +135,12 @@ void TestHvrWordOperation::headBandHoldsTwoItemsPerRow()
     painter.setFont(engine.headFont());
     const int textHeight = painter.fontMetrics().height();
     const float mmPx = engine.pxPerMm();
-    const int band = int(int(titleHeight + 5 * mmPx) + 5 * (textHeight + 2 * mmPx));
+    // A row takes a line of the head font, or two lines of the smallest
+    // text (6 pt on paper: 25 pixels of a page image).
+    QFont smallest = engine.headFont();
+    smallest.setPixelSize(25);
+    const double row = qMax(textHeight + 2.0 * mmPx, 2.0 * QFontMetrics(smallest).height() + mmPx);
+    const int band = int(int(titleHeight + 5 * mmPx) + 5 * row);
     const qreal margin = 5 * (2008.0f / 210.0f);
     QCOMPARE(engine.pageMargins().left(), margin);
     QCOMPARE(engine.plotMargins(), QMarginsF(2 * margin, 2 * margin, margin, margin));

@@ -249,6 +249,7 @@ void TestPageImageExport::refusedExport_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("result");
     QTest::newRow("no page kind") << "kinds" << int(HvrWordOperation::ExportResult::NothingSelected);
+    QTest::newRow("gray images of a single-hole file") << "gray" << int(HvrWordOperation::ExportResult::NothingSelected);
     QTest::newRow("no points") << "points" << int(HvrWordOperation::ExportResult::Refused);
     QTest::newRow("no header") << "header" << int(HvrWordOperation::ExportResult::Refused);
     QTest::newRow("missing folder") << "folder" << int(HvrWordOperation::ExportResult::Refused);
@@ -260,7 +261,7 @@ void TestPageImageExport::refusedExport()
     QFETCH(QString, fault);
     QFETCH(int, result);
 
-    Export job(3, fault == "kinds" ? 0 : C);
+    Export job(3, fault == "kinds" ? 0 : fault == "gray" ? G : C, false, fault == "gray");
     if (fault == "points")
         job.engine.clearWaveData();
     if (fault == "header")
@@ -427,7 +428,7 @@ void TestPageImageExport::wordJobWritesAPagePerImage_data()
     QTest::newRow("single hole: no pile report, gray and 3D pages")
         << all << true << "zh_CN" << 0 << 3 << pages + assemblyProgress(3);
     QTest::newRow("no page kind: the pile report alone")
-        << 0 << false << "zh_CN" << 0 << 1 << QList<int>{0} + assemblyProgress(0);
+        << 0 << false << "zh_CN" << 0 << 1 << assemblyProgress(0);
 }
 
 void TestPageImageExport::wordJobWritesAPagePerImage()
@@ -466,6 +467,15 @@ void TestPageImageExport::wordJobWritesAPagePerImage()
         const QString target = package.wordRelationshipTarget(pictures.at(i).toElement().attribute("r:embed"));
         QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
     }
+    if (tables == 6) {
+        // The 3D page shows the view's picture as print does: fitted into the
+        // frame of a page image, which the page takes as the others take theirs.
+        const QString target =
+            package.wordRelationshipTarget(pictures.at(pictures.size() - 1).toElement().attribute("r:embed"));
+        const QImage page = QImage::fromData(package.parts().value("word/" + target));
+        QCOMPARE(page.size(), QSize(2008, 2480));
+        QCOMPARE(page.pixelColor(page.rect().center()), QColor(Qt::gray));
+    }
 }
 
 void TestPageImageExport::failedWordJobLeavesNoDocument_data()
@@ -476,6 +486,8 @@ void TestPageImageExport::failedWordJobLeavesNoDocument_data()
     QTest::newRow("no points") << "points" << QList<int>{0};
     QTest::newRow("no document name") << "name" << QList<int>{5, 10, 20, 70, 75, 0};
     QTest::newRow("document not written") << "write" << QList<int>{5, 10, 20, 70, 75, 80, 87, 95, 0};
+    QTest::newRow("no page: no page kind, no pile report") << "no page" << QList<int>{80, 95, 0};
+    QTest::newRow("no page: ASTM data tables alone") << "astm" << QList<int>{5, 10, 20, 70, 75, 80, 95, 0};
 }
 
 void TestPageImageExport::failedWordJobLeavesNoDocument()
@@ -493,6 +505,15 @@ void TestPageImageExport::failedWordJobLeavesNoDocument()
         job.engine.clearWaveData();
     if (fault == "write")
         QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b.docx")));
+    if (fault == "no page" || fault == "astm") {
+        ReportFlags flags = job.engine.reportFlags();
+        flags.language = QStringLiteral("en_US");
+        job.engine.setReportFlags(flags);
+        job.engine.fileHeader()->setPrintCurve(0);
+        job.engine.fileHeader()->setPrintWaveList(0);
+        job.engine.fileHeader()->setPrintDataTable(fault == "astm" ? 1 : 0);
+        job.engine.fileHeader()->setCheckStandard(17);
+    }
     runOnWorker(&job.engine, "createHvrNewWordDoWorker");
 
     QCOMPARE(job.progress, progress);
@@ -575,9 +596,10 @@ void TestPageImageExport::generatedFileGivesItsPages_data()
     QTest::addColumn<bool>("wordJob");
     QTest::addColumn<QSize>("pictureSize");
     QTest::newRow("six-section pile, images") << int(GeneratorOptions::CrossHole) << 6 << false << QSize();
-    // Laid out at 130 x 80 and 200 x 100 pixels at 96 dpi, drawn at 300 dpi.
-    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(406, 250);
-    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(625, 313);
+    // The picture cell of the head at 300 dpi: a fifth of the 170 mm text
+    // width less the cell's paddings, four head rows less a line.
+    QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(385, 222);
+    QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(385, 222);
 }
 
 void TestPageImageExport::generatedFileGivesItsPages()
@@ -631,13 +653,14 @@ void TestPageImageExport::generatedFileGivesItsPages()
             pages << QImage(path);
     }
 
-    // Every page is painted at the page-image size: its content frame stands
-    // 5 mm from the left edge, with something drawn inside.
+    // Every page is painted at the page-image size: its head or content frame
+    // (a table's left line) stands 5 mm from the left edge, with something
+    // drawn inside.
     QVERIFY(!pages.isEmpty());
     for (const QImage &page : qAsConst(pages)) {
         QCOMPARE(page.size(), QSize(2008, 2480));
         const int frameX = int(5 * 2008 / 210.0f);
-        QVERIFY(isBlack(page, frameX, 700) || isBlack(page, frameX + 1, 700));
+        QVERIFY(isBlack(page, frameX, 300) || isBlack(page, frameX + 1, 300));
         QVERIFY(inkShare(page, QRect(frameX + 10, 400, 1800, 1800)) > 0.01);
     }
     for (const QImage &picture : qAsConst(pictures)) {

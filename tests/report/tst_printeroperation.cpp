@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "officepackage.h"
 #include "openfile.h"
 #include "printeroperation.h"
@@ -66,12 +67,16 @@ private slots:
     void reportJobsWriteTheirOutputs_data();
     void reportJobsWriteTheirOutputs();
     void failedJobStaysUntilTheNextExport();
+    void failedExportNamesTheCause_data();
+    void failedExportNamesTheCause();
     void exportsStartedBackToBackOpenTheirOwnOutputs();
     void jobWorksOnWhatItWasStartedWith_data();
     void jobWorksOnWhatItWasStartedWith();
     void closingLetsTheRunningJobFinishItsDocument();
     void setupDialogRequestsReachTheController_data();
     void setupDialogRequestsReachTheController();
+    void withoutAChosenPageNothingIsWritten_data();
+    void withoutAChosenPageNothingIsWritten();
 
 private:
     // A controller that asks prompts and whose Word and image jobs run on
@@ -119,6 +124,7 @@ void TestPrinterOperation::feedSingleHoleFile(PrinterOperation *printer, int poi
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> records;
     TmuGenerator(options).build(header.data(), &groups, &records);
+    header->setPrintCurve(1); // as opening a file chooses
     printer->clearWaveData();
     printer->setFileHeader(header);
     for (const WaveAnalyzeInfoPtr &record : records)
@@ -367,6 +373,38 @@ void TestPrinterOperation::failedJobStaysUntilTheNextExport()
     QVERIFY(view.visible);
 }
 
+void TestPrinterOperation::failedExportNamesTheCause_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx";
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked") << "K3.xlsx";
+    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png";
+}
+
+// The program's own jobs on a disk too full for their files: the progress
+// window says why they failed, and nothing is opened.
+void TestPrinterOperation::failedExportNamesTheCause()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, fileName);
+    QTemporaryDir folder;
+    auto printer = newPrinter(false);
+    setSingleHoleMode(true);
+    feedSingleHoleFile(printer.get(), 6);
+    printer->fileHeader()->setPrintCurve(1);
+    m_prompts->filesToSave = QStringList{folder.filePath(fileName)};
+    {
+        const FileSizeLimit limit;
+        QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt,
+                                  QStringLiteral("操作失败！\n原因：文件超出了系统允许的大小"), JobTimeoutMs);
+    }
+    QVERIFY(printer->progressDialog()->isVisible());
+    QVERIFY(m_prompts->opened.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 // The Word job ends after the workbook was started: each completion opens
 // its own output.
 void TestPrinterOperation::exportsStartedBackToBackOpenTheirOwnOutputs()
@@ -492,6 +530,64 @@ void TestPrinterOperation::setupDialogRequestsReachTheController()
     }
     seen += m_prompts->requests();
     QCOMPARE(seen, QStringList{request});
+}
+
+void TestPrinterOperation::withoutAChosenPageNothingIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("request"); // empty: the user is told instead
+
+    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << false << "zh_CN" << "";
+    QTest::newRow("single-hole Word report") << QByteArray("onOutputWordCilcked") << true << "zh_CN" << "";
+    QTest::newRow("English Word report") << QByteArray("onOutputWordCilcked") << false << "en_US" << "";
+    QTest::newRow("single-hole print") << QByteArray("onPrintCilcked") << true << "zh_CN" << "";
+    QTest::newRow("single-hole preview") << QByteArray("onPrintPreviewCilcked") << true << "zh_CN" << "";
+    // The single-pile report of a cross-hole file is a page of its own.
+    QTest::newRow("Chinese Word report") << QByteArray("onOutputWordCilcked") << false << "zh_CN"
+                                         << "save P12.docx";
+    QTest::newRow("cross-hole print") << QByteArray("onPrintCilcked") << false << "en_US" << "print dialog";
+}
+
+// No page kind chosen in the print setup: the user learns where to choose
+// them before any file or printer is asked for.
+void TestPrinterOperation::withoutAChosenPageNothingIsWritten()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(bool, singleHole);
+    QFETCH(QString, language);
+    QFETCH(QString, request);
+
+    QTemporaryDir folder;
+    setConfigFileName(folder.filePath(QStringLiteral("config.ini")));
+    setLanguage(language);
+    setSingleHoleMode(singleHole);
+    auto printer = newPrinter(false);
+    printer->setDataDir(folder.path());
+    feedSingleHoleFile(printer.get(), 4);
+    FileHeader &header = *printer->fileHeader();
+    header.setPrintCurve(0);
+    header.setPrintWaveList(0);
+    header.setPrintDataTable(0);
+    header.setPrintGrayGraph(1); // a single-hole file has no gray images
+    if (!singleHole)
+        header.setPrintGrayGraph(0);
+    m_prompts->filesToSave = QStringList{folder.filePath("P12.docx")};
+    QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
+
+    if (request.isEmpty()) {
+        QCOMPARE(m_prompts->boxes.size(), 1);
+        QVERIFY2(m_prompts->lastText().contains(QStringLiteral("打印设置")), qPrintable(m_prompts->lastText()));
+        QVERIFY(m_prompts->requests().isEmpty());
+        QVERIFY(!printer->progressDialog()->isVisible());
+        QCOMPARE(QDir(folder.path()).entryList({"*.docx", "*.png"}, QDir::Files), QStringList());
+        return;
+    }
+    QVERIFY(m_prompts->boxes.isEmpty());
+    QCOMPARE(m_prompts->requests(), QStringList{request});
+    if (request.startsWith(QLatin1String("save")))
+        QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
 }
 
 QTEST_MAIN(TestPrinterOperation)

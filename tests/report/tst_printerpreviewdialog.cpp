@@ -1,3 +1,6 @@
+#include "filesizelimit.h"
+#include "hvrwordoperation.h"
+#include "pageimageoutput.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "recordingprompts.h"
@@ -37,10 +40,35 @@ int pdfPageCount(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString pdfText(const QString &path)
 {
     return popplerOutput("pdftotext", {"-enc", "UTF-8", path, "-"}).remove(QRegularExpression("\\s"));
 }
+
+// Counts the data-table pages of an export and the rows it gives them;
+// paints and writes nothing.
+class TablePageCounter : public PageImageOutput
+{
+public:
+    int pages = 0;
+    QVector<int> rows;
+
+    void paintPage(QPainter *, const PageImagePlan::Step &page) override
+    {
+        if (page.page == PageImagePlan::PageKind::DataTable) {
+            ++pages;
+            rows << page.rowsPerPage;
+        }
+    }
+    QImage sectionPicture() override { return QImage(); }
+    bool savePage(const QImage &, const QString &) override { return true; }
+};
 
 } // namespace
 
@@ -55,13 +83,22 @@ private slots:
 
     void printsTheSelectedPages_data();
     void printsTheSelectedPages();
+    void printToFileReplacesTheFileOnlyWhenWhole_data();
+    void printToFileReplacesTheFileOnlyWhenWhole();
     void previewCoversTheWorkArea();
+    void tablePagesAreThoseOfTheExports_data();
+    void tablePagesAreThoseOfTheExports();
 
 private:
-    // A controller fed with a generated file of kind whose header selects
-    // the page kinds in selected: c curves, w wave lists, t data tables, g gray
-    // images; with 3 the 3D view saved its picture beside the file.
-    std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected);
+    // A controller fed with a generated file of kind and points whose header
+    // selects the page kinds in selected: c curves, w wave lists, t data
+    // tables, g gray images; with 3 the 3D view saved its picture beside the
+    // file. The file's header and points stay in m_header and m_points.
+    std::unique_ptr<PrinterOperation> newPrinter(GeneratorOptions::Kind kind, int sections, const QString &selected,
+                                                 int points = 12);
+
+    FileHeaderPtr m_header;
+    QList<WaveAnalyzeInfoPtr> m_points;
 
     QTemporaryDir m_dir;
     RecordingPrompts *m_prompts = nullptr;
@@ -76,12 +113,12 @@ void TestPrinterPreviewDialog::cleanup()
 }
 
 std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(GeneratorOptions::Kind kind, int sections,
-                                                                       const QString &selected)
+                                                                       const QString &selected, int points)
 {
     GeneratorOptions options;
     options.kind = kind;
     options.analysed = true;
-    options.points = 12;
+    options.points = points;
     options.sections = sections;
     auto header = FileHeaderPtr::create();
     QList<WaveGroupPtr> groups;
@@ -106,6 +143,8 @@ std::unique_ptr<PrinterOperation> TestPrinterPreviewDialog::newPrinter(Generator
     setSingleHoleMode(kind == GeneratorOptions::SingleHole);
     setStrengthMode(kind == GeneratorOptions::Strength);
 
+    m_header = header;
+    m_points = records;
     auto prompts = std::make_unique<RecordingPrompts>();
     m_prompts = prompts.get();
     auto printer = std::make_unique<PrinterOperation>(std::move(prompts));
@@ -179,6 +218,56 @@ void TestPrinterPreviewDialog::printsTheSelectedPages()
         QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
+void TestPrinterPreviewDialog::printToFileReplacesTheFileOnlyWhenWhole_data()
+{
+    QTest::addColumn<QString>("target"); // "new", "existing" or "folder" (in the file's place)
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("box"); // %1: the target; empty: none
+    const QString failure = QStringLiteral("提示|打印到文件 %1 失败！\n原因：");
+    QTest::newRow("new file") << "new" << false << QString();
+    QTest::newRow("over an existing file") << "existing" << false << QString();
+    QTest::newRow("full disk") << "existing" << true << failure + QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("full disk, new file") << "new" << true << failure + QStringLiteral("文件超出了系统允许的大小");
+    QTest::newRow("folder in the file's place") << "folder" << false << failure + QStringLiteral("目标不是普通文件");
+}
+
+// The printer writes beside the chosen file; what it wrote takes the file's
+// place only once it is whole, and a failure says why in a box.
+void TestPrinterPreviewDialog::printToFileReplacesTheFileOnlyWhenWhole()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, box);
+    auto printer = newPrinter(GeneratorOptions::CrossHole, 3, "w");
+    QVERIFY(printer);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QByteArray old("an older report");
+    if (target == QLatin1String("existing")) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    } else if (target == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(pdf));
+    }
+    m_prompts->printPdf = pdf;
+    {
+        std::unique_ptr<FileSizeLimit> limit(diskFull ? new FileSizeLimit : nullptr);
+        printer->onPrintCilcked();
+    }
+
+    QCOMPARE(m_prompts->boxes, box.isEmpty() ? QStringList() : QStringList{box.arg(pdf)});
+    QCOMPARE(printer->printer()->outputFileName(), pdf);
+    if (box.isEmpty())
+        QVERIFY(pdfPageCount(pdf) > 0);
+    else if (target == QLatin1String("existing"))
+        QCOMPARE(contents(pdf), old);
+    else if (target == QLatin1String("folder"))
+        QVERIFY(QFileInfo(pdf).isDir());
+    else
+        QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
+}
+
 // The preview window paints the same sheets.
 void TestPrinterPreviewDialog::previewCoversTheWorkArea()
 {
@@ -202,6 +291,55 @@ void TestPrinterPreviewDialog::previewCoversTheWorkArea()
     QCOMPARE(geometry.top(), desktop.top() + printer->style()->pixelMetric(QStyle::PM_TitleBarHeight));
     QCOMPARE(geometry.bottom(), desktop.bottom());
     QCOMPARE(geometry.width(), desktop.width());
+}
+
+void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::newRow("six sections") << int(GeneratorOptions::CrossHole) << 6;
+    QTest::newRow("three sections") << int(GeneratorOptions::CrossHole) << 3;
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole) << 3;
+}
+
+// A printout, the page images and the pictures of a Word report cut a table
+// into the same pages, so that row ranges and page numbers agree.
+void TestPrinterPreviewDialog::tablePagesAreThoseOfTheExports()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+    const bool singleHole = kind == GeneratorOptions::SingleHole;
+    auto printer = newPrinter(GeneratorOptions::Kind(kind), sections, "t", 150);
+    QVERIFY(printer);
+    const QString pdf = m_dir.filePath(QStringLiteral("tables-%1.pdf").arg(QTest::currentDataTag()));
+    m_prompts->printPdf = pdf;
+    printer->onPrintCilcked();
+    // Cross-hole printouts begin with the single-pile report. Depths are the
+    // only numbers of two decimals on a table page, one per row and table.
+    const int firstTablePage = singleHole ? 1 : 2;
+    const int printedTables = pdfPageCount(pdf) - firstTablePage + 1;
+    QVERIFY(printedTables > 1);
+    const QString page = popplerOutput("pdftotext", {"-f", QString::number(firstTablePage), "-l",
+                                                     QString::number(firstTablePage), pdf, "-"});
+    const int depths = page.count(QRegularExpression(QStringLiteral("(^|\\s)\\d+\\.\\d\\d(?=\\s|$)")));
+    const int printedRows = depths / (singleHole ? 1 : 3);
+
+    for (const bool wordJob : {false, true}) {
+        HvrWordOperation engine;
+        ReportFlags flags;
+        flags.singleHole = singleHole;
+        engine.setReportFlags(flags);
+        engine.setFileHeader(m_header);
+        engine.setWaveData(m_points);
+        engine.setOutputFile(m_dir.filePath(QStringLiteral("tables.png")), false);
+        TablePageCounter counter;
+        engine.setPageImageOutput(&counter);
+        engine.setImageOnly(!wordJob);
+        QCOMPARE(singleHole ? engine.exportDkPngPages() : engine.exportPngPages(),
+                 HvrWordOperation::ExportResult::Exported);
+        QCOMPARE(counter.pages, printedTables);
+        QCOMPARE(counter.rows.first(), printedRows);
+    }
 }
 
 QTEST_MAIN(TestPrinterPreviewDialog)

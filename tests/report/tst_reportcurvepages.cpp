@@ -545,7 +545,8 @@ void TestReportCurvePages::statisticsStandClearOfTheirCellLines()
     const QImage image = renderCurvePage(engine.data());
     const Column column = columnOf(*engine, sections, sections - 1);
     const double mm = engine->pxPerMm();
-    const double cell = column.w / 4;
+    // Six sections leave out the column of the coefficient of variation.
+    const double cell = column.w / (sections > 3 ? 3 : 4);
     for (int row = 1; row <= 2; ++row) {
         const int top = int(column.top + column.height - (3 - row) * column.unit) + 3;
         const int bottom = int(column.top + column.height - (2 - row) * column.unit) - 3;
@@ -581,7 +582,7 @@ void TestReportCurvePages::englishRowTitlesStayInTheirCells()
     const QRectF content = engine->contentRect();
     const double mm = engine->pxPerMm();
     const double rowHeight = QFontMetrics(engine->bodyFont()).height() + 5 * mm;
-    const double left = content.x() + 2 * mm;
+    const double left = content.x() + mm;
     const double right = content.x() + engine->plotMargins().left();
     for (int row = 1; row <= 2; ++row) {
         const double top = content.bottom() - engine->plotMargins().bottom() - (3 - row) * rowHeight;
@@ -601,7 +602,7 @@ void TestReportCurvePages::englishRowTitlesStayInTheirCells()
     }
 }
 
-// "Tube Spacing:" is wider than a six-section column's text box; it stands
+// The tube spacing is wider than a six-section column's text box; it stands
 // whole inside the box, clear of its lines.
 void TestReportCurvePages::englishTubeSpacingStaysInItsBox()
 {

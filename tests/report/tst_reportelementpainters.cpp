@@ -327,7 +327,7 @@ void TestReportElementPainters::tableCellsAreCLocaleNumbers()
     QCOMPARE(cells.depth, QStringList{"12.34"});
     QCOMPARE(cells.speed, QStringList{"4.123"});
     QCOMPARE(cells.amp, QStringList{"101.2"});
-    QCOMPARE(cells.time, QStringList{"-100.0"});
+    QCOMPARE(cells.time, QStringList{""});
     QCOMPARE(cells.psd, QStringList{"57"});
 }
 

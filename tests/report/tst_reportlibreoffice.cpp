@@ -1,5 +1,9 @@
+#include "appresources.h"
+#include "englishtranslation.h"
 #include "generatedreportfile.h"
+#include "hvrexceloperation.h"
 #include "officepackage.h"
+#include "reportheaderfixture.h"
 #include "strengthreportfixture.h"
 #include "tooloutput.h"
 #include "workerjob.h"
@@ -12,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Opens the Word reports in LibreOffice: every report is written by its job,
-// all of them go through ONE conversion to PDF, and each PDF is read back for
-// its page count, texts and pictures. LibreOffice reports success even when
+// Opens the Word reports and the workbooks in LibreOffice: every report is
+// written by its job, all of them go through ONE conversion to PDF, and each
+// PDF is read back for its page count, texts and pictures. LibreOffice reports success even when
 // it could not load a file, so only the PDFs count. With REPORT_SAMPLE_DIR
 // set, the documents and PDFs are kept there for a look.
 class TestReportLibreOffice : public QObject
@@ -32,12 +36,29 @@ private:
         int pages = 0;
         QStringList texts; // compared without white space
         QStringList absentTexts;
+        QStringList everyPage; // on every page
+        bool noChinese = false;
         int pictures = 0;
+        QString onEveryPage; // once on each page, and nowhere else
+    };
+
+    // A cross-hole or single-hole file and how its report is asked for.
+    struct PileFile {
+        QString name;
+        GeneratorOptions::Kind kind = GeneratorOptions::CrossHole;
+        int sections = 3;
+        int points = 60;
+        quint64 seed = 1;
+        bool picture3D = false;
+        bool english = false;
+        bool longTexts = false;
     };
 
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
-    void writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections, bool picture3D);
+    void writePileReport(const PileFile &file);
+    void writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points, const QStringList &titles,
+                       int pages);
 
     QString pdfOf(const Report &report) const;
 
@@ -96,23 +117,31 @@ int pageImageCount(const OfficePackage &package)
 } // namespace
 
 // The Word report of a generated file with a flaw zone: the single-pile
-// report (cross-hole), one page per page image, and the 3D page where the
-// 3D view saved its picture beside the file; each of these pages shows the
-// pile's section picture or the probe sketch in its head. No page is left
-// blank, the last one included.
-void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOptions::Kind kind, int sections,
-                                            bool picture3D)
+// report (cross-hole, Chinese), one page per page image, and the 3D page
+// where the 3D view saved its picture beside the file; each of these pages
+// shows the head, with the pile's section picture or the probe sketch, and
+// its page image on the same page, however long the head's texts. No page is
+// left blank, the last one included; an English report shows no Chinese but
+// what the user typed.
+void TestReportLibreOffice::writePileReport(const PileFile &file)
 {
-    const QString path = m_dir.filePath(name + ".doc");
+    const EnglishTranslation translation(file.english);
+    QVERIFY(translation.isReady());
+    const QString path = m_dir.filePath(file.name + ".doc");
     HvrWordOperation engine;
-    loadGeneratedFile(&engine, kind, sections);
+    loadGeneratedFile(&engine, file.kind, file.sections, file.points, file.seed);
     ReportFlags flags = engine.reportFlags();
-    flags.dataFilePath = m_dir.filePath(name + ".tmu");
+    flags.dataFilePath = m_dir.filePath(file.name + ".tmu");
+    flags.language = file.english ? "en_US" : "zh_CN";
     engine.setReportFlags(flags);
-    if (picture3D) {
+    if (file.english)
+        engine.fileHeader()->setPrintTitle("Pile Test Report");
+    if (file.longTexts)
+        fillWithLongTexts(engine.fileHeader().data(), file.english);
+    if (file.picture3D) {
         QImage picture(640, 480, QImage::Format_RGB32);
         picture.fill(QColor(30, 90, 160));
-        QVERIFY(picture.save(m_dir.filePath(name + "_histogramCropped.png")));
+        QVERIFY(picture.save(m_dir.filePath(file.name + "_histogramCropped.png")));
     }
     engine.setOutputFile(path, true);
     QCOMPARE(runJobOnWorker(&engine, "createHvrNewWordDoWorker").last(), 1);
@@ -122,22 +151,60 @@ void TestReportLibreOffice::writePileReport(const QString &name, GeneratorOption
     const int images = pageImageCount(package);
     QVERIFY(images > 0);
 
-    const bool crossHole = kind == GeneratorOptions::CrossHole;
+    const bool pileReport = file.kind == GeneratorOptions::CrossHole && !file.english;
     const FileHeader &header = *engine.fileHeader();
     Report report;
     report.document = path;
-    report.pages = images + (crossHole ? 1 + int(picture3D) : 0);
-    // A page image beside each head picture; the pile report shows the
-    // section picture, the 3D page its head picture and the 3D view's.
-    report.pictures = 2 * images + (crossHole ? 1 + 2 * int(picture3D) : 0);
-    report.texts = QStringList{header.projectName(), header.pileNum()};
-    if (crossHole)
+    report.pages = images + int(pileReport);
+    // A page image beside each head picture (the 3D page is a page image
+    // too); the pile report shows the section picture.
+    report.pictures = 2 * images + int(pileReport);
+    report.everyPage =
+        file.english ? QStringList{"ProjectName:", "TestDate:"} : QStringList{"工程名称：", "检测日期："};
+    report.noChinese = file.english;
+    if (!file.longTexts)
+        report.texts = QStringList{header.projectName(), header.pileNum()};
+    if (pileReport)
         report.texts << "基桩完整性检测单桩检测报告"
                      << engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30);
-    const QString title = header.printTitle().remove(QRegularExpression("\\s"));
-    for (const char *word : {"波列图", "数据表"})
-        report.texts << title + QString::fromUtf8(word);
-    (picture3D ? report.texts : report.absentTexts) << title + "三维图";
+    const QString title = file.longTexts ? QString() : header.printTitle().remove(QRegularExpression("\\s"));
+    const QStringList words = file.english ? QStringList{"Waves", "DataTable"} : QStringList{"波列图", "数据表"};
+    for (const QString &word : words)
+        report.texts << title + word;
+    (file.picture3D ? report.texts : report.absentTexts) << title + (file.english ? "3DView" : "三维图");
+    m_reports.append(report);
+}
+
+// A workbook prints its columns on the width of a page, landscape where they
+// are wide, with the title row on every page.
+void TestReportLibreOffice::writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points,
+                                          const QStringList &titles, int pages)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = true;
+    options.points = points;
+    auto header = FileHeaderPtr::create();
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> records;
+    TmuGenerator(options).build(header.data(), &groups, &records);
+    const bool strength = kind == GeneratorOptions::Strength;
+    HvrExcelOperation excel;
+    if (strength)
+        excel.setStrFileHeader(header);
+    else
+        excel.setFileHeader(header);
+    for (const WaveAnalyzeInfoPtr &record : records)
+        strength ? excel.addStrWaveData(record) : excel.addWaveData(record);
+    excel.setHeaderLabels(titles);
+    const QString path = m_dir.filePath(name + ".xlsx");
+    excel.setOutputFile(path);
+    QCOMPARE(runJobOnWorker(&excel, strength ? "createHvrStrNewExcelDoWorker" : "createHvrNewExcelDoWorker").last(),
+             1);
+    Report report;
+    report.document = path;
+    report.pages = pages;
+    report.onEveryPage = titles.last();
     m_reports.append(report);
 }
 
@@ -145,10 +212,37 @@ void TestReportLibreOffice::initTestCase()
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     QVERIFY2(!soffice.isEmpty(), "soffice not found: run scripts/install-deps.sh");
+    initAppResources();
     writeStrengthReports();
-    writePileReport("pile", GeneratorOptions::CrossHole, 6, false);
-    writePileReport("pile3d", GeneratorOptions::CrossHole, 3, true);
-    writePileReport("hole", GeneratorOptions::SingleHole, 0, false);
+    PileFile pile{"pile"};
+    pile.sections = 6;
+    pile.longTexts = true;
+    writePileReport(pile);
+    PileFile pile3D{"pile3d"};
+    pile3D.picture3D = true;
+    writePileReport(pile3D);
+    PileFile hole{"hole", GeneratorOptions::SingleHole};
+    hole.longTexts = true;
+    writePileReport(hole);
+    // Three sections of 150 points in English: 8 page images.
+    PileFile englishPile{"pile-en"};
+    englishPile.points = 150;
+    englishPile.seed = 11;
+    englishPile.longTexts = true;
+    writePileReport(englishPile);
+    PileFile englishHole{"hole-en", GeneratorOptions::SingleHole};
+    englishHole.english = true;
+    englishHole.longTexts = true;
+    writePileReport(englishHole);
+    writeWorkbook("holesheet", GeneratorOptions::SingleHole, 150,
+                  {"测点序号", "深度(m)", "L1(mm)", "T1(μs)", "L2(mm)", "T2(μs)", "T(μs)", "Vp(km/s)"}, 3);
+    QStringList strengthTitles = {"测区", "测距L1(mm)", "测距L2(mm)", "测距L3(mm)", "T1(us)", "T2(us)", "T3(us)",
+                                  "声速代表值(km/s)", "修正后声速(km/s)", "修正前强度(MPa)", "修正后强度(MPa)"};
+    for (int reading = 1; reading <= 16; ++reading)
+        strengthTitles.append(QStringLiteral("R%1").arg(reading));
+    strengthTitles << "测试角度" << "测试方式" << "测试面" << "回弹平均值" << "角度修正值" << "测面修正值"
+                   << "修正后回弹值";
+    writeWorkbook("strengthsheet", GeneratorOptions::Strength, 10, strengthTitles, 1);
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};
@@ -187,12 +281,26 @@ void TestReportLibreOffice::reports()
     QVERIFY2(pages.hasMatch(), qPrintable(info));
     QCOMPARE(pages.captured(1).toInt(), report.pages);
 
-    // pdftotext puts spaces where fonts change: compare without any.
-    const QString text = toolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"}).remove(QRegularExpression("\\s"));
+    // pdftotext puts spaces where fonts change: compare without any. Pages
+    // end in a form feed.
+    const QStringList pageTexts = toolOutput("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+    QString text;
+    for (int page = 0; page < report.pages; ++page) {
+        const QString pageText = pageTexts.value(page).remove(QRegularExpression("\\s"));
+        for (const QString &expected : report.everyPage)
+            QVERIFY2(pageText.contains(expected),
+                     qPrintable(expected + QString(" missing on page %1: ").arg(page + 1) + pageText));
+        text += pageText;
+    }
     for (const QString &expected : report.texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + " missing in: " + text));
     for (const QString &absent : report.absentTexts)
         QVERIFY2(!text.contains(absent), qPrintable(absent + " found in: " + text));
+    if (!report.onEveryPage.isEmpty())
+        QCOMPARE(text.count(report.onEveryPage), report.pages);
+    if (report.noChinese)
+        QVERIFY2(!text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")),
+                 qPrintable(text));
 
     // Two heading lines, then one line per picture.
     const QStringList images = toolOutput("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);

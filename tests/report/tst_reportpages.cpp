@@ -1,7 +1,11 @@
+#include "appresources.h"
 #include "datatablepaging.h"
+#include "englishtranslation.h"
 #include "hvrwordoperation.h"
+#include "reportheaderfixture.h"
 #include "reportpagefixture.h"
 #include "reportpagerenderer.h"
+#include "textrecorder.h"
 #include "tmugenerator.h"
 
 #include <QLocale>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -114,7 +119,7 @@ QString pdfText(const QString &path)
 }
 
 enum PageKind { WaveList, SectionWaveList, GrayImage, SectionGrayImage, DataTable, SectionDataTable, DkCurve,
-                DkWaveList, DkDataTable };
+                DkWaveList, DkDataTable, PileReport, Curve, SectionCurve };
 
 PagePaint pageOf(PageKind kind)
 {
@@ -137,6 +142,12 @@ PagePaint pageOf(PageKind kind)
         return [](HvrWordOperation &e, QPainter *p) { e.printWaveListPage(p); };
     case DkDataTable:
         return [](HvrWordOperation &e, QPainter *p) { e.printDataTablePage(p, 40, 0, 1, false); };
+    case PileReport:
+        return [](HvrWordOperation &e, QPainter *p) { e.printPileReportPage(p); };
+    case Curve:
+        return [](HvrWordOperation &e, QPainter *p) { e.printCurvePage(p); };
+    case SectionCurve:
+        return [](HvrWordOperation &e, QPainter *p) { e.printSectionCurvePage(p, 1); };
     }
     return PagePaint();
 }
@@ -201,6 +212,76 @@ QRectF sketchRegion(SketchPage kind, const HvrWordOperation &engine, const QSize
     return QRectF(right - 14 * mm, inner.y(), 14 * mm, 2 * unit);
 }
 
+// The cells of a page's head with its title band, or of the single-pile
+// report's grid with its title.
+QVector<QRectF> pageCells(PageKind kind, const HvrWordOperation &engine, const QSize &page)
+{
+    const double titleBand = QFontMetrics(engine.titleFont()).height() + 5 * engine.pxPerMm();
+    QVector<QRectF> cells;
+    if (kind == PileReport) {
+        const QMarginsF m = engine.pageMargins();
+        const QRectF frame(m.left(), m.top() + titleBand, page.width() - m.left() - m.right(),
+                           page.height() - m.top() - m.bottom() - titleBand);
+        cells << QRectF(m.left(), m.top(), frame.width(), titleBand);
+        const double u = frame.width() / 6;
+        const double r = frame.height() / 22;
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 2; ++column)
+                cells << QRectF(frame.x() + column * 2.5 * u, frame.y() + row * r, 2.5 * u, r);
+        }
+        cells << QRectF(frame.x() + 5 * u, frame.y(), u, 3 * r);
+        for (int row = 9; row < 16; ++row) {
+            for (int column = 0; column < 5; ++column)
+                cells << QRectF(frame.x() + column * 1.25 * u, frame.y() + row * r, 1.25 * u, r);
+        }
+        cells << QRectF(frame.x(), frame.y() + 16 * r, frame.width(), 6 * r);
+        return cells;
+    }
+    const QRectF head = engine.headRect();
+    cells << QRectF(head.x(), head.y(), head.width(), titleBand);
+    const double unit = head.width() / 6;
+    const double rowHeight = (head.height() - titleBand) / engine.headRows();
+    for (int row = 0; row < engine.headRows(); ++row) {
+        for (int column = 0; column < 2; ++column)
+            cells << QRectF(head.x() + column * 2.5 * unit, head.y() + titleBand + row * rowHeight, 2.5 * unit,
+                            rowHeight);
+    }
+    cells << QRectF(head.x() + 5 * unit, head.y() + titleBand, unit, head.height() - titleBand);
+    return cells;
+}
+
+// Six points on paper, in pixels of a page of pageWidth: a page image is
+// 2008 pixels wide at 300 dpi.
+double sixPoints(int pageWidth)
+{
+    return 6.0 / 72.0 * 300.0 * pageWidth / 2008.0;
+}
+
+// A generated file of 60 points with flaws, every head item of the pages
+// switched on and every head text as long as its field takes.
+void feedLongFile(HvrWordOperation &engine, bool singleHole, int sections, bool english)
+{
+    GeneratorOptions options;
+    options.kind = singleHole ? GeneratorOptions::SingleHole : GeneratorOptions::CrossHole;
+    options.analysed = true;
+    options.points = 60;
+    options.sections = sections;
+    options.flaws = {{3.0, 4.0}, {6.0, 6.5}};
+    TmuGenerator generator(options);
+    auto header = FileHeaderPtr::create();
+    QList<WaveAnalyzeInfoPtr> infos;
+    QList<WaveGroupPtr> groups;
+    generator.build(header.data(), &groups, &infos);
+    for (int item = 0; item < 15; ++item)
+        header->setHeaderItems(item, 1);
+    fillWithLongTexts(header.data(), english);
+    ReportFlags fileFlags = flags(singleHole, english ? QStringLiteral("en_US") : QStringLiteral("zh_CN"));
+    fileFlags.waveSampleCount = generator.sampleCount();
+    engine.setReportFlags(fileFlags);
+    engine.setFileHeader(header);
+    engine.setWaveData(infos);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageKind)
@@ -235,10 +316,17 @@ private slots:
     void pdfPagesCarryTheirTexts();
     void sketchesKeepTheirSizeOnPaper_data();
     void sketchesKeepTheirSizeOnPaper();
+    void cellTextsStayInTheirCells_data();
+    void cellTextsStayInTheirCells();
+    void noTextIsSmallerThanSixPoints_data();
+    void noTextIsSmallerThanSixPoints();
+    void englishPagesSpeakEnglish_data();
+    void englishPagesSpeakEnglish();
 };
 
 void TestReportPages::initTestCase()
 {
+    initAppResources();
     // Printed numbers must not follow the user's locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -566,7 +654,7 @@ void TestReportPages::pdfPagesCarryTheirTexts_data()
     QTest::addColumn<QStringList>("texts");
     const QStringList crossHead = {"工程名称：滨江大桥", "桩号：P-17", "检测单位：市检测中心", "桩径：1200mm",
                                    "设备型号：UT-8", "桩长：23.5m", "检测标准：JGJ106-2014"};
-    const QStringList holeHead = {"项目名称：滨江大桥", "孔号：P-17", "孔径：1200mm", "孔深：12.35m",
+    const QStringList holeHead = {"工程名称：滨江大桥", "孔号：P-17", "孔径：1200mm", "孔深：12.35m",
                                   "检测标准：JGJ106-2014", "发射", "300mm", "950mm"};
     QTest::newRow("wave list") << WaveList << "zh_CN"
                                << crossHead + QStringList{"基桩检测报告波列图", "1-2", "2-3", "μs"};
@@ -582,8 +670,9 @@ void TestReportPages::pdfPagesCarryTheirTexts_data()
     QTest::newRow("single-hole wave list") << DkWaveList << "zh_CN" << holeHead + QStringList{"CH2(1-2)"};
     QTest::newRow("single-hole data table") << DkDataTable << "zh_CN"
                                             << holeHead + QStringList{"CH1:1-2/CH2:1-2", "4.000", "150.3", "300"};
-    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"PileTestReport"};
-    QTest::newRow("English single-hole head") << DkWaveList << "en_US" << QStringList{"基桩检测报告波列图"};
+    // The stored title of a file first opened in Chinese is kept.
+    QTest::newRow("English cross-hole head") << WaveList << "en_US" << QStringList{"基桩检测报告Waves"};
+    QTest::newRow("English single-hole head") << DkWaveList << "en_US" << QStringList{"基桩检测报告Waves"};
 }
 
 void TestReportPages::pdfPagesCarryTheirTexts()
@@ -594,6 +683,8 @@ void TestReportPages::pdfPagesCarryTheirTexts()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    const EnglishTranslation translation(language == QLatin1String("en_US"));
+    QVERIFY(translation.isReady());
     HvrWordOperation engine;
     feed(engine, 3, 12, isSingleHolePage(kind));
     engine.setReportFlags(flags(isSingleHolePage(kind), language));
@@ -606,8 +697,6 @@ void TestReportPages::pdfPagesCarryTheirTexts()
     const QString text = pdfText(path);
     for (const QString &expected : texts)
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text));
-    if (language == QLatin1String("en_US") && !isSingleHolePage(kind))
-        QVERIFY(!text.contains(QStringLiteral("基桩检测报告")));
 }
 
 void TestReportPages::sketchesKeepTheirSizeOnPaper_data()
@@ -638,6 +727,145 @@ void TestReportPages::sketchesKeepTheirSizeOnPaper()
     QVERIFY2(cover[0] > 0.01, qPrintable(QString::number(cover[0])));
     const double ratio = cover[1] / cover[0];
     QVERIFY2(ratio > 0.75 && ratio < 1.33, qPrintable(QStringLiteral("%1 / %2").arg(cover[1]).arg(cover[0])));
+}
+
+void TestReportPages::cellTextsStayInTheirCells_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("cross-hole head") << WaveList << false;
+    QTest::newRow("cross-hole head, English") << WaveList << true;
+    QTest::newRow("single-hole head") << DkWaveList << false;
+    QTest::newRow("single-hole head, English") << DkWaveList << true;
+    QTest::newRow("single-pile report") << PileReport << false;
+    QTest::newRow("single-pile report, English") << PileReport << true;
+}
+
+// With every text as long as its field takes, each text of a head or of the
+// single-pile report lies inside its cell, in a font of at least 6 pt on paper.
+void TestReportPages::cellTextsStayInTheirCells()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(bool, english);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    HvrWordOperation engine;
+    feedLongFile(engine, isSingleHolePage(kind), 3, english);
+    engine.setPageImageGeometry();
+    const QSize size(engine.pageWidth(), engine.pageHeight());
+    TextRecorder recorder(size);
+    QPainter painter(&recorder);
+    engine.preparePage(&painter);
+    pageOf(kind)(engine, &painter);
+    painter.end();
+
+    const QVector<QRectF> cells = pageCells(kind, engine, size);
+    const double bottom = kind == PileReport ? size.height() : engine.headRect().bottom();
+    int checked = 0;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.baseline > bottom)
+            continue;
+        ++checked;
+        const QRectF box(QPointF(text.left, text.top), QPointF(text.right, text.bottom));
+        const bool inside = std::any_of(cells.cbegin(), cells.cend(), [&](const QRectF &cell) {
+            return cell.adjusted(-1, -1, 1, 1).contains(box);
+        });
+        QVERIFY2(inside, qPrintable(text.text));
+        QVERIFY2(text.pixelSize >= sixPoints(size.width()), qPrintable(text.text));
+    }
+    QVERIFY(checked >= 9);
+}
+
+void TestReportPages::noTextIsSmallerThanSixPoints_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("sections");
+    for (const PageKind kind : {WaveList, SectionWaveList, GrayImage, SectionGrayImage, DataTable, SectionDataTable,
+                                PileReport, Curve, SectionCurve}) {
+        for (const int sections : {3, 6})
+            QTest::newRow(qPrintable(QStringLiteral("%1 of %2 sections").arg(int(kind)).arg(sections)))
+                << kind << sections;
+    }
+    for (const PageKind kind : {DkCurve, DkWaveList, DkDataTable})
+        QTest::newRow(qPrintable(QStringLiteral("single-hole %1").arg(int(kind)))) << kind << 0;
+}
+
+// Rulers, tables, legends, flaw labels, statistics and the sketches
+// included, with every head text as long as its field takes.
+void TestReportPages::noTextIsSmallerThanSixPoints()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, sections);
+    HvrWordOperation engine;
+    feedLongFile(engine, isSingleHolePage(kind), sections, false);
+    engine.setPageImageGeometry();
+    TextRecorder recorder(QSize(engine.pageWidth(), engine.pageHeight()));
+    QPainter painter(&recorder);
+    engine.preparePage(&painter);
+    pageOf(kind)(engine, &painter);
+    painter.end();
+    QVERIFY(recorder.texts().size() > 10);
+    for (const TextRecorder::Text &text : recorder.texts())
+        QVERIFY2(text.pixelSize >= sixPoints(engine.pageWidth()),
+                 qPrintable(QStringLiteral("%1: %2 px").arg(text.text).arg(text.pixelSize)));
+}
+
+void TestReportPages::englishPagesSpeakEnglish_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList crossHead = {"Project Name: Riverside Bridge", "Pile No.: P-17", "Testing Agency: City Lab",
+                                   "Pile Diameter: 1200mm", "Instrument Model: UT-8", "Pile Length: 23.5m",
+                                   "Test Standard: JGJ 106-2014"};
+    QTest::newRow("wave list") << WaveList << crossHead + QStringList{"Pile Test Report Waves"};
+    QTest::newRow("gray image") << GrayImage << QStringList{"Pile Test Report Gray Image"};
+    QTest::newRow("data table") << DataTable << QStringList{"Pile Test Report Data Table", "1-2 Profile: 650 mm"};
+    QTest::newRow("curves") << Curve << QStringList{"Pile Test Report Curves"};
+    QTest::newRow("single-pile report")
+        << PileReport
+        << QStringList{"Pile Integrity Test Report", "Project Name: Riverside Bridge", "Pile No.: P-17",
+                       "Pile Type: Circular", "Instrument Model: UT-8", "Test Standard: JGJ 106-2014"};
+    QTest::newRow("single-hole curves") << DkCurve
+                                        << QStringList{"Pile Test Report Curves and Gray Image", "Hole No.: P-17",
+                                                       "Hole Depth: 12.35m", "Project Name: Riverside Bridge"};
+    QTest::newRow("single-hole table") << DkDataTable << QStringList{"Pile Test Report Data Table"};
+}
+
+// One set of terms in every output of the language, and no Chinese but what
+// the user typed: the file's texts here are English.
+void TestReportPages::englishPagesSpeakEnglish()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(QStringList, texts);
+    const EnglishTranslation translation(true);
+    QVERIFY(translation.isReady());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    HvrWordOperation engine;
+    feed(engine, 3, 12, isSingleHolePage(kind));
+    engine.setReportFlags(flags(isSingleHolePage(kind), QStringLiteral("en_US")));
+    engine.fileHeader()->setPrintTitle(QStringLiteral("Pile Test Report"));
+    engine.fileHeader()->setProjectName(QStringLiteral("Riverside Bridge"));
+    engine.fileHeader()->setDetectUnit(QStringLiteral("City Lab"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(150);
+    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)}));
+
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                               QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))),
+             qPrintable(text));
+    // Ligatures such as "fi" read back as one character.
+    const QString lines =
+        text.normalized(QString::NormalizationForm_KC).split('\n').join(QLatin1Char('|')).simplified();
+    for (const QString &expected : texts)
+        QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" in ") + lines));
 }
 
 QTEST_MAIN(TestReportPages)

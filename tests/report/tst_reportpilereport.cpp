@@ -58,7 +58,7 @@ private slots:
     void fieldsJoinLabelAndValue();
     void sectionRowsFollowTheSectionCount_data();
     void sectionRowsFollowTheSectionCount();
-    void statisticsArePrintedAsStored();
+    void statisticsNotComputedAreLeftEmpty();
     void verdictFollowsTheIntegrityClass_data();
     void verdictFollowsTheIntegrityClass();
     void paintedGridAndRowsOfTheSections_data();
@@ -79,8 +79,8 @@ void TestReportPileReport::fieldsJoinLabelAndValue()
     engine.setFileHeader(projectHeader());
     const QStringList expected = {
         "工程名称：滨江大桥", "施工日期：2026-10-02", "施工单位：路桥三公司", "检测日期：2026-12-01",
-        "监理单位：华建监理", "检测人员：李工",       "检测单位：质检中心",   "检测规范：JTG/T F81-01-2004",
-        "审核人员：王工",     "桩号：ZK-7",           "检测设备：HX-3",       "桩形：矩形",
+        "监理单位：华建监理", "检测人员：李工",       "检测单位：质检中心",   "检测标准：JTG/T F81-01-2004",
+        "审核人员：王工",     "桩号：ZK-7",           "设备型号：HX-3",       "桩形：矩形",
         "砼强度：C40",        "桩径：800mm",          "设计桩顶标高：12.50m", "设计桩底标高：-20.25m",
         "实测桩顶标高：12.75m", "完整性类别：III",
     };
@@ -117,7 +117,7 @@ void TestReportPileReport::sectionRowsFollowTheSectionCount()
     QCOMPARE(table.last().first(), lastName);
 }
 
-void TestReportPileReport::statisticsArePrintedAsStored()
+void TestReportPileReport::statisticsNotComputedAreLeftEmpty()
 {
     auto header = projectHeader(6);
     QuantityStats unset;
@@ -129,7 +129,7 @@ void TestReportPileReport::statisticsArePrintedAsStored()
     engine.setFileHeader(header);
     const QList<QStringList> table = engine.pileReportSectionRows();
     QCOMPARE(table.at(1), QStringList({"1-2", "4.125", "101.3", "3.625", "95.6"}));
-    QCOMPARE(table.at(5), QStringList({"2-4", "-100.000", "-100.0", "-100.000", "-100.0"}));
+    QCOMPARE(table.at(5), QStringList({"2-4", "", "", "", ""}));
 }
 
 void TestReportPileReport::verdictFollowsTheIntegrityClass_data()

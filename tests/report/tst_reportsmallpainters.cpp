@@ -174,15 +174,8 @@ void TestReportSmallPainters::singleHoleCellsOfAPage()
     engine.setWaveData(points);
     engine.drawDkDataTableCells(2, 1, 2);
     const ReportTableCells &cells = engine.tableCells();
-    QCOMPARE(cells.depth, QStringList{"3.25"});
-    QCOMPARE(cells.l1, QStringList{"280"});
-    QCOMPARE(cells.l2, QStringList{"500"});
-    QCOMPARE(cells.speed, QStringList{"4.123"});
-    QCOMPARE(cells.speed2, QStringList{"3.988"});
-    QCOMPARE(cells.time, QStringList{"72.3"});
-    QCOMPARE(cells.time2, QStringList{"125.6"});
-    QCOMPARE(cells.td, QStringList{"53.2"});
-    QCOMPARE(cells.vp, QStringList{"4.321"});
+    const QStringList row{"3.25", "280", "72.3", "500", "125.6", "53.2", "4.321"};
+    QCOMPARE(cells.singleHoleRows, QVector<QStringList>{row});
     QVERIFY(cells.statMax.isEmpty());
 }
 

@@ -24,6 +24,14 @@ QString picture(const QTemporaryDir &dir, const QString &name, int width, int he
     return path;
 }
 
+ReportFlags flagsOf(bool singleHole, bool english)
+{
+    ReportFlags flags;
+    flags.singleHole = singleHole;
+    flags.language = english ? "en_US" : "zh_CN";
+    return flags;
+}
+
 // A new document under path with its page set up, as the Word job starts one.
 void startReport(HvrWordOperation &engine, const QString &path)
 {
@@ -122,6 +130,27 @@ int pictureWidth(const OfficePackage &package, int table, int row, int column)
     return package.parts().contains(part) ? QImage::fromData(package.parts().value(part)).width() : 0;
 }
 
+// A twips length of an attribute of the first element of that name below parent.
+int twipsOf(const QDomElement &parent, const QString &element, const QString &attribute)
+{
+    return parent.elementsByTagName(element).at(0).toElement().attribute(attribute).toInt();
+}
+
+// The height a picture in a cell is shown at, in twips (635 EMU each); 0 for none.
+int pictureHeight(const OfficePackage &package, int table, int row, int column)
+{
+    const QDomElement extent = package.wordCell(table, row, column).elementsByTagName("wp:extent").at(0).toElement();
+    return extent.attribute("cy").toInt() / 635;
+}
+
+// The height of a page's text, in twips.
+int bodyHeight(const QDomDocument &document)
+{
+    const QDomElement section = document.elementsByTagName("w:sectPr").at(0).toElement();
+    return twipsOf(section, "w:pgSz", "w:h") - twipsOf(section, "w:pgMar", "w:top")
+        - twipsOf(section, "w:pgMar", "w:bottom");
+}
+
 QString titleFont(const OfficePackage &package)
 {
     const QDomDocument document = package.xml("word/document.xml");
@@ -143,6 +172,10 @@ private slots:
     void headTableFollowsModeAndLanguage();
     void pileReportCells_data();
     void pileReportCells();
+    void headKeepsTheImageOnItsPage_data();
+    void headKeepsTheImageOnItsPage();
+    void headPictureKeepsItsDensity_data();
+    void headPictureKeepsItsDensity();
 
 private:
     QTemporaryDir m_dir;
@@ -189,7 +222,7 @@ void TestReportWordPages::everyPageHoldsItsOwnTable()
     engine.addPageImage(Kind::DataTable, picture(m_dir, "d1.png", 221));
     engine.addPageImage(Kind::DataTable, picture(m_dir, "d2.png", 222));
     engine.addPageImage(Kind::Gray, picture(m_dir, "g1.png", 231));
-    picture(m_dir, "ZK7_histogramCropped.png", 241);
+    engine.addPageImage(Kind::ThreeD, picture(m_dir, "t1.png", 241));
 
     startReport(engine, path);
     engine.insertPileReport();
@@ -243,22 +276,27 @@ void TestReportWordPages::headTableFollowsModeAndLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("font");
     QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("threeDTitle");
     QTest::newRow("cross-hole") << false << false << "桩基报告" << "桩基报告 曲线图" << "宋体"
-                                << QStringList{"工程名称： 滨江大桥", "桩号： ZK-7", "检测单位： 质检中心",
-                                               "桩径： 800mm", "设备型号： HX-3", "桩长： 25.5m",
-                                               "检测日期： 2026-12-01", "检测规范： JTG/T F81-01-2004"};
+                                << QStringList{"工程名称：滨江大桥", "桩号：ZK-7", "检测单位：质检中心",
+                                               "桩径：800mm", "设备型号：HX-3", "桩长：25.5m",
+                                               "检测日期：2026-12-01", "检测标准：JTG/T F81-01-2004"}
+                                << "桩基报告 三维图";
     QTest::newRow("single-hole, no print title")
         << true << false << "" << " 曲线影像图" << "宋体"
-        << QStringList{"工程名称： 滨江大桥", "孔号： ZK-7", "检测单位： 质检中心", "孔径： 800mm",
-                       "设备型号： HX-3", "孔深： 30.25m", "检测日期： 2026-12-01", "检测规范： "};
-    QTest::newRow("English") << false << true << "桩基报告" << "Pile Test Report" << "Arial"
-                             << QStringList{" Project Name: 滨江大桥", " Pile No      : ZK-7",
-                                            " Testing Agency: 质检中心", " Pile Diameter: 800mm",
-                                            " Device Model: HX-3", " Pile Length  : 25.5m",
-                                            " Test Date   : 2026-12-01", "Standard: JTG/T F81-01-2004"};
+        << QStringList{"工程名称：滨江大桥", "孔号：ZK-7", "检测单位：质检中心", "孔径：800mm",
+                       "设备型号：HX-3", "孔深：30.25m", "检测日期：2026-12-01", "检测标准：JTG/T F81-01-2004"}
+        << " 三维图";
+    // The stored title of a file first opened in Chinese is kept.
+    QTest::newRow("English") << false << true << "桩基报告" << "桩基报告 Curves" << "Arial"
+                             << QStringList{"Project Name: 滨江大桥", "Pile No.: ZK-7", "Testing Agency: 质检中心",
+                                            "Pile Diameter: 800mm", "Instrument Model: HX-3", "Pile Length: 25.5m",
+                                            "Test Date: 2026-12-01", "Test Standard: JTG/T F81-01-2004"}
+                             << "桩基报告 3D View";
 }
 
-// Without a section picture the joined cell stays empty; asked for, the 3D
+// The head items and page words of the page images, in the same terms;
+// without a section picture the joined cell stays empty; asked for, the 3D
 // page is written even when the 3D view saved no picture (the Word job does
 // not ask then).
 void TestReportWordPages::headTableFollowsModeAndLanguage()
@@ -269,20 +307,20 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     QFETCH(QString, title);
     QFETCH(QString, font);
     QFETCH(QStringList, cells);
+    QFETCH(QString, threeDTitle);
     const EnglishTranslation translation(english);
     QVERIFY(translation.isReady());
 
     const QString path = m_dir.filePath(QString("head-%1.docx").arg(QTest::currentDataTag()));
     HvrWordOperation engine;
-    ReportFlags flags;
-    flags.singleHole = singleHole;
-    flags.language = english ? "en_US" : "zh_CN";
+    ReportFlags flags = flagsOf(singleHole, english);
     flags.dataFilePath = m_dir.filePath("never-shown.tmu");
     engine.setReportFlags(flags);
     auto header = projectHeader();
     header->setPrintTitle(printTitle);
     engine.setFileHeader(header);
     engine.addPageImage(Kind::Curve, picture(m_dir, "curve.png", 300));
+    engine.addPageImage(Kind::ThreeD, picture(m_dir, "3d.png", 310));
     startReport(engine, path);
     engine.insertCurvePages();
     engine.insert3DPage();
@@ -291,7 +329,7 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     const OfficePackage package(path);
     QCOMPARE(package.wordTableCount(), 2);
     QCOMPARE(pageTitles(package).first(), title);
-    QCOMPARE(pageTitles(package).last(), english ? title : printTitle + " 三维图");
+    QCOMPARE(pageTitles(package).last(), threeDTitle);
     QCOMPARE(titleFont(package), font);
     QStringList written;
     for (int row = 1; row <= 4; ++row) {
@@ -301,7 +339,7 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     QCOMPARE(written, cells);
     QCOMPARE(pictureWidth(package, 1, 5, 1), 300);
     QCOMPARE(pictureWidth(package, 1, 1, 3), 0);
-    QCOMPARE(pictureWidth(package, 2, 5, 1), 0);
+    QCOMPARE(pictureWidth(package, 2, 5, 1), 310);
 }
 
 void TestReportWordPages::pileReportCells_data()
@@ -349,6 +387,116 @@ void TestReportWordPages::pileReportCells()
     QVERIFY(package.wordCell(1, 17, 2).isNull());
     QCOMPARE(storedCellText(package, 1, 17, 1), engine.pileReportVerdict(false));
     QVERIFY(package.wordCellText(1, 17, 1).endsWith(integrityClassName(integrity) + " 类桩。"));
+}
+
+void TestReportWordPages::headKeepsTheImageOnItsPage_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("cross-hole") << false << false;
+    QTest::newRow("cross-hole, English") << false << true;
+    QTest::newRow("single-hole") << true << false;
+    QTest::newRow("single-hole, English") << true << true;
+}
+
+// However long the head's texts, the title line and the head's rows keep
+// their heights, and with the row of the page image they take no more than
+// the page's text height: no text moves the image to a page of its own. No
+// head text is smaller than 6 pt or takes more than two lines, and the
+// pictures fit their cells.
+void TestReportWordPages::headKeepsTheImageOnItsPage()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(bool, english);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    const QString path = m_dir.filePath(QString("long-%1.docx").arg(QTest::currentDataTag()));
+    HvrWordOperation engine;
+    engine.setReportFlags(flagsOf(singleHole, english));
+    auto header = projectHeader();
+    fillWithLongTexts(header.data(), english);
+    header->setMarginTop(20);
+    header->setMarginBottom(20);
+    engine.setFileHeader(header);
+    const QString shape = m_dir.filePath("long-shape.png");
+    QVERIFY(engine.sectionShapePicture(singleHole).save(shape));
+    engine.addPageImage(Kind::SectionShape, shape);
+    engine.addPageImage(Kind::Curve, picture(m_dir, "page.png", 2008, 2480));
+    engine.addPageImage(Kind::WaveList, picture(m_dir, "page.png", 2008, 2480));
+    startReport(engine, path);
+    engine.insertCurvePages();
+    engine.insertWaveListPages();
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    const QDomDocument document = package.xml("word/document.xml");
+    const QList<QDomElement> tables = bodyTables(document);
+    QCOMPARE(tables.size(), 2);
+    for (int t = 1; t <= 2; ++t) {
+        const QDomElement title = tables.at(t - 1).previousSiblingElement("w:p");
+        const QDomElement spacing = title.elementsByTagName("w:spacing").at(0).toElement();
+        QCOMPARE(spacing.attribute("w:lineRule"), QString("exact"));
+        int height = spacing.attribute("w:line").toInt() * (title.elementsByTagName("w:br").size() + 1);
+        // The paragraph of the page break before the title.
+        height += t > 1 ? 20 : 0;
+        const QDomNodeList rows = tables.at(t - 1).elementsByTagName("w:tr");
+        QCOMPARE(rows.size(), 5);
+        int rowHeights[5] = {};
+        for (int r = 0; r < 5; ++r) {
+            const QDomElement rowHeight = rows.at(r).toElement().elementsByTagName("w:trHeight").at(0).toElement();
+            QCOMPARE(rowHeight.attribute("w:hRule"), QString("exact"));
+            rowHeights[r] = rowHeight.attribute("w:val").toInt();
+            height += rowHeights[r];
+        }
+        QVERIFY2(height <= bodyHeight(document), qPrintable(QString::number(height)));
+        QVERIFY(pictureHeight(package, t, 5, 1) > 0);
+        QVERIFY(pictureHeight(package, t, 5, 1) < rowHeights[4]);
+        QVERIFY(pictureHeight(package, t, 1, 3) > 0);
+        QVERIFY(pictureHeight(package, t, 1, 3) < rowHeights[0] * 4);
+        QVERIFY(twipsOf(title, "w:sz", "w:val") >= 12);
+        for (int row = 1; row <= 4; ++row) {
+            for (int column = 1; column <= 2; ++column) {
+                const QDomElement cell = package.wordCell(t, row, column);
+                QVERIFY(twipsOf(cell, "w:sz", "w:val") >= 12);
+                QVERIFY(runText(cell).count('\n') <= 1);
+                QVERIFY(!runText(cell).isEmpty());
+            }
+        }
+    }
+}
+
+void TestReportWordPages::headPictureKeepsItsDensity_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::newRow("section") << false;
+    QTest::newRow("probe") << true;
+}
+
+// The head picture is shown at the 300 dpi it is drawn for, so that its
+// texts, never under 25 pixels there, are no smaller than 6 pt on paper.
+void TestReportWordPages::headPictureKeepsItsDensity()
+{
+    QFETCH(bool, singleHole);
+    const QString path = m_dir.filePath(QString("density-%1.docx").arg(QTest::currentDataTag()));
+    HvrWordOperation engine;
+    engine.setReportFlags(flagsOf(singleHole, false));
+    engine.setFileHeader(projectHeader());
+    const QImage shape = engine.sectionShapePicture(singleHole);
+    QVERIFY(!shape.isNull());
+    const QString shapePath = m_dir.filePath(QString("density-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(shape.save(shapePath));
+    engine.addPageImage(Kind::SectionShape, shapePath);
+    engine.addPageImage(Kind::Curve, picture(m_dir, "page.png", 2008, 2480));
+    startReport(engine, path);
+    engine.insertCurvePages();
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    const QDomElement extent = package.wordCell(1, 1, 3).elementsByTagName("wp:extent").at(0).toElement();
+    const double inches = extent.attribute("cx").toDouble() / 914400.0;
+    QVERIFY(inches > 0);
+    const double dpi = shape.width() / inches;
+    QVERIFY2(qAbs(dpi - 300.0) < 3.0, qPrintable(QString::number(dpi)));
 }
 
 QTEST_MAIN(TestReportWordPages)

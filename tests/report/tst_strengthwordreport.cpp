@@ -35,12 +35,13 @@ StrengthFile strengthFile(int standard)
     header.setSiteCoeff(1.05f);
     header.setSonicSpeedCoeff(1.2f);
     // CECS02-2005: a planar test with results; CECS02-2020: an opposite test
-    // without results and without eta.
+    // without eta, whose second area has neither speed nor rebound, so that
+    // the member's results, stored as 0 MPa, were not computed.
     header.setTestMethod(standard == 0 ? 1 : 0);
     header.setStrengthAmendCoeff(standard == 0 ? 1.0f : NO_VALUE_F);
-    header.setStrengthStd(standard == 0 ? 3.456f : NO_VALUE_F);
-    header.setStrengthAvg(standard == 0 ? 31.26f : NO_VALUE_F);
-    header.setStrengthGuess(standard == 0 ? 26.44f : NO_VALUE_F);
+    header.setStrengthStd(standard == 0 ? 3.456f : 0.0f);
+    header.setStrengthAvg(standard == 0 ? 31.26f : 0.0f);
+    header.setStrengthGuess(standard == 0 ? 26.44f : 0.0f);
 
     WaveAnalyzeInfo &first = *file.areas.at(0);
     for (int reading = 0; reading < 16; ++reading) {
@@ -72,9 +73,18 @@ StrengthFile strengthFile(int standard)
     first.setSpeedAmended(4.3296f);
     first.setStrengthAmended(28.73f);
 
+    if (standard == 0)
+        return file;
     WaveAnalyzeInfo &second = *file.areas.at(1);
+    for (int reading = 0; reading < 16; ++reading)
+        second.setReboundValid(reading, 0);
+    second.setReboundAvg(NO_VALUE_F);
     second.setReboundAmended(NO_VALUE_F);
+    second.setPointPresent(0, 1);
+    second.sectionResult[0][QuantityTime] = NO_VALUE_F;
     second.setSpeed(NO_VALUE_F);
+    second.setSpeedAmended(NO_VALUE_F);
+    second.setStrengthAmended(0.0f);
     return file;
 }
 
@@ -175,6 +185,7 @@ void TestStrengthWordReport::cells_data()
     QTest::newRow("2020 T2 absent") << 1 << 1 << 9 << 8 << "";
     QTest::newRow("2020 angle") << 1 << 1 << 8 << 10 << "+90°";
     QTest::newRow("2020 face") << 1 << 1 << 8 << 12 << "侧面";
+    QTest::newRow("2020 second area T1 not computed") << 1 << 1 << 11 << 7 << "";
 
     QTest::newRow("deviation") << 0 << 2 << 6 << 2 << "3.46";
     QTest::newRow("mean") << 0 << 2 << 6 << 4 << "31.3";
@@ -195,10 +206,15 @@ void TestStrengthWordReport::cells_data()
     QTest::newRow("eta") << 0 << 2 << 9 << 10 << "1.000";
     QTest::newRow("no eta") << 1 << 2 << 9 << 10 << "";
     QTest::newRow("corrected strength") << 0 << 2 << 9 << 11 << "28.7";
-    QTest::newRow("no corrected rebound: no sum") << 0 << 2 << 10 << 4 << "";
-    QTest::newRow("no corrected rebound") << 0 << 2 << 10 << 6 << "";
-    QTest::newRow("no speed") << 0 << 2 << 10 << 7 << "";
     QTest::newRow("second area beta lambda") << 0 << 2 << 10 << 8 << "1.260";
+    QTest::newRow("no mean rebound") << 1 << 2 << 10 << 2 << "";
+    QTest::newRow("no mean rebound: no angle correction") << 1 << 2 << 10 << 3 << "";
+    QTest::newRow("no corrected rebound: no sum") << 1 << 2 << 10 << 4 << "";
+    QTest::newRow("no corrected rebound") << 1 << 2 << 10 << 6 << "";
+    QTest::newRow("no speed") << 1 << 2 << 10 << 7 << "";
+    QTest::newRow("no corrected speed") << 1 << 2 << 10 << 9 << "";
+    QTest::newRow("no strength") << 1 << 2 << 10 << 11 << "";
+    QTest::newRow("strength of a computed area") << 1 << 2 << 9 << 11 << "28.7";
 }
 
 void TestStrengthWordReport::cells()

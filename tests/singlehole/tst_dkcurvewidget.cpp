@@ -88,8 +88,8 @@ void TestDkCurveWidget::infoTextsForAKnownPoint()
     // A missing time gives a missing difference, not |-100 - T2|.
     point.sectionResult[0][2] = -100.0f;
     m_curve->infoWidget()->updateLabels();
-    QCOMPARE(text("labelRealTime0"), QStringLiteral("T1: -100.0"));
-    QCOMPARE(text("labelRealTimeDiff"), QStringLiteral("Td: -100.0"));
+    QCOMPARE(text("labelRealTime0"), QStringLiteral("T1: "));
+    QCOMPARE(text("labelRealTimeDiff"), QStringLiteral("Td: "));
 }
 
 void TestDkCurveWidget::infoTitleFollowsTheChannelSections_data()
@@ -118,8 +118,8 @@ void TestDkCurveWidget::infoSpeedOnlyWithATime_data()
     QTest::addColumn<float>("time");
     QTest::addColumn<QString>("speed");
     QTest::newRow("time") << 80.0f << QStringLiteral("V2: 4.100");
-    QTest::newRow("zero time") << 0.0f << QStringLiteral("V2: 0.000");
-    QTest::newRow("no time") << -100.0f << QStringLiteral("V2: 0.000");
+    QTest::newRow("zero time") << 0.0f << QStringLiteral("V2: ");
+    QTest::newRow("no time") << -100.0f << QStringLiteral("V2: ");
 }
 
 void TestDkCurveWidget::infoSpeedOnlyWithATime()

@@ -24,7 +24,7 @@ void TestDkDataTableWidget::rowTexts_data()
     QTest::addColumn<QString>("difference");
     QTest::newRow("first later") << 120.5f << 118.2f << "2.3";
     QTest::newRow("second later") << 118.2f << 120.5f << "2.3";
-    QTest::newRow("unset time") << -100.0f << 118.2f << "-100.0";
+    QTest::newRow("unset time") << -100.0f << 118.2f << "";
 }
 
 void TestDkDataTableWidget::rowTexts()

@@ -79,7 +79,8 @@ void TestDkPileInfoWidget::depthMovesByWholeSpacings_data()
     QTest::newRow("nearest spacing") << 2 << "10.26" << 3 << 10.3f;
     QTest::newRow("under one spacing") << 2 << "10.04" << 0 << 10.0f;
     QTest::newRow("twice at most") << 2 << "25" << 100 << 20.0f;
-    QTest::newRow("below zero") << 2 << "-5" << -100 << 0.0f;
+    QTest::newRow("below zero is refused") << 2 << "-5" << 0 << 10.0f;
+    QTest::newRow("zero") << 2 << "0" << -100 << 0.0f;
     QTest::newRow("not a number") << 2 << "abc" << 0 << 10.0f;
     QTest::newRow("empty") << 2 << "" << 0 << 10.0f;
     QTest::newRow("half a spacing deeper") << 6 << "11.25" << 3 << 11.5f;

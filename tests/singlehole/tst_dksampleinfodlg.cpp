@@ -140,7 +140,8 @@ void TestDkSampleInfoDlg::depthMovesByWholeSpacings_data()
     QTest::newRow("rounded to spacings") << 30.0f << "30.5" << 30.45f << bit;
     QTest::newRow("clamped to twice") << 30.0f << "100" << 60.0f << bit;
     QTest::newRow("below one spacing") << 30.0f << "30.1" << 30.0f << bit;
-    QTest::newRow("negative clamps to 0") << 30.0f << "-5" << 0.0f << bit;
+    QTest::newRow("negative is refused") << 30.0f << "-5" << 30.0f << 0;
+    QTest::newRow("zero") << 30.0f << "0" << 0.0f << bit;
     QTest::newRow("not a number keeps it") << 30.0f << "abc" << 30.0f << 0;
     QTest::newRow("empty keeps it") << 30.0f << "" << 30.0f << 0;
     QTest::newRow("shown text of a long depth") << 123.456789f << "123.457" << 123.456789f << bit;

@@ -25,22 +25,27 @@ void TestCqRegionDataTableWidget::cellsShowTheRegionValues_data()
     QTest::addColumn<float>("distance");
     QTest::addColumn<float>("time");
     QTest::addColumn<float>("speed");
+    QTest::addColumn<float>("rebound");
     QTest::addColumn<float>("value");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("measured") << 250.0f << 61.2f << 4.085f << 30.27f
+    QTest::newRow("measured") << 250.0f << 61.2f << 4.085f << 36.2f << 30.27f
                               << QStringList{"250.0", "61.2", "4.085", "30.3"};
-    QTest::newRow("not computed") << NO_VALUE_F << NO_VALUE_F << NO_VALUE_F << NO_VALUE_F
-                                  << QStringList{"", "", "", "-100.0"};
+    QTest::newRow("not computed") << NO_VALUE_F << NO_VALUE_F << NO_VALUE_F << NO_VALUE_F << NO_VALUE_F
+                                  << QStringList{"", "", "", ""};
+    // The evaluation stores 0 MPa for a region it has no strength for.
+    QTest::newRow("no readings") << 250.0f << 61.2f << 4.085f << NO_VALUE_F << 0.0f
+                                 << QStringList{"250.0", "61.2", "4.085", ""};
 }
 
-// Columns L1, T1, V, then the strength: L, T and V are blank without a value,
-// Va and the strengths always show their number.
+// Columns L1, T1, V and Va, then the strengths: a value that was not
+// computed is an empty cell.
 void TestCqRegionDataTableWidget::cellsShowTheRegionValues()
 {
     QFETCH(float, distance);
     QFETCH(float, time);
     QFETCH(float, speed);
+    QFETCH(float, rebound);
     QFETCH(float, value);
     QFETCH(QStringList, cells);
 
@@ -50,6 +55,7 @@ void TestCqRegionDataTableWidget::cellsShowTheRegionValues()
     region.sectionResult[0][QuantityTime] = time;
     region.setSpeed(speed);
     region.setSpeedAmended(speed);
+    region.setReboundAmended(rebound);
     region.setStrength(value);
     region.setStrengthAmended(value);
     CqRegionDataTableWidget view;
@@ -62,7 +68,7 @@ void TestCqRegionDataTableWidget::cellsShowTheRegionValues()
     QCOMPARE(table->item(1, 0)->text(), cells.at(0));
     QCOMPARE(table->item(1, 1)->text(), cells.at(1));
     QCOMPARE(table->item(1, 6)->text(), cells.at(2));
-    QCOMPARE(table->item(1, 7)->text(), speed == NO_VALUE_F ? QStringLiteral("-100.000") : cells.at(2));
+    QCOMPARE(table->item(1, 7)->text(), cells.at(2));
     QCOMPARE(table->item(1, 8)->text(), cells.at(3));
     QCOMPARE(table->item(1, 9)->text(), cells.at(3));
     QVERIFY(table->item(1, 5)->flags() & Qt::ItemIsEditable);

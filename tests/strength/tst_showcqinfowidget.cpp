@@ -63,6 +63,7 @@ private slots:
     void captionsAndDecimalsFollowTheStandard();
     void resultsShowTheHeader_data();
     void resultsShowTheHeader();
+    void resultsNeedAStrengthInEveryRegion();
     void choosingAStandardShowsItsCoefficients_data();
     void choosingAStandardShowsItsCoefficients();
     void aggregateChoiceIsReported();
@@ -131,6 +132,27 @@ void TestShowCqInfoWidget::resultsShowTheHeader()
     QCOMPARE(panel.text("lEditStrengthStd"), shown.at(1));
     QCOMPARE(panel.text("lEditStrengtGuessh"), shown.at(2));
     QVERIFY(panel.field<QLineEdit>("lEditStrengthAvg")->isEnabled());
+}
+
+// A region without readings has no strength, so the member's results, taken
+// over every region, were not computed either (the evaluation stores 0 MPa).
+void TestShowCqInfoWidget::resultsNeedAStrengthInEveryRegion()
+{
+    Panel panel(0);
+    StrengthFixture fixture(2);
+    for (const WaveAnalyzeInfoPtr &region : fixture.regions) {
+        region->setSpeedAmended(4.1f);
+        region->setReboundAmended(35.0f);
+    }
+    panel.info.setRegions(fixture.regions);
+    panel.info.updateAllParams(false);
+    QCOMPARE(panel.text("lEditStrengtGuessh"), QStringLiteral("28.0"));
+
+    fixture.regions.at(1)->setReboundAmended(NO_VALUE_F);
+    panel.info.updateAllParams(false);
+    QCOMPARE(panel.text("lEditStrengthAvg"), QString());
+    QCOMPARE(panel.text("lEditStrengthStd"), QString());
+    QCOMPARE(panel.text("lEditStrengtGuessh"), QString());
 }
 
 void TestShowCqInfoWidget::choosingAStandardShowsItsCoefficients_data()

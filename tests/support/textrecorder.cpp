@@ -1,7 +1,13 @@
 #include "textrecorder.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
+#include <QTransform>
 
+#include <cmath>
+
+// The painter hands texts over in its own coordinates with the transform
+// of the moment in the state.
 class TextRecorder::Engine : public QPaintEngine
 {
 public:
@@ -9,14 +15,26 @@ public:
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & DirtyTransform)
+            m_transform = state.transform();
+    }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        texts.append({item.text(), p.x(), p.x() + item.width(), p.y()});
+        const QFontMetricsF metrics(item.font());
+        const double scale = std::sqrt(std::abs(m_transform.determinant()));
+        const QPointF start = m_transform.map(p);
+        const QPointF end = m_transform.map(p + QPointF(item.width(), 0));
+        texts.append({item.text(), start.x(), end.x(), start.y(), start.y() - metrics.ascent() * scale,
+                      start.y() + metrics.descent() * scale, item.font().pixelSize() * scale});
     }
     Type type() const override { return User; }
+
+private:
+    QTransform m_transform;
 };
 
 TextRecorder::TextRecorder(const QSize &size)

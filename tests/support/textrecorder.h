@@ -9,7 +9,8 @@
 #include <memory>
 
 // A paint device of the given size at 96 dpi that draws nothing and keeps
-// every text painted on it, with where its baseline starts and ends.
+// every text painted on it, in device pixels: where its baseline starts and
+// ends, the top and bottom of its font's line, and its font's pixel size.
 class TextRecorder : public QPaintDevice
 {
 public:
@@ -19,6 +20,9 @@ public:
         double left = 0.0;
         double right = 0.0;
         double baseline = 0.0;
+        double top = 0.0;
+        double bottom = 0.0;
+        double pixelSize = 0.0;
     };
 
     explicit TextRecorder(const QSize &size);

@@ -1,5 +1,6 @@
 #include "datatablewidget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,6 +53,9 @@ private slots:
     void cleanup();
     void editAcceptsOnlyPlainNumbers_data();
     void editAcceptsOnlyPlainNumbers();
+    void typingANumberStartsEditing_data();
+    void typingANumberStartsEditing();
+    void typedValueIsHandedOnOnce();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -115,6 +119,80 @@ void TestDataTableWidget::editAcceptsOnlyPlainNumbers()
         QCOMPARE(edits.count(), 0);
         QVERIFY(loggedMessages().contains(QStringLiteral("输入出错!")));
     }
+}
+
+void TestDataTableWidget::typingANumberStartsEditing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: no editor opened
+
+    QTest::newRow("digit") << 2 << "75" << "75";
+    QTest::newRow("leading point") << 4 << ".5" << ".5";
+    QTest::newRow("minus") << 2 << "-3" << "-3";
+    QTest::newRow("letter") << 2 << "x5" << "";
+    QTest::newRow("read-only column") << 3 << "75" << "";
+}
+
+// As in a spreadsheet: a number typed into the current cell replaces its
+// value, from its first character on; any other key is the table's.
+void TestDataTableWidget::typingANumberStartsEditing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    DataTableWidget table(3, 7, columnLabels);
+    table.editCellsByTyping();
+    fill(&table, 3);
+    table.show();
+    table.setCurrentCell(1, column);
+    QSignalSpy edits(&table, &DataTableWidget::measurePointDataChanged);
+
+    QTest::keyClick(&table, typed.at(0).toLatin1());
+    auto *editor = table.viewport()->findChild<QLineEdit *>();
+    QCOMPARE(editor != nullptr, !stored.isEmpty());
+    if (!editor)
+        return;
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over from the event loop.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(table.item(1, column)->text(), stored);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.at(0).at(2).toFloat(), stored.toFloat());
+}
+
+// The receiver refreshes the table with the value it took while a cell is
+// current, as happens when the closing editor hands the focus back to the
+// table: the typed value is handed on once, and what the refresh shows is no
+// new edit.
+void TestDataTableWidget::typedValueIsHandedOnOnce()
+{
+    DataTableWidget table(3, 7, columnLabels);
+    table.editCellsByTyping();
+    fill(&table, 3);
+    table.show();
+    table.setCurrentCell(1, 2);
+    QList<float> handedOn;
+    connect(&table, &DataTableWidget::measurePointDataChanged, &table, [&](int row, int column, float value) {
+        handedOn.append(value);
+        QVector<QStringList> rows = tableRows(3);
+        rows[row][column] = QString::number(double(value) - 0.3, 'f', 1);
+        table.setCurrentCell(0, 0);
+        table.setTableData(rows, {});
+    });
+
+    QTest::keyClick(&table, '7');
+    auto *editor = table.viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(handedOn, QList<float>{75.0f});
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("74.7"));
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()

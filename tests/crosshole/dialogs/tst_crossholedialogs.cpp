@@ -89,7 +89,26 @@ void recordConnectWarnings(QtMsgType type, const QMessageLogContext &context, co
 
 const QString chineseLetter = QStringLiteral("桩");
 
+// A header whose curve limits are the ones a file gets when it is opened.
+FileHeaderPtr curveHeader()
+{
+    auto header = FileHeaderPtr::create();
+    const float maxima[] = {7.0f, 120.0f, 50000.0f};
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        for (int c = 0; c < 3; ++c) {
+            header->setCurveShow(s, c, 1);
+            header->setCurveMax(s, c, maxima[c]);
+        }
+    }
+    return header;
+}
+
+// How a test closes a dialog.
+enum class Close { Cancel, Escape, Window };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Close)
 
 class TestCrossHoleDialogs : public QObject
 {
@@ -135,6 +154,9 @@ private slots:
     void curveAdjustConfirmStores_data();
     void curveAdjustConfirmStores();
     void curveAdjustKeepsLimitsThatAreNoNumbers();
+    void curveAdjustKeepsLimitsInOrder();
+    void curveAdjustClosedPutsBackWhatItFound_data();
+    void curveAdjustClosedPutsBackWhatItFound();
     void curveAdjustOutsideTheSectionsWritesNothing();
     void filterAnalysisSteps();
     void languageChangeRenewsOnlyTheDialogsThatFollowIt();
@@ -480,7 +502,7 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
     QTest::newRow("untouched") << QString() << 5;
     QTest::newRow("whole number") << "12" << 12;
     QTest::newRow("whole number with zero decimals") << "3.0" << 3;
-    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("negative") << "-3" << 5;
     QTest::newRow("decimals") << "12.5" << 5;
     QTest::newRow("zero") << "0" << 0;
     QTest::newRow("empty") << "" << 5;
@@ -525,11 +547,12 @@ void TestCrossHoleDialogs::filterFrequenciesInKiloHertz_data()
 
     constexpr int stored = 7000;
     QTest::newRow("60") << "60" << 60000;
-    QTest::newRow("0.0005 rounds up") << "0.0005" << 1;
-    QTest::newRow("0.0004 rounds down") << "0.0004" << 0;
+    QTest::newRow("0.0015 rounds up") << "0.0015" << 2;
+    QTest::newRow("0.0014 rounds down") << "0.0014" << 1;
+    QTest::newRow("below 1 Hz") << "0.0005" << stored;
     QTest::newRow("text keeps the stored value") << "abc" << stored;
     QTest::newRow("number before text") << "2x1.5abc" << stored;
-    QTest::newRow("negative") << "-1" << -999;
+    QTest::newRow("negative") << "-1" << stored;
     QTest::newRow("largest") << "2147483.647" << std::numeric_limits<int>::max();
     QTest::newRow("beyond the Hz of an int") << "2147484" << stored;
     QTest::newRow("exponent") << "1e3" << stored;
@@ -555,16 +578,17 @@ void TestCrossHoleDialogs::filterOrderIsEvenWithinLimits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expected");
 
-    // The stored order is 31.
+    // The stored order is 31; an order outside 2 to 2000 is refused.
     QTest::newRow("empty") << "" << 32;
     QTest::newRow("text") << "abc" << 32;
-    QTest::newRow("one") << "1" << 2;
-    QTest::newRow("negative") << "-4" << 2;
+    QTest::newRow("one") << "1" << 32;
+    QTest::newRow("negative") << "-4" << 32;
+    QTest::newRow("two") << "2" << 2;
     QTest::newRow("odd") << "3" << 4;
     QTest::newRow("even") << "10" << 10;
     QTest::newRow("zero decimals") << "10.0" << 10;
     QTest::newRow("1999") << "1999" << 2000;
-    QTest::newRow("above the limit") << "5000" << 2000;
+    QTest::newRow("above the limit") << "5000" << 32;
     QTest::newRow("decimals") << "10.5" << 32;
 }
 
@@ -863,14 +887,7 @@ void TestCrossHoleDialogs::pileLeanMarksReachTheHeader()
 
 void TestCrossHoleDialogs::curveAdjustFillsFromTheHeader()
 {
-    auto header = FileHeaderPtr::create();
-    const float maxima[] = {7.0f, 120.0f, 50000.0f};
-    for (int s = 0; s < MAX_SECTIONS; ++s) {
-        for (int c = 0; c < 3; ++c) {
-            header->setCurveShow(s, c, 1);
-            header->setCurveMax(s, c, maxima[c]);
-        }
-    }
+    auto header = curveHeader();
     header->setCurveMax(2, 0, 7.26f);
     HvrCurveAdjustDlg dialog;
     dialog.setSection(5);
@@ -916,9 +933,7 @@ void TestCrossHoleDialogs::curveAdjustHandlers()
     QFETCH(bool, customEnabled);
     QFETCH(bool, editsEnabled);
 
-    auto header = FileHeaderPtr::create();
-    for (int c = 0; c < 3; ++c)
-        header->setCurveShow(1, c, 1);
+    auto header = curveHeader();
     HvrCurveAdjustDlg dialog;
     dialog.setSection(1);
     dialog.setFileHeader(header);
@@ -934,11 +949,13 @@ void TestCrossHoleDialogs::curveAdjustHandlers()
     QCOMPARE(box(&dialog, "cbCustomSpeed")->isEnabled(), customEnabled);
     QCOMPARE(edit(&dialog, "edtMaxSpeed")->isEnabled(), editsEnabled);
 
-    // Cancel takes nothing back.
+    // Cancel puts back what the dialog found.
     dialog.show();
     click(&dialog, "btnCancel");
-    QCOMPARE(header->curveShow(1, 0), quint8(storedShow));
+    QCOMPARE(header->curveShow(1, 0), quint8(1));
     QCOMPARE(header->curveCustom(1, 0), quint8(0));
+    QCOMPARE(header->curveAdjustValid(), quint8(0));
+    QCOMPARE(header->headerChanged(), quint8(0));
 }
 
 void TestCrossHoleDialogs::curveAdjustTypingWritesEachKeystroke()
@@ -981,7 +998,7 @@ void TestCrossHoleDialogs::curveAdjustConfirmStores()
 {
     QFETCH(bool, synchronise);
 
-    auto header = FileHeaderPtr::create();
+    auto header = curveHeader();
     HvrCurveAdjustDlg dialog;
     dialog.setSection(3);
     dialog.setFileHeader(header);
@@ -1003,16 +1020,16 @@ void TestCrossHoleDialogs::curveAdjustConfirmStores()
     for (int s = 0; s < MAX_SECTIONS; ++s) {
         const bool stored = synchronise || s == 3;
         QCOMPARE(header->curveCustom(s, 2), quint8(stored ? 1 : 0));
-        QCOMPARE(header->curveShow(s, 2), quint8(stored ? 1 : 0));
+        QCOMPARE(header->curveShow(s, 2), quint8(1));
         QCOMPARE(header->curveMin(s, 2), stored ? 12.0f : 0.0f);
-        QCOMPARE(header->curveMax(s, 2), stored ? 900.0f : 0.0f);
+        QCOMPARE(header->curveMax(s, 2), stored ? 900.0f : 50000.0f);
     }
 }
 
 // Neither typing nor OK turns a limit that is no number into a guess.
 void TestCrossHoleDialogs::curveAdjustKeepsLimitsThatAreNoNumbers()
 {
-    auto header = FileHeaderPtr::create();
+    auto header = curveHeader();
     for (int s = 0; s < MAX_SECTIONS; ++s)
         header->setCurveMax(s, 2, 700.0f);
     HvrCurveAdjustDlg dialog;
@@ -1028,11 +1045,95 @@ void TestCrossHoleDialogs::curveAdjustKeepsLimitsThatAreNoNumbers()
 
     dialog.show();
     click(&dialog, "btnConfirm");
-    QCOMPARE(edit(&dialog, "edtMaxPSD")->text(), QStringLiteral("700.0"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     for (int s = 0; s < MAX_SECTIONS; ++s) {
         QCOMPARE(header->curveMax(s, 2), 700.0f);
         QCOMPARE(header->curveMin(s, 2), 12.0f);
     }
+}
+
+// A lower limit of 5 over an upper one of 2 would leave no curve to see: it
+// is said, not written, and OK waits for a pair in order.
+void TestCrossHoleDialogs::curveAdjustKeepsLimitsInOrder()
+{
+    auto header = curveHeader();
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(0);
+    dialog.setFileHeader(header);
+    dialog.show();
+    box(&dialog, "cbCustomSpeed")->setChecked(true);
+    QLineEdit *lower = edit(&dialog, "edtMinSpeed");
+    QLineEdit *upper = edit(&dialog, "edtMaxSpeed");
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("2"));
+    lower->selectAll();
+    QTest::keyClicks(lower, QStringLiteral("5"));
+    QCOMPARE(header->curveMin(0, 0), 0.0f);
+    QCOMPARE(header->curveMax(0, 0), 2.0f);
+    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("fieldNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("声速深度曲线")));
+
+    click(&dialog, "btnConfirm");
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), lower);
+    QCOMPARE(header->curveMin(0, 0), 0.0f);
+
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("8"));
+    QCOMPARE(header->curveMin(0, 0), 5.0f);
+    QCOMPARE(header->curveMax(0, 0), 8.0f);
+    click(&dialog, "btnConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(header->curveMin(3, 0), 5.0f);
+    QCOMPARE(header->curveMax(3, 0), 8.0f);
+}
+
+void TestCrossHoleDialogs::curveAdjustClosedPutsBackWhatItFound_data()
+{
+    QTest::addColumn<Close>("how");
+
+    QTest::newRow("Cancel") << Close::Cancel;
+    QTest::newRow("Escape") << Close::Escape;
+    QTest::newRow("window closed") << Close::Window;
+}
+
+// Shown while typed, gone when the dialog is left without OK: the next save
+// writes the curves as they were.
+void TestCrossHoleDialogs::curveAdjustClosedPutsBackWhatItFound()
+{
+    QFETCH(Close, how);
+
+    auto header = curveHeader();
+    header->setCurveMax(2, 0, 7.26f);
+    const QByteArray before = headerBytes(header);
+    HvrCurveAdjustDlg dialog;
+    dialog.setSection(2);
+    dialog.setFileHeader(header);
+    dialog.show();
+    box(&dialog, "cbShowAmp")->setChecked(false);
+    box(&dialog, "cbCustomSpeed")->setChecked(true);
+    QLineEdit *upper = edit(&dialog, "edtMaxSpeed");
+    upper->selectAll();
+    QTest::keyClicks(upper, QStringLiteral("5.5"));
+    QCOMPARE(header->curveMax(2, 0), 5.5f);
+    QSignalSpy changed(&dialog, &HvrCurveAdjustDlg::curveAdjustChanged);
+
+    switch (how) {
+    case Close::Cancel:
+        click(&dialog, "btnCancel");
+        break;
+    case Close::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Close::Window:
+        dialog.close();
+        break;
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(headerBytes(header), before);
+    // The page shows the curves as they were again.
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestCrossHoleDialogs::curveAdjustOutsideTheSectionsWritesNothing()

@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cerrno>
+
 using namespace FileToolFiles;
 
 // The split and merge dialog driven through its buttons, with scripted file
@@ -29,6 +31,7 @@ private slots:
     void mergeRefusesToReplaceAChosenOrOpenFile_data();
     void mergeRefusesToReplaceAChosenOrOpenFile();
     void mergeAbandonsAnUnreadableFile();
+    void mergeNamesTheFileItCannotCreate();
     void failedWriteLeavesNoOutput_data();
     void failedWriteLeavesNoOutput();
     void choicesStartInTheLastUsedFolder();
@@ -257,6 +260,21 @@ void TestHvrFileSplitDlg::mergeAbandonsAnUnreadableFile()
     QVERIFY(!QFileInfo::exists(path(QStringLiteral("hole_合并.tmu"))));
 }
 
+// The folder of the chosen files is gone when the merge starts.
+void TestHvrFileSplitDlg::mergeNamesTheFileItCannotCreate()
+{
+    const QString folder = path(QStringLiteral("piles"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeStoredSingleHole(folder + QStringLiteral("/hole_a.tmu"), {2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(folder + QStringLiteral("/hole_b.tmu"), {4000, 3000}, 2));
+    chooseMergeFile(1, folder + QStringLiteral("/hole_a.tmu"));
+    chooseMergeFile(2, folder + QStringLiteral("/hole_b.tmu"));
+    QVERIFY(QDir(folder).removeRecursively());
+    click(QStringLiteral("btnConfirm"));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：%2")
+                                .arg(folder + QStringLiteral("/hole_合并.tmu"), qt_error_string(ENOENT)));
+}
+
 void TestHvrFileSplitDlg::failedWriteLeavesNoOutput_data()
 {
     QTest::addColumn<bool>("merge");
@@ -297,7 +315,7 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
         QVERIFY(limit.isActive());
         click(merge ? QStringLiteral("btnConfirm") : QStringLiteral("btnYes"));
     }
-    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1").arg(output));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1\n原因：%2").arg(output, qt_error_string(EFBIG)));
     QCOMPARE(contents(output), outputBytes);
     QCOMPARE(contents(first), firstBytes);
     QCOMPARE(contents(second), secondBytes);

@@ -9,7 +9,8 @@
 
 // The seven cell texts of one single-hole point: depth (m), L1 (mm), T1
 // (us), L2 (mm), T2 (us), their time difference T (us) and the speed Vp
-// between the receivers (km/s). T is the no-value mark when either time is.
+// between the receivers (km/s), as the data table, its report pages and the
+// workbook show them. A value not computed is an empty text.
 QStringList singleHoleRow(const WaveAnalyzeInfo &point);
 
 // |T1 - T2| in us, or the no-value mark when either time holds it.

@@ -1,0 +1,41 @@
+#ifndef STAGEDFILE_H
+#define STAGEDFILE_H
+
+#include <QString>
+
+// An output that another writer (such as a printer writing a PDF file)
+// makes under a name of its own: it is written to a temporary file in the
+// target's folder, which replaces the target only when commit() is called,
+// after the bytes are on disk. Until then, and whenever the output fails, the
+// target stays as it was; a staged file not committed is removed with the
+// object. A link as target keeps pointing at the file it names, which is
+// replaced; a target that exists and is not a regular file is refused.
+class StagedFile
+{
+public:
+    explicit StagedFile(const QString &target);
+    ~StagedFile();
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    // Creates the empty temporary file, with the permissions of the target
+    // where it exists; false, with errorString() set, when that fails.
+    bool open();
+    // Where the writer writes; empty before open().
+    QString temporaryPath() const { return m_temporaryPath; }
+    // Puts the written file in the target's place; false, with errorString()
+    // set and the target unchanged, when that fails.
+    bool commit();
+
+    // The system's text of what failed (see writefailure.h).
+    QString errorString() const { return m_error; }
+
+private:
+    void discard();
+
+    QString m_target;
+    QString m_temporaryPath;
+    QString m_error;
+};
+
+#endif // STAGEDFILE_H

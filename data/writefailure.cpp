@@ -1,0 +1,108 @@
+#include "writefailure.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+
+namespace {
+
+struct KnownError
+{
+    int number;
+    const char *words;
+};
+
+// The errors a user can act on; every other error keeps the system's text.
+constexpr KnownError knownErrors[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("WriteFailure", "磁盘空间已满")},
+    {EDQUOT, QT_TRANSLATE_NOOP("WriteFailure", "磁盘空间已满")},
+    {EFBIG, QT_TRANSLATE_NOOP("WriteFailure", "文件超出了系统允许的大小")},
+    {EACCES, QT_TRANSLATE_NOOP("WriteFailure", "没有访问权限")},
+    {EPERM, QT_TRANSLATE_NOOP("WriteFailure", "没有访问权限")},
+    {EROFS, QT_TRANSLATE_NOOP("WriteFailure", "磁盘或文件夹是只读的")},
+};
+
+bool reachedSizeLimit(const QString &path)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    const QFileInfo file(path);
+    return file.exists() && quint64(file.size()) >= quint64(limit.rlim_cur);
+}
+
+// A device that wrote part of its buffer reports no error of its own; the
+// system's error of the call that took no more is the reason then.
+QString failure(const QIODevice &device, int systemError)
+{
+    return systemError != 0 ? WriteFailure::systemText(systemError) : device.errorString();
+}
+
+bool isDiskFull(const QString &path)
+{
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    return storage.isValid() && storage.bytesAvailable() < qMax(1, storage.blockSize());
+}
+
+} // namespace
+
+QString WriteFailure::reason(const QString &systemError)
+{
+    for (const KnownError &known : knownErrors) {
+        if (systemError == systemText(known.number))
+            return tr(known.words);
+    }
+    return systemError;
+}
+
+QString WriteFailure::withReason(const QString &message, const QString &systemError)
+{
+    const QString words = reason(systemError);
+    return words.isEmpty() ? message : message + QLatin1Char('\n') + tr("原因：%1").arg(words);
+}
+
+QString WriteFailure::systemText(int errorNumber)
+{
+    return qt_error_string(errorNumber);
+}
+
+QString WriteFailure::notRegularFile()
+{
+    return tr("目标不是普通文件");
+}
+
+bool WriteFailure::writeWhole(QIODevice *device, const char *bytes, qint64 size, QString *error)
+{
+    for (qint64 written = 0; written < size;) {
+        errno = 0;
+        const qint64 count = device->write(bytes + written, size - written);
+        if (count <= 0) {
+            *error = failure(*device, errno);
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
+bool WriteFailure::flush(QFileDevice *file, QString *error)
+{
+    errno = 0;
+    if (file->flush())
+        return true;
+    *error = failure(*file, errno);
+    return false;
+}
+
+QString WriteFailure::probableCause(const QString &path)
+{
+    if (reachedSizeLimit(path))
+        return systemText(EFBIG);
+    if (isDiskFull(path))
+        return systemText(ENOSPC);
+    return QString();
+}

@@ -1,0 +1,44 @@
+#ifndef WRITEFAILURE_H
+#define WRITEFAILURE_H
+
+#include <QCoreApplication>
+#include <QString>
+
+class QFileDevice;
+class QIODevice;
+
+// Why a write failed, in words a user understands. The system's text of an
+// error (what QFileDevice::errorString() holds after a failed open, write,
+// flush or rename) is recognised for a full disk, a file beyond the size the
+// system allows, a missing permission and a read-only disk; any other text is
+// the reason as it stands.
+class WriteFailure
+{
+    Q_DECLARE_TR_FUNCTIONS(WriteFailure)
+
+public:
+    // The reason in the user's words; empty when the text is empty.
+    static QString reason(const QString &systemError);
+    // message, followed on a line of its own by the reason when there is one.
+    static QString withReason(const QString &message, const QString &systemError);
+
+    // The system's text of an error number, as a failed file operation gives it.
+    static QString systemText(int errorNumber);
+    // The refusal of a target that exists and is not a regular file (a
+    // folder, a pipe, a device), in the user's words.
+    static QString notRegularFile();
+
+    // Writes all size bytes, going on after a short write. False when not all
+    // were written; *error then holds the system's text of the call that
+    // failed (a buffered device that cannot flush does not say it itself).
+    static bool writeWhole(QIODevice *device, const char *bytes, qint64 size, QString *error);
+    // The same for a flush of what a file buffers.
+    static bool flush(QFileDevice *file, QString *error);
+
+    // What an output that another writer cut short met, as the system would
+    // have said it: a full disk where path lies, or a file that reached the
+    // size limit of this process. Empty when neither is the case.
+    static QString probableCause(const QString &path);
+};
+
+#endif // WRITEFAILURE_H

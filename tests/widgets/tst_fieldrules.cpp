@@ -1,0 +1,257 @@
+#include "dialogbuttons.h"
+#include "editnumbers.h"
+#include "fieldnote.h"
+#include "formscrollarea.h"
+#include "headertextvalidator.h"
+#include "numbervalidator.h"
+#include "wheelfocusguard.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// Each character as its own keystroke, as a user types it.
+void type(QLineEdit *edit, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QString noteText(const QWidget *field)
+{
+    const FieldNote *note = FieldNote::of(field);
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+// A window holding one field, shown as the dialogs are.
+struct FieldWindow
+{
+    QWidget window;
+    QLineEdit *edit = new QLineEdit(&window);
+
+    FieldWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        window.show();
+    }
+};
+
+enum class Format { Angle, NotNegative, PositiveWhole, Any };
+
+NumberFormat numberFormat(Format format)
+{
+    switch (format) {
+    case Format::Angle:
+        return NumberFormat::fixed(1).within(0, 360);
+    case Format::NotNegative:
+        return NumberFormat::fixed(2).atLeast(0);
+    case Format::PositiveWhole:
+        return NumberFormat::whole().positive();
+    case Format::Any:
+        break;
+    }
+    return NumberFormat::fixed(2);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Format)
+
+// What the fields of dialogs and information panels take, and how they say
+// it: numbers within a range, texts within their header field's bytes, the
+// wheel only with the focus.
+class TestFieldRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberFieldRefusesKeystrokes_data();
+    void numberFieldRefusesKeystrokes();
+    void takeNumberSaysWhatTheFieldTakes_data();
+    void takeNumberSaysWhatTheFieldTakes();
+    void confirmWaitsForNumbersTheFieldsTake();
+    void hoveringShowsWhatTheFieldTakes();
+    void textFieldStopsAtTheHeaderBytes_data();
+    void textFieldStopsAtTheHeaderBytes();
+    void wheelChangesOnlyTheFocusedBox();
+};
+
+void TestFieldRules::numberFieldRefusesKeystrokes_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("angle within") << Format::Angle << "359.5" << "359.5";
+    QTest::newRow("angle beyond") << Format::Angle << "1300" << "130";
+    QTest::newRow("letters") << Format::NotNegative << "x1a.5" << "1.5";
+    QTest::newRow("sign where none is taken") << Format::NotNegative << "-5" << "5";
+    QTest::newRow("sign where one is taken") << Format::Any << "-5" << "-5";
+    QTest::newRow("second point") << Format::Any << "1.2.3" << "1.23";
+    // Below the range but toward zero: typing may still get there.
+    QTest::newRow("zero of a positive field") << Format::PositiveWhole << "0" << "0";
+}
+
+void TestFieldRules::numberFieldRefusesKeystrokes()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    FieldWindow field;
+    NumberValidator::attach(field.edit, numberFormat(format));
+    type(field.edit, typed);
+    QCOMPARE(field.edit->text(), kept);
+    QCOMPARE(noteText(field.edit), kept == typed ? QString() : NumberValidator::whatItTakes(numberFormat(format)));
+}
+
+void TestFieldRules::takeNumberSaysWhatTheFieldTakes_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("said");
+
+    QTest::newRow("in range") << Format::PositiveWhole << "650" << true << false;
+    QTest::newRow("below the range") << Format::PositiveWhole << "0" << false << true;
+    QTest::newRow("emptied") << Format::NotNegative << "" << false << true;
+    QTest::newRow("fraction in a whole field") << Format::PositiveWhole << "6.5" << false << true;
+    // A stored value outside the range, left as it was shown.
+    QTest::newRow("stored value untouched") << Format::PositiveWhole << "-20" << false << false;
+}
+
+void TestFieldRules::takeNumberSaysWhatTheFieldTakes()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, shown);
+    QFETCH(bool, taken);
+    QFETCH(bool, said);
+
+    const NumberFormat numbers = numberFormat(format);
+    FieldWindow field;
+    NumberValidator::attach(field.edit, numbers);
+    field.edit->setText(shown);
+    const std::optional<double> number = takeNumber(field.edit, numbers, -20);
+    QCOMPARE(number.has_value(), taken);
+    QCOMPARE(field.edit->text(), taken ? shown : numbers.text(-20));
+    QCOMPARE(noteText(field.edit), said ? NumberValidator::whatItTakes(numbers) : QString());
+}
+
+void TestFieldRules::confirmWaitsForNumbersTheFieldsTake()
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *untouched = new QLineEdit(QStringLiteral("0"), &dialog);
+    auto *spacing = new QLineEdit(QStringLiteral("820"), &dialog);
+    layout->addWidget(untouched);
+    layout->addWidget(spacing);
+    layout->addLayout(createConfirmCancelRow(&dialog));
+    const NumberFormat positive = NumberFormat::whole().positive();
+    NumberValidator::attach(untouched, positive);
+    NumberValidator::attach(spacing, positive);
+    dialog.show();
+    auto *confirm = dialog.findChild<QPushButton *>(QStringLiteral("btnConfirm"));
+
+    spacing->selectAll();
+    type(spacing, QStringLiteral("0"));
+    confirm->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), spacing);
+    QCOMPARE(noteText(spacing), NumberValidator::whatItTakes(positive));
+
+    type(spacing, QStringLiteral("650"));
+    confirm->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestFieldRules::hoveringShowsWhatTheFieldTakes()
+{
+    FieldWindow field;
+    HeaderTextValidator::attach(field.edit, FileHeader::DetectNameField);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), field.edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field.edit, &hover);
+    QCOMPARE(QToolTip::text(), qobject_cast<const FieldValidator *>(field.edit->validator())->whatItTakes());
+    QVERIFY(QToolTip::text().contains(QLatin1String("32")));
+}
+
+void TestFieldRules::textFieldStopsAtTheHeaderBytes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString pile = QStringLiteral("ZH-12#桩(K3+250.5左幅)-Ⅲ区-SZ20");
+    QTest::newRow("fits") << QStringLiteral("P-7") << QStringLiteral("P-7");
+    QTest::newRow("pile number") << pile + QStringLiteral("-补测") << pile;
+    QTest::newRow("no half character") << QString(31, QLatin1Char('A')) + QStringLiteral("桩")
+                                       << QString(31, QLatin1Char('A'));
+}
+
+void TestFieldRules::textFieldStopsAtTheHeaderBytes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    FieldWindow field;
+    HeaderTextValidator::attach(field.edit, FileHeader::PileNumField);
+    type(field.edit, typed);
+    QCOMPARE(field.edit->text(), kept);
+    QCOMPARE(noteText(field.edit).isEmpty(), kept == typed);
+    // The header keeps all of it.
+    FileHeader header;
+    header.setPileNum(field.edit->text());
+    QCOMPARE(header.pileNum(), kept);
+}
+
+// Through the application's own routing, as a real wheel turns: the event
+// goes first to the box under the pointer.
+void TestFieldRules::wheelChangesOnlyTheFocusedBox()
+{
+    QWidget window;
+    auto *area = new FormScrollArea(&window);
+    auto *form = new QWidget;
+    auto *formLayout = new QVBoxLayout(form);
+    auto *box = new QComboBox(form);
+    box->addItems({QStringLiteral("圆桩"), QStringLiteral("方桩"), QStringLiteral("椭圆桩")});
+    auto *edit = new QLineEdit(form);
+    formLayout->addWidget(box);
+    formLayout->addSpacing(800);
+    formLayout->addWidget(edit);
+    area->setWidget(form);
+    (new QVBoxLayout(&window))->addWidget(area);
+    WheelFocusGuard::guard(&window);
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+
+    const auto turnWheel = [box] {
+        const QPointF at(box->width() / 2, box->height() / 2);
+        QWheelEvent wheel(at, box->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system delivers it (sendEvent would make it the
+        // program's own event, which goes to the box alone).
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(box, &wheel);
+    };
+    turnWheel();
+    QCOMPARE(box->currentIndex(), 0);
+    QVERIFY(!box->hasFocus());
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+
+    box->setFocus();
+    turnWheel();
+    QCOMPARE(box->currentIndex(), 1);
+}
+
+QTEST_MAIN(TestFieldRules)
+#include "tst_fieldrules.moc"

@@ -1,0 +1,47 @@
+#include "fieldnote.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int ShownMilliseconds = 4000;
+constexpr char NoteName[] = "fieldNote";
+
+} // namespace
+
+FieldNote::FieldNote(QWidget *window)
+    : QLabel(window)
+    , m_pTimer(new QTimer(this))
+{
+    setObjectName(QLatin1String(NoteName));
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Box);
+    setMargin(3);
+    m_pTimer->setSingleShot(true);
+    m_pTimer->setInterval(ShownMilliseconds);
+    connect(m_pTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+FieldNote *FieldNote::of(const QWidget *field)
+{
+    return field->window()->findChild<FieldNote *>(QLatin1String(NoteName), Qt::FindDirectChildrenOnly);
+}
+
+void FieldNote::showBeside(QLineEdit *field, const QString &text)
+{
+    QWidget *window = field->window();
+    FieldNote *note = of(field);
+    if (!note)
+        note = new FieldNote(window);
+    note->setText(text);
+    note->adjustSize();
+    QPoint at = field->mapTo(window, QPoint(0, field->height()));
+    at.setX(qBound(0, at.x(), qMax(0, window->width() - note->width())));
+    note->move(at);
+    note->show();
+    note->raise();
+    note->m_pTimer->start();
+}

@@ -1,0 +1,28 @@
+#ifndef FIELDNOTE_H
+#define FIELDNOTE_H
+
+#include <QLabel>
+
+class QLineEdit;
+class QTimer;
+
+// A short note under a field of a dialog or panel, such as what the field
+// takes when a keystroke or a typed value was refused. It stays for a few
+// seconds whatever is typed meanwhile (a tool tip would vanish with the next
+// key); each window has one, which the next note replaces.
+class FieldNote : public QLabel
+{
+    Q_OBJECT
+
+public:
+    static void showBeside(QLineEdit *field, const QString &text);
+    // The note of the field's window, shown or not; nullptr before the first.
+    static FieldNote *of(const QWidget *field);
+
+private:
+    explicit FieldNote(QWidget *window);
+
+    QTimer *m_pTimer;
+};
+
+#endif // FIELDNOTE_H
