@@ -10,14 +10,17 @@ RawPointConversion::RawPointConversion(const FileHeader &header, Mode mode, bool
     , m_mode(mode)
     , m_newerStorage(newerStorage)
     , m_shallowestKept(std::numeric_limits<qint32>::max())
+    , m_blank(std::make_unique<WaveAnalyzeInfo>())
+    , m_previous(m_blank.get())
 {
 }
 
+RawPointConversion::~RawPointConversion() = default;
+
 bool RawPointConversion::addPoint(const WaveGroupPtr &group)
 {
-    auto point = WaveAnalyzeInfoPtr::create();
-    fillAnalyzeInfo(point.data(), *group, m_header, m_mode == SingleHoleMode);
-    point->modified = 0;
+    const auto point = WaveAnalyzeInfoPtr::create(WaveAnalyzeInfo::WavesAndSpectraToFill);
+    fillNewAnalyzeInfo(point.data(), *group, m_header, m_mode == SingleHoleMode);
     static_assert(sizeof(group->wave) == sizeof(point->wave), "both records hold six waves");
     std::memcpy(group->wave, point->wave, sizeof group->wave);
 
@@ -28,8 +31,8 @@ bool RawPointConversion::addPoint(const WaveGroupPtr &group)
             m_shallowestKept = group->depth;
         }
     } else {
-        repairBadWaves(point.data(), m_previous);
-        m_previous = *point;
+        repairBadWaves(point.data(), *m_previous);
+        m_previous = point.data();
     }
     m_groups.prepend(group);
     m_points.prepend(point);

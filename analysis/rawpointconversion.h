@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <memory>
+
 // Turns the points of a raw instrument file, read in file order, into the
 // page's lists (reverse file order): each point gets a fresh analysis record
 // with converted samples, which are also copied over the recorded waves.
@@ -19,6 +21,9 @@ public:
     enum Mode { CrossHoleMode, SingleHoleMode };
 
     RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage);
+    ~RawPointConversion();
+    RawPointConversion(const RawPointConversion &) = delete;
+    RawPointConversion &operator=(const RawPointConversion &) = delete;
 
     // Returns whether the point was kept.
     bool addPoint(const WaveGroupPtr &group);
@@ -31,7 +36,10 @@ private:
     Mode m_mode;
     bool m_newerStorage;
     qint32 m_shallowestKept;
-    WaveAnalyzeInfo m_previous;
+    // The waves a cross-hole point is repaired from: those of the point
+    // before, a new record's for the first.
+    std::unique_ptr<const WaveAnalyzeInfo> m_blank;
+    const WaveAnalyzeInfo *m_previous;
     QList<WaveGroupPtr> m_groups;
     QList<WaveAnalyzeInfoPtr> m_points;
 };

@@ -108,6 +108,16 @@ void fillAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHe
     }
 }
 
+void fillNewAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header, bool singleHoleMode)
+{
+    fillAnalyzeInfo(info, group, header, singleHoleMode);
+    const int sections = header.usableSectionCount();
+    const int samples = group.usableSampleCount();
+    for (int s = 0; s < MAX_SECTIONS; ++s)
+        std::fill(info->wave[s] + (s < sections ? samples : 0), info->wave[s] + MAX_WAVE_SAMPLES, qint16(0));
+    std::memset(info->spectrum, 0, sizeof info->spectrum);
+}
+
 void fillStrAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header)
 {
     fillPointHead(info, group, header);

@@ -23,6 +23,10 @@ qint16 convertToInstrumentSample(qint16 value);
 // samples the point's count, both kept within the record's capacity. In
 // single-hole mode the delay is the point's own and the time correction is 0.
 void fillAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header, bool singleHoleMode);
+// The same for a record constructed with WavesAndSpectraToFill: every byte of
+// its waves and spectra is written, so it ends as a new record filled by
+// fillAnalyzeInfo, without zeroing first the samples the conversion writes.
+void fillNewAnalyzeInfo(WaveAnalyzeInfo *info, const WaveGroup &group, const FileHeader &header, bool singleHoleMode);
 
 // Fills a freshly constructed strength record: the three measuring points
 // whose presence flag is exactly 1 get their wave, calibration zero, delay and

@@ -9,15 +9,15 @@
 #include "saturatedint.h"
 #include "sectionrules.h"
 
-#include <QThread>
+#include "workerpool.h"
+
 #include <QtDebug>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <thread>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,8 +29,12 @@ constexpr double KilometresPerMetre = 0.001;
 constexpr double AmplitudeCriticalDrop = 6.0;
 // Standards whose amplitude critical value is their own, not the mean - 6 dB.
 constexpr int OwnAmplitudeCriticalStandards[] = {15, 16};
-// Below this many points per thread, threads cost more than they save.
-constexpr int MinPointsPerThread = 32;
+// Below this many waves per thread, threads cost more than they save: a
+// wave's transform pays for a wake-up, its pick alone far less, and the
+// results from the picks never do.
+constexpr int TransformedWavesPerThread = 64;
+constexpr int PickedWavesPerThread = 1024;
+constexpr int SerialOnly = std::numeric_limits<int>::max();
 // Points a thread takes at a time.
 constexpr int PointsPerBlock = 8;
 
@@ -48,7 +52,7 @@ SectionEvaluation::SectionEvaluation(FileHeader *header, const QList<WaveAnalyze
     , m_groups(groups)
     , m_mode(mode)
     , m_manualAssistEnabled(manualAssistEnabled)
-    , m_threads(QThread::idealThreadCount())
+    , m_threads(WorkerPool::threadCount() + 1)
     , m_changed(size_t(points.size()), 0)
 {
 }
@@ -70,32 +74,14 @@ SectionEvaluation::SectionRange SectionEvaluation::sectionRange(int section) con
 }
 
 // Each point is handled by exactly one thread and writes only its own
-// records, so the results equal those of a serial run. The threads take
-// blocks of points as they finish the last, so a thread the machine holds up
-// leaves its share to the others.
-void SectionEvaluation::forEachPoint(const std::function<void(int)> &work) const
+// records, so the results equal those of a serial run. Waking the pool's
+// threads pays only for enough work: each thread takes its share of at least
+// wavesPerThread waves.
+void SectionEvaluation::forEachPoint(int sections, int wavesPerThread, const std::function<void(int)> &work) const
 {
     const int count = m_points.size();
-    const int threads = std::clamp(count / MinPointsPerThread, 1, m_threads);
-    if (threads == 1) {
-        for (int i = 0; i < count; ++i)
-            work(i);
-        return;
-    }
-    std::atomic<int> next(0);
-    const auto takeBlocks = [&work, &next, count] {
-        for (int begin = next.fetch_add(PointsPerBlock); begin < count; begin = next.fetch_add(PointsPerBlock)) {
-            for (int i = begin; i < std::min(begin + PointsPerBlock, count); ++i)
-                work(i);
-        }
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(takeBlocks);
-    takeBlocks();
-    for (std::thread &worker : workers)
-        worker.join();
+    const int threads = std::clamp(count * sections / wavesPerThread, 1, m_threads);
+    WorkerPool::forEach(count, threads, PointsPerBlock, work);
 }
 
 void SectionEvaluation::detachLists()
@@ -158,16 +144,17 @@ void SectionEvaluation::pickPoint(int index, int s)
 
 bool SectionEvaluation::calcSectionFirstArrival(int section, bool keepFlags)
 {
-    return evaluatePoints(section, keepFlags, &SectionEvaluation::pickUnlessSkipped);
+    return evaluatePoints(section, keepFlags, PickedWavesPerThread, &SectionEvaluation::pickUnlessSkipped);
 }
 
-bool SectionEvaluation::evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int))
+bool SectionEvaluation::evaluatePoints(int section, bool keepFlags, int wavesPerThread,
+                                       void (SectionEvaluation::*update)(int, int))
 {
     if (m_points.isEmpty())
         return false;
     const SectionRange range = sectionRange(section);
     detachLists();
-    forEachPoint([this, range, update](int i) {
+    forEachPoint(range.last - range.first + 1, wavesPerThread, [this, range, update](int i) {
         for (int s = range.first; s <= range.last; ++s)
             (this->*update)(i, s);
     });
@@ -190,7 +177,7 @@ void SectionEvaluation::pickAndMeasure(int index, int section)
 
 bool SectionEvaluation::calcSectionResults(int section, bool keepFlags)
 {
-    return evaluatePoints(section, keepFlags, &SectionEvaluation::updateResults);
+    return evaluatePoints(section, keepFlags, SerialOnly, &SectionEvaluation::updateResults);
 }
 
 void SectionEvaluation::updateResults(int index, int s)
@@ -211,7 +198,7 @@ void SectionEvaluation::updateResults(int index, int s)
 
 bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
 {
-    return evaluatePoints(section, keepFlags, &SectionEvaluation::updateMainFrequency);
+    return evaluatePoints(section, keepFlags, TransformedWavesPerThread, &SectionEvaluation::updateMainFrequency);
 }
 
 // The spectrum is computed aside and written only where it differs.
@@ -338,7 +325,7 @@ bool SectionEvaluation::calcAllProfileParams(bool keepFlags)
     qDebug("calcAllProfileParams: 计算首波所有参数!");
     if (m_points.isEmpty())
         return false;
-    evaluatePoints(-1, keepFlags, &SectionEvaluation::pickAndMeasure);
+    evaluatePoints(-1, keepFlags, TransformedWavesPerThread, &SectionEvaluation::pickAndMeasure);
     calcSectionPsd(-1, keepFlags);
     return calcSectionCriticalValues(-1, m_header->checkStandard(), keepFlags);
 }

@@ -36,8 +36,8 @@ public:
     SectionEvaluation(FileHeader *header, const QList<WaveAnalyzeInfoPtr> &points, const QList<WaveGroupPtr> &groups,
                       Mode mode, bool manualAssistEnabled);
 
-    // Points are evaluated on this many threads (1: serially); the results do
-    // not depend on it.
+    // Points are evaluated on at most this many threads (1: serially; at most
+    // the pool's threads and the caller); the results do not depend on it.
     void setThreadCount(int threads);
 
     bool calcSectionFirstArrival(int section, bool keepFlags);
@@ -66,15 +66,16 @@ private:
     };
 
     SectionRange sectionRange(int section) const;
-    void forEachPoint(const std::function<void(int)> &work) const;
+    void forEachPoint(int sections, int wavesPerThread, const std::function<void(int)> &work) const;
     // Records are replaced from several threads only in detached lists.
     void detachLists();
     // The record of a point about to change, which is then marked.
     WaveAnalyzeInfo *changedPoint(int index);
     bool markPoints(bool keepFlags);
     // update(point, section) for every point and section of the range, on
-    // the evaluation's threads; then the changed points are marked.
-    bool evaluatePoints(int section, bool keepFlags, void (SectionEvaluation::*update)(int, int));
+    // the evaluation's threads where each gets wavesPerThread waves; then the
+    // changed points are marked.
+    bool evaluatePoints(int section, bool keepFlags, int wavesPerThread, void (SectionEvaluation::*update)(int, int));
     void pickPoint(int index, int section);
     void pickUnlessSkipped(int index, int section);
     void pickAndMeasure(int index, int section);

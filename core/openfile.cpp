@@ -1,23 +1,9 @@
 #include "openfile.h"
 
-#include "heldrecords.h"
 #include "pointlists.h"
 #include "settings.h"
 
 #include <algorithm>
-
-namespace {
-
-QList<WaveAnalyzeInfoPtr> copiesOf(const QList<WaveAnalyzeInfoPtr> &records)
-{
-    QList<WaveAnalyzeInfoPtr> copies;
-    copies.reserve(records.size());
-    for (const WaveAnalyzeInfoPtr &record : records)
-        copies.append(record ? WaveAnalyzeInfoPtr::create(*record) : WaveAnalyzeInfoPtr());
-    return copies;
-}
-
-} // namespace
 
 OpenFile::OpenFile(FileKind kind, QObject *parent)
     : QObject(parent)
@@ -155,7 +141,7 @@ void OpenFile::markStateRestored()
 OpenFile::Snapshot OpenFile::snapshot() const
 {
     return Snapshot{m_kind, m_folder, m_path, m_header ? FileHeaderPtr::create(*m_header) : FileHeaderPtr(),
-                    copiesOf(m_points)};
+                    HeldList<WaveAnalyzeInfo>(m_points)};
 }
 
 bool OpenFile::isHeaderChanged() const

@@ -3,6 +3,7 @@
 
 #include "fileheader.h"
 #include "filekind.h"
+#include "heldrecords.h"
 #include "wavegroup.h"
 #include "waveanalyzeinfo.h"
 
@@ -27,16 +28,18 @@ public:
     // Every record and the header are to be written.
     static constexpr int AllModified = 4;
 
-    // What a report job works on: copies of the header and of the analysed
-    // records, so the job shares nothing the GUI thread may change while it
-    // runs. The raw records are not part of it.
+    // What a report job works on: a copy of the header and the analysed
+    // records as they were when it was taken. The records are shared with the
+    // file and held for as long as the snapshot lives, so the file copies
+    // each one before it changes it, as for an undo state: the job sees no
+    // change made while it runs. The raw records are not part of it.
     struct Snapshot
     {
         FileKind kind = FileKind::CrossHole;
         QString folder;
         QString path;
         FileHeaderPtr header;
-        QList<WaveAnalyzeInfoPtr> points;
+        HeldList<WaveAnalyzeInfo> points;
     };
 
     explicit OpenFile(FileKind kind, QObject *parent = nullptr);
@@ -93,7 +96,7 @@ public:
     // marks no longer say what differs from it.
     void markStateRestored();
 
-    // Taken on the GUI thread.
+    // Taken on the GUI thread; it costs no copy of a record.
     Snapshot snapshot() const;
 
     // Asks the views of the file to focus a point: section or channel in bits

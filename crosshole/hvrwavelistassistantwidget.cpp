@@ -239,10 +239,7 @@ bool HvrWaveListAssistantWidget::tracesOverlap(int first, int second) const
 
 int HvrWaveListAssistantWidget::traceSampleCount(int point) const
 {
-    const WaveAnalyzeInfo &record = *waveDataAt(point);
-    if (record.sectionSkip[focusedSection()])
-        return 0;
-    return qMin(record.usableSampleCount(), getWaveSampleCount());
+    return TraceLayerKey::shownSampleCount(*waveDataAt(point), focusedSection(), getWaveSampleCount());
 }
 
 QPointF HvrWaveListAssistantWidget::sampleVertex(int point, int sample) const
@@ -344,6 +341,22 @@ void HvrWaveListAssistantWidget::invalidatePicture()
     m_bPictureValid = false;
 }
 
+TraceLayerKey::Layout HvrWaveListAssistantWidget::traceLayout(const QRect &rect) const
+{
+    TraceLayerKey::Layout layout;
+    layout.area = rect;
+    layout.widgetSize = size();
+    layout.plot = drawRect();
+    layout.section = focusedSection();
+    layout.sampleCount = getWaveSampleCount();
+    layout.stretchLevel = waveSpaceScale();
+    layout.ampLevel = waveAmpScale();
+    layout.geometry = m_geometry;
+    return layout;
+}
+
+// The axis and the black traces are drawn again only when what they show
+// changed; the pick lines go over them every time.
 void HvrWaveListAssistantWidget::rebuildPicture(const QRect &rect)
 {
     m_pictureRect = rect;
@@ -351,10 +364,23 @@ void HvrWaveListAssistantWidget::rebuildPicture(const QRect &rect)
     QPainter painter;
     beginOnImage(&painter, &m_picture, rect.topLeft());
     calcDrawArea(&painter);
-    drawAxis(&painter);
+    const TraceLayerKey::Layout layout = traceLayout(rect);
+    if (m_traceKey.matches(layout, waveDataList())) {
+        painter.end();
+        m_picture = m_traceLayer.copy();
+        beginOnImage(&painter, &m_picture, rect.topLeft());
+    } else {
+        drawAxis(&painter);
+        if (hasPlot()) {
+            painter.save();
+            drawTraces(&painter, rect, -1);
+            painter.restore();
+        }
+        m_traceLayer = m_picture.copy();
+        m_traceKey.take(layout, waveDataList());
+    }
     if (hasPlot()) {
         painter.save();
-        drawTraces(&painter, rect, -1);
         // The assist line changes while it is drawn, so it is never kept.
         m_firstArrivalLine = pickLine(Pick::FirstArrival);
         m_amplitudeLine = pickLine(Pick::Amplitude);

@@ -3,6 +3,7 @@
 
 #include "rowgeometry.h"
 #include "showhvrwavewidgetbase.h"
+#include "tracelayerkey.h"
 
 #include <QCursor>
 #include <QImage>
@@ -19,10 +20,12 @@
 //
 // The axis, the black traces and the pick lines are kept in a picture that
 // is rebuilt only when the records, levels, size or section change
-// (updateWaveWidget after an edit). A paint copies the picture and draws over
-// it, on a copy of the rows they reach, the focused trace, the traces that
-// lie over it, the pick lines there and the assist line, so every paint
-// equals a paint without the picture.
+// (updateWaveWidget after an edit); of that, the axis and the traces are
+// drawn again only when what they show changed (TraceLayerKey), so a change
+// of the picks alone redraws the pick lines. A paint copies the picture and
+// draws over it, on a copy of the rows they reach, the focused trace, the
+// traces that lie over it, the pick lines there and the assist line, so every
+// paint equals a paint without the picture.
 class HvrWaveListAssistantWidget : public ShowHvrWaveWidgetBase
 {
     Q_OBJECT
@@ -96,6 +99,7 @@ private:
     void drawPickLines(QPainter *painter, bool withAssistLine);
 
     void invalidatePicture();
+    TraceLayerKey::Layout traceLayout(const QRect &rect) const;
     void rebuildPicture(const QRect &rect);
     // The rows of the picture the paint of m_paintRect draws over; empty when
     // it draws nothing over the picture.
@@ -117,6 +121,9 @@ private:
     bool m_bPictureValid = false;
     QRect m_pictureRect;
     QImage m_picture;
+    // The axis and black traces of the picture, and what they show.
+    QImage m_traceLayer;
+    TraceLayerKey m_traceKey;
     // The pick lines in the picture.
     QPolygonF m_firstArrivalLine;
     QPolygonF m_amplitudeLine;

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 
 #include <algorithm>
+#include <utility>
 
 // Records that an undo state holds are shared with the page, never copied
 // when the state is taken. Such a record must not change any more: whoever
@@ -35,10 +36,21 @@ public:
         : HeldList(other.m_records)
     {
     }
+    // The holds go with the records; the list moved from holds nothing.
+    HeldList(HeldList &&other) noexcept
+        : m_records(std::move(other.m_records))
+    {
+        other.m_records.clear();
+    }
     HeldList &operator=(const HeldList &other)
     {
         HeldList copy(other);
         std::swap(m_records, copy.m_records);
+        return *this;
+    }
+    HeldList &operator=(HeldList &&other) noexcept
+    {
+        std::swap(m_records, other.m_records);
         return *this;
     }
     ~HeldList()

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -59,6 +60,19 @@ WaveAnalyzeInfo::WaveAnalyzeInfo(RecordKind kind)
         initStrength();
     else
         initCrossHole();
+}
+
+// The cross-hole start values lie before the waves and after the spectra.
+WaveAnalyzeInfo::WaveAnalyzeInfo(WavesToFill)
+{
+    static_assert(offsetof(WaveAnalyzeInfo, spectrum) == offsetof(WaveAnalyzeInfo, wave) + sizeof wave
+                      && offsetof(WaveAnalyzeInfo, flawType) == offsetof(WaveAnalyzeInfo, spectrum) + sizeof spectrum,
+                  "the spectra follow the waves, and the tail the spectra");
+    auto *bytes = reinterpret_cast<char *>(this);
+    std::memset(bytes, 0, offsetof(WaveAnalyzeInfo, wave));
+    std::memset(bytes + offsetof(WaveAnalyzeInfo, flawType), 0,
+                sizeof(WaveAnalyzeInfo) - offsetof(WaveAnalyzeInfo, flawType));
+    initCrossHole();
 }
 
 void WaveAnalyzeInfo::initCrossHole()

@@ -42,6 +42,10 @@ struct WaveAnalyzeInfo
 
     // A new record with the start values of its kind.
     explicit WaveAnalyzeInfo(RecordKind kind = CrossHoleRecord);
+    // A new cross-hole record whose waves and spectra hold nothing defined
+    // yet: for those who write every byte of them at once.
+    enum WavesToFill { WavesAndSpectraToFill };
+    explicit WaveAnalyzeInfo(WavesToFill);
 
     int usableSectionCount() const { return ::usableSectionCount(sectionCount); }
     int usableSampleCount() const;

@@ -178,8 +178,9 @@ void PointCorrections::correctInclination(int section)
     const int end = header.pileLeanEnd(section);
     qDebug("启动斜管修正 section, start, end ... %d, %d, %d", section, qMin(begin, end), qMax(begin, end));
     const OpenFile *file = m_parts.crossHoleView->openFile();
-    // Only the points from the first mark on change.
-    m_lists->detachRecords(qMin(begin, end), file->pointCount() - 1);
+    // The distances change from the first mark on, and every speed is
+    // computed again.
+    m_lists->detachRecords(0, file->pointCount() - 1);
     if (!correctTubeInclination(file->points(), section, begin, end))
         return;
     m_lists->forgetUndoHistory();

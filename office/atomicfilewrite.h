@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QFileDevice;
 class QIODevice;
 
 // Writes a whole file through a temporary file in the target folder that
@@ -12,11 +15,16 @@ class QIODevice;
 class AtomicFileWrite
 {
 public:
+    // Writes into the temporary file, which it may also seek in; false when
+    // a write failed, with the reason in *error where it has one.
+    using Fill = std::function<bool(QFileDevice *file, QString *error)>;
+
     // Refuses targets that exist and are not regular files (folders, devices).
     static bool write(const QString &path, const QByteArray &bytes, QString *error);
-
-private:
-    static bool writeWhole(QIODevice *file, const QByteArray &bytes);
+    static bool write(const QString &path, const Fill &fill, QString *error);
+    // Goes on after a short write; false when the system refused a write,
+    // with its reason (a full disk) in the device's errorString().
+    static bool writeWhole(QIODevice *file, const char *bytes, qint64 size);
 };
 
 #endif // ATOMICFILEWRITE_H

@@ -1,6 +1,5 @@
 #include "worddocument.h"
 
-#include "atomicfilewrite.h"
 #include "ooxmlelements.h"
 #include "xmlpartwriter.h"
 #include "xmltext.h"
@@ -194,7 +193,8 @@ bool WordDocument::load(const ZipPackage::Parts &parts, QString *error)
     }
     if (!parsePart(parts, m_mainPart, &m_document, error))
         return false;
-    if (body().isNull()) {
+    m_body = m_document.documentElement().firstChildElement("w:body");
+    if (m_body.isNull()) {
         *error = QStringLiteral("%1 has no body").arg(m_mainPart);
         return false;
     }
@@ -209,8 +209,24 @@ bool WordDocument::load(const ZipPackage::Parts &parts, QString *error)
     if (parts.contains(SettingsPart) && !parsePart(parts, SettingsPart, &m_settings, error))
         return false;
     m_parts = parts;
+    takeInventory();
     currentParagraph();
     return true;
+}
+
+void WordDocument::takeInventory()
+{
+    const QDomNodeList sections = m_body.elementsByTagName("w:sectPr");
+    for (int i = 0; i < sections.size(); ++i)
+        m_sections.append(sections.at(i).toElement());
+    for (QDomElement e = m_body.firstChildElement("w:tbl"); !e.isNull(); e = e.nextSiblingElement("w:tbl"))
+        m_tables.append(e);
+    const QDomNodeList drawings = m_document.elementsByTagName("wp:docPr");
+    for (int i = 0; i < drawings.size(); ++i)
+        m_lastDrawingId = std::max(m_lastDrawingId, drawings.at(i).toElement().attribute("id").toInt());
+    static const QRegularExpression idPattern("^rId(\\d+)$");
+    for (const QDomElement &r : OoxmlElements::children(m_relationships.documentElement(), "Relationship"))
+        m_lastRelationshipId = std::max(m_lastRelationshipId, idPattern.match(r.attribute("Id")).captured(1).toInt());
 }
 
 void WordDocument::makeDocumentContentType()
@@ -221,11 +237,6 @@ void WordDocument::makeDocumentContentType()
     }
 }
 
-QDomElement WordDocument::body() const
-{
-    return m_document.documentElement().firstChildElement("w:body");
-}
-
 QString WordDocument::relationshipsPath() const
 {
     return relationshipsPathOf(m_mainPart);
@@ -233,17 +244,17 @@ QString WordDocument::relationshipsPath() const
 
 QDomElement WordDocument::currentParagraph()
 {
-    QDomElement container = body();
-    QDomElement last = container.lastChildElement();
+    QDomElement last = m_body.lastChildElement();
     const QDomElement finalSection = last.tagName() == "w:sectPr" ? last : QDomElement();
     QDomElement candidate = finalSection.isNull() ? last : finalSection.previousSiblingElement();
-    if (candidate.tagName() == "w:p")
+    // A paragraph that closes a section belongs to that section.
+    if (candidate.tagName() == "w:p" && candidate.firstChildElement("w:pPr").firstChildElement("w:sectPr").isNull())
         return candidate;
     QDomElement paragraph = m_document.createElement("w:p");
     if (finalSection.isNull())
-        container.appendChild(paragraph);
+        m_body.appendChild(paragraph);
     else
-        container.insertBefore(paragraph, finalSection);
+        m_body.insertBefore(paragraph, finalSection);
     return paragraph;
 }
 
@@ -367,29 +378,24 @@ void WordDocument::insertPageBreak()
     currentParagraph().appendChild(run);
 }
 
-QList<QDomElement> WordDocument::sections() const
-{
-    QList<QDomElement> list;
-    const QDomNodeList nodes = body().elementsByTagName("w:sectPr");
-    for (int i = 0; i < nodes.size(); ++i)
-        list.append(nodes.at(i).toElement());
-    return list;
-}
-
 int WordDocument::sectionCount() const
 {
-    return sections().size();
+    return m_sections.size();
 }
 
 QDomElement WordDocument::section(int number) const
 {
-    const QList<QDomElement> all = sections();
-    return number >= 1 && number <= all.size() ? all.at(number - 1) : QDomElement();
+    return m_sections.value(number - 1);
+}
+
+QDomElement WordDocument::lastSection() const
+{
+    return m_sections.isEmpty() ? QDomElement() : m_sections.last();
 }
 
 void WordDocument::setPageOrientation(bool landscape)
 {
-    QDomElement last = section(sectionCount());
+    QDomElement last = lastSection();
     if (last.isNull())
         return;
     QDomElement size = OoxmlElements::ensureChild(last, "w:pgSz", OoxmlElements::sectionPropertyOrder());
@@ -441,8 +447,7 @@ int WordDocument::addTable(int rows, int columns)
     if (rows < 1 || columns < 1 || rows > 1000 || columns > 63)
         return 0;
     QDomElement paragraph = currentParagraph();
-    const QDomElement last = section(sectionCount());
-    const QDomElement margins = last.firstChildElement("w:pgMar");
+    const QDomElement margins = lastSection().firstChildElement("w:pgMar");
     const int textWidth = std::max(columns * 100, pageSize(sectionCount()).width()
                                                       - margins.attribute("w:left").toInt()
                                                       - margins.attribute("w:right").toInt());
@@ -450,29 +455,17 @@ int WordDocument::addTable(int rows, int columns)
         WordTable::create(m_document, rows, columns, textWidth, paragraph.firstChildElement("w:pPr"));
     // An empty insertion paragraph becomes the table; the text goes on in a
     // new paragraph after it, formatted the same way.
-    QDomNode parent = paragraph.parentNode();
-    parent.insertAfter(table, paragraph);
-    parent.insertAfter(paragraphLike(paragraph), table);
+    m_body.insertAfter(table, paragraph);
+    m_body.insertAfter(paragraphLike(paragraph), table);
     if (paragraph.firstChildElement("w:r").isNull())
-        parent.removeChild(paragraph);
-
-    int number = 0;
-    for (QDomElement e = body().firstChildElement("w:tbl"); !e.isNull(); e = e.nextSiblingElement("w:tbl")) {
-        ++number;
-        if (e == table)
-            break;
-    }
-    return number;
+        m_body.removeChild(paragraph);
+    m_tables.append(table);
+    return m_tables.size();
 }
 
 WordTable WordDocument::table(int number) const
 {
-    int count = 0;
-    for (QDomElement e = body().firstChildElement("w:tbl"); !e.isNull(); e = e.nextSiblingElement("w:tbl")) {
-        if (++count == number)
-            return WordTable(e);
-    }
-    return WordTable();
+    return WordTable(m_tables.value(number - 1));
 }
 
 bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const QString &path, QString *error,
@@ -513,19 +506,14 @@ bool WordDocument::insertCellPicture(int tableNumber, int row, int column, const
 QString WordDocument::addImagePart(const QByteArray &png, QString *fileName)
 {
     const QString folder = m_mainPart.left(m_mainPart.lastIndexOf('/') + 1);
-    int n = 1;
-    while (m_parts.contains(folder + QStringLiteral("media/image%1.png").arg(n)))
-        ++n;
-    const QString target = QStringLiteral("media/image%1.png").arg(n);
+    while (m_parts.contains(folder + QStringLiteral("media/image%1.png").arg(m_nextImageNumber)))
+        ++m_nextImageNumber;
+    const QString target = QStringLiteral("media/image%1.png").arg(m_nextImageNumber++);
     m_parts.insert(folder + target, png);
     *fileName = target.section('/', -1);
     ensureDefaultContentType("png", "image/png");
 
-    int id = 0;
-    static const QRegularExpression idPattern("^rId(\\d+)$");
-    for (const QDomElement &r : OoxmlElements::children(m_relationships.documentElement(), "Relationship"))
-        id = std::max(id, idPattern.match(r.attribute("Id")).captured(1).toInt());
-    const QString relationshipId = QStringLiteral("rId%1").arg(id + 1);
+    const QString relationshipId = QStringLiteral("rId%1").arg(++m_lastRelationshipId);
     m_relationships.documentElement().appendChild(
         child(m_relationships, "Relationship", {{"Id", relationshipId}, {"Type", ImageType}, {"Target", target}}));
     return relationshipId;
@@ -539,11 +527,7 @@ QDomElement WordDocument::pictureRun(const QString &relationshipId, qint64 width
         if (!root.hasAttribute(namespaces.at(i)))
             root.setAttribute(namespaces.at(i), namespaces.at(i + 1));
     }
-    int drawingId = 0;
-    const QDomNodeList drawings = m_document.elementsByTagName("wp:docPr");
-    for (int i = 0; i < drawings.size(); ++i)
-        drawingId = std::max(drawingId, drawings.at(i).toElement().attribute("id").toInt());
-    ++drawingId;
+    const int drawingId = ++m_lastDrawingId;
     const QString cx = QString::number(width);
     const QString cy = QString::number(height);
 
@@ -590,7 +574,7 @@ void WordDocument::ensureDefaultContentType(const QString &extension, const QStr
                        types.firstChild());
 }
 
-bool WordDocument::save(const QString &path, QString *error)
+bool WordDocument::save(const QString &path, QString *error, const ZipPackage::Progress &progress)
 {
     ZipPackage::Parts parts = m_parts;
     parts.insert(ContentTypesPart, XmlPartWriter::write(m_contentTypes));
@@ -598,6 +582,5 @@ bool WordDocument::save(const QString &path, QString *error)
     parts.insert(relationshipsPath(), XmlPartWriter::write(m_relationships));
     if (!m_settings.isNull())
         parts.insert(SettingsPart, XmlPartWriter::write(m_settings));
-    QByteArray archive;
-    return ZipPackage::write(parts, &archive, error) && AtomicFileWrite::write(path, archive, error);
+    return ZipPackage::save(parts, path, error, progress);
 }

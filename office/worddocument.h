@@ -14,6 +14,11 @@
 // relationships, the content types and every other part as bytes. Text goes
 // to the insertion point, which is always the end of the body: the last
 // paragraph before the final section properties. Lengths are in twips.
+//
+// A report adds thousands of tables and pictures, and a search of the whole
+// body for each of them would make its time grow with the square of its
+// pages: the document keeps its body, its sections, its tables and the last
+// numbers it gave out, taken when it is loaded and kept up as it grows.
 class WordDocument
 {
 public:
@@ -59,18 +64,18 @@ public:
     // twips when higher (0: no limit).
     bool insertCellPicture(int table, int row, int column, const QString &path, QString *error, int maxHeight = 0);
 
-    bool save(const QString &path, QString *error);
+    bool save(const QString &path, QString *error, const ZipPackage::Progress &progress = {});
 
 private:
     WordDocument() = default;
     bool load(const ZipPackage::Parts &parts, QString *error);
-    QDomElement body() const;
+    void takeInventory();
     QDomElement currentParagraph();
     void setLineSpacing(const QString &line, const QString &rule);
     QDomElement runProperties() const;
     void applyRunFormat();
-    QList<QDomElement> sections() const;
     QDomElement section(int number) const;
+    QDomElement lastSection() const;
     QString relationshipsPath() const;
     QString addImagePart(const QByteArray &png, QString *fileName);
     // An empty paragraph formatted like the given one.
@@ -85,6 +90,16 @@ private:
     QDomDocument m_relationships;
     QDomDocument m_contentTypes;
     QDomDocument m_settings;
+
+    QDomElement m_body;
+    // The section properties in body order, the last one the final section's;
+    // the document adds no section and removes none.
+    QList<QDomElement> m_sections;
+    // The tables of the body in order; a new one is always the last.
+    QList<QDomElement> m_tables;
+    int m_lastDrawingId = 0;
+    int m_lastRelationshipId = 0;
+    int m_nextImageNumber = 1;
 
     // The selection's font, applied to every run typed from now on.
     QString m_fontName;

@@ -73,7 +73,7 @@ bool WordEngineNew::save()
         return false;
     qDebug("保存新文件!");
     m_error.clear();
-    if (!m_document->save(m_fileName, &m_error)) {
+    if (!m_document->save(m_fileName, &m_error, m_saveProgress)) {
         qDebug("保存word文档失败 fileName, error ... %s, %s", qPrintable(m_fileName), qPrintable(m_error));
         return false;
     }

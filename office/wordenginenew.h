@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class WordDocument;
@@ -43,6 +44,9 @@ public:
     // Writes the document; false when nothing was written (no document, no
     // file name, or the write failed), and then no file under the name changed.
     bool save();
+    // Called while the document is written, with the share written so far
+    // (0 to 1); on the thread that saves.
+    void setSaveProgress(const std::function<void(double done)> &progress) { m_saveProgress = progress; }
     // Saves first when asked and returns that result (true otherwise), then
     // drops the document, the file name and the created flag.
     bool close(bool saveFirst);
@@ -116,6 +120,7 @@ private:
 
     std::unique_ptr<WordDocument> m_document;
     QString m_fileName;
+    std::function<void(double done)> m_saveProgress;
     bool m_createdNew = false;
     QString m_error;
 };

@@ -1,10 +1,14 @@
 #include "zippackage.h"
 
+#include "atomicfilewrite.h"
+
 #include <zip.h>
 
+#include <QFileDevice>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <memory>
 
@@ -19,6 +23,8 @@ constexpr zip_uint64_t MaxTotalSize = 256ull * 1024 * 1024;
 // parts always give the same bytes.
 constexpr zip_uint16_t FixedDosTime = 0;
 constexpr zip_uint16_t FixedDosDate = (0 << 9) | (1 << 5) | 1;
+// Progress is reported in steps of this share of the archive.
+constexpr double ProgressPrecision = 0.01;
 
 // Pictures come compressed: deflating them again costs time and saves nothing.
 bool isCompressedPicture(const QString &name)
@@ -65,19 +71,111 @@ bool readEntry(zip_t *archive, zip_uint64_t index, zip_uint64_t size, QByteArray
     return zip_fread(file.get(), data->data(), size) == zip_int64_t(size);
 }
 
-bool readSource(zip_source_t *source, QByteArray *bytes)
+// libzip writes the archive through this source into the file: it seeks
+// back to complete each entry's header once the entry's data are written.
+// The source has no archive to read, so libzip starts a new one.
+class FileTarget
 {
-    if (zip_source_open(source) < 0)
-        return false;
-    bool ok = zip_source_seek(source, 0, SEEK_END) == 0;
-    const zip_int64_t size = ok ? zip_source_tell(source) : -1;
-    ok = ok && size >= 0 && size < INT_MAX && zip_source_seek(source, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(int(size));
-        ok = zip_source_read(source, bytes->data(), zip_uint64_t(size)) == size;
+public:
+    explicit FileTarget(QFileDevice *file)
+        : m_file(file)
+    {
+        zip_error_init(&m_error);
     }
-    zip_source_close(source);
-    return ok;
+    ~FileTarget() { zip_error_fini(&m_error); }
+    FileTarget(const FileTarget &) = delete;
+    FileTarget &operator=(const FileTarget &) = delete;
+
+    static zip_int64_t callback(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        return static_cast<FileTarget *>(state)->answer(data, length, command);
+    }
+
+private:
+    zip_int64_t fail(int zipError, int systemError = 0)
+    {
+        zip_error_set(&m_error, zipError, systemError);
+        return -1;
+    }
+
+    zip_int64_t seek(void *data, zip_uint64_t length)
+    {
+        const zip_int64_t offset =
+            zip_source_seek_compute_offset(zip_uint64_t(m_file->pos()), zip_uint64_t(m_file->size()), data, length,
+                                           &m_error);
+        return offset >= 0 && m_file->seek(offset) ? 0 : fail(ZIP_ER_SEEK, EINVAL);
+    }
+
+    zip_int64_t answer(void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+                ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            return fail(ZIP_ER_READ, ENOENT);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, length);
+        case ZIP_SOURCE_BEGIN_WRITE:
+        case ZIP_SOURCE_COMMIT_WRITE:
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            return AtomicFileWrite::writeWhole(m_file, static_cast<const char *>(data), qint64(length))
+                       ? zip_int64_t(length)
+                       : fail(ZIP_ER_WRITE, EIO);
+        case ZIP_SOURCE_SEEK_WRITE:
+            return seek(data, length);
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_file->pos();
+        default:
+            return fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    QFileDevice *m_file;
+    zip_error_t m_error;
+};
+
+void reportProgress(zip_t *, double done, void *state)
+{
+    (*static_cast<ZipPackage::Progress *>(state))(done);
+}
+
+bool writeArchive(const ZipPackage::Parts &parts, QFileDevice *file, QString *error, ZipPackage::Progress progress)
+{
+    FileTarget target(file);
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_function_create(&FileTarget::callback, &target, &zipError);
+    zip_t *zip = source ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &zipError) : nullptr;
+    if (!zip) {
+        *error = zipErrorText(&zipError);
+        zip_source_free(source);
+        zip_error_fini(&zipError);
+        return false;
+    }
+    zip_error_fini(&zipError);
+    if (progress)
+        zip_register_progress_callback_with_state(zip, ProgressPrecision, reportProgress, nullptr, &progress);
+    // zip_source_buffer does not copy: the parts stay alive until zip_close.
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        if (!addPart(zip, it.key(), it.value())) {
+            *error = QString::fromLocal8Bit(zip_strerror(zip));
+            zip_discard(zip);
+            return false;
+        }
+    }
+    if (zip_close(zip) != 0) {
+        *error = QString::fromLocal8Bit(zip_strerror(zip));
+        zip_discard(zip);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -127,39 +225,9 @@ bool ZipPackage::read(const QByteArray &archive, Parts *parts, QString *error)
     return true;
 }
 
-bool ZipPackage::write(const Parts &parts, QByteArray *archive, QString *error)
+bool ZipPackage::save(const Parts &parts, const QString &path, QString *error, const Progress &progress)
 {
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &zipError);
-    zip_t *zip = target ? zip_open_from_source(target, ZIP_TRUNCATE, &zipError) : nullptr;
-    if (!zip) {
-        *error = zipErrorText(&zipError);
-        zip_source_free(target);
-        zip_error_fini(&zipError);
-        return false;
-    }
-    zip_error_fini(&zipError);
-    // The buffer source must outlive zip_close, which writes into it.
-    zip_source_keep(target);
-    // zip_source_buffer does not copy: the parts stay alive until zip_close.
-    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
-        if (!addPart(zip, it.key(), it.value())) {
-            *error = QString::fromLocal8Bit(zip_strerror(zip));
-            zip_discard(zip);
-            zip_source_free(target);
-            return false;
-        }
-    }
-    if (zip_close(zip) != 0) {
-        *error = QString::fromLocal8Bit(zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(target);
-        return false;
-    }
-    const bool ok = readSource(target, archive);
-    zip_source_free(target);
-    if (!ok)
-        *error = QStringLiteral("cannot read the written archive");
-    return ok;
+    return AtomicFileWrite::write(
+        path, [&](QFileDevice *file, QString *fillError) { return writeArchive(parts, file, fillError, progress); },
+        error);
 }

@@ -8,6 +8,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 namespace {
 
 // A measuring area holds three ultrasonic points.
@@ -20,13 +22,14 @@ HvrExcelOperation::HvrExcelOperation(QObject *parent)
 {
 }
 
-void HvrExcelOperation::setReportFiles(const ReportFiles &files)
+void HvrExcelOperation::setReportFiles(ReportFiles files)
 {
     QMutexLocker lock(&m_mutex);
     m_fileHeader = files.points.header;
     m_strFileHeader = files.regions.header;
-    m_points = files.points.points;
-    m_strengthRegions = files.regions.points;
+    m_points = files.points.points.records();
+    m_strengthRegions = files.regions.points.records();
+    m_reportFiles = std::move(files);
 }
 
 void HvrExcelOperation::setFileHeader(const QSharedPointer<FileHeader> &header)

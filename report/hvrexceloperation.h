@@ -28,7 +28,7 @@ public:
     explicit HvrExcelOperation(QObject *parent = nullptr);
 
     // Both files in one call, as the report host hands them to a job.
-    void setReportFiles(const ReportFiles &files);
+    void setReportFiles(ReportFiles files);
     void setFileHeader(const QSharedPointer<FileHeader> &header);
     void setStrFileHeader(const QSharedPointer<FileHeader> &header);
     void setOutputFile(const QString &path);
@@ -77,6 +77,8 @@ private:
     QSharedPointer<FileHeader> m_strFileHeader;
     QList<WaveAnalyzeInfoPtr> m_points;
     QList<WaveAnalyzeInfoPtr> m_strengthRegions;
+    // A job's files: they hold its records for as long as it runs.
+    ReportFiles m_reportFiles;
     QString m_outputFile;
 };
 

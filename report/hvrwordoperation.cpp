@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -114,12 +115,13 @@ void HvrWordOperation::initLayout()
     m_plotMargins = QMarginsF(int(10 * m_pxPerMm), int(2 * m_pxPerMm), int(5 * m_pxPerMm), int(5 * m_pxPerMm));
 }
 
-void HvrWordOperation::setReportFiles(const ReportFiles &files)
+void HvrWordOperation::setReportFiles(ReportFiles files)
 {
     m_header = files.points.header;
     m_strHeader = files.regions.header;
-    m_pointList = files.points.points;
-    m_strengthList = files.regions.points;
+    m_pointList = files.points.points.records();
+    m_strengthList = files.regions.points.records();
+    m_reportFiles = std::move(files);
 }
 
 void HvrWordOperation::setFileHeader(const FileHeaderPtr &fileHeader)

@@ -46,7 +46,7 @@ public:
 
     // Data feed: a job's engine takes both files in one call, the engine of
     // print and preview its header and points one by one.
-    void setReportFiles(const ReportFiles &files);
+    void setReportFiles(ReportFiles files);
     void setFileHeader(const FileHeaderPtr &fileHeader);
     FileHeaderPtr fileHeader() const { return m_header; }
     void setStrFileHeader(const FileHeaderPtr &fileHeader);
@@ -301,8 +301,12 @@ private:
     // "<dir>/<base>-<word>-<number>.png" in the output folder, or in the
     // Word job's own folder while it runs.
     QString pageImagePath(const QString &word, int number) const;
-    // The Word pages of the page images, from the progress value 80 to 95.
+    // The Word pages of the page images; the progress goes on with every
+    // page from 80 to 95, and while the document is written up to 99.
     void insertWordReportPages();
+    // Reports the value done of the way from one progress value to the next,
+    // when it differs from the value reported last.
+    void reportProgressBetween(int from, int to, double done);
     // The 3D page as a page image of the Word job, when the report has one.
     void save3DPageImage();
     // The last paragraph of the document one point high.
@@ -501,7 +505,16 @@ private:
     FileHeaderPtr m_strHeader;
     QList<WaveAnalyzeInfoPtr> m_pointList;
     QList<WaveAnalyzeInfoPtr> m_strengthList;
+    // A job's files: they hold its records for as long as it runs.
+    ReportFiles m_reportFiles;
     int m_wordPageCount = 0;
+    static constexpr int AssemblyProgress = 80;
+    static constexpr int SavingProgress = 95;
+    static constexpr int SavedProgress = 99;
+    // Pages put into the Word document, of how many.
+    int m_pagesInserted = 0;
+    int m_pagesToInsert = 0;
+    int m_lastProgress = 0;
     bool m_imageOnly = true;
     int m_headRows = 0;
     QString m_outputDir;

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
@@ -199,7 +201,10 @@ void HvrWordOperation::writeWordReport()
         return;
     }
     shrinkClosingParagraph();
-    if (!close(true)) {
+    setSaveProgress([this](double done) { reportProgressBetween(SavingProgress, SavedProgress, done); });
+    const bool saved = close(true);
+    setSaveProgress({});
+    if (!saved) {
         emit progressPrompt(0);
         return;
     }
@@ -219,19 +224,35 @@ void HvrWordOperation::shrinkClosingParagraph()
 void HvrWordOperation::insertWordReportPages()
 {
     const FileHeader &header = reportHeader();
-    emit progressPrompt(80);
-    if (header.printCurve())
+    const bool curves = header.printCurve() != 0;
+    const bool waveLists = header.printWaveList() != 0;
+    const bool dataTables = header.printDataTable() && header.checkStandard() != AstmStandard;
+    const bool grayImages = header.printGrayGraph() != 0;
+    m_pagesInserted = 0;
+    m_lastProgress = 0;
+    m_pagesToInsert = (curves ? curvePngList().size() : 0) + (waveLists ? waveListPngList().size() : 0)
+                      + (dataTables ? dataTablePngList().size() : 0) + (grayImages ? grayPngList().size() : 0)
+                      + pageImages(PageImageKind::ThreeD).size();
+    reportProgressBetween(AssemblyProgress, SavingProgress, 0.0);
+    if (curves)
         insertCurvePages();
-    emit progressPrompt(85);
-    if (header.printWaveList())
+    if (waveLists)
         insertWaveListPages();
-    emit progressPrompt(90);
-    if (header.printDataTable() && header.checkStandard() != AstmStandard)
+    if (dataTables)
         insertDataTablePages();
-    emit progressPrompt(95);
-    if (header.printGrayGraph())
+    if (grayImages)
         insertGrayImagePages();
     insert3DPage();
+    reportProgressBetween(AssemblyProgress, SavingProgress, 1.0);
+}
+
+void HvrWordOperation::reportProgressBetween(int from, int to, double done)
+{
+    const int progress = from + int((to - from) * std::clamp(done, 0.0, 1.0));
+    if (progress == m_lastProgress)
+        return;
+    m_lastProgress = progress;
+    emit progressPrompt(progress);
 }
 
 HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
@@ -363,12 +384,10 @@ bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRen
     for (const PageImagePlan::Step &step : plan.steps()) {
         WaitingStep entry{&step, QString()};
         if (step.kind == PageImagePlan::Step::Page) {
-            const QImage &image =
-                renderer.paintImage([output, &step](HvrWordOperation &, QPainter *painter) {
-                    output->paintPage(painter, step);
-                });
+            renderer.paintImage(
+                [output, &step](HvrWordOperation &, QPainter *painter) { output->paintPage(painter, step); });
             entry.path = pageImagePath(pageWord(step.page), m_pngPageNo++);
-            saves.add(image, entry.path);
+            saves.add(&renderer, entry.path);
         }
         waiting.push_back(entry);
         if (!takeWrittenSteps(&waiting, &saves, output, false)) {

@@ -196,6 +196,7 @@ void HvrWordOperation::insertWordPage(const QString &title, const QString &image
         insertCellPicture(table, 1, 3, sectionShapePngList().first(), wordHeadPictureSize().height());
     insertCellPicture(table, HeadTableRows, 1, imagePath, layout.imageRow - layout.headLine);
     ++m_wordPageCount;
+    reportProgressBetween(AssemblyProgress, SavingProgress, double(++m_pagesInserted) / m_pagesToInsert);
 }
 
 QStringList HvrWordOperation::headTableTexts() const

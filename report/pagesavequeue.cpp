@@ -1,6 +1,7 @@
 #include "pagesavequeue.h"
 
 #include "pageimageoutput.h"
+#include "reportpagerenderer.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,17 +23,16 @@ PageSaveQueue::~PageSaveQueue()
     m_pool.waitForDone();
 }
 
-void PageSaveQueue::add(const QImage &page, const QString &path)
+void PageSaveQueue::add(ReportPageRenderer *renderer, const QString &path)
 {
     if (m_writers == 1) {
         std::promise<bool> written;
-        written.set_value(m_output->savePage(page, path));
+        written.set_value(m_output->savePage(renderer->image(), path));
         m_saves.push_back({path, written.get_future()});
         return;
     }
-    // The caller paints the next page into the same image: the writer gets a copy.
     auto save = std::make_shared<std::packaged_task<bool()>>(
-        [output = m_output, copy = page.copy(), path] { return output->savePage(copy, path); });
+        [output = m_output, page = renderer->takeImage(), path] { return output->savePage(page, path); });
     m_saves.push_back({path, save->get_future()});
     m_pool.start(QRunnable::create([save] { (*save)(); }));
 }

@@ -8,12 +8,13 @@
 #include <future>
 
 class PageImageOutput;
-class QImage;
+class ReportPageRenderer;
 
 // Page images being written while the next pages are drawn. The output's
 // concurrentSaves() pages are written at once on threads of the queue's own,
-// each from a copy of the page; with one, every page is written at once on
-// the calling thread. Results are taken in the order the pages were added.
+// each from the renderer's image, which the queue takes over; with one, every
+// page is written at once on the calling thread. Results are taken in the
+// order the pages were added.
 class PageSaveQueue
 {
 public:
@@ -23,7 +24,8 @@ public:
     PageSaveQueue(const PageSaveQueue &) = delete;
     PageSaveQueue &operator=(const PageSaveQueue &) = delete;
 
-    void add(const QImage &page, const QString &path);
+    // Writes the page the renderer painted last.
+    void add(ReportPageRenderer *renderer, const QString &path);
     bool isEmpty() const { return m_saves.empty(); }
     // Every writer is busy and one more page waits for them.
     bool isFull() const;

@@ -26,12 +26,14 @@ constexpr char ExcelExtension[] = ".xlsx";
 constexpr char ImageExtension[] = ".png";
 constexpr int FailedJob = 0;
 constexpr int FinishedJob = 1;
-constexpr int ProgressStep = 10;
 constexpr int FullProgress = 100;
 
-bool isShownProgress(int process)
+// Every other value up to 100 is a percent. The bar only moves on: a job's
+// steps may report a value lower than one before (the section picture of a
+// Word report after the data tables), which would set it back.
+bool isShownProgress(int process, int shown)
 {
-    return process >= ProgressStep && process <= FullProgress && process % ProgressStep == 0;
+    return process > FinishedJob && process <= FullProgress && process > shown;
 }
 
 } // namespace
@@ -333,7 +335,7 @@ void PrinterOperation::onProgressPrompt(int process)
     } else if (process == FinishedJob) {
         m_pProgressDialog->setPrompt(tr("操作成功！"));
         m_pProgressDialog->hide();
-    } else if (isShownProgress(process)) {
+    } else if (isShownProgress(process, m_pProgressDialog->progress())) {
         m_pProgressDialog->setProgress(process);
     }
 }

@@ -8,6 +8,11 @@ ReportPageRenderer::ReportPageRenderer(HvrWordOperation &engine)
     : m_engine(engine)
 {
     m_engine.setPageImageGeometry();
+    beginImage();
+}
+
+void ReportPageRenderer::beginImage()
+{
     m_image = QImage(m_engine.pageWidth(), m_engine.pageHeight(), QImage::Format_RGB888);
     m_image.fill(Qt::white);
     m_painter.begin(&m_image);
@@ -18,6 +23,16 @@ const QImage &ReportPageRenderer::paintImage(const Page &page)
 {
     page(m_engine, &m_painter);
     return m_image;
+}
+
+// An image a painter is active on is copied whole when it is shared: the
+// painter lets it go first.
+QImage ReportPageRenderer::takeImage()
+{
+    m_painter.end();
+    QImage page = std::move(m_image);
+    beginImage();
+    return page;
 }
 
 bool ReportPageRenderer::printPages(HvrWordOperation &engine, QPrinter *printer, const QVector<Page> &pages)

@@ -31,6 +31,10 @@ public:
     // Paints page over the whole image; the image holds it until the next
     // page is painted.
     const QImage &paintImage(const Page &page);
+    const QImage &image() const { return m_image; }
+    // Gives the image with the page last painted away, for the caller to
+    // keep; the next page is painted into a new white image.
+    QImage takeImage();
 
     // Pages onto the printer as it is set up (paper, margins, resolution),
     // one sheet each, prepared as print and preview prepare them: the page
@@ -39,6 +43,8 @@ public:
     static bool printPages(HvrWordOperation &engine, QPrinter *printer, const QVector<Page> &pages);
 
 private:
+    void beginImage();
+
     HvrWordOperation &m_engine;
     QImage m_image;
     QPainter m_painter;

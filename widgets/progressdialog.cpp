@@ -58,6 +58,11 @@ void ProgressDialog::setProgress(int n)
     m_pProgressBar->setValue(n);
 }
 
+int ProgressDialog::progress() const
+{
+    return m_pProgressBar->value();
+}
+
 void ProgressDialog::setPrompt(const QString &text)
 {
     m_pLabelPrompt->setText(text);

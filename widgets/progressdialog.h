@@ -19,6 +19,7 @@ public:
     // Empties both texts and puts the bar at 0; the caller shows the dialog.
     void reset();
     void setProgress(int n);
+    int progress() const;
     void setPrompt(const QString &text);
 
 protected:

@@ -1,4 +1,5 @@
 #include "fileheader.h"
+#include "heldrecords.h"
 #include "sampleconversion.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
@@ -6,8 +7,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -155,6 +158,12 @@ void TestSampleConversion::fillFollowsHeaderSectionsAndPointSamples()
     const WaveGroup group = recordedPoint(pointSamples);
     WaveAnalyzeInfo info;
     fillAnalyzeInfo(&info, group, crossHoleHeader(headerSections), singleHole);
+    // A record made over other bytes and filled whole holds the same.
+    auto whole = std::make_unique<std::array<char, sizeof(WaveAnalyzeInfo)>>();
+    whole->fill(char(0x5A));
+    auto *made = new (whole->data()) WaveAnalyzeInfo(WaveAnalyzeInfo::WavesAndSpectraToFill);
+    fillNewAnalyzeInfo(made, group, crossHoleHeader(headerSections), singleHole);
+    QVERIFY(isSameRecord(*made, info));
 
     QCOMPARE(info.depth, 12500);
     QCOMPARE(info.sectionCount, MAX_SECTIONS);

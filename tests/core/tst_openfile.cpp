@@ -37,7 +37,7 @@ private slots:
     void pointMarksTouchOnlyDifferingPoints();
     void rawFileIsMarkedAnalysed_data();
     void rawFileIsMarkedAnalysed();
-    void snapshotSharesNothing();
+    void snapshotSeesNoLaterChange();
 };
 
 void TestOpenFile::modifiedBitsFollowTheKindsChangeByte_data()
@@ -214,8 +214,9 @@ void TestOpenFile::rawFileIsMarkedAnalysed()
 }
 
 // A report job reads its snapshot on another thread while the GUI goes on
-// changing the open file.
-void TestOpenFile::snapshotSharesNothing()
+// changing the open file: the snapshot shares the records as they are, and
+// a record is copied before it changes.
+void TestOpenFile::snapshotSeesNoLaterChange()
 {
     OpenFile file(FileKind::Strength);
     file.setFolder(QStringLiteral("/data"));
@@ -226,8 +227,11 @@ void TestOpenFile::snapshotSharesNothing()
     fill(&file, 2);
     file.pointList()->append(WaveAnalyzeInfoPtr());
 
+    const WaveAnalyzeInfoPtr changed = file.pointAt(1);
     const OpenFile::Snapshot snapshot = file.snapshot();
+    QCOMPARE(snapshot.points.records().at(1), changed);
     header->setProjectName(QStringLiteral("changed"));
+    QVERIFY(file.detachHeldRecords(1, 1));
     file.pointAt(1)->depth = 999;
     file.pointList()->removeFirst();
 
@@ -236,10 +240,11 @@ void TestOpenFile::snapshotSharesNothing()
     QCOMPARE(snapshot.path, QStringLiteral("/data/c1.tmu"));
     QVERIFY(snapshot.header != header);
     QCOMPARE(snapshot.header->projectName(), QStringLiteral("bridge"));
-    QCOMPARE(snapshot.points.size(), 3);
-    QCOMPARE(snapshot.points.at(1)->depth, 100);
-    QVERIFY(snapshot.points.at(1) != file.pointAt(0));
-    QVERIFY(snapshot.points.at(2).isNull());
+    const QList<WaveAnalyzeInfoPtr> &points = snapshot.points.records();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points.at(1)->depth, 100);
+    QCOMPARE(file.pointAt(0)->depth, 999);
+    QVERIFY(points.at(2).isNull());
     QVERIFY(OpenFile(FileKind::CrossHole).snapshot().header.isNull());
 }
 

@@ -425,6 +425,11 @@ void TestHvrWaveListWidget::cachedPictureEqualsAFreshOne()
     infos.at(9)->timePos[2] = 100;
     m_page->updateWaveWidget(false);
     QCOMPARE(cachedPicture(), freshPicture());
+    // A change of the picks alone keeps the traces drawn before.
+    infos.at(12)->ampPos[2] = 150;
+    infos.at(30)->sectionSkip[0] = 1;
+    m_page->updateWaveWidget(false);
+    QCOMPARE(cachedPicture(), freshPicture());
 
     // A band of the stretched image, scrolled into view away from its top.
     m_page->setWaveSpaceScale(3.0f);

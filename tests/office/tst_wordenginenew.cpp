@@ -87,6 +87,7 @@ private slots:
     void pageSetup();
     void templateTablesAreFoundByNumber();
     void rowCopiesGrowATable();
+    void tableAfterASectionBreakKeepsTheSection();
     void unreadableTemplateIsRefused();
     void failedSaveLeavesNoFile();
 
@@ -418,13 +419,8 @@ void TestWordEngineNew::templateTablesAreFoundByNumber()
     QString error;
     QVERIFY(ZipPackage::read(sourceFile.readAll(), &parts, &error));
     parts["[Content_Types].xml"].replace(DocumentType.toUtf8(), TemplateType.toUtf8());
-    QByteArray archive;
-    QVERIFY(ZipPackage::write(parts, &archive, &error));
     const QString templatePath = m_dir.filePath("strength.dot");
-    QFile templateFile(templatePath);
-    QVERIFY(templateFile.open(QIODevice::WriteOnly));
-    templateFile.write(archive);
-    templateFile.close();
+    QVERIFY(ZipPackage::save(parts, templatePath, &error));
 
     const QString path = m_dir.filePath("filled.doc");
     WordEngineNew engine;
@@ -490,6 +486,44 @@ void TestWordEngineNew::rowCopiesGrowATable()
     const QDomElement run = package.wordCell(table, 7, 2).firstChildElement("w:p").firstChildElement("w:r");
     QCOMPARE(run.firstChildElement("w:rPr").firstChildElement("w:sz").attribute("w:val"), QString("18"));
     QVERIFY(!run.firstChildElement("w:rPr").firstChildElement("w:b").isNull());
+}
+
+// A template whose body ends with the paragraph that closes its first
+// section: a table added at the end goes into the last section, and both
+// sections stay.
+void TestWordEngineNew::tableAfterASectionBreakKeepsTheSection()
+{
+    const QString source = m_dir.filePath("sections.docx");
+    WordEngineNew maker;
+    maker.setFileName(source);
+    QVERIFY(maker.createNewWord(false));
+    maker.typeText("封面");
+    QVERIFY(maker.close(true));
+    OfficePackage made(source);
+    ZipPackage::Parts parts = made.parts();
+    QByteArray &document = parts["word/document.xml"];
+    const int finalSection = document.lastIndexOf("<w:sectPr");
+    QVERIFY(finalSection > 0);
+    document.insert(finalSection, "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/>"
+                                  "</w:sectPr></w:pPr></w:p>");
+    QString error;
+    const QString templatePath = m_dir.filePath("sections.dot");
+    QVERIFY(ZipPackage::save(parts, templatePath, &error));
+
+    const QString path = m_dir.filePath("sections-filled.docx");
+    WordEngineNew engine;
+    engine.setFileName(path);
+    QTest::ignoreMessage(QtDebugMsg, "createNewWordWithTemplate: 打开word程序成功!");
+    QTest::ignoreMessage(QtDebugMsg, "createNewWordWithTemplate: 创建word文档成功!");
+    QVERIFY(engine.createNewWordWithTemplate(templatePath));
+    QCOMPARE(engine.addTable(2, 2), 1);
+    engine.setCellText(1, 1, 1, "x");
+    QVERIFY(qAbs(engine.pageSize(1).width() - 297.0) < 0.1);
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QCOMPARE(package.xml("word/document.xml").elementsByTagName("w:sectPr").size(), 2);
+    QCOMPARE(package.wordCellText(1, 1, 1), QString("x"));
 }
 
 void TestWordEngineNew::unreadableTemplateIsRefused()

@@ -46,6 +46,33 @@ public:
     }
 };
 
+// The progress of a Word job once its page images are written: from 80 on
+// with every page put into the document, up to 95.
+QList<int> assemblyProgress(int pages)
+{
+    QList<int> progress{80};
+    for (int page = 1; page <= pages; ++page) {
+        const int value = 80 + 15 * page / pages;
+        if (value != progress.last())
+            progress << value;
+    }
+    if (progress.last() != 95)
+        progress << 95;
+    return progress;
+}
+
+// While the document is written the progress goes on from 95 to 99, then
+// the job reports 100 and success.
+void verifySavingProgress(const QList<int> &progress)
+{
+    QVERIFY2(progress.size() >= 3 && progress.mid(progress.size() - 3) == (QList<int>{99, 100, 1}),
+             qPrintable(QTest::toString(progress)));
+    for (int i = 0; i + 2 < progress.size(); ++i) {
+        QVERIFY(progress.at(i) > 95 && progress.at(i) <= 99);
+        QVERIFY(i == 0 || progress.at(i) > progress.at(i - 1));
+    }
+}
+
 // Runs a job slot to its end on a thread of its own, as the report host does.
 void runOnWorker(HvrWordOperation *engine, const char *slot)
 {
@@ -390,16 +417,18 @@ void TestPageImageExport::wordJobWritesAPagePerImage_data()
     QTest::addColumn<int>("tables");
     QTest::addColumn<QList<int>>("progress");
 
-    const QList<int> whole{5, 10, 20, 70, 75, 80, 85, 90, 95, 100, 1};
+    const QList<int> pages{5, 10, 20, 70, 75};
     const int all = C | W | T | G | Picture3D;
     // Pile report, four page images and the 3D page.
-    QTest::newRow("cross hole") << all << false << "zh_CN" << 0 << 6 << whole;
-    QTest::newRow("no 3D picture: no 3D page") << (all & ~Picture3D) << false << "zh_CN" << 0 << 5 << whole;
-    QTest::newRow("English: no pile report") << all << false << "en_US" << 0 << 5 << whole;
-    QTest::newRow("ASTM: no data tables") << all << false << "zh_CN" << 17 << 5 << whole;
-    QTest::newRow("single hole: no pile report, gray and 3D pages") << all << true << "zh_CN" << 0 << 3 << whole;
+    QTest::newRow("cross hole") << all << false << "zh_CN" << 0 << 6 << pages + assemblyProgress(5);
+    QTest::newRow("no 3D picture: no 3D page")
+        << (all & ~Picture3D) << false << "zh_CN" << 0 << 5 << pages + assemblyProgress(4);
+    QTest::newRow("English: no pile report") << all << false << "en_US" << 0 << 5 << pages + assemblyProgress(5);
+    QTest::newRow("ASTM: no data tables") << all << false << "zh_CN" << 17 << 5 << pages + assemblyProgress(4);
+    QTest::newRow("single hole: no pile report, gray and 3D pages")
+        << all << true << "zh_CN" << 0 << 3 << pages + assemblyProgress(3);
     QTest::newRow("no page kind: the pile report alone")
-        << 0 << false << "zh_CN" << 0 << 1 << QList<int>{80, 85, 90, 95, 100, 1};
+        << 0 << false << "zh_CN" << 0 << 1 << assemblyProgress(0);
 }
 
 void TestPageImageExport::wordJobWritesAPagePerImage()
@@ -427,7 +456,8 @@ void TestPageImageExport::wordJobWritesAPagePerImage()
     runOnWorker(&job.engine, "createHvrNewWordDoWorker");
 
     QVERIFY(!job.engine.imageOnly());
-    QCOMPARE(job.progress, progress);
+    QCOMPARE(job.progress.mid(0, progress.size()), progress);
+    verifySavingProgress(job.progress.mid(progress.size()));
     const OfficePackage package(document);
     QVERIFY(package.isValid());
     QCOMPARE(package.wordTableCount(), tables);
@@ -455,9 +485,9 @@ void TestPageImageExport::failedWordJobLeavesNoDocument_data()
     QTest::newRow("a page image not saved") << "page" << QList<int>{5, 10, 0};
     QTest::newRow("no points") << "points" << QList<int>{0};
     QTest::newRow("no document name") << "name" << QList<int>{5, 10, 20, 70, 75, 0};
-    QTest::newRow("document not written") << "write" << QList<int>{5, 10, 20, 70, 75, 80, 85, 90, 95, 0};
-    QTest::newRow("no page: no page kind, no pile report") << "no page" << QList<int>{80, 85, 90, 95, 0};
-    QTest::newRow("no page: ASTM data tables alone") << "astm" << QList<int>{5, 10, 20, 70, 75, 80, 85, 90, 95, 0};
+    QTest::newRow("document not written") << "write" << QList<int>{5, 10, 20, 70, 75, 80, 87, 95, 0};
+    QTest::newRow("no page: no page kind, no pile report") << "no page" << QList<int>{80, 95, 0};
+    QTest::newRow("no page: ASTM data tables alone") << "astm" << QList<int>{5, 10, 20, 70, 75, 80, 95, 0};
 }
 
 void TestPageImageExport::failedWordJobLeavesNoDocument()

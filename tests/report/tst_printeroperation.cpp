@@ -243,8 +243,8 @@ void TestPrinterOperation::progressDialogFollowsTheCodes_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("visible");
 
-    QTest::newRow("tens move the bar") << QList<int>{10, 30} << 30 << "30%" << "" << true;
-    QTest::newRow("other values change nothing") << QList<int>{30, 75, 5, 25, 101} << 30 << "30%" << "" << true;
+    QTest::newRow("percents move the bar") << QList<int>{10, 30, 31, 47} << 47 << "47%" << "" << true;
+    QTest::newRow("the bar never goes back") << QList<int>{30, 80, 75, 5, 101} << 80 << "80%" << "" << true;
     QTest::newRow("hundred") << QList<int>{90, 100} << 100 << "100%" << "" << true;
     QTest::newRow("failure stays") << QList<int>{20, 0} << 20 << "20%" << "操作失败！" << true;
     QTest::newRow("success goes") << QList<int>{100, 1} << 100 << "100%" << "操作成功！" << false;
@@ -458,12 +458,18 @@ void TestPrinterOperation::jobWorksOnWhatItWasStartedWith()
     printer->onOutputWordCilcked();
     QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
 
+    // The record is shared with the job's snapshot: an edit changes a copy of it.
     header->setProjectName(QStringLiteral("二号桥"));
-    point->depth = 2500;
-    if (shownFile)
+    QList<WaveAnalyzeInfoPtr> edited{point};
+    writableAt(&edited, 0)->depth = 2500;
+    QCOMPARE(point->depth, 1500);
+    if (shownFile) {
+        file.setPoints(edited);
         file.setPoints({});
-    else
+    } else {
+        printer->setWaveData(edited);
         printer->setWaveData({});
+    }
     setSplitSection(true);
     m_script->proceed.release();
     QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);

@@ -31,7 +31,8 @@ const QStringList &BenchmarkOptions::partNames()
 {
     static const QStringList names = {QStringLiteral("read"),  QStringLiteral("fft"),   QStringLiteral("evaluation"),
                                       QStringLiteral("edit"),  QStringLiteral("save"),  QStringLiteral("paint"),
-                                      QStringLiteral("report-pages"), QStringLiteral("word"), QStringLiteral("open")};
+                                      QStringLiteral("report-pages"), QStringLiteral("word"), QStringLiteral("window"),
+                                      QStringLiteral("open")};
     return names;
 }
 
@@ -43,7 +44,8 @@ BenchmarkOptions::BenchmarkOptions(const QStringList &arguments)
                        "figure a line. Run it by hand in a Release build.\n"
                        "Parts: %1 (all when none is named).\n"
                        "Each part has its own pile (read, evaluation, edit: 2000 points, 6 sections, 2048 "
-                       "samples; report-pages: 1200, 6, 2048; word: 1200, 6, 1024; open: 4000, 6, 512); "
+                       "samples; report-pages: 1200, 6, 2048; word: 1200, 6, 1024; window: 4000, 6, 1024; "
+                       "open: 4000, 6, 512); "
                        "a size given here replaces that size in every part. The short files of save and the views of paint "
                        "keep their own sizes.")
             .arg(partNames().join(QStringLiteral(", "))));

@@ -2,8 +2,6 @@
 
 #include "benchmarkclock.h"
 
-#include "appresources.h"
-#include "datafolder.h"
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "heldrecords.h"
@@ -61,11 +59,8 @@ qint64 changedBytes(const QList<QSharedPointer<Record>> &before, const QList<QSh
 
 EditBenchmark::EditBenchmark(const QString &fileName, const QString &workFolder)
     : m_fileName(fileName)
+    , m_session(workFolder)
 {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(workFolder + QStringLiteral("/data")));
-    setConfigFileName(workFolder + QStringLiteral("/config.ini"));
-    initAppResources();
-    createDataFolders();
 }
 
 EditBenchmark::~EditBenchmark() = default;
@@ -144,15 +139,11 @@ EditBenchmark::SectionTimes EditBenchmark::sectionEvaluationTimes()
 void EditBenchmark::run()
 {
     const double residentAtStart = residentMegabytes();
-    // The window logs to its file; the benchmark's own handler comes back after it.
-    const QtMessageHandler benchmarkHandler = qInstallMessageHandler(nullptr);
-    setSingleHoleMode(false);
-    setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(m_fileName);
+    m_window = m_session.open(m_fileName);
     m_page = m_window->findChild<ShowHvrWaveDataWidget *>();
     m_table = m_page->findChild<DataTableWidget *>();
-    if (m_page->waveCount() == 0 || !m_table)
-        qFatal("the window did not open %s", qPrintable(m_fileName));
+    if (!m_table)
+        qFatal("the window shows no data table");
     malloc_trim(0);
     const double residentOpen = residentMegabytes();
 
@@ -209,6 +200,4 @@ void EditBenchmark::run()
     std::printf("edits: resident after the interpretation of all sections: %.0f MB\n", residentAfterInterpretation);
     std::printf("edits: resident after undoing all of them: %.0f MB\n", residentAfterUndo);
     std::printf("edits: resident after %d picks: %.0f MB\n", Edits, residentAfterPicks);
-    m_window.reset();
-    qInstallMessageHandler(benchmarkHandler);
 }

@@ -1,9 +1,9 @@
 #ifndef EDITBENCHMARK_H
 #define EDITBENCHMARK_H
 
-#include <QString>
+#include "benchmarkwindow.h"
 
-#include <memory>
+#include <QString>
 
 class DataTableWidget;
 class MainWindow;
@@ -41,7 +41,8 @@ private:
     void selectRows(int top, int bottom);
 
     QString m_fileName;
-    std::unique_ptr<MainWindow> m_window;
+    BenchmarkWindow m_session;
+    MainWindow *m_window = nullptr;
     ShowHvrWaveDataWidget *m_page = nullptr;
     DataTableWidget *m_table = nullptr;
 };

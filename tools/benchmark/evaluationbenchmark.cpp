@@ -70,10 +70,10 @@ void EvaluationBenchmark::run()
     std::printf("%s: FFTW, one complex transform per wave, one thread: %.1f ms\n", label.constData(), fftw * 1e3);
     std::printf("%s: FFTW, one real-input transform per wave, one thread: %.1f ms\n", label.constData(),
                 fftwReal * 1e3);
-    std::printf("%s: serial ratio to FFTW complex: %.2f\n", label.constData(), serial / fftw);
+    std::printf("%s: serial ratio to FFTW complex: %.2f (target <= 5)\n", label.constData(), serial / fftw);
     std::printf("%s: parallel ratio to FFTW complex: %.2f (target <= 1.5)\n", label.constData(), parallel / fftw);
     std::printf("%s: parallel ratio to FFTW real-input: %.2f\n", label.constData(), parallel / fftwReal);
     std::printf("%s: open (validate, read, convert, evaluate): %.1f ms\n", label.constData(), open * 1e3);
     std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
-    std::printf("%s: open ratio to one-buffer read: %.2f\n", label.constData(), open / oneBuffer);
+    std::printf("%s: open ratio to one-buffer read: %.2f (target <= 2.5)\n", label.constData(), open / oneBuffer);
 }

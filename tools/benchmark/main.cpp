@@ -13,6 +13,7 @@
 #include "readbenchmark.h"
 #include "reportpagebenchmark.h"
 #include "savebenchmark.h"
+#include "windowbenchmark.h"
 #include "wordbenchmark.h"
 
 #include <QApplication>
@@ -119,6 +120,12 @@ int main(int argc, char *argv[])
         ReportPageBenchmark(options.pile({1200, 6, 2048})).run();
     if (options.runs(QStringLiteral("word")))
         WordBenchmark(options.pile({1200, 6, 1024}), dir.path()).run();
+    if (options.runs(QStringLiteral("window"))) {
+        const BenchmarkOptions::Pile windowPile = options.pile({4000, 6, 1024});
+        const QString shown = generate(dir, QStringLiteral("window.tmu"),
+                                       pileOptions(windowPile, 13) << QStringLiteral("--analysed"));
+        WindowBenchmark(shown, dir.path()).run();
+    }
     if (options.runs(QStringLiteral("open"))) {
         const BenchmarkOptions::Pile openPile = options.pile({4000, 6, 512});
         const QString opened = generate(dir, QStringLiteral("open.tmu"),

@@ -87,7 +87,7 @@ void WordBenchmark::run()
     std::printf("word: %d-point %d-section pile, %d samples\n", m_pile.points, m_pile.sections, m_pile.samples);
     std::printf("word: drawing the Word report's %d pages: %.3f s\n", wordPages, drawWord);
     std::printf("word: Word report: %.3f s, %.1f MB\n", word, documentBytes / 1e6);
-    std::printf("word: Word report / drawing its pages: %.2f (target <= 3)\n", word / drawWord);
+    std::printf("word: Word report / drawing its pages: %.2f (target <= 2)\n", word / drawWord);
     std::printf("word: drawing the %d exported pages: %.3f s\n", imagePages, drawImages);
     std::printf("word: page-image export: %.3f s\n", images);
     std::printf("word: page-image export / drawing the same pages: %.2f (target <= 2.5)\n", images / drawImages);
