@@ -2,8 +2,8 @@
 #define DKSINGLEWAVEASSISTANTWIDGET_H
 
 #include "showdkwavewidgetbase.h"
+#include "singlewavedisplay.h"
 
-#include <QColor>
 #include <QVector>
 
 // One channel of the focused single-hole point: the wave as a curve over the
@@ -18,15 +18,21 @@ class DkSingleWaveAssistantWidget : public ShowDkWaveWidgetBase
     Q_OBJECT
 
 public:
-    enum DisplayType : short { CurveDisplay = 0, SpectrumDisplay = 1 };
+    enum DisplayType : short
+    {
+        CurveDisplay = SingleWaveDisplay::CurveDisplay,
+        SpectrumDisplay = SingleWaveDisplay::SpectrumDisplay
+    };
 
     explicit DkSingleWaveAssistantWidget(QWidget *parent = nullptr);
 
     // Each repaints only when the value changes.
-    void setWaveDispType(short type);
-    short waveDispType() const { return m_nWaveDispType; }
-    void setAmpLineVisible(bool visible);
-    void setThresholdLineVisible(bool visible);
+    void setWaveDispType(short type) { m_display->setType(type); }
+    short waveDispType() const { return m_display->type(); }
+    void setAmpLineVisible(bool visible) { m_display->setAmpLineVisible(visible); }
+    void setThresholdLineVisible(bool visible) { m_display->setThresholdLineVisible(visible); }
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus) { m_display->setMenuRunner(menus); }
     // On: as many pixels wide as there are samples per wave, scrolled in the
     // scroll area; off: as wide as the scroll area's viewport. Always resets
     // the horizontal scroll value.
@@ -34,9 +40,6 @@ public:
     bool isHStretch() const { return m_bHStretch; }
     void setHScrollValue(int value);
     int hScrollValue() const { return m_iHScrollValue; }
-
-    // The text of the right-click menu's one entry.
-    QString dispTypeMenuText() const;
 
     // One box of the readout band above the plot.
     struct ReadoutEntry
@@ -53,9 +56,6 @@ signals:
     void firstLimenChanged();
     void menuSingleWaveTriggered();
     void menuSingleFreqTriggered();
-
-public slots:
-    void onMenuDispTypeTriggered();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -81,15 +81,10 @@ private:
     QVector<ReadoutEntry> curveReadout(const WaveAnalyzeInfo &record, int width) const;
     QVector<ReadoutEntry> spectrumReadout(const WaveAnalyzeInfo &record, int width) const;
     void pickAt(int x, int y);
-    void setThresholdAt(int y);
-    void showDispTypeMenu(const QPoint &globalPos);
 
-    short m_nWaveDispType = CurveDisplay;
-    bool m_bAmpLineVisible = true;
-    bool m_bThresholdLineVisible = true;
+    SingleWaveDisplay *m_display;
     bool m_bHStretch = false;
     int m_iHScrollValue = 0;
-    QColor m_thresholdColor = QColor(173, 216, 230);
 };
 
 #endif // DKSINGLEWAVEASSISTANTWIDGET_H
