@@ -3,13 +3,10 @@
 #include "nametables.h"
 #include "pointquantities.h"
 #include "readoutline.h"
-#include "storechanged.h"
 #include "timeruler.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -46,35 +43,11 @@ ReadoutEntry readoutEntry(const QString &label, double value, int decimals, cons
 
 HvrSingleWaveAssistantWidget::HvrSingleWaveAssistantWidget(QWidget *parent)
     : ShowHvrWaveWidgetBase(parent)
+    , m_display(new SingleWaveDisplay(this))
 {
+    m_display->relayTo(this);
     setMargins(40, 2, 2, 30);
     storeFocusWaveIndex(-1); // no point focused
-}
-
-void HvrSingleWaveAssistantWidget::setWaveDispType(qint16 type)
-{
-    if (storeChanged(&m_nWaveDispType, type))
-        update();
-}
-
-void HvrSingleWaveAssistantWidget::setAmpLineVisible(bool visible)
-{
-    if (storeChanged(&m_bAmpLineVisible, visible))
-        update();
-}
-
-void HvrSingleWaveAssistantWidget::setThresholdLineVisible(bool visible)
-{
-    if (storeChanged(&m_bThresholdLineVisible, visible))
-        update();
-}
-
-void HvrSingleWaveAssistantWidget::onMenuDispTypeTriggered()
-{
-    if (m_nWaveDispType == SpectrumDisplay)
-        emit menuSingleWaveTriggered();
-    else
-        emit menuSingleFreqTriggered();
 }
 
 void HvrSingleWaveAssistantWidget::paintEvent(QPaintEvent *)
@@ -137,7 +110,7 @@ void HvrSingleWaveAssistantWidget::drawAxis(QPainter *painter)
     painter->setPen(Qt::black);
     const QRectF plot = drawRect();
     painter->drawLine(QPointF(plot.left(), 0.0), QPointF(plot.left(), plot.bottom() + margins().bottom()));
-    if (m_nWaveDispType == CurveDisplay)
+    if (m_display->isCurve())
         drawTimeAxis(painter);
     painter->restore();
 }
@@ -147,7 +120,7 @@ void HvrSingleWaveAssistantWidget::drawTimeAxis(QPainter *painter)
     const QRectF plot = drawRect();
     const QMargins margin = margins();
     const double right = plot.right() + margin.right();
-    painter->setPen(m_clrThresholdLine);
+    painter->setPen(m_display->thresholdColor());
     painter->drawLine(QPointF(plot.left(), centreLine()), QPointF(right, centreLine()));
 
     painter->setPen(Qt::black);
@@ -172,9 +145,9 @@ void HvrSingleWaveAssistantWidget::drawInfoText(QPainter *painter)
         return;
     painter->save();
     setPixelFont(painter, 11);
-    if (m_nWaveDispType == SpectrumDisplay)
+    if (m_display->isSpectrum())
         drawSpectrumReadout(painter, *point);
-    else if (m_nWaveDispType == CurveDisplay)
+    else if (m_display->isCurve())
         drawCurveReadout(painter, *point, *currentHeader);
     painter->restore();
 }
@@ -231,9 +204,9 @@ void HvrSingleWaveAssistantWidget::drawData(QPainter *painter)
     if (!point || point->sectionSkip[focusedSection()])
         return;
     painter->save();
-    if (m_nWaveDispType == CurveDisplay)
+    if (m_display->isCurve())
         drawCurve(painter, *point);
-    else if (m_nWaveDispType == SpectrumDisplay)
+    else if (m_display->isSpectrum())
         drawSpectrum(painter, *point);
     painter->restore();
 }
@@ -250,38 +223,12 @@ void HvrSingleWaveAssistantWidget::drawCurve(QPainter *painter, const WaveAnalyz
         const double y = centre - point.wave[section][j] * scale;
         vertices[j] = QPointF(plot.left() + j * plot.width() / count, limitedTo(y, plot.top(), plot.bottom()));
     }
-    if (m_bThresholdLineVisible)
-        drawThresholdLines(painter);
+    m_display->drawThresholdLines(painter, plot, header(), ampFactor());
     painter->setPen(QPen(Qt::black, 1));
     painter->drawPolyline(vertices);
-    drawPickLine(painter, point, point.timePos[section], Qt::red);
-    if (m_bAmpLineVisible)
-        drawPickLine(painter, point, point.ampPos[section], Qt::blue);
-}
-
-void HvrSingleWaveAssistantWidget::drawThresholdLines(QPainter *painter)
-{
-    const FileHeader *currentHeader = header();
-    if (!currentHeader)
-        return;
-    const QRectF plot = drawRect();
-    const double distance =
-        currentHeader->firstArrivalThreshold() * plot.height() * ampFactor() / (2.0 * WaveFullScale);
-    painter->setPen(QPen(m_clrThresholdLine, 1, Qt::DashLine));
-    for (const double y : {centreLine() - distance, centreLine() + distance})
-        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-}
-
-void HvrSingleWaveAssistantWidget::drawPickLine(QPainter *painter, const WaveAnalyzeInfo &point, qint32 pick,
-                                                const QColor &color)
-{
-    const int count = point.usableSampleCount();
-    if (pick == NO_VALUE || count == 0)
-        return;
-    const QRectF plot = drawRect();
-    const double x = plot.left() + qBound(0, pick, count - 1) * plot.width() / count;
-    painter->setPen(QPen(color, 2));
-    painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    // A pick past the usable samples stands at the last one.
+    const auto shown = [count](qint32 pick) { return pick == NO_VALUE ? pick : qBound(0, pick, count - 1); };
+    m_display->drawPickLines(painter, plot, count, shown(point.timePos[section]), shown(point.ampPos[section]));
 }
 
 void HvrSingleWaveAssistantWidget::drawSpectrum(QPainter *painter, const WaveAnalyzeInfo &point)
@@ -339,15 +286,15 @@ void HvrSingleWaveAssistantWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         pickSample(x, y);
     else if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier)
-        setThresholdAt(y);
+        m_display->setThresholdAt(fileHeader()->data(), drawRect(), y, ampFactor());
     else if (event->button() == Qt::RightButton && event->modifiers() == Qt::NoModifier)
-        showDisplayMenu(event->globalPos());
+        m_display->showMenu(event->globalPos());
 }
 
 void HvrSingleWaveAssistantWidget::pickSample(int x, int y)
 {
     const WaveAnalyzeInfo *point = focusedPoint();
-    if (m_nWaveDispType == SpectrumDisplay || !point || point->usableSampleCount() == 0)
+    if (m_display->isSpectrum() || !point || point->usableSampleCount() == 0)
         return;
     const QRectF plot = drawRect();
     // Presses in the margins pick the nearest sample of the wave.
@@ -357,31 +304,4 @@ void HvrSingleWaveAssistantWidget::pickSample(int x, int y)
         emit customFirstPoint(sample, NO_VALUE);
     else
         emit customFirstPoint(NO_VALUE, sample);
-}
-
-void HvrSingleWaveAssistantWidget::setThresholdAt(int y)
-{
-    FileHeader *currentHeader = fileHeader()->data();
-    const double centre = centreLine();
-    if (!currentHeader || y >= truncatedToInt(centre))
-        return;
-    const int threshold = thresholdForHeight(centre - y, drawRect().height(), ampFactor());
-    if (threshold == currentHeader->firstArrivalThreshold())
-        return;
-    currentHeader->setFirstArrivalThreshold(threshold);
-    emit firstLimenChanged();
-}
-
-void HvrSingleWaveAssistantWidget::setMenuRunner(MenuRunner *menus)
-{
-    m_menus = menus;
-}
-
-void HvrSingleWaveAssistantWidget::showDisplayMenu(const QPoint &globalPos)
-{
-    QMenu menu(this);
-    QAction action(m_nWaveDispType == CurveDisplay ? tr("显示频谱波形") : tr("显示曲线波形"), this);
-    connect(&action, SIGNAL(triggered()), this, SLOT(onMenuDispTypeTriggered()));
-    menu.addAction(&action);
-    m_menus->runMenu(&menu, globalPos);
 }

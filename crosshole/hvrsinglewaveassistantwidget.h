@@ -1,10 +1,9 @@
 #ifndef HVRSINGLEWAVEASSISTANTWIDGET_H
 #define HVRSINGLEWAVEASSISTANTWIDGET_H
 
-#include "modaldialogrunner.h"
 #include "showhvrwavewidgetbase.h"
+#include "singlewavedisplay.h"
 
-#include <QColor>
 #include <QVector>
 
 // The focused point of the focused section drawn large: its wave with a time
@@ -19,17 +18,17 @@ class HvrSingleWaveAssistantWidget : public ShowHvrWaveWidgetBase
     Q_OBJECT
 
 public:
-    static constexpr qint16 CurveDisplay = 0;
-    static constexpr qint16 SpectrumDisplay = 1;
+    static constexpr qint16 CurveDisplay = SingleWaveDisplay::CurveDisplay;
+    static constexpr qint16 SpectrumDisplay = SingleWaveDisplay::SpectrumDisplay;
 
     explicit HvrSingleWaveAssistantWidget(QWidget *parent = nullptr);
 
     // Each stores the value and repaints only when it changes.
-    void setWaveDispType(qint16 type);
-    void setAmpLineVisible(bool visible);
-    void setThresholdLineVisible(bool visible);
+    void setWaveDispType(qint16 type) { m_display->setType(type); }
+    void setAmpLineVisible(bool visible) { m_display->setAmpLineVisible(visible); }
+    void setThresholdLineVisible(bool visible) { m_display->setThresholdLineVisible(visible); }
     // Runs the right-click menu; modally by default. Not owned.
-    void setMenuRunner(MenuRunner *menus);
+    void setMenuRunner(MenuRunner *menus) { m_display->setMenuRunner(menus); }
 
 signals:
     // The sample picked by hand; the other index is the no-value mark.
@@ -37,10 +36,6 @@ signals:
     void firstLimenChanged();
     void menuSingleWaveTriggered();
     void menuSingleFreqTriggered();
-
-public slots:
-    // Asks for the other display; the display follows when the owner sets it.
-    void onMenuDispTypeTriggered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -66,19 +61,11 @@ private:
     void drawSpectrumReadout(QPainter *painter, const WaveAnalyzeInfo &point);
     void drawCurveReadout(QPainter *painter, const WaveAnalyzeInfo &point, const FileHeader &currentHeader);
     void drawCurve(QPainter *painter, const WaveAnalyzeInfo &point);
-    void drawThresholdLines(QPainter *painter);
-    void drawPickLine(QPainter *painter, const WaveAnalyzeInfo &point, qint32 pick, const QColor &color);
     void drawSpectrum(QPainter *painter, const WaveAnalyzeInfo &point);
 
     void pickSample(int x, int y);
-    void setThresholdAt(int y);
-    void showDisplayMenu(const QPoint &globalPos);
 
-    MenuRunner *m_menus = ModalDialogRunner::shared();
-    qint16 m_nWaveDispType = CurveDisplay;
-    bool m_bAmpLineVisible = true;
-    bool m_bThresholdLineVisible = true;
-    QColor m_clrThresholdLine = QColor(173, 216, 230, 255);
+    SingleWaveDisplay *m_display;
 };
 
 #endif // HVRSINGLEWAVEASSISTANTWIDGET_H

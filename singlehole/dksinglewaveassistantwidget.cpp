@@ -2,12 +2,10 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
-#include "storechanged.h"
 #include "timeruler.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtDebug>
@@ -32,27 +30,11 @@ ReadoutEntry readoutEntry(const QString &label, double value, int decimals, cons
 
 DkSingleWaveAssistantWidget::DkSingleWaveAssistantWidget(QWidget *parent)
     : ShowDkWaveWidgetBase(parent)
+    , m_display(new SingleWaveDisplay(this))
 {
+    m_display->relayTo(this);
     storeFocusWaveIndex(-1);
     setMargins(40, 30, 2, 30);
-}
-
-void DkSingleWaveAssistantWidget::setWaveDispType(short type)
-{
-    if (storeChanged(&m_nWaveDispType, type))
-        update();
-}
-
-void DkSingleWaveAssistantWidget::setAmpLineVisible(bool visible)
-{
-    if (storeChanged(&m_bAmpLineVisible, visible))
-        update();
-}
-
-void DkSingleWaveAssistantWidget::setThresholdLineVisible(bool visible)
-{
-    if (storeChanged(&m_bThresholdLineVisible, visible))
-        update();
 }
 
 void DkSingleWaveAssistantWidget::setHStretch(bool stretch)
@@ -76,19 +58,6 @@ void DkSingleWaveAssistantWidget::setHScrollValue(int value)
         update();
 }
 
-QString DkSingleWaveAssistantWidget::dispTypeMenuText() const
-{
-    return m_nWaveDispType == SpectrumDisplay ? tr("显示曲线波形") : tr("显示频谱波形");
-}
-
-void DkSingleWaveAssistantWidget::onMenuDispTypeTriggered()
-{
-    if (m_nWaveDispType == SpectrumDisplay)
-        emit menuSingleWaveTriggered();
-    else
-        emit menuSingleFreqTriggered();
-}
-
 void DkSingleWaveAssistantWidget::mousePressEvent(QMouseEvent *event)
 {
     setMousePos(roundedToPixel(event->localPos().x()), roundedToPixel(event->localPos().y()));
@@ -98,9 +67,9 @@ void DkSingleWaveAssistantWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         pickAt(mouse.x(), mouse.y());
     else if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier)
-        setThresholdAt(mouse.y());
+        m_display->setThresholdAt(header().data(), drawRect(), mouse.y(), ampFactor());
     else if (event->button() == Qt::RightButton && event->modifiers() == Qt::NoModifier)
-        showDispTypeMenu(QPoint(roundedToPixel(event->screenPos().x()), roundedToPixel(event->screenPos().y())));
+        m_display->showMenu(QPoint(roundedToPixel(event->screenPos().x()), roundedToPixel(event->screenPos().y())));
 }
 
 void DkSingleWaveAssistantWidget::mouseMoveEvent(QMouseEvent *event)
@@ -148,7 +117,7 @@ void DkSingleWaveAssistantWidget::drawAxis(QPainter *painter)
     painter->setFont(font);
     painter->setPen(Qt::black);
     painter->drawLine(QPointF(plot.left(), 0.0), QPointF(plot.left(), plot.bottom() + margins().bottom()));
-    if (m_nWaveDispType == CurveDisplay)
+    if (m_display->isCurve())
         drawTimeAxis(painter);
 }
 
@@ -158,7 +127,7 @@ void DkSingleWaveAssistantWidget::drawTimeAxis(QPainter *painter)
     const double right = plot.right() + margins().right();
     const double axis = plot.bottom() + 2.0;
     const int bottomMargin = margins().bottom();
-    painter->setPen(QColor(173, 216, 230));
+    painter->setPen(m_display->thresholdColor());
     painter->drawLine(QPointF(plot.left(), centreLine()), QPointF(right, centreLine()));
     painter->setPen(Qt::black);
     painter->drawLine(QPointF(plot.left(), axis), QPointF(right, axis));
@@ -179,9 +148,9 @@ ReadoutLine DkSingleWaveAssistantWidget::readout(const QRect &band) const
 {
     const WaveAnalyzeInfo *record = focusedRecord();
     QVector<ReadoutEntry> entries;
-    if (record && m_nWaveDispType == CurveDisplay)
+    if (record && m_display->isCurve())
         entries = curveReadout(*record);
-    else if (record && m_nWaveDispType == SpectrumDisplay)
+    else if (record && m_display->isSpectrum())
         entries = spectrumReadout(*record);
     QFont readoutFont = font();
     readoutFont.setPixelSize(ReadoutPixelSize);
@@ -241,9 +210,9 @@ void DkSingleWaveAssistantWidget::drawData(QPainter *painter)
     if (!record || record->usableSampleCount() == 0)
         return;
     painter->save();
-    if (m_nWaveDispType == CurveDisplay)
+    if (m_display->isCurve())
         drawCurve(painter, *record);
-    else if (m_nWaveDispType == SpectrumDisplay)
+    else if (m_display->isSpectrum())
         drawSpectrum(painter, *record);
     painter->restore();
 }
@@ -260,24 +229,10 @@ void DkSingleWaveAssistantWidget::drawCurve(QPainter *painter, const WaveAnalyze
     for (int j = 0; j < count; ++j)
         curve[j] = QPointF(plot.left() + j * dx, qBound(plot.top(), mid - record.wave[c][j] * scale, plot.bottom()));
 
-    if (m_bThresholdLineVisible && header()) {
-        painter->setPen(QPen(m_thresholdColor, 1, Qt::DashLine));
-        const double distance = header()->firstArrivalThreshold() * scale;
-        painter->drawLine(QPointF(plot.left(), mid - distance), QPointF(plot.right(), mid - distance));
-        painter->drawLine(QPointF(plot.left(), mid + distance), QPointF(plot.right(), mid + distance));
-    }
+    m_display->drawThresholdLines(painter, plot, header().data(), ampFactor());
     painter->setPen(QPen(Qt::black, 1));
     painter->drawPolyline(curve);
-    const auto drawMarker = [&](qint32 pick, const QColor &colour) {
-        if (pick < 0 || pick >= count)
-            return;
-        painter->setPen(QPen(colour, 2));
-        const double x = curve.at(pick).x();
-        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    };
-    drawMarker(record.timePos[c], Qt::red);
-    if (m_bAmpLineVisible)
-        drawMarker(record.ampPos[c], Qt::blue);
+    m_display->drawPickLines(painter, plot, count, record.timePos[c], record.ampPos[c]);
 }
 
 void DkSingleWaveAssistantWidget::drawSpectrum(QPainter *painter, const WaveAnalyzeInfo &record)
@@ -330,7 +285,7 @@ double DkSingleWaveAssistantWidget::centreLine() const
 void DkSingleWaveAssistantWidget::pickAt(int x, int y)
 {
     const WaveAnalyzeInfo *record = focusedRecord();
-    if (m_nWaveDispType == SpectrumDisplay || !record || record->usableSampleCount() == 0)
+    if (m_display->isSpectrum() || !record || record->usableSampleCount() == 0)
         return;
     const QRectF plot = drawRect();
     // Presses in the margins pick the nearest sample of the wave.
@@ -340,28 +295,4 @@ void DkSingleWaveAssistantWidget::pickAt(int x, int y)
         emit customFirstPoint(channel(), sample, NO_VALUE);
     else
         emit customFirstPoint(channel(), NO_VALUE, sample);
-}
-
-void DkSingleWaveAssistantWidget::setThresholdAt(int y)
-{
-    const double mid = centreLine();
-    if (!header() || y >= truncatedToInt(mid))
-        return;
-    const int threshold = thresholdForHeight(mid - y, drawRect().height(), ampFactor());
-    if (threshold == header()->firstArrivalThreshold())
-        return;
-    header()->setFirstArrivalThreshold(threshold);
-    qDebug("阈值改变 ... %d", threshold);
-    emit firstLimenChanged();
-}
-
-void DkSingleWaveAssistantWidget::showDispTypeMenu(const QPoint &globalPos)
-{
-    auto *menu = new QMenu(this);
-    auto *action = new QAction(dispTypeMenuText(), menu);
-    connect(action, SIGNAL(triggered()), this, SLOT(onMenuDispTypeTriggered()));
-    menu->addAction(action);
-    menu->exec(globalPos);
-    qDeleteAll(menu->actions());
-    delete menu;
 }

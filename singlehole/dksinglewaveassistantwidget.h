@@ -3,8 +3,8 @@
 
 #include "readoutline.h"
 #include "showdkwavewidgetbase.h"
+#include "singlewavedisplay.h"
 
-#include <QColor>
 #include <QVector>
 
 // One channel of the focused single-hole point: the wave as a curve over the
@@ -19,15 +19,21 @@ class DkSingleWaveAssistantWidget : public ShowDkWaveWidgetBase
     Q_OBJECT
 
 public:
-    enum DisplayType : short { CurveDisplay = 0, SpectrumDisplay = 1 };
+    enum DisplayType : short
+    {
+        CurveDisplay = SingleWaveDisplay::CurveDisplay,
+        SpectrumDisplay = SingleWaveDisplay::SpectrumDisplay
+    };
 
     explicit DkSingleWaveAssistantWidget(QWidget *parent = nullptr);
 
     // Each repaints only when the value changes.
-    void setWaveDispType(short type);
-    short waveDispType() const { return m_nWaveDispType; }
-    void setAmpLineVisible(bool visible);
-    void setThresholdLineVisible(bool visible);
+    void setWaveDispType(short type) { m_display->setType(type); }
+    short waveDispType() const { return m_display->type(); }
+    void setAmpLineVisible(bool visible) { m_display->setAmpLineVisible(visible); }
+    void setThresholdLineVisible(bool visible) { m_display->setThresholdLineVisible(visible); }
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus) { m_display->setMenuRunner(menus); }
     // On: as many pixels wide as there are samples per wave, scrolled in the
     // scroll area; off: as wide as the scroll area's viewport. Always resets
     // the horizontal scroll value.
@@ -35,9 +41,6 @@ public:
     bool isHStretch() const { return m_bHStretch; }
     void setHScrollValue(int value);
     int hScrollValue() const { return m_iHScrollValue; }
-
-    // The text of the right-click menu's one entry.
-    QString dispTypeMenuText() const;
 
     // The readout of the focused point at the stored mouse position, placed
     // in band; empty without points or for other displays.
@@ -48,9 +51,6 @@ signals:
     void firstLimenChanged();
     void menuSingleWaveTriggered();
     void menuSingleFreqTriggered();
-
-public slots:
-    void onMenuDispTypeTriggered();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,15 +76,10 @@ private:
     QVector<ReadoutEntry> curveReadout(const WaveAnalyzeInfo &record) const;
     QVector<ReadoutEntry> spectrumReadout(const WaveAnalyzeInfo &record) const;
     void pickAt(int x, int y);
-    void setThresholdAt(int y);
-    void showDispTypeMenu(const QPoint &globalPos);
 
-    short m_nWaveDispType = CurveDisplay;
-    bool m_bAmpLineVisible = true;
-    bool m_bThresholdLineVisible = true;
+    SingleWaveDisplay *m_display;
     bool m_bHStretch = false;
     int m_iHScrollValue = 0;
-    QColor m_thresholdColor = QColor(173, 216, 230);
 };
 
 #endif // DKSINGLEWAVEASSISTANTWIDGET_H

@@ -8,9 +8,7 @@
 #include "viewstate.h"
 #include "waveplotscale.h"
 
-#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +24,9 @@ constexpr int BottomMargin = 30;
 // Spectrum values in dB: 145.5 lies on the middle line, the plot spans 200.
 constexpr double SpectrumMiddle = 145.5;
 constexpr double SpectrumSpan = 200.0;
+// Threshold lines and clicks keep to the wave's scale at the first zoom level.
+constexpr double ThresholdAmpFactor = 1.0;
+
 double limited(double y, const QRectF &plot)
 {
     return std::min(std::max(y, plot.top()), plot.bottom());
@@ -40,36 +41,16 @@ QString numberText(double value, int decimals)
 
 CqSingleWaveHelperWidget::CqSingleWaveHelperWidget(QWidget *parent)
     : ShowCqWaveWidgetBase(parent)
-    , m_thresholdColor(173, 216, 230)
+    , m_display(new SingleWaveDisplay(this))
 {
+    m_display->relayTo(this);
     setMargins(LeftMargin, TopMargin, RightMargin, BottomMargin);
-}
-
-void CqSingleWaveHelperWidget::setWaveDispType(int type)
-{
-    if (storeChanged(&m_iDispType, type))
-        refresh();
-}
-
-void CqSingleWaveHelperWidget::repaintWhenChanged(bool *member, bool value)
-{
-    if (storeChanged(member, value))
-        refresh();
-}
-
-void CqSingleWaveHelperWidget::setAmpLineVisible(bool visible)
-{
-    repaintWhenChanged(&m_blAmpLineVisible, visible);
-}
-
-void CqSingleWaveHelperWidget::setThresholdLineVisible(bool visible)
-{
-    repaintWhenChanged(&m_blThresholdLineVisible, visible);
 }
 
 void CqSingleWaveHelperWidget::setManualAssistLineVisible(bool visible)
 {
-    repaintWhenChanged(&m_blManualAssistLineVisible, visible);
+    if (storeChanged(&m_blManualAssistLineVisible, visible))
+        refresh();
 }
 
 void CqSingleWaveHelperWidget::setHorizontalStretch(bool stretch)
@@ -94,23 +75,6 @@ void CqSingleWaveHelperWidget::setScrollOffset(int offset)
     m_iScrollOffset = offset;
     if (m_blHStretch && !isEmpty())
         refresh();
-}
-
-QMenu *CqSingleWaveHelperWidget::createDisplayMenu()
-{
-    auto *menu = new QMenu(this);
-    QAction *action =
-        menu->addAction(m_iDispType == SpectrumDisplay ? tr("显示曲线波形") : tr("显示频谱波形"));
-    connect(action, SIGNAL(triggered()), this, SLOT(onMenuDispTypeTriggered()));
-    return menu;
-}
-
-void CqSingleWaveHelperWidget::onMenuDispTypeTriggered()
-{
-    if (m_iDispType == SpectrumDisplay)
-        emit menuSingleWaveTriggered();
-    else
-        emit menuSingleFreqTriggered();
 }
 
 int CqSingleWaveHelperWidget::focusedSampleCount() const
@@ -184,9 +148,9 @@ void CqSingleWaveHelperWidget::drawAxis(QPainter *painter)
     const QRectF plot = drawRect();
     const double bottom = plot.bottom();
     painter->drawLine(QPointF(plot.x(), 0), QPointF(plot.x(), bottom + margins().bottom()));
-    if (m_iDispType == WaveDisplay) {
+    if (m_display->isCurve()) {
         const double right = plot.right() + margins().right();
-        painter->setPen(m_thresholdColor);
+        painter->setPen(m_display->thresholdColor());
         painter->drawLine(QPointF(plot.x(), plot.center().y()), QPointF(right, plot.center().y()));
         painter->setPen(Qt::black);
         const double axisY = bottom + 2;
@@ -232,7 +196,7 @@ void CqSingleWaveHelperWidget::drawTextLine(QPainter *painter)
     mousePos(&mx, &my);
     const bool timed = region.sampleInterval > 0.0f;
     QVector<ReadoutEntry> entries;
-    if (m_iDispType == WaveDisplay) {
+    if (m_display->isCurve()) {
         float t0 = 0.0f;
         float t1 = 0.0f;
         timeRange(&t0, &t1);
@@ -248,7 +212,7 @@ void CqSingleWaveHelperWidget::drawTextLine(QPainter *painter)
                    shown(timeShown, tr("T:") + numberText(tm, 1), "μs", 2),
                    // The gain code of a strength point is kept in the third extra slot.
                    {tr("G:") + QString::number(gainFromCode(region.sectionExtra3[point])), QStringLiteral("x"), 1}};
-    } else if (m_iDispType == SpectrumDisplay) {
+    } else if (m_display->isSpectrum()) {
         entries = {{tr("Fmax:") + numberText(region.sectionResult[point][QuantityFrequency] / 1000.0, 1),
                     QStringLiteral("kHz"), 1},
                    {QString(), QString(), 1},
@@ -269,9 +233,9 @@ void CqSingleWaveHelperWidget::drawData(QPainter *painter)
         return;
     const WaveAnalyzeInfo &region = *focusedRegion();
     painter->save();
-    if (m_iDispType == WaveDisplay)
+    if (m_display->isCurve())
         drawWaveLine(painter, region, count);
-    else if (m_iDispType == SpectrumDisplay)
+    else if (m_display->isSpectrum())
         drawSpectrumLine(painter, region, count);
     painter->restore();
 }
@@ -286,27 +250,10 @@ void CqSingleWaveHelperWidget::drawWaveLine(QPainter *painter, const WaveAnalyze
     std::array<QPointF, MAX_WAVE_SAMPLES> points{};
     for (int i = 0; i < count; ++i)
         points[size_t(i)] = QPointF(plot.x() + i * dx, limited(midY - region.wave[point][i] * scale, plot));
-    if (m_blThresholdLineVisible && fileHeader()) {
-        const double d = fileHeader()->firstArrivalThreshold() * plot.height() / (2.0 * WaveFullScale);
-        painter->setPen(QPen(m_thresholdColor, 1, Qt::DashLine));
-        painter->drawLine(QPointF(plot.x(), midY - d), QPointF(plot.right(), midY - d));
-        painter->drawLine(QPointF(plot.x(), midY + d), QPointF(plot.right(), midY + d));
-    }
+    m_display->drawThresholdLines(painter, plot, fileHeader().data(), ThresholdAmpFactor);
     painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter->drawPolyline(points.data(), count);
-    drawMarker(painter, region.timePos[point], count, Qt::red);
-    if (m_blAmpLineVisible)
-        drawMarker(painter, region.ampPos[point], count, Qt::blue);
-}
-
-void CqSingleWaveHelperWidget::drawMarker(QPainter *painter, int sample, int count, const QColor &color)
-{
-    if (sample < 0 || sample >= count)
-        return;
-    const QRectF plot = drawRect();
-    const double x = plot.x() + sample * plot.width() / count;
-    painter->setPen(QPen(color, 2));
-    painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    m_display->drawPickLines(painter, plot, count, region.timePos[point], region.ampPos[point]);
 }
 
 void CqSingleWaveHelperWidget::drawSpectrumLine(QPainter *painter, const WaveAnalyzeInfo &region, int count)
@@ -353,14 +300,14 @@ void CqSingleWaveHelperWidget::mousePressEvent(QMouseEvent *event)
         return;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (event->button() == Qt::RightButton && modifiers == Qt::NoModifier) {
-        showDisplayMenu(event->globalPos());
+        m_display->showMenu(event->globalPos());
         return;
     }
     if (event->button() != Qt::LeftButton || !isMouseInPlot())
         return;
     if (modifiers == Qt::ControlModifier)
-        setThresholdAt(event->pos().y());
-    else if (modifiers == Qt::NoModifier && m_iDispType == WaveDisplay)
+        m_display->setThresholdAt(fileHeader().data(), drawRect(), event->pos().y(), ThresholdAmpFactor);
+    else if (modifiers == Qt::NoModifier && m_display->isCurve())
         pickMarker(focusedSampleCount());
 }
 
@@ -376,27 +323,6 @@ void CqSingleWaveHelperWidget::pickMarker(int count)
         emit customFirstPoint(sample, NO_VALUE);
     else
         emit customFirstPoint(NO_VALUE, sample);
-}
-
-void CqSingleWaveHelperWidget::setThresholdAt(int y)
-{
-    const QRectF plot = drawRect();
-    const double midY = plot.center().y();
-    if (!fileHeader() || y >= int(midY))
-        return;
-    const int threshold = thresholdForHeight(midY - y, plot.height(), 1.0);
-    if (threshold == fileHeader()->firstArrivalThreshold())
-        return;
-    fileHeader()->setFirstArrivalThreshold(threshold);
-    qDebug("阈值改变 ... %d", threshold);
-    emit firstLimenChanged();
-}
-
-void CqSingleWaveHelperWidget::showDisplayMenu(const QPoint &globalPos)
-{
-    QMenu *menu = createDisplayMenu();
-    menu->exec(globalPos);
-    delete menu;
 }
 
 void CqSingleWaveHelperWidget::keyPressEvent(QKeyEvent *)

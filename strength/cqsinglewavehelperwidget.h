@@ -2,10 +2,7 @@
 #define CQSINGLEWAVEHELPERWIDGET_H
 
 #include "showcqwavewidgetbase.h"
-
-#include <QColor>
-
-class QMenu;
+#include "singlewavedisplay.h"
 
 // The wave, or the amplitude spectrum, of the focused measuring point of one
 // test region. A left click above the middle line reports a new first arrival,
@@ -19,22 +16,22 @@ class CqSingleWaveHelperWidget : public ShowCqWaveWidgetBase
 
 public:
     // Display types.
-    static constexpr int WaveDisplay = 0;
-    static constexpr int SpectrumDisplay = 1;
+    static constexpr int WaveDisplay = SingleWaveDisplay::CurveDisplay;
+    static constexpr int SpectrumDisplay = SingleWaveDisplay::SpectrumDisplay;
 
     explicit CqSingleWaveHelperWidget(QWidget *parent = nullptr);
 
-    int waveDispType() const { return m_iDispType; }
-    void setWaveDispType(int type);
-    void setAmpLineVisible(bool visible);
-    void setThresholdLineVisible(bool visible);
+    int waveDispType() const { return m_display->type(); }
+    void setWaveDispType(int type) { m_display->setType(short(type)); }
+    void setAmpLineVisible(bool visible) { m_display->setAmpLineVisible(visible); }
+    void setThresholdLineVisible(bool visible) { m_display->setThresholdLineVisible(visible); }
     void setManualAssistLineVisible(bool visible);
     bool horizontalStretch() const { return m_blHStretch; }
     void setHorizontalStretch(bool stretch);
     void setScrollOffset(int offset);
 
-    // The context menu of the current display type; the caller owns it.
-    QMenu *createDisplayMenu();
+    // Runs the right-click menu; modally by default. Not owned.
+    void setMenuRunner(MenuRunner *menus) { m_display->setMenuRunner(menus); }
 
 signals:
     // Sample indices; NO_VALUE for the marker that stays.
@@ -42,9 +39,6 @@ signals:
     void firstLimenChanged();
     void menuSingleWaveTriggered();
     void menuSingleFreqTriggered();
-
-public slots:
-    void onMenuDispTypeTriggered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,19 +61,12 @@ private:
     void drawTextLine(QPainter *painter);
     void drawWaveLine(QPainter *painter, const WaveAnalyzeInfo &region, int count);
     void drawSpectrumLine(QPainter *painter, const WaveAnalyzeInfo &region, int count);
-    void drawMarker(QPainter *painter, int sample, int count, const QColor &color);
     void pickMarker(int count);
-    void setThresholdAt(int y);
-    void showDisplayMenu(const QPoint &globalPos);
-    void repaintWhenChanged(bool *member, bool value);
 
-    int m_iDispType = WaveDisplay;
-    bool m_blAmpLineVisible = true;
-    bool m_blThresholdLineVisible = true;
+    SingleWaveDisplay *m_display;
     bool m_blManualAssistLineVisible = true;
     bool m_blHStretch = false;
     int m_iScrollOffset = 0;
-    QColor m_thresholdColor;
 };
 
 #endif // CQSINGLEWAVEHELPERWIDGET_H

@@ -279,14 +279,6 @@ Strength (MPa)</translation>
 <context>
     <name>CqSingleWaveHelperWidget</name>
     <message>
-        <source>显示频谱波形</source>
-        <translation>Show Spectrum</translation>
-    </message>
-    <message>
-        <source>显示曲线波形</source>
-        <translation>Show Waveform</translation>
-    </message>
-    <message>
         <source>当前测区/测点：</source>
         <translation>Test Region/Point: </translation>
     </message>
@@ -1564,14 +1556,6 @@ Strength (MPa)</translation>
 </context>
 <context>
     <name>HvrSingleWaveAssistantWidget</name>
-    <message>
-        <source>显示频谱波形</source>
-        <translation>Show Spectrum</translation>
-    </message>
-    <message>
-        <source>显示曲线波形</source>
-        <translation>Show Waveform</translation>
-    </message>
     <message>
         <source>Fmax:</source>
         <translation>Fmax:</translation>
@@ -3074,14 +3058,6 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
 <context>
     <name>DkSingleWaveAssistantWidget</name>
     <message>
-        <source>显示频谱波形</source>
-        <translation>Show Spectrum</translation>
-    </message>
-    <message>
-        <source>显示曲线波形</source>
-        <translation>Show Waveform</translation>
-    </message>
-    <message>
         <source>H:</source>
         <translation>H:</translation>
     </message>
@@ -3727,6 +3703,17 @@ Value</translation>
     <message>
         <source>直槽段</source>
         <translation>Trench Panel</translation>
+    </message>
+</context>
+<context>
+    <name>SingleWaveDisplay</name>
+    <message>
+        <source>显示频谱波形</source>
+        <translation>Show Spectrum</translation>
+    </message>
+    <message>
+        <source>显示曲线波形</source>
+        <translation>Show Waveform</translation>
     </message>
 </context>
 <context>

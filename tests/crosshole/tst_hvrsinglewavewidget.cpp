@@ -1,5 +1,6 @@
 #include "hvrsinglewaveassistantwidget.h"
 
+#include "imagecolumns.h"
 #include "scriptedmenus.h"
 #include "textrecorder.h"
 #include "tmuformat.h"
@@ -21,16 +22,6 @@ constexpr int PlotHeight = 200;
 constexpr int CentreY = PlotTop + PlotHeight / 2;
 constexpr int Samples = 1024;
 const QColor ThresholdColor(173, 216, 230);
-
-QList<int> columnsWithColor(const QImage &image, int y, const QColor &color)
-{
-    QList<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        if (image.pixelColor(x, y) == color)
-            columns << x;
-    }
-    return columns;
-}
 
 } // namespace
 

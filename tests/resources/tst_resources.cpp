@@ -128,6 +128,7 @@ void TestResources::textTranslates_data()
     QTest::newRow("critical value heading") << english << "HvrAnalysisInfoWidget" << "判据值" << "Critical";
     QTest::newRow("mean rebound value heading")
             << english << "CqAllDataTableWidget" << "回弹平均\n值" << "Mean\nRebound";
+    QTest::newRow("single-wave display menu") << english << "SingleWaveDisplay" << "显示频谱波形" << "Show Spectrum";
     QTest::newRow("manual-assist switch") << english << "MainWindow" << "启用辅助判读" << "Enable Pick Guide";
     QTest::newRow("repair source line") << english << "HvrFileRepairDlg" << "文件 \"%1\" 信息：" << "File \"%1\":";
     QTest::newRow("save message") << english << "FileRoad" << "文件 %1保存成功!" << "File %1 was saved.";

@@ -1,6 +1,7 @@
 #include "dkfocusedwavewidget.h"
 #include "dksinglewaveassistantwidget.h"
 #include "dkviewfixture.h"
+#include "scriptedmenus.h"
 #include "textrecorder.h"
 #include "viewstate.h"
 
@@ -173,13 +174,16 @@ void TestDkSingleWaveWidget::menuAsksForTheOtherDisplay()
 {
     QSignalSpy wave(m_view, SIGNAL(menuSingleWaveTriggered()));
     QSignalSpy spectrum(m_view, SIGNAL(menuSingleFreqTriggered()));
-    QCOMPARE(m_view->dispTypeMenuText(), QString("显示频谱波形"));
-    m_view->onMenuDispTypeTriggered();
+    ScriptedMenus menus;
+    menus.choices << QString("显示频谱波形") << QString("显示曲线波形");
+    m_view->setMenuRunner(&menus);
+    QTest::mouseClick(m_view, Qt::RightButton, Qt::NoModifier, QPoint(200, Mid - 50));
+    QCOMPARE(menus.shown.last(), QStringList{QString("显示频谱波形")});
     QCOMPARE(spectrum.count(), 1);
     QCOMPARE(m_view->waveDispType(), short(DkSingleWaveAssistantWidget::CurveDisplay));
     m_view->setWaveDispType(DkSingleWaveAssistantWidget::SpectrumDisplay);
-    QCOMPARE(m_view->dispTypeMenuText(), QString("显示曲线波形"));
-    m_view->onMenuDispTypeTriggered();
+    QTest::mouseClick(m_view, Qt::RightButton, Qt::NoModifier, QPoint(200, Mid - 50));
+    QCOMPARE(menus.shown.last(), QStringList{QString("显示曲线波形")});
     QCOMPARE(wave.count(), 1);
 }
 

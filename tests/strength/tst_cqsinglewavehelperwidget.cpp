@@ -1,8 +1,7 @@
 #include "cqsinglewavehelperwidget.h"
+#include "scriptedmenus.h"
 #include "strengthfixture.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -231,16 +230,18 @@ void TestCqSingleWaveHelperWidget::menuFollowsTheDisplayType()
     QSignalSpy wave(&plot.view, &CqSingleWaveHelperWidget::menuSingleWaveTriggered);
     QSignalSpy spectrum(&plot.view, &CqSingleWaveHelperWidget::menuSingleFreqTriggered);
 
-    QScopedPointer<QMenu> menu(plot.view.createDisplayMenu());
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("显示频谱波形"));
-    menu->actions().first()->trigger();
+    ScriptedMenus menus;
+    menus.choices << QStringLiteral("显示频谱波形") << QStringLiteral("显示曲线波形");
+    plot.view.setMenuRunner(&menus);
+
+    plot.press(140, 100, Qt::RightButton);
+    QCOMPARE(menus.shown.last(), QStringList{QStringLiteral("显示频谱波形")});
     QCOMPARE(spectrum.count(), 1);
     QCOMPARE(plot.view.waveDispType(), 0);
 
     plot.view.setWaveDispType(1);
-    menu.reset(plot.view.createDisplayMenu());
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("显示曲线波形"));
-    menu->actions().first()->trigger();
+    plot.press(140, 100, Qt::RightButton);
+    QCOMPARE(menus.shown.last(), QStringList{QStringLiteral("显示曲线波形")});
     QCOMPARE(wave.count(), 1);
 }
 

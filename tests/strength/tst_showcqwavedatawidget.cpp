@@ -4,6 +4,7 @@
 #include "cqsinglewavehelperwidget.h"
 #include "datapagechecks.h"
 #include "datatablewidget.h"
+#include "scriptedmenus.h"
 #include "showcqinfowidget.h"
 #include "showcqwavedatawidget.h"
 #include "showcqwavewidget.h"
@@ -176,7 +177,10 @@ void TestShowCqWaveDataWidget::signalsOfThePanelsReachThePage()
     qobject_cast<QComboBox *>(page.waveWidget()->reboundTable()->table()->cellWidget(2, 11))->setCurrentIndex(1);
     emit page.waveWidget()->regionTable()->holeDistanceChanged(1, 2, 300.0f);
     emit page.waveWidget()->waveWidget()->customFirstPoint(12, NO_VALUE);
-    page.waveWidget()->waveWidget()->onMenuDispTypeTriggered();
+    ScriptedMenus menus;
+    menus.choices << QStringLiteral("显示频谱波形");
+    page.waveWidget()->waveWidget()->setMenuRunner(&menus);
+    QTest::mouseClick(page.waveWidget()->waveWidget(), Qt::RightButton);
     page.infoWidget()->findChild<QComboBox *>(QStringLiteral("cBoxCheckStandard"))->setCurrentIndex(1);
     auto *lambdaEdit = page.infoWidget()->findChild<QLineEdit *>(QStringLiteral("lEditSonicSpeedCoeff"));
     lambdaEdit->setText(QStringLiteral("1.1"));
