@@ -5,8 +5,9 @@
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "pagesavequeue.h"
-#include "printpageplan.h"
 #include "probesketch.h"
+#include "reportpagelist.h"
+#include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 #include "sectionsketch.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 constexpr int AstmStandard = 17; // its reports carry no data tables
 constexpr int NoSection = 6;     // the section picture marks no section
+// The Word pages of the page images report from this value on, one step
+// before the pages of each chosen kind.
+constexpr int WordPagesProgress = 80;
+constexpr int WordPagesProgressStep = 5;
 // The head picture of the Word pages is drawn at the size of its cell, at
 // 300 dpi, with texts of 7.5 pt and none under 6 pt.
 constexpr double PicturePixelsPerPoint = 300.0 / 72.0;
@@ -39,14 +44,9 @@ public:
     {
     }
 
-    void paintPage(QPainter *painter, const PageImagePlan::Step &page) override
+    void paintPage(QPainter *painter, const ReportPage &page) override
     {
-        if (m_singleHole)
-            paintSingleHolePage(painter, page);
-        else if (page.section < 0)
-            paintAllSectionsPage(painter, page);
-        else
-            paintSectionPage(painter, page);
+        ReportPagePainter::paint(m_engine, painter, page, m_singleHole);
     }
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
@@ -71,60 +71,6 @@ public:
     int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
-    void paintSingleHolePage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawDkCurvePage(painter);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawDkWaveListPage(painter);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawDkDataTablePage(painter, page.rowsPerPage, page.index, page.count);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            break;
-        }
-    }
-
-    void paintAllSectionsPage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawCurvePage(painter);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawWaveListPage(painter);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawDataTablePage(painter, page.rowsPerPage, page.index, page.count, page.secondSet);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            m_engine.drawGrayImagePage(painter);
-            break;
-        }
-    }
-
-    void paintSectionPage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawSectionCurvePage(painter, page.section);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawSectionWaveListPage(painter, page.section);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawSectionDataTablePage(painter, page.section, page.rowsPerPage, page.index, page.count,
-                                              false);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            m_engine.drawSectionGrayImagePage(painter, page.section);
-            break;
-        }
-    }
-
     HvrWordOperation &m_engine;
     bool m_singleHole;
     mutable QMutex m_errorMutex;
@@ -159,7 +105,7 @@ void HvrWordOperation::createHvrNewWordDoWorker()
     m_pageImageDir = pageFolder.path();
     writeWordReport();
     m_pageImageDir.clear();
-    clearPageImages();
+    m_pageImages.clear();
 }
 
 bool HvrWordOperation::hasPileReportPage(const ReportFlags &flags)
@@ -178,7 +124,7 @@ void HvrWordOperation::writeWordReport()
         close(false);
         return;
     }
-    if (PrintPagePlan::hasThreeDPage(reportHeader(), m_flags))
+    if (ReportPageList::hasThreeDPage(reportHeader(), m_flags))
         save3DPageImage();
     if (!createNewWord(false)) {
         close(false);
@@ -186,8 +132,6 @@ void HvrWordOperation::writeWordReport()
         return;
     }
     setupWordPage();
-    if (hasPileReportPage(m_flags))
-        insertPileReport();
     insertWordReportPages();
     // A document without a page is not a report: no page kind and no
     // single-pile report, or the data tables alone of the ASTM standard,
@@ -216,22 +160,24 @@ void HvrWordOperation::shrinkClosingParagraph()
     setParagraphExactLineHeight(1);
 }
 
+// The data tables of the ASTM standard have no Word page.
 void HvrWordOperation::insertWordReportPages()
 {
-    const FileHeader &header = reportHeader();
-    emit progressPrompt(80);
-    if (header.printCurve())
-        insertCurvePages();
-    emit progressPrompt(85);
-    if (header.printWaveList())
-        insertWaveListPages();
-    emit progressPrompt(90);
-    if (header.printDataTable() && header.checkStandard() != AstmStandard)
-        insertDataTablePages();
-    emit progressPrompt(95);
-    if (header.printGrayGraph())
-        insertGrayImagePages();
-    insert3DPage();
+    const bool astm = reportHeader().checkStandard() == AstmStandard;
+    int progress = WordPagesProgress;
+    for (const ReportPage::Kind kind : ReportPageList::kinds()) {
+        if (kind == ReportPage::PileReport) {
+            if (hasPileReportPage(m_flags))
+                insertPileReport();
+            continue;
+        }
+        if (ReportPageList::isChosenKind(kind)) {
+            emit progressPrompt(progress);
+            progress += WordPagesProgressStep;
+        }
+        if (!(kind == ReportPage::DataTable && astm))
+            insertImagePages(kind);
+    }
 }
 
 HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
@@ -242,21 +188,6 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
 HvrWordOperation::ExportResult HvrWordOperation::exportDkPngPages()
 {
     return exportPageImages(true);
-}
-
-QString HvrWordOperation::pageWord(PageImagePlan::PageKind kind)
-{
-    switch (kind) {
-    case PageImagePlan::PageKind::Curves:
-        return tr("曲线图");
-    case PageImagePlan::PageKind::WaveList:
-        return tr("波列图");
-    case PageImagePlan::PageKind::DataTable:
-        return tr("数据表");
-    case PageImagePlan::PageKind::GrayImage:
-        break;
-    }
-    return tr("影像图");
 }
 
 QString HvrWordOperation::pageImagePath(const QString &word, int number) const
@@ -292,7 +223,7 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHole)
 {
     m_pngPageNo = 1;
-    clearPageImages();
+    m_pageImages.clear();
     setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
     const ExportResult refusal = checkPageImageRequest();
@@ -305,9 +236,9 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 
     // One image and one painter for the whole export.
     ReportPageRenderer renderer(*this);
-    if (request.dataTables) {
+    if (request.pages.has(ReportPage::DataTable)) {
         request.rowsPerPage = dataTableRowsPerPage();
-        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.sectionCount, request.pointCount,
+        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.pages.sectionCount, request.pointCount,
                request.rowsPerPage);
     }
 
@@ -325,18 +256,12 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 
 PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
 {
+    ReportFlags flags = m_flags;
+    flags.singleHole = singleHole;
     PageImagePlan::Request request;
-    request.singleHole = singleHole;
-    request.split = m_flags.splitSection;
+    request.pages = ReportPageList::chosen(reportHeader(), flags);
     request.wordJob = !m_imageOnly;
     request.pointCount = m_pointList.size();
-    if (m_header) {
-        request.sectionCount = m_header->sectionCount();
-        request.curves = m_header->printCurve() != 0;
-        request.waveLists = m_header->printWaveList() != 0;
-        request.dataTables = m_header->printDataTable() != 0;
-        request.grayImages = m_header->printGrayGraph() != 0;
-    }
     return request;
 }
 
@@ -345,7 +270,7 @@ HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
     if (!m_header || m_pointList.isEmpty() || m_baseName.isEmpty() || m_outputDir.isEmpty()
         || !QDir(m_outputDir).exists())
         return ExportResult::Refused;
-    if (!PrintPagePlan::hasChosenPageKind(*m_header, m_flags))
+    if (!ReportPageList::hasChosenPageKind(*m_header, m_flags))
         return ExportResult::NothingSelected;
     return ExportResult::Exported;
 }
@@ -365,9 +290,10 @@ bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRen
         if (step.kind == PageImagePlan::Step::Page) {
             const QImage &image =
                 renderer.paintImage([output, &step](HvrWordOperation &, QPainter *painter) {
-                    output->paintPage(painter, step);
+                    output->paintPage(painter, step.page);
                 });
-            entry.path = pageImagePath(pageWord(step.page), m_pngPageNo++);
+            // File names keep the cross-hole word of the page.
+            entry.path = pageImagePath(ReportPageList::word(step.page.kind, false), m_pngPageNo++);
             saves.add(image, entry.path);
         }
         waiting.push_back(entry);
@@ -400,7 +326,7 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
                 return true;
             if (!saves->takeOldest())
                 return false;
-            addPageImage(pageImageKindOf(next.step->page), next.path);
+            m_pageImages.add(next.step->page.kind, next.path);
             break;
         case PageImagePlan::Step::SectionPicture:
             saveSectionPicture(output);
@@ -415,12 +341,12 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
 // the head table's picture cell as they do. A page not written is left out.
 void HvrWordOperation::save3DPageImage()
 {
-    const QString path = pageImagePath(tr("三维图"), m_pngPageNo++);
+    const ReportPage threeD{ReportPage::ThreeD};
+    const QString path = pageImagePath(ReportPageList::word(threeD.kind, false), m_pngPageNo++);
     ReportPageRenderer renderer(*this);
-    const QImage &page =
-        renderer.paintImage([](HvrWordOperation &engine, QPainter *painter) { engine.draw3DPage(painter); });
+    const QImage &page = renderer.paintImage(ReportPagePainter::of(threeD, false));
     if (PageImageFile::write(page, path))
-        addPageImage(PageImageKind::ThreeD, path);
+        m_pageImages.add(threeD.kind, path);
     else
         qDebug("三维图页面无法保存 ... %s", qPrintable(path));
 }
@@ -432,20 +358,5 @@ void HvrWordOperation::saveSectionPicture(PageImageOutput *output)
     const QImage picture = output->sectionPicture();
     const QString path = pageImagePath(tr("剖面形状"), m_pngPageNo);
     if (!picture.isNull() && output->savePage(picture, path))
-        addPageImage(PageImageKind::SectionShape, path);
-}
-
-HvrWordOperation::PageImageKind HvrWordOperation::pageImageKindOf(PageImagePlan::PageKind kind)
-{
-    switch (kind) {
-    case PageImagePlan::PageKind::Curves:
-        return PageImageKind::Curve;
-    case PageImagePlan::PageKind::WaveList:
-        return PageImageKind::WaveList;
-    case PageImagePlan::PageKind::DataTable:
-        return PageImageKind::DataTable;
-    case PageImagePlan::PageKind::GrayImage:
-        break;
-    }
-    return PageImageKind::Gray;
+        m_pageImages.setHeadPicture(path);
 }
