@@ -6,6 +6,7 @@
 #include "reportfiles.h"
 #include "reportflags.h"
 #include "reportlayout.h"
+#include "reportpageimages.h"
 #include "waveanalyzeinfo.h"
 #include "wordenginenew.h"
 
@@ -177,27 +178,14 @@ public:
     // The table of the cells last built, rows running down from y.
     void drawDataTable(QPainter *painter, int section, double x, double y, double w, double h) const;
 
-    // Word report pages: page images of the last export and the pages made of them.
-    enum class PageImageKind { Curve, WaveList, DataTable, Gray, ThreeD, SectionShape };
-    // The page images of the last export in page order; an export empties
-    // them all first and adds each page it saved.
-    const QStringList &pageImages(PageImageKind kind) const;
-    void addPageImage(PageImageKind kind, const QString &path);
-    void clearPageImages();
-    const QStringList &curvePngList() const { return pageImages(PageImageKind::Curve); }
-    const QStringList &waveListPngList() const { return pageImages(PageImageKind::WaveList); }
-    const QStringList &dataTablePngList() const { return pageImages(PageImageKind::DataTable); }
-    const QStringList &grayPngList() const { return pageImages(PageImageKind::Gray); }
-    // The section shape (cross-hole) or the probe sketch (single-hole).
-    const QStringList &sectionShapePngList() const { return pageImages(PageImageKind::SectionShape); }
-    // One Word page per page image of the list, titled with the print title
-    // and the page word; the 3D page's image holds the picture the 3D view
-    // saved beside the data file. Page n of the document holds table n.
-    void insertCurvePages();
-    void insertWaveListPages();
-    void insertDataTablePages();
-    void insertGrayImagePages();
-    void insert3DPage();
+    // Word report pages: the page images of the last export and the pages
+    // made of them.
+    const ReportPageImages &pageImages() const { return m_pageImages; }
+    ReportPageImages &pageImages() { return m_pageImages; }
+    // One Word page per page image of kind, titled with the print title and
+    // the page word; the 3D page's image holds the picture the 3D view saved
+    // beside the data file. Page n of the document holds table n.
+    void insertImagePages(ReportPage::Kind kind);
     // A complete page: title, head table with the project data and the
     // section picture, and the image below.
     void insertWordPage(const QString &title, const QString &imagePath);
@@ -219,9 +207,10 @@ public:
     // the painted copy breaks one line more to fit the page.
     QString pileReportVerdict(bool painted) const;
 
-    // Page heads, page composers and their print entries. A composer paints
-    // a whole page on a prepared painter: white ground, the head when the
-    // engine is in image-only mode, then the page's frame and elements.
+    // Page heads and page composers; ReportPagePainter maps the page kinds
+    // to the composers. A composer paints a whole page on a prepared
+    // painter: white ground, the head when the engine is in image-only mode,
+    // then the page's frame and elements.
     // The heads: the title line and the grid of head items with the pile's
     // section picture (cross-hole) or the probe sketch (single-hole) beside it.
     void drawPageHeader(QPainter *painter, const QString &title);
@@ -241,22 +230,7 @@ public:
     void drawDkCurvePage(QPainter *painter);
     void drawDkWaveListPage(QPainter *painter);
     void drawDkDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount);
-    // Print and preview pages; single-hole files get their own pages where
-    // there are any.
-    void printWaveListPage(QPainter *painter);
-    void printSectionWaveListPage(QPainter *painter, int section);
-    void printDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount, bool secondSet);
-    void printSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex, int pageCount,
-                                   bool secondSet);
-    void printGrayImagePage(QPainter *painter);
-    void printSectionGrayImagePage(QPainter *painter, int section);
-    void printPileReportPage(QPainter *painter);
-
     // Curve pages: one column per section or one section alone, and the 3D page.
-    // Single-hole files have a curve page of their own.
-    void printCurvePage(QPainter *painter);
-    void printSectionCurvePage(QPainter *painter, int section);
-    void print3DPage(QPainter *painter);
     void drawCurvePage(QPainter *painter);
     void drawSectionCurvePage(QPainter *painter, int section);
     // The 3D view's picture saved beside the data file, fitted into the
@@ -297,12 +271,13 @@ public:
 private:
     ExportResult exportPageImages(bool singleHole);
     void writeWordReport();
-    static QString pageWord(PageImagePlan::PageKind kind);
     // "<dir>/<base>-<word>-<number>.png" in the output folder, or in the
     // Word job's own folder while it runs.
     QString pageImagePath(const QString &word, int number) const;
-    // The Word pages of the page images; the progress goes on with every
-    // page from 80 to 95, and while the document is written up to 99.
+    // The Word pages in the order of the page list: the single-pile report
+    // where the report has one, then those of the page images; the progress
+    // goes on with every page from 80 to 95, and while the document is
+    // written up to 99.
     void insertWordReportPages();
     // Reports the value done of the way from one progress value to the next,
     // when it differs from the value reported last.
@@ -324,7 +299,6 @@ private:
     bool takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSaveQueue *saves, PageImageOutput *output,
                           bool drain);
     void saveSectionPicture(PageImageOutput *output);
-    static PageImageKind pageImageKindOf(PageImagePlan::PageKind kind);
 
     int m_pngPageNo = 1;
     PageImageOutput *m_pageImageOutput = nullptr;
@@ -399,18 +373,13 @@ private:
     void growGrayImage(int rows);
     // Page heads and composers.
     enum class HeadKind { CrossHole, SingleHole };
-    void beginPage(QPainter *painter, const QString &word, HeadKind kind);
-    // The items of a page head, in head order, with the head-item switch that
-    // shows each on a painted head: the one set of head texts of painted and
-    // Word pages.
-    struct HeadItem
-    {
-        int headerItem;
-        QString text;
-    };
-    QVector<HeadItem> headItems(HeadKind kind) const;
-    // The texts of the items switched on.
-    QStringList headItemTexts(HeadKind kind) const;
+    // White ground and, in image-only mode, the head titled with the page's word.
+    void beginPage(QPainter *painter, ReportPage::Kind page, HeadKind kind);
+    // The one builder of head texts, in head order: all items (the head
+    // table of a Word page) or those switched on in the header (a painted
+    // head).
+    enum class HeadTexts { All, SwitchedOn };
+    QStringList headTexts(HeadKind kind, HeadTexts which) const;
     // text inside cell: in font, or smaller down to the smallest text, then
     // on two lines, then cut short; the painter keeps the font.
     void drawCellText(QPainter *painter, const QRectF &cell, int flags, const QString &text,
@@ -425,9 +394,6 @@ private:
     void drawPlotPage(QPainter *painter, PlotKind kind, int firstSection, int count);
 
     // Word report pages and the single-pile report.
-    void insertImagePages(PageImageKind kind, const QString &pageWord);
-    // The head items of a Word page, all of them, in head order.
-    QStringList headTableTexts() const;
     // Where a Word page's parts go, in points: the width of the text column,
     // the title line, a line of the head font, a head row and the row of the
     // page image. Fixed heights, so that the head's texts never move the
@@ -479,7 +445,7 @@ private:
     // look the same on a page of any resolution.
     void drawInImagePixels(QPainter *painter, const QRectF &area,
                            const std::function<void(QPainter *, const QRect &)> &draw) const;
-    QStringList m_pageImages[int(PageImageKind::SectionShape) + 1];
+    ReportPageImages m_pageImages;
 
     // Curve pages.
     struct CurveColumn;

@@ -156,27 +156,9 @@ void HvrWordOperation::drawCurve(QPainter *painter, const QVector<QVector<float>
         painter->drawPolyline(vertices);
 }
 
-void HvrWordOperation::printCurvePage(QPainter *painter)
-{
-    if (m_flags.singleHole)
-        drawDkCurvePage(painter);
-    else
-        drawCurvePage(painter);
-}
-
-void HvrWordOperation::printSectionCurvePage(QPainter *painter, int section)
-{
-    drawSectionCurvePage(painter, section);
-}
-
-void HvrWordOperation::print3DPage(QPainter *painter)
-{
-    draw3DPage(painter);
-}
-
 void HvrWordOperation::beginCurvePage(QPainter *painter)
 {
-    beginPage(painter, tr("曲线图"), HeadKind::CrossHole);
+    beginPage(painter, ReportPage::Curve, HeadKind::CrossHole);
     computeCurveRects();
     drawCurveAxisTitles(painter, m_contentRect, m_plotMargins);
 }
@@ -207,7 +189,7 @@ void HvrWordOperation::drawSectionCurvePage(QPainter *painter, int section)
 
 void HvrWordOperation::draw3DPage(QPainter *painter)
 {
-    beginPage(painter, tr("三维图"), HeadKind::CrossHole);
+    beginPage(painter, ReportPage::ThreeD, HeadKind::CrossHole);
     drawThinFrameRect(painter, m_contentRect, QMarginsF());
     const QImage picture(croppedScreenshotPath(m_flags.dataFilePath));
     if (picture.isNull())

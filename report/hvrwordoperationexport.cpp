@@ -5,8 +5,9 @@
 #include "pageimagefile.h"
 #include "pageimageoutput.h"
 #include "pagesavequeue.h"
-#include "printpageplan.h"
 #include "probesketch.h"
+#include "reportpagelist.h"
+#include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 #include "sectionsketch.h"
 
@@ -41,14 +42,9 @@ public:
     {
     }
 
-    void paintPage(QPainter *painter, const PageImagePlan::Step &page) override
+    void paintPage(QPainter *painter, const ReportPage &page) override
     {
-        if (m_singleHole)
-            paintSingleHolePage(painter, page);
-        else if (page.section < 0)
-            paintAllSectionsPage(painter, page);
-        else
-            paintSectionPage(painter, page);
+        ReportPagePainter::paint(m_engine, painter, page, m_singleHole);
     }
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
@@ -73,60 +69,6 @@ public:
     int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
-    void paintSingleHolePage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawDkCurvePage(painter);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawDkWaveListPage(painter);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawDkDataTablePage(painter, page.rowsPerPage, page.index, page.count);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            break;
-        }
-    }
-
-    void paintAllSectionsPage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawCurvePage(painter);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawWaveListPage(painter);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawDataTablePage(painter, page.rowsPerPage, page.index, page.count, page.secondSet);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            m_engine.drawGrayImagePage(painter);
-            break;
-        }
-    }
-
-    void paintSectionPage(QPainter *painter, const PageImagePlan::Step &page)
-    {
-        switch (page.page) {
-        case PageImagePlan::PageKind::Curves:
-            m_engine.drawSectionCurvePage(painter, page.section);
-            break;
-        case PageImagePlan::PageKind::WaveList:
-            m_engine.drawSectionWaveListPage(painter, page.section);
-            break;
-        case PageImagePlan::PageKind::DataTable:
-            m_engine.drawSectionDataTablePage(painter, page.section, page.rowsPerPage, page.index, page.count,
-                                              false);
-            break;
-        case PageImagePlan::PageKind::GrayImage:
-            m_engine.drawSectionGrayImagePage(painter, page.section);
-            break;
-        }
-    }
-
     HvrWordOperation &m_engine;
     bool m_singleHole;
     mutable QMutex m_errorMutex;
@@ -161,7 +103,7 @@ void HvrWordOperation::createHvrNewWordDoWorker()
     m_pageImageDir = pageFolder.path();
     writeWordReport();
     m_pageImageDir.clear();
-    clearPageImages();
+    m_pageImages.clear();
 }
 
 bool HvrWordOperation::hasPileReportPage(const ReportFlags &flags)
@@ -180,7 +122,7 @@ void HvrWordOperation::writeWordReport()
         close(false);
         return;
     }
-    if (PrintPagePlan::hasThreeDPage(reportHeader(), m_flags))
+    if (ReportPageList::hasThreeDPage(reportHeader(), m_flags))
         save3DPageImage();
     if (!createNewWord(false)) {
         close(false);
@@ -188,8 +130,6 @@ void HvrWordOperation::writeWordReport()
         return;
     }
     setupWordPage();
-    if (hasPileReportPage(m_flags))
-        insertPileReport();
     insertWordReportPages();
     // A document without a page is not a report: no page kind and no
     // single-pile report, or the data tables alone of the ASTM standard,
@@ -221,28 +161,25 @@ void HvrWordOperation::shrinkClosingParagraph()
     setParagraphExactLineHeight(1);
 }
 
+// The data tables of the ASTM standard have no Word page.
 void HvrWordOperation::insertWordReportPages()
 {
-    const FileHeader &header = reportHeader();
-    const bool curves = header.printCurve() != 0;
-    const bool waveLists = header.printWaveList() != 0;
-    const bool dataTables = header.printDataTable() && header.checkStandard() != AstmStandard;
-    const bool grayImages = header.printGrayGraph() != 0;
+    const bool astm = reportHeader().checkStandard() == AstmStandard;
+    const auto inserted = [astm](ReportPage::Kind kind) {
+        return kind != ReportPage::PileReport && !(kind == ReportPage::DataTable && astm);
+    };
     m_pagesInserted = 0;
     m_lastProgress = 0;
-    m_pagesToInsert = (curves ? curvePngList().size() : 0) + (waveLists ? waveListPngList().size() : 0)
-                      + (dataTables ? dataTablePngList().size() : 0) + (grayImages ? grayPngList().size() : 0)
-                      + pageImages(PageImageKind::ThreeD).size();
+    m_pagesToInsert = 0;
+    for (const ReportPage::Kind kind : ReportPageList::kinds())
+        m_pagesToInsert += inserted(kind) ? m_pageImages.of(kind).size() : 0;
     reportProgressBetween(AssemblyProgress, SavingProgress, 0.0);
-    if (curves)
-        insertCurvePages();
-    if (waveLists)
-        insertWaveListPages();
-    if (dataTables)
-        insertDataTablePages();
-    if (grayImages)
-        insertGrayImagePages();
-    insert3DPage();
+    for (const ReportPage::Kind kind : ReportPageList::kinds()) {
+        if (kind == ReportPage::PileReport && hasPileReportPage(m_flags))
+            insertPileReport();
+        else if (inserted(kind))
+            insertImagePages(kind);
+    }
     reportProgressBetween(AssemblyProgress, SavingProgress, 1.0);
 }
 
@@ -263,21 +200,6 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPngPages()
 HvrWordOperation::ExportResult HvrWordOperation::exportDkPngPages()
 {
     return exportPageImages(true);
-}
-
-QString HvrWordOperation::pageWord(PageImagePlan::PageKind kind)
-{
-    switch (kind) {
-    case PageImagePlan::PageKind::Curves:
-        return tr("曲线图");
-    case PageImagePlan::PageKind::WaveList:
-        return tr("波列图");
-    case PageImagePlan::PageKind::DataTable:
-        return tr("数据表");
-    case PageImagePlan::PageKind::GrayImage:
-        break;
-    }
-    return tr("影像图");
 }
 
 QString HvrWordOperation::pageImagePath(const QString &word, int number) const
@@ -313,7 +235,7 @@ QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHole)
 {
     m_pngPageNo = 1;
-    clearPageImages();
+    m_pageImages.clear();
     setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
     const ExportResult refusal = checkPageImageRequest();
@@ -326,9 +248,9 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 
     // One image and one painter for the whole export.
     ReportPageRenderer renderer(*this);
-    if (request.dataTables) {
+    if (request.pages.has(ReportPage::DataTable)) {
         request.rowsPerPage = dataTableRowsPerPage();
-        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.sectionCount, request.pointCount,
+        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.pages.sectionCount, request.pointCount,
                request.rowsPerPage);
     }
 
@@ -346,18 +268,12 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 
 PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
 {
+    ReportFlags flags = m_flags;
+    flags.singleHole = singleHole;
     PageImagePlan::Request request;
-    request.singleHole = singleHole;
-    request.split = m_flags.splitSection;
+    request.pages = ReportPageList::chosen(reportHeader(), flags);
     request.wordJob = !m_imageOnly;
     request.pointCount = m_pointList.size();
-    if (m_header) {
-        request.sectionCount = m_header->sectionCount();
-        request.curves = m_header->printCurve() != 0;
-        request.waveLists = m_header->printWaveList() != 0;
-        request.dataTables = m_header->printDataTable() != 0;
-        request.grayImages = m_header->printGrayGraph() != 0;
-    }
     return request;
 }
 
@@ -366,7 +282,7 @@ HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
     if (!m_header || m_pointList.isEmpty() || m_baseName.isEmpty() || m_outputDir.isEmpty()
         || !QDir(m_outputDir).exists())
         return ExportResult::Refused;
-    if (!PrintPagePlan::hasChosenPageKind(*m_header, m_flags))
+    if (!ReportPageList::hasChosenPageKind(*m_header, m_flags))
         return ExportResult::NothingSelected;
     return ExportResult::Exported;
 }
@@ -385,8 +301,9 @@ bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRen
         WaitingStep entry{&step, QString()};
         if (step.kind == PageImagePlan::Step::Page) {
             renderer.paintImage(
-                [output, &step](HvrWordOperation &, QPainter *painter) { output->paintPage(painter, step); });
-            entry.path = pageImagePath(pageWord(step.page), m_pngPageNo++);
+                [output, &step](HvrWordOperation &, QPainter *painter) { output->paintPage(painter, step.page); });
+            // File names keep the cross-hole word of the page.
+            entry.path = pageImagePath(ReportPageList::word(step.page.kind, false), m_pngPageNo++);
             saves.add(&renderer, entry.path);
         }
         waiting.push_back(entry);
@@ -419,7 +336,7 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
                 return true;
             if (!saves->takeOldest())
                 return false;
-            addPageImage(pageImageKindOf(next.step->page), next.path);
+            m_pageImages.add(next.step->page.kind, next.path);
             break;
         case PageImagePlan::Step::SectionPicture:
             saveSectionPicture(output);
@@ -434,12 +351,12 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
 // the head table's picture cell as they do. A page not written is left out.
 void HvrWordOperation::save3DPageImage()
 {
-    const QString path = pageImagePath(tr("三维图"), m_pngPageNo++);
+    const ReportPage threeD{ReportPage::ThreeD};
+    const QString path = pageImagePath(ReportPageList::word(threeD.kind, false), m_pngPageNo++);
     ReportPageRenderer renderer(*this);
-    const QImage &page =
-        renderer.paintImage([](HvrWordOperation &engine, QPainter *painter) { engine.draw3DPage(painter); });
+    const QImage &page = renderer.paintImage(ReportPagePainter::of(threeD, false));
     if (PageImageFile::write(page, path))
-        addPageImage(PageImageKind::ThreeD, path);
+        m_pageImages.add(threeD.kind, path);
     else
         qDebug("三维图页面无法保存 ... %s", qPrintable(path));
 }
@@ -451,20 +368,5 @@ void HvrWordOperation::saveSectionPicture(PageImageOutput *output)
     const QImage picture = output->sectionPicture();
     const QString path = pageImagePath(tr("剖面形状"), m_pngPageNo);
     if (!picture.isNull() && output->savePage(picture, path))
-        addPageImage(PageImageKind::SectionShape, path);
-}
-
-HvrWordOperation::PageImageKind HvrWordOperation::pageImageKindOf(PageImagePlan::PageKind kind)
-{
-    switch (kind) {
-    case PageImagePlan::PageKind::Curves:
-        return PageImageKind::Curve;
-    case PageImagePlan::PageKind::WaveList:
-        return PageImageKind::WaveList;
-    case PageImagePlan::PageKind::DataTable:
-        return PageImageKind::DataTable;
-    case PageImagePlan::PageKind::GrayImage:
-        break;
-    }
-    return PageImageKind::Gray;
+        m_pageImages.setHeadPicture(path);
 }

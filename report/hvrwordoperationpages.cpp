@@ -1,9 +1,10 @@
-// Page heads, page composers and the print entries of the report engine.
+// Page heads and page composers of the report engine.
 #include "hvrwordoperation.h"
 
 #include "fittedfont.h"
 #include "nametables.h"
 #include "probesketch.h"
+#include "reportpagelist.h"
 #include "sectionsketch.h"
 
 #include <QFontInfo>
@@ -43,12 +44,13 @@ void toOneSetOfPages(int *pageIndex, int *pageCount)
 
 } // namespace
 
-void HvrWordOperation::beginPage(QPainter *painter, const QString &word, HeadKind kind)
+void HvrWordOperation::beginPage(QPainter *painter, ReportPage::Kind page, HeadKind kind)
 {
     painter->fillRect(painter->window(), Qt::white);
     if (!m_imageOnly || !m_header)
         return;
-    const QString title = m_header->printTitle() + QLatin1Char(' ') + word;
+    const QString title =
+        m_header->printTitle() + QLatin1Char(' ') + ReportPageList::word(page, kind == HeadKind::SingleHole);
     if (kind == HeadKind::CrossHole)
         drawPageHeader(painter, title);
     else
@@ -65,14 +67,19 @@ void HvrWordOperation::drawDkPageHeader(QPainter *painter, const QString &title)
     drawHead(painter, title, HeadKind::SingleHole);
 }
 
-QVector<HvrWordOperation::HeadItem> HvrWordOperation::headItems(HeadKind kind) const
+QStringList HvrWordOperation::headTexts(HeadKind kind, HeadTexts which) const
 {
+    struct Item
+    {
+        int switchIndex;
+        QString text;
+    };
     const FileHeader &h = reportHeader();
     const bool hole = kind == HeadKind::SingleHole;
     const QString length = hole ? QString::number(double(h.detectDepth()), 'f', 2)
                                 : QString::number(double(h.pileLength()), 'f', 1);
     const QString diameter = QString::number(quint32(h.pileSize())) + tr("mm");
-    return {
+    const Item all[] = {
         {ItemProjectName, tr("工程名称：") + h.projectName()},
         {ItemPileNum, (hole ? tr("孔号：") : tr("桩号：")) + h.pileNum()},
         {ItemCheckUnit, tr("检测单位：") + h.detectUnit()},
@@ -82,13 +89,9 @@ QVector<HvrWordOperation::HeadItem> HvrWordOperation::headItems(HeadKind kind) c
         {ItemDateDetect, tr("检测日期：") + h.detectDate()},
         {ItemRuleCode, tr("检测标准：") + checkStandardName(h.checkStandard())},
     };
-}
-
-QStringList HvrWordOperation::headItemTexts(HeadKind kind) const
-{
     QStringList texts;
-    for (const HeadItem &item : headItems(kind)) {
-        if (reportHeader().headerItems(item.headerItem) != 0)
+    for (const Item &item : all) {
+        if (which == HeadTexts::All || h.headerItems(item.switchIndex) != 0)
             texts << item.text;
     }
     return texts;
@@ -128,7 +131,7 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
         const double lineY = box.top() + i * rowHeight;
         painter->drawLine(QPointF(head.x(), lineY), QPointF(head.x() + 5 * unit, lineY));
     }
-    const QStringList items = headItemTexts(kind);
+    const QStringList items = headTexts(kind, HeadTexts::SwitchedOn);
     const double padding = HeadTextPaddingMm * m_pxPerMm;
     for (int k = 0; k < items.size(); ++k) {
         const QRectF cell(head.x() + (k % 2) * 2.5 * unit, box.top() + (k / 2) * rowHeight, 2.5 * unit, rowHeight);
@@ -188,7 +191,7 @@ bool HvrWordOperation::isPageSection(int section) const
 void HvrWordOperation::drawPlotPage(QPainter *painter, PlotKind kind, int firstSection, int count)
 {
     const bool waves = kind == PlotKind::WaveList;
-    beginPage(painter, waves ? tr("波列图") : tr("影像图"), HeadKind::CrossHole);
+    beginPage(painter, waves ? ReportPage::WaveList : ReportPage::GrayImage, HeadKind::CrossHole);
     if (waves)
         drawFrameRect(painter, m_contentRect, m_plotMargins);
     else
@@ -213,7 +216,7 @@ void HvrWordOperation::drawPlotPage(QPainter *painter, PlotKind kind, int firstS
 void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount,
                                          bool secondSet)
 {
-    beginPage(painter, tr("数据表"), HeadKind::CrossHole);
+    beginPage(painter, ReportPage::DataTable, HeadKind::CrossHole);
     const int sections = pageSectionCount();
     if (sections <= 0)
         return;
@@ -235,7 +238,7 @@ void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int
 void HvrWordOperation::drawSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex,
                                                 int pageCount, bool secondSet)
 {
-    beginPage(painter, tr("数据表"), HeadKind::CrossHole);
+    beginPage(painter, ReportPage::DataTable, HeadKind::CrossHole);
     if (!isPageSection(section))
         return;
     // Other files count their pages for one section and show every row of it.
@@ -251,7 +254,7 @@ void HvrWordOperation::drawSectionDataTablePage(QPainter *painter, int section, 
 
 void HvrWordOperation::drawDkCurvePage(QPainter *painter)
 {
-    beginPage(painter, tr("曲线影像图"), HeadKind::SingleHole);
+    beginPage(painter, ReportPage::Curve, HeadKind::SingleHole);
     if (!m_header)
         return;
     computeDkCurveRects();
@@ -270,7 +273,7 @@ void HvrWordOperation::drawDkCurvePage(QPainter *painter)
 
 void HvrWordOperation::drawDkWaveListPage(QPainter *painter)
 {
-    beginPage(painter, tr("波列图"), HeadKind::SingleHole);
+    beginPage(painter, ReportPage::WaveList, HeadKind::SingleHole);
     drawFrameRect(painter, m_contentRect, m_plotMargins);
     const QRectF inner = innerArea();
     computeDkWaveListRects(inner.x(), inner.y(), inner.width(), inner.height());
@@ -281,50 +284,7 @@ void HvrWordOperation::drawDkWaveListPage(QPainter *painter)
 
 void HvrWordOperation::drawDkDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount)
 {
-    beginPage(painter, tr("数据表"), HeadKind::SingleHole);
+    beginPage(painter, ReportPage::DataTable, HeadKind::SingleHole);
     drawDkDataTableCells(rowsPerPage, pageIndex, pageCount);
     drawDkDataTable(painter, m_contentRect.x(), m_contentRect.y(), m_contentRect.width());
-}
-
-void HvrWordOperation::printWaveListPage(QPainter *painter)
-{
-    if (m_flags.singleHole)
-        drawDkWaveListPage(painter);
-    else
-        drawWaveListPage(painter);
-}
-
-void HvrWordOperation::printSectionWaveListPage(QPainter *painter, int section)
-{
-    drawSectionWaveListPage(painter, section);
-}
-
-void HvrWordOperation::printDataTablePage(QPainter *painter, int rowsPerPage, int pageIndex, int pageCount,
-                                          bool secondSet)
-{
-    if (m_flags.singleHole)
-        drawDkDataTablePage(painter, rowsPerPage, pageIndex, pageCount);
-    else
-        drawDataTablePage(painter, rowsPerPage, pageIndex, pageCount, secondSet);
-}
-
-void HvrWordOperation::printSectionDataTablePage(QPainter *painter, int section, int rowsPerPage, int pageIndex,
-                                                 int pageCount, bool secondSet)
-{
-    drawSectionDataTablePage(painter, section, rowsPerPage, pageIndex, pageCount, secondSet);
-}
-
-void HvrWordOperation::printGrayImagePage(QPainter *painter)
-{
-    drawGrayImagePage(painter);
-}
-
-void HvrWordOperation::printSectionGrayImagePage(QPainter *painter, int section)
-{
-    drawSectionGrayImagePage(painter, section);
-}
-
-void HvrWordOperation::printPileReportPage(QPainter *painter)
-{
-    drawPileReportPage(painter);
 }

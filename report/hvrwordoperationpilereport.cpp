@@ -2,6 +2,7 @@
 
 #include "nametables.h"
 #include "probesketch.h"
+#include "reportpagelist.h"
 #include "sectionsketch.h"
 #include "strengthnames.h"
 #include "valuetext.h"
@@ -125,7 +126,7 @@ QString HvrWordOperation::pileReportVerdict(bool painted) const
 
 void HvrWordOperation::insertPileReport()
 {
-    beginWordPage(tr("基桩完整性检测单桩检测报告"), false);
+    beginWordPage(ReportPageList::word(ReportPage::PileReport, false), false);
     insertReportTable(1);
     const int table = m_wordPageCount;
     const QStringList fields = pileReportFields();
@@ -137,8 +138,8 @@ void HvrWordOperation::insertPileReport()
             setCellText(table, WordHeadingRow + r, c + 1, rows.at(r).at(c));
     }
     setCellText(table, WordVerdictRow, 1, pileReportVerdict(false));
-    if (!sectionShapePngList().isEmpty())
-        insertCellPicture(table, 1, 3, sectionShapePngList().first());
+    if (!m_pageImages.headPicture().isEmpty())
+        insertCellPicture(table, 1, 3, m_pageImages.headPicture());
     ++m_wordPageCount;
 }
 
@@ -160,7 +161,7 @@ void HvrWordOperation::drawPileReportPage(QPainter *painter)
     painter->setFont(m_titleFont);
     const double titleBand = painter->fontMetrics().height() + 5 * m_pxPerMm;
     painter->drawText(QRectF(m_pageMargins.left(), m_pageMargins.top(), contentWidth, titleBand), Qt::AlignCenter,
-                      tr("基桩完整性检测单桩检测报告"));
+                      ReportPageList::word(ReportPage::PileReport, false));
 
     const QRectF frame(m_pageMargins.left(), m_pageMargins.top() + titleBand, contentWidth,
                        contentHeight - titleBand);

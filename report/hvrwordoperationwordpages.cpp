@@ -2,6 +2,7 @@
 
 #include "fittedfont.h"
 #include "nametables.h"
+#include "reportpagelist.h"
 #include "screenshotpath.h"
 
 #include <QFontMetricsF>
@@ -41,57 +42,17 @@ constexpr double MeasuredWidthShare = 0.8;
 
 } // namespace
 
-const QStringList &HvrWordOperation::pageImages(PageImageKind kind) const
-{
-    return m_pageImages[int(kind)];
-}
-
-void HvrWordOperation::addPageImage(PageImageKind kind, const QString &path)
-{
-    m_pageImages[int(kind)].append(path);
-}
-
-void HvrWordOperation::clearPageImages()
-{
-    for (QStringList &list : m_pageImages)
-        list.clear();
-}
-
 const FileHeader &HvrWordOperation::reportHeader() const
 {
     static const FileHeader empty;
     return m_header ? *m_header : empty;
 }
 
-void HvrWordOperation::insertCurvePages()
+void HvrWordOperation::insertImagePages(ReportPage::Kind kind)
 {
-    insertImagePages(PageImageKind::Curve, m_flags.singleHole ? tr("曲线影像图") : tr("曲线图"));
-}
-
-void HvrWordOperation::insertWaveListPages()
-{
-    insertImagePages(PageImageKind::WaveList, tr("波列图"));
-}
-
-void HvrWordOperation::insertDataTablePages()
-{
-    insertImagePages(PageImageKind::DataTable, tr("数据表"));
-}
-
-void HvrWordOperation::insertGrayImagePages()
-{
-    insertImagePages(PageImageKind::Gray, tr("影像图"));
-}
-
-void HvrWordOperation::insert3DPage()
-{
-    insertImagePages(PageImageKind::ThreeD, tr("三维图"));
-}
-
-void HvrWordOperation::insertImagePages(PageImageKind kind, const QString &pageWord)
-{
-    const QString title = reportHeader().printTitle() + QLatin1Char(' ') + pageWord;
-    const QStringList images = pageImages(kind);
+    const QString title =
+        reportHeader().printTitle() + QLatin1Char(' ') + ReportPageList::word(kind, m_flags.singleHole);
+    const QStringList images = m_pageImages.of(kind);
     for (const QString &image : images)
         insertWordPage(title, image);
 }
@@ -186,25 +147,18 @@ void HvrWordOperation::insertWordPage(const QString &title, const QString &image
     const WordPageLayout layout = wordPageLayout();
     const int points = reportHeader().headFontSize() + HeadSizeStep;
     const QSizeF room(layout.width / 2.5 - 2 * HeadCellPadding, layout.headRow - HeadCellPadding);
-    const QStringList texts = headTableTexts();
+    const QStringList texts =
+        headTexts(m_flags.singleHole ? HeadKind::SingleHole : HeadKind::CrossHole, HeadTexts::All);
     for (int i = 0; i < texts.size(); ++i) {
         const FittedLines fitted = fittedWordText(texts.at(i), points, false, room);
         setCellText(table, i / 2 + 1, i % 2 + 1, fitted.text);
         setCellFontSize(table, i / 2 + 1, i % 2 + 1, wordPoints(fitted));
     }
-    if (!sectionShapePngList().isEmpty())
-        insertCellPicture(table, 1, 3, sectionShapePngList().first(), wordHeadPictureSize().height());
+    if (!m_pageImages.headPicture().isEmpty())
+        insertCellPicture(table, 1, 3, m_pageImages.headPicture(), wordHeadPictureSize().height());
     insertCellPicture(table, HeadTableRows, 1, imagePath, layout.imageRow - layout.headLine);
     ++m_wordPageCount;
     reportProgressBetween(AssemblyProgress, SavingProgress, double(++m_pagesInserted) / m_pagesToInsert);
-}
-
-QStringList HvrWordOperation::headTableTexts() const
-{
-    QStringList texts;
-    for (const HeadItem &item : headItems(m_flags.singleHole ? HeadKind::SingleHole : HeadKind::CrossHole))
-        texts << item.text;
-    return texts;
 }
 
 bool HvrWordOperation::insertPageTable(int tableIndex)

@@ -1,7 +1,7 @@
 #ifndef PAGEIMAGEOUTPUT_H
 #define PAGEIMAGEOUTPUT_H
 
-#include "pageimageplan.h"
+#include "reportpage.h"
 
 #include <QImage>
 #include <QString>
@@ -17,7 +17,7 @@ public:
     virtual ~PageImageOutput() = default;
 
     // Paints the planned page over the whole of the painter's page image.
-    virtual void paintPage(QPainter *painter, const PageImagePlan::Step &page) = 0;
+    virtual void paintPage(QPainter *painter, const ReportPage &page) = 0;
     // The small picture of the pile's sections or of the probe that the Word
     // pages carry in their head; null when there is nothing to draw.
     virtual QImage sectionPicture() = 0;

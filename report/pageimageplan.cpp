@@ -1,35 +1,42 @@
 #include "pageimageplan.h"
 
 #include "datatablepaging.h"
-#include "tmuformat.h"
+#include "sectionrules.h"
 
-#include <QtGlobal>
+namespace {
+
+// The progress reported once the pages of a kind are done, by the image job
+// and by the Word job; data tables report along their pages instead, and
+// this value only when there are none.
+struct KindProgress
+{
+    ReportPage::Kind kind;
+    int imageJob;
+    int wordJob;
+};
+constexpr KindProgress ProgressAfter[] = {
+    {ReportPage::Curve, 20, 10},
+    {ReportPage::WaveList, 30, 20},
+    {ReportPage::DataTable, 80, 70},
+};
+
+} // namespace
 
 PageImagePlan::PageImagePlan(const Request &request)
     : m_request(request)
-    , m_sections(qBound(0, request.sectionCount, int(MAX_SECTIONS)))
 {
-    const bool split = request.split && !request.singleHole;
+    const int sections = usableSectionCount(request.pages.sectionCount);
+    const DataTablePaging paging(request.pointCount, request.rowsPerPage, sections, request.pages.singleHole);
+    const QVector<ReportPage> pages = ReportPageList::pages(request.pages, paging);
+
     addProgress(value(10, 5));
-
-    if (request.curves)
-        planPages(PageKind::Curves, split);
-    addProgress(value(20, 10));
-
-    if (request.waveLists)
-        planPages(PageKind::WaveList, split);
-    addProgress(value(30, 20));
-
-    if (request.dataTables)
-        planDataTables();
-    else
-        addProgress(value(80, 70));
-
-    if (request.grayImages && !request.singleHole)
-        planPages(PageKind::GrayImage, split);
+    for (const ReportPage::Kind kind : ReportPageList::kinds())
+        planKind(kind, pages);
 
     if (request.wordJob) {
-        m_steps.push_back(Step{Step::SectionPicture});
+        Step picture;
+        picture.kind = Step::SectionPicture;
+        m_steps.push_back(picture);
         addProgress(75);
     } else {
         addProgress(100);
@@ -37,16 +44,11 @@ PageImagePlan::PageImagePlan(const Request &request)
     }
 }
 
-void PageImagePlan::addPage(PageKind kind, int section, int index, int count, bool secondSet)
+void PageImagePlan::addPage(const ReportPage &page)
 {
     Step step;
     step.kind = Step::Page;
-    step.page = kind;
-    step.section = section;
-    step.index = index;
-    step.count = count;
-    step.secondSet = secondSet;
-    step.rowsPerPage = m_rowsPerPage;
+    step.page = page;
     m_steps.push_back(step);
 }
 
@@ -62,40 +64,43 @@ int PageImagePlan::value(int imageJob, int wordJob) const
     return m_request.wordJob ? wordJob : imageJob;
 }
 
-void PageImagePlan::planPages(PageKind kind, bool perSection)
+void PageImagePlan::planKind(ReportPage::Kind kind, const QVector<ReportPage> &pages)
 {
-    if (!perSection) {
-        addPage(kind, -1);
+    QVector<ReportPage> ofKind;
+    for (const ReportPage &page : pages) {
+        if (page.kind == kind)
+            ofKind.append(page);
+    }
+    if (kind == ReportPage::DataTable && !ofKind.isEmpty()) {
+        planDataTables(ofKind);
         return;
     }
-    for (int s = 0; s < m_sections; ++s)
-        addPage(kind, s);
+    for (const ReportPage &page : ofKind)
+        addPage(page);
+    for (const KindProgress &after : ProgressAfter) {
+        if (after.kind == kind)
+            addProgress(value(after.imageJob, after.wordJob));
+    }
 }
 
-void PageImagePlan::planDataTables()
+// Split tables report 60 before their pages and 80 after each section's;
+// the others report along their pages.
+void PageImagePlan::planDataTables(const QVector<ReportPage> &tables)
 {
-    const DataTablePaging paging(m_request.pointCount, m_request.rowsPerPage, m_sections, m_request.singleHole);
-    m_rowsPerPage = paging.rowsPerPage();
-    const int pageCount = paging.pageCount();
-    if (m_request.split && !m_request.singleHole) {
-        planSplitDataTables(paging.sectionPageCount(), pageCount);
-        return;
-    }
-    for (int i = 0; i < pageCount; ++i) {
-        addPage(PageKind::DataTable, -1, i, pageCount, paging.isSecondSet(i));
-        const int progress = dataTableProgress(i, pageCount);
+    const bool split = tables.first().section >= 0;
+    if (split)
+        addProgress(60);
+    for (int i = 0; i < tables.size(); ++i) {
+        const ReportPage &page = tables.at(i);
+        addPage(page);
+        if (split) {
+            if (i + 1 == tables.size() || tables.at(i + 1).section != page.section)
+                addProgress(80);
+            continue;
+        }
+        const int progress = dataTableProgress(page.pageIndex, page.pageCount);
         if (progress > 0)
             addProgress(progress);
-    }
-}
-
-void PageImagePlan::planSplitDataTables(int pagesPerSection, int pageCount)
-{
-    addProgress(60);
-    for (int s = 0; s < m_sections; ++s) {
-        for (int i = 0; i < pagesPerSection; ++i)
-            addPage(PageKind::DataTable, s, i, pageCount);
-        addProgress(80);
     }
 }
 

@@ -1,28 +1,24 @@
 #ifndef PAGEIMAGEPLAN_H
 #define PAGEIMAGEPLAN_H
 
+#include "reportpagelist.h"
+
 #include <vector>
 
 // What a page-image export does, in order: the pages it paints and saves,
 // the progress values it reports between them and, for a Word report, the
-// section picture at the end. The plan knows nothing of painters or files,
-// so the order, the page counts and the progress of every road can be
-// worked out and checked without rendering a page.
+// section picture at the end. The pages are those of the report's page list;
+// the plan knows nothing of painters or files, so the order, the page counts
+// and the progress of every road can be worked out and checked without
+// rendering a page.
 class PageImagePlan
 {
 public:
-    enum class PageKind { Curves, WaveList, DataTable, GrayImage };
-
     struct Request
     {
-        bool singleHole = false;
-        bool split = false; // one page per section (cross-hole files only)
-        int sectionCount = 0;
-        bool curves = false;
-        bool waveLists = false;
-        bool dataTables = false;
-        bool grayImages = false; // cross-hole files only
-        bool wordJob = false;    // the pages of a Word report, not an image export
+        // The chosen kinds (ReportPageList::chosen) and how they are cut.
+        ReportPageList::Selection pages;
+        bool wordJob = false; // the pages of a Word report, not an image export
         int pointCount = 0;
         int rowsPerPage = 1; // data-table rows of one page; less than 1 counts as 1
     };
@@ -31,14 +27,7 @@ public:
     {
         enum Kind { Page, Progress, SectionPicture };
         Kind kind = Progress;
-        PageKind page = PageKind::Curves;
-        int section = -1; // -1: every section on one page
-        // Data tables: the rows of a page, the page's index and the page count
-        // its painter is given.
-        int rowsPerPage = 1;
-        int index = 0;
-        int count = 1;
-        bool secondSet = false; // six-section table page showing sections 4 to 6
+        ReportPage page;
         int progress = 0;
     };
 
@@ -47,19 +36,15 @@ public:
     const std::vector<Step> &steps() const { return m_steps; }
 
 private:
-    void addPage(PageKind kind, int section, int index = 0, int count = 1, bool secondSet = false);
+    void addPage(const ReportPage &page);
     void addProgress(int value);
     // Progress values of the image job, or of the Word job when they differ.
     int value(int imageJob, int wordJob) const;
-    // One page, or one page per section.
-    void planPages(PageKind kind, bool perSection);
-    void planDataTables();
-    void planSplitDataTables(int pagesPerSection, int pageCount);
+    void planKind(ReportPage::Kind kind, const QVector<ReportPage> &pages);
+    void planDataTables(const QVector<ReportPage> &tables);
     int dataTableProgress(int index, int pageCount) const;
 
     Request m_request;
-    int m_sections = 0;
-    int m_rowsPerPage = 1;
     // Not a QVector: GCC 12 at -O3 takes appends to one for writes past its
     // empty shared block and warns.
     std::vector<Step> m_steps;

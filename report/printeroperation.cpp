@@ -5,10 +5,10 @@
 #include "pdffilecheck.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
-#include "printpageplan.h"
 #include "progressdialog.h"
 #include "reportdialogprompts.h"
 #include "reportflags.h"
+#include "reportpagelist.h"
 #include "settings.h"
 #include "stagedfile.h"
 #include "writefailure.h"
@@ -264,7 +264,7 @@ bool PrinterOperation::hasReportPage(bool pileReport)
 {
     const FileHeaderPtr header = fileHeader();
     // Without a file the job itself refuses.
-    if (!header || pileReport || PrintPagePlan::hasChosenPageKind(*header, ReportFlags::current()))
+    if (!header || pileReport || ReportPageList::hasChosenPageKind(*header, ReportFlags::current()))
         return true;
     m_prompts->information(tr("提示"), tr("没有选择报告页面，没有可输出的内容。\n"
                                           "请在“打印设置”的“输出项目”中勾选要输出的页面。"));

@@ -4,8 +4,9 @@
 #include "hvrexceloperation.h"
 #include "hvrwordoperation.h"
 #include "openfile.h"
-#include "printpageplan.h"
 #include "reportflags.h"
+#include "reportpagelist.h"
+#include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 #include "reportprompts.h"
 
@@ -304,8 +305,8 @@ PrinterPreviewDialog::PrintOutcome PrinterPreviewDialog::printReport(QPrinter *p
     const DataTablePaging paging(engine.waveDataCount(), engine.dataTableRowsPerPage(), header->sectionCount(),
                                  flags.singleHole);
     QVector<ReportPageRenderer::Page> pages;
-    for (const PrintPage &page : PrintPagePlan::pages(*header, flags, paging))
-        pages.append(PrintPagePlan::composer(page));
+    for (const ReportPage &page : ReportPageList::pages(ReportPageList::printed(*header, flags), paging))
+        pages.append(ReportPagePainter::of(page, flags.singleHole));
     if (pages.isEmpty())
         return PrintOutcome::NothingToPrint;
     if (!ReportPageRenderer::printPages(engine, printer, pages)) {

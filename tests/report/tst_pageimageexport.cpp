@@ -5,6 +5,7 @@
 #include "hvrwordoperation.h"
 #include "officepackage.h"
 #include "pageimageoutput.h"
+#include "reportpagelist.h"
 #include "reportpagefixture.h"
 
 #include <QDir>
@@ -26,9 +27,9 @@ public:
     bool hasPicture = true;
     bool writes = false; // a small picture in place of each page
     QStringList saved;
-    QVector<PageImagePlan::Step> painted;
+    QVector<ReportPage> painted;
 
-    void paintPage(QPainter *, const PageImagePlan::Step &page) override { painted << page; }
+    void paintPage(QPainter *, const ReportPage &page) override { painted << page; }
     QImage sectionPicture() override
     {
         return hasPicture ? QImage(130, 80, QImage::Format_RGB888) : QImage();
@@ -129,8 +130,12 @@ struct Export
 
     QStringList lists() const
     {
-        return engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList()
-            + engine.grayPngList() + engine.sectionShapePngList();
+        QStringList all;
+        for (const ReportPage::Kind kind : ReportPageList::kinds())
+            all += engine.pageImages().of(kind);
+        if (!engine.pageImages().headPicture().isEmpty())
+            all += engine.pageImages().headPicture();
+        return all;
     }
 };
 
@@ -310,14 +315,14 @@ void TestPageImageExport::missingSectionPictureIsLeftOut()
     job.output.hasPicture = false;
     QCOMPARE(job.run(true), HvrWordOperation::ExportResult::Exported);
     QCOMPARE(job.progress, (QList<int>{5, 10, 20, 70, 75}));
-    QVERIFY(job.engine.sectionShapePngList().isEmpty());
+    QVERIFY(job.engine.pageImages().headPicture().isEmpty());
 
     job.output.hasPicture = true;
     job.output.failAt = 2;
     job.output.saved.clear();
     QCOMPARE(job.run(true), HvrWordOperation::ExportResult::Exported);
-    QVERIFY(job.engine.sectionShapePngList().isEmpty());
-    QCOMPARE(job.engine.curvePngList().size(), 1);
+    QVERIFY(job.engine.pageImages().headPicture().isEmpty());
+    QCOMPARE(job.engine.pageImages().of(ReportPage::Curve).size(), 1);
 }
 
 void TestPageImageExport::imageJobRunsOnAWorkerThread_data()
@@ -393,7 +398,7 @@ void TestPageImageExport::cutPageImageFailsTheJob()
     Export reference(3, C);
     reference.engine.setPageImageOutput(nullptr);
     QCOMPARE(reference.run(wordJob), HvrWordOperation::ExportResult::Exported);
-    const qint64 pageBytes = QFileInfo(reference.engine.curvePngList().value(0)).size();
+    const qint64 pageBytes = QFileInfo(reference.engine.pageImages().of(ReportPage::Curve).value(0)).size();
     QVERIFY(pageBytes > 0);
 
     Export job(3, C);
@@ -645,11 +650,12 @@ void TestPageImageExport::generatedFileGivesItsPages()
             QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
         }
     } else {
-        QVERIFY(!engine.dataTablePngList().isEmpty());
-        QCOMPARE(engine.grayPngList().isEmpty(), kind == GeneratorOptions::SingleHole);
-        QVERIFY(engine.sectionShapePngList().isEmpty());
-        for (const QString &path : engine.curvePngList() + engine.waveListPngList() + engine.dataTablePngList()
-                                       + engine.grayPngList())
+        QVERIFY(!engine.pageImages().of(ReportPage::DataTable).isEmpty());
+        QCOMPARE(engine.pageImages().of(ReportPage::GrayImage).isEmpty(), kind == GeneratorOptions::SingleHole);
+        QVERIFY(engine.pageImages().headPicture().isEmpty());
+        const ReportPageImages &images = engine.pageImages();
+        for (const QString &path : images.of(ReportPage::Curve) + images.of(ReportPage::WaveList)
+                                       + images.of(ReportPage::DataTable) + images.of(ReportPage::GrayImage))
             pages << QImage(path);
     }
 

@@ -14,12 +14,12 @@ Request request(int kinds, int sections = 3, bool split = false, bool wordJob = 
                 int rowsPerPage = 40)
 {
     Request r;
-    r.curves = kinds & C;
-    r.waveLists = kinds & W;
-    r.dataTables = kinds & T;
-    r.grayImages = kinds & G;
-    r.sectionCount = sections;
-    r.split = split;
+    r.pages.choose(ReportPage::Curve, kinds & C);
+    r.pages.choose(ReportPage::WaveList, kinds & W);
+    r.pages.choose(ReportPage::DataTable, kinds & T);
+    r.pages.choose(ReportPage::GrayImage, kinds & G);
+    r.pages.sectionCount = sections;
+    r.pages.split = split;
     r.wordJob = wordJob;
     r.pointCount = points;
     r.rowsPerPage = rowsPerPage;
@@ -28,7 +28,7 @@ Request request(int kinds, int sections = 3, bool split = false, bool wordJob = 
 
 Request singleHole(Request r)
 {
-    r.singleHole = true;
+    r.pages.singleHole = true;
     return r;
 }
 
@@ -37,7 +37,7 @@ Request singleHole(Request r)
 // star for the second set of sections, the section picture as P.
 QString trace(const PageImagePlan &plan)
 {
-    static const char letters[] = {'C', 'W', 'T', 'G'};
+    static const char letters[] = {'R', 'C', 'W', 'T', 'G', '3'};
     QStringList items;
     for (const PageImagePlan::Step &step : plan.steps()) {
         if (step.kind == PageImagePlan::Step::Progress) {
@@ -45,12 +45,12 @@ QString trace(const PageImagePlan &plan)
         } else if (step.kind == PageImagePlan::Step::SectionPicture) {
             items << QStringLiteral("P");
         } else {
-            QString item(letters[int(step.page)]);
-            if (step.section >= 0)
-                item += QString::number(step.section);
-            if (step.page == PageImagePlan::PageKind::DataTable)
-                item += QStringLiteral(":%1/%2").arg(step.index).arg(step.count);
-            if (step.secondSet)
+            QString item(letters[step.page.kind]);
+            if (step.page.section >= 0)
+                item += QString::number(step.page.section);
+            if (step.page.kind == ReportPage::DataTable)
+                item += QStringLiteral(":%1/%2").arg(step.page.pageIndex).arg(step.page.pageCount);
+            if (step.page.secondSet)
                 item += '*';
             items << item;
         }

@@ -59,9 +59,9 @@ public:
     int pages = 0;
     QVector<int> rows;
 
-    void paintPage(QPainter *, const PageImagePlan::Step &page) override
+    void paintPage(QPainter *, const ReportPage &page) override
     {
-        if (page.page == PageImagePlan::PageKind::DataTable) {
+        if (page.kind == ReportPage::DataTable) {
             ++pages;
             rows << page.rowsPerPage;
         }
@@ -73,7 +73,7 @@ public:
 } // namespace
 
 // Print and preview paint on the GUI thread, sheet by sheet, through the
-// report engine's print entries.
+// report engine's page composers.
 class TestPrinterPreviewDialog : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "englishtranslation.h"
 #include "hvrwordoperation.h"
 #include "reportpagefixture.h"
+#include "reportpagepainter.h"
 #include "tmugenerator.h"
 
 #include <QTemporaryDir>
@@ -720,19 +721,22 @@ void TestReportCurvePages::generatedPileRendersTheSameTwice()
 void TestReportCurvePages::singleHoleFilesPrintTheirOwnCurvePage()
 {
     QScopedPointer<HvrWordOperation> engine(newEngine(curveHeader(3), curvePoints(6, 4.0f, 100.0f, 100.0f)));
-    const auto render = [&engine](void (HvrWordOperation::*draw)(QPainter *)) {
+    const auto render = [&engine](const ReportPageRenderer::Page &draw) {
         Page page(engine.data());
-        (engine.data()->*draw)(&page.painter);
+        draw(*engine, &page.painter);
         page.painter.end();
         return page.image;
     };
-    const QImage crossHole = render(&HvrWordOperation::drawCurvePage);
-    QCOMPARE(render(&HvrWordOperation::printCurvePage), crossHole);
+    const auto printed = [&engine] {
+        return ReportPagePainter::of(ReportPage{ReportPage::Curve}, engine->reportFlags().singleHole);
+    };
+    const QImage crossHole = render([](HvrWordOperation &e, QPainter *p) { e.drawCurvePage(p); });
+    QCOMPARE(render(printed()), crossHole);
     ReportFlags flags = engine->reportFlags();
     flags.singleHole = true;
     engine->setReportFlags(flags);
-    const QImage singleHole = render(&HvrWordOperation::printCurvePage);
-    QCOMPARE(singleHole, render(&HvrWordOperation::drawDkCurvePage));
+    const QImage singleHole = render(printed());
+    QCOMPARE(singleHole, render([](HvrWordOperation &e, QPainter *p) { e.drawDkCurvePage(p); }));
     QVERIFY(singleHole != crossHole);
 }
 

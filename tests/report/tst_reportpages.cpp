@@ -4,6 +4,7 @@
 #include "hvrwordoperation.h"
 #include "reportheaderfixture.h"
 #include "reportpagefixture.h"
+#include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 #include "textrecorder.h"
 #include "tmugenerator.h"
@@ -125,29 +126,29 @@ PagePaint pageOf(PageKind kind)
 {
     switch (kind) {
     case WaveList:
-        return [](HvrWordOperation &e, QPainter *p) { e.printWaveListPage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::WaveList}, false);
     case SectionWaveList:
-        return [](HvrWordOperation &e, QPainter *p) { e.printSectionWaveListPage(p, 1); };
+        return ReportPagePainter::of(ReportPage{ReportPage::WaveList, 1}, false);
     case GrayImage:
-        return [](HvrWordOperation &e, QPainter *p) { e.printGrayImagePage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::GrayImage}, false);
     case SectionGrayImage:
-        return [](HvrWordOperation &e, QPainter *p) { e.printSectionGrayImagePage(p, 1); };
+        return ReportPagePainter::of(ReportPage{ReportPage::GrayImage, 1}, false);
     case DataTable:
-        return [](HvrWordOperation &e, QPainter *p) { e.printDataTablePage(p, 40, 0, 2, false); };
+        return ReportPagePainter::of(ReportPage{ReportPage::DataTable, -1, 0, 2, 40, false}, false);
     case SectionDataTable:
-        return [](HvrWordOperation &e, QPainter *p) { e.printSectionDataTablePage(p, 1, 40, 0, 1, false); };
+        return ReportPagePainter::of(ReportPage{ReportPage::DataTable, 1, 0, 1, 40, false}, false);
     case DkCurve:
-        return [](HvrWordOperation &e, QPainter *p) { e.drawDkCurvePage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::Curve}, true);
     case DkWaveList:
-        return [](HvrWordOperation &e, QPainter *p) { e.printWaveListPage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::WaveList}, true);
     case DkDataTable:
-        return [](HvrWordOperation &e, QPainter *p) { e.printDataTablePage(p, 40, 0, 1, false); };
+        return ReportPagePainter::of(ReportPage{ReportPage::DataTable, -1, 0, 1, 40, false}, true);
     case PileReport:
-        return [](HvrWordOperation &e, QPainter *p) { e.printPileReportPage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::PileReport}, false);
     case Curve:
-        return [](HvrWordOperation &e, QPainter *p) { e.printCurvePage(p); };
+        return ReportPagePainter::of(ReportPage{ReportPage::Curve}, false);
     case SectionCurve:
-        return [](HvrWordOperation &e, QPainter *p) { e.printSectionCurvePage(p, 1); };
+        return ReportPagePainter::of(ReportPage{ReportPage::Curve, 1}, false);
     }
     return PagePaint();
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-using Kind = HvrWordOperation::PageImageKind;
 
 QString picture(const QTemporaryDir &dir, const QString &name, int width, int height = 60)
 {
@@ -190,15 +189,16 @@ void TestReportWordPages::initTestCase()
 void TestReportWordPages::pageListsAreEmptiedTogether()
 {
     HvrWordOperation engine;
-    engine.addPageImage(Kind::Curve, "a.png");
-    engine.addPageImage(Kind::Curve, "b.png");
-    engine.addPageImage(Kind::SectionShape, "s.png");
-    QCOMPARE(engine.curvePngList(), QStringList({"a.png", "b.png"}));
-    QCOMPARE(engine.sectionShapePngList(), QStringList{"s.png"});
-    QVERIFY(engine.waveListPngList().isEmpty());
-    engine.clearPageImages();
-    QVERIFY(engine.curvePngList().isEmpty());
-    QVERIFY(engine.sectionShapePngList().isEmpty());
+    ReportPageImages &images = engine.pageImages();
+    images.add(ReportPage::Curve, "a.png");
+    images.add(ReportPage::Curve, "b.png");
+    images.setHeadPicture("s.png");
+    QCOMPARE(images.of(ReportPage::Curve), QStringList({"a.png", "b.png"}));
+    QCOMPARE(images.headPicture(), QString("s.png"));
+    QVERIFY(images.of(ReportPage::WaveList).isEmpty());
+    images.clear();
+    QVERIFY(images.of(ReportPage::Curve).isEmpty());
+    QVERIFY(images.headPicture().isEmpty());
 }
 
 // A cross-hole report: the pile report, then one page per image in list
@@ -214,23 +214,23 @@ void TestReportWordPages::everyPageHoldsItsOwnTable()
     flags.dataFilePath = m_dir.filePath("ZK7.part.tmu");
     engine.setReportFlags(flags);
     engine.setFileHeader(projectHeader());
-    engine.addPageImage(Kind::SectionShape, picture(m_dir, "section.png", 130, 80));
-    engine.addPageImage(Kind::Curve, picture(m_dir, "c1.png", 201));
-    engine.addPageImage(Kind::Curve, picture(m_dir, "c2.png", 202));
-    engine.addPageImage(Kind::Curve, picture(m_dir, "c3.png", 203));
-    engine.addPageImage(Kind::WaveList, picture(m_dir, "w1.png", 211));
-    engine.addPageImage(Kind::DataTable, picture(m_dir, "d1.png", 221));
-    engine.addPageImage(Kind::DataTable, picture(m_dir, "d2.png", 222));
-    engine.addPageImage(Kind::Gray, picture(m_dir, "g1.png", 231));
-    engine.addPageImage(Kind::ThreeD, picture(m_dir, "t1.png", 241));
+    engine.pageImages().setHeadPicture(picture(m_dir, "section.png", 130, 80));
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "c1.png", 201));
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "c2.png", 202));
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "c3.png", 203));
+    engine.pageImages().add(ReportPage::WaveList, picture(m_dir, "w1.png", 211));
+    engine.pageImages().add(ReportPage::DataTable, picture(m_dir, "d1.png", 221));
+    engine.pageImages().add(ReportPage::DataTable, picture(m_dir, "d2.png", 222));
+    engine.pageImages().add(ReportPage::GrayImage, picture(m_dir, "g1.png", 231));
+    engine.pageImages().add(ReportPage::ThreeD, picture(m_dir, "t1.png", 241));
 
     startReport(engine, path);
     engine.insertPileReport();
-    engine.insertCurvePages();
-    engine.insertWaveListPages();
-    engine.insertDataTablePages();
-    engine.insertGrayImagePages();
-    engine.insert3DPage();
+    engine.insertImagePages(ReportPage::Curve);
+    engine.insertImagePages(ReportPage::WaveList);
+    engine.insertImagePages(ReportPage::DataTable);
+    engine.insertImagePages(ReportPage::GrayImage);
+    engine.insertImagePages(ReportPage::ThreeD);
     QCOMPARE(engine.wordPageCount(), 10);
     QVERIFY(engine.close(true));
 
@@ -319,11 +319,11 @@ void TestReportWordPages::headTableFollowsModeAndLanguage()
     auto header = projectHeader();
     header->setPrintTitle(printTitle);
     engine.setFileHeader(header);
-    engine.addPageImage(Kind::Curve, picture(m_dir, "curve.png", 300));
-    engine.addPageImage(Kind::ThreeD, picture(m_dir, "3d.png", 310));
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "curve.png", 300));
+    engine.pageImages().add(ReportPage::ThreeD, picture(m_dir, "3d.png", 310));
     startReport(engine, path);
-    engine.insertCurvePages();
-    engine.insert3DPage();
+    engine.insertImagePages(ReportPage::Curve);
+    engine.insertImagePages(ReportPage::ThreeD);
     QVERIFY(engine.close(true));
 
     const OfficePackage package(path);
@@ -363,7 +363,7 @@ void TestReportWordPages::pileReportCells()
     auto header = projectHeader(sections, integrity);
     header->setPipeNameStyle(quint8(nameStyle));
     engine.setFileHeader(header);
-    engine.addPageImage(Kind::SectionShape, picture(m_dir, "shape.png", 130, 80));
+    engine.pageImages().setHeadPicture(picture(m_dir, "shape.png", 130, 80));
     startReport(engine, path);
     engine.insertPileReport();
     QVERIFY(engine.close(true));
@@ -420,12 +420,12 @@ void TestReportWordPages::headKeepsTheImageOnItsPage()
     engine.setFileHeader(header);
     const QString shape = m_dir.filePath("long-shape.png");
     QVERIFY(engine.sectionShapePicture(singleHole).save(shape));
-    engine.addPageImage(Kind::SectionShape, shape);
-    engine.addPageImage(Kind::Curve, picture(m_dir, "page.png", 2008, 2480));
-    engine.addPageImage(Kind::WaveList, picture(m_dir, "page.png", 2008, 2480));
+    engine.pageImages().setHeadPicture(shape);
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "page.png", 2008, 2480));
+    engine.pageImages().add(ReportPage::WaveList, picture(m_dir, "page.png", 2008, 2480));
     startReport(engine, path);
-    engine.insertCurvePages();
-    engine.insertWaveListPages();
+    engine.insertImagePages(ReportPage::Curve);
+    engine.insertImagePages(ReportPage::WaveList);
     QVERIFY(engine.close(true));
 
     const OfficePackage package(path);
@@ -485,10 +485,10 @@ void TestReportWordPages::headPictureKeepsItsDensity()
     QVERIFY(!shape.isNull());
     const QString shapePath = m_dir.filePath(QString("density-%1.png").arg(QTest::currentDataTag()));
     QVERIFY(shape.save(shapePath));
-    engine.addPageImage(Kind::SectionShape, shapePath);
-    engine.addPageImage(Kind::Curve, picture(m_dir, "page.png", 2008, 2480));
+    engine.pageImages().setHeadPicture(shapePath);
+    engine.pageImages().add(ReportPage::Curve, picture(m_dir, "page.png", 2008, 2480));
     startReport(engine, path);
-    engine.insertCurvePages();
+    engine.insertImagePages(ReportPage::Curve);
     QVERIFY(engine.close(true));
 
     const OfficePackage package(path);

@@ -1,6 +1,7 @@
 #include "datatablepaging.h"
 #include "fileheader.h"
-#include "printpageplan.h"
+#include "reportflags.h"
+#include "reportpagelist.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -9,15 +10,15 @@
 namespace {
 
 // "report", "curve", "curve 2" (section 2), "table 1/6", "table 4/6 second", ...
-QStringList describe(const QVector<PrintPage> &pages)
+QStringList describe(const QVector<ReportPage> &pages)
 {
     static const char *const names[] = {"report", "curve", "waves", "table", "gray", "3d"};
     QStringList texts;
-    for (const PrintPage &page : pages) {
+    for (const ReportPage &page : pages) {
         QString text = QLatin1String(names[page.kind]);
         if (page.section >= 0)
             text += QStringLiteral(" %1").arg(page.section);
-        if (page.kind == PrintPage::DataTable)
+        if (page.kind == ReportPage::DataTable)
             text += QStringLiteral(" %1/%2").arg(page.pageIndex).arg(page.pageCount);
         if (page.secondSet)
             text += QStringLiteral(" second");
@@ -28,7 +29,7 @@ QStringList describe(const QVector<PrintPage> &pages)
 
 } // namespace
 
-class TestPrintPagePlan : public QObject
+class TestReportPageList : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +41,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestPrintPagePlan::pages_data()
+void TestReportPageList::pages_data()
 {
     QTest::addColumn<bool>("singleHole");
     QTest::addColumn<int>("sections");
@@ -91,7 +92,7 @@ void TestPrintPagePlan::pages_data()
                                                        << QStringList{"table 0/3", "table 1/3", "table 2/3"};
 }
 
-void TestPrintPagePlan::pages()
+void TestReportPageList::pages()
 {
     QFETCH(bool, singleHole);
     QFETCH(int, sections);
@@ -117,9 +118,9 @@ void TestPrintPagePlan::pages()
         QVERIFY(picture.save(m_dir.filePath(QStringLiteral("%1_histogramCropped.png").arg(QTest::currentDataTag()))));
     }
     const DataTablePaging paging(points, rowsPerPage, sections, singleHole);
-    const QVector<PrintPage> pages = PrintPagePlan::pages(header, flags, paging);
+    const QVector<ReportPage> pages = ReportPageList::pages(ReportPageList::printed(header, flags), paging);
     QCOMPARE(describe(pages), expected);
 }
 
-QTEST_MAIN(TestPrintPagePlan)
-#include "tst_printpageplan.moc"
+QTEST_MAIN(TestReportPageList)
+#include "tst_reportpagelist.moc"
