@@ -15,7 +15,7 @@ void applyModeVisibility(const MainWindowActions &actions, const MainToolBar &to
 
 // Enables the commands that need an open file, or disables them; Save is
 // disabled in both cases (a change enables it). The states do not depend on
-// the mode.
+// the mode. Undo and Redo follow the undo stack, Insert the copy buffer.
 void applyFileActionStates(const MainWindowActions &actions, bool noFileOpen);
 
 #endif // ACTIONSTATES_H

@@ -17,8 +17,10 @@ int main(int argc, char *argv[])
     applySavedLanguage();
     useUtf8LocaleCodec();
 
-    SingleInstanceGuard guard(QString::fromLatin1(programInstanceKey));
-    if (!guard.tryAcquire()) {
+    // Only a live copy of the same user keeps the program from starting.
+    SingleInstanceGuard guard;
+    const SingleInstanceGuard::Outcome instance = guard.tryAcquire();
+    if (instance == SingleInstanceGuard::Outcome::HeldByAnotherCopy) {
         showAlreadyRunningWarning();
         return 0;
     }
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     setApplicationFont();
 
     MainWindow window(startupFile);
+    if (instance == SingleInstanceGuard::Outcome::Unavailable)
+        qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
     // After the window opened the log, which notes every folder removed.
     removeAbandonedJobFolders();
     window.show();

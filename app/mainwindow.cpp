@@ -208,10 +208,10 @@ void MainWindow::placeWindow()
 void MainWindow::createToolActions()
 {
     m_pActions = std::make_unique<MainWindowActions>(this, getLanguage(), isManualAssistEnabled());
-    QAction *chinese = m_pActions->chineseAction();
-    QAction *english = m_pActions->englishAction();
-    connect(chinese, &QAction::triggered, this, [this, english] { onLanguageChosen(english, QStringLiteral("zh_CN")); });
-    connect(english, &QAction::triggered, this, [this, chinese] { onLanguageChosen(chinese, QStringLiteral("en_US")); });
+    connect(m_pActions->chineseAction(), &QAction::triggered, this,
+            [this] { switchLanguage(QStringLiteral("zh_CN")); });
+    connect(m_pActions->englishAction(), &QAction::triggered, this,
+            [this] { switchLanguage(QStringLiteral("en_US")); });
     disableFileActions(true);
     qDebug("createToolActions: 设置菜单栏初始状态");
 }
@@ -289,6 +289,23 @@ void MainWindow::initConnections()
     connectChecked(m_pHvrPileLeanAmendDlg.get(), SIGNAL(pileLeanPosChanged()), SLOT(onPileLeanPosChanged()));
     connectChecked(m_pHvrCurveAdjustDlg.get(), SIGNAL(curveAdjustChanged()), SLOT(onCurveAdjustChanged()));
     connectChecked(m_undoStack, SIGNAL(indexChanged(int)), SLOT(onUndoStackIndexChanged(int)));
+    followEditSources();
+}
+
+// Undo, Redo and the two Insert commands are enabled exactly while there is
+// something for them: a step on the undo stack, rows in the copy buffer.
+void MainWindow::followEditSources()
+{
+    QAction *undo = action("actionEditUndo");
+    QAction *redo = action("actionEditRedo");
+    undo->setEnabled(m_undoStack->canUndo());
+    redo->setEnabled(m_undoStack->canRedo());
+    connect(m_undoStack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undoStack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    for (QAction *insert : {action("actionEditInsertUp"), action("actionEditInsertDn")}) {
+        insert->setEnabled(m_pointListEditing->hasCopiedRows());
+        connect(m_pointListEditing, &PointListEditing::copyBufferChanged, insert, &QAction::setEnabled);
+    }
 }
 
 void MainWindow::connectWiring(QObject *sender, const QVector<SignalSlotPair> &wiring)
@@ -383,14 +400,9 @@ void MainWindow::changeEvent(QEvent *event)
     update();
 }
 
-void MainWindow::onLanguageChosen(QAction *other, const QString &language)
-{
-    other->setChecked(false);
-    switchLanguage(language);
-}
-
 void MainWindow::switchLanguage(const QString &language)
 {
     setLanguage(language);
     installApplicationLanguage(language);
+    m_pActions->checkLanguage(language);
 }

@@ -286,6 +286,7 @@ private:
     void initConnections();
     void connectWiring(QObject *sender, const QVector<SignalSlotPair> &wiring);
     void connectChecked(QObject *sender, const char *signal, const char *slot);
+    void followEditSources();
     void initWindowTitle();
     void placeWindow();
     void createToolActions();
@@ -294,7 +295,6 @@ private:
     void createCentralWidget();
     void resetFileHeaders();
     void openStartupFile();
-    void onLanguageChosen(QAction *other, const QString &language);
     QAction *action(const char *objectName) const;
     // The page of the open file's kind, by the program-wide mode flags.
     DataPageWidget *activePage() const;
@@ -304,6 +304,7 @@ private:
     void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
     void enterFileKind(int mode);
     bool isListedFileForPage(const QString &fileName, int pageMode);
+    void keepOpenFileMarked(DataPageWidget *page, const QString &chosen);
     void loadPointFile(const QString &strDir, const QString &strFileName);
     void beginPointFile(DataPageWidget *page, const QString &strFileName, bool raw);
     void applyPointFileDefaults(bool raw);

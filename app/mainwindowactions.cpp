@@ -1,6 +1,7 @@
 #include "mainwindowactions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -116,7 +117,8 @@ const QVector<MenuSpec> &menuSpecs()
             act("actionEditAllInterpretation", QT_TRANSLATE_NOOP("MainWindow", "判读所有剖面")),
             act("actionEditCurveSmooth", QT_TRANSLATE_NOOP("MainWindow", "曲线平滑")).checkMark(),
             act("actionEditUndo", QT_TRANSLATE_NOOP("MainWindow", "撤销")).icon("undo.png", "edit-undo").key("Ctrl+Z"),
-            act("actionEditRedo", QT_TRANSLATE_NOOP("MainWindow", "重做")).icon("redo.png", "edit-redo"),
+            act("actionEditRedo", QT_TRANSLATE_NOOP("MainWindow", "重做")).icon("redo.png", "edit-redo")
+                .key(QKeySequence::Redo),
             act("actionEditFreqRefine", QT_TRANSLATE_NOOP("MainWindow", "频谱细化")),
             act("actionEditDelayNormalize", QT_TRANSLATE_NOOP("MainWindow", "延时归一")),
             act("actionEditGainNormalize", QT_TRANSLATE_NOOP("MainWindow", "增益归一")),
@@ -204,11 +206,12 @@ QString translated(const char *text)
     return QCoreApplication::translate(translationContext, text);
 }
 
-QKeySequence shortcutOf(const ActionSpec &spec)
+// A standard key brings every binding the platform gives it.
+QList<QKeySequence> shortcutsOf(const ActionSpec &spec)
 {
     if (spec.keys)
-        return QKeySequence(QString::fromLatin1(spec.keys));
-    return QKeySequence(spec.standardKey);
+        return {QKeySequence(QString::fromLatin1(spec.keys))};
+    return QKeySequence::keyBindings(spec.standardKey);
 }
 
 QAction *createAction(QMainWindow *window, const ActionSpec &spec)
@@ -222,7 +225,7 @@ QAction *createAction(QMainWindow *window, const ActionSpec &spec)
         action->setIcon(QIcon::fromTheme(QString::fromLatin1(spec.iconTheme), fallback));
         action->setIconVisibleInMenu(spec.iconInMenu);
     }
-    action->setShortcut(shortcutOf(spec));
+    action->setShortcuts(shortcutsOf(spec));
     action->setCheckable(spec.checkable);
     return action;
 }
@@ -253,12 +256,14 @@ MainWindowActions::MainWindowActions(QMainWindow *window, const QString &languag
         m_menus.append(menu);
     }
 
-    m_pChineseAction = languageMenu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "简体中文")));
-    m_pEnglishAction = languageMenu->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "英文")));
+    // One exclusive group: choosing the active language again keeps it checked.
+    auto *languages = new QActionGroup(languageMenu);
+    m_pChineseAction = languages->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "简体中文")));
+    m_pEnglishAction = languages->addAction(translated(QT_TRANSLATE_NOOP("MainWindow", "英文")));
     m_pChineseAction->setCheckable(true);
     m_pEnglishAction->setCheckable(true);
-    m_pChineseAction->setChecked(language == QLatin1String("zh_CN"));
-    m_pEnglishAction->setChecked(language == QLatin1String("en_US"));
+    languageMenu->addActions(languages->actions());
+    checkLanguage(language);
 
     action(QString::fromLatin1(manualEnableName))->setChecked(manualAssistEnabled);
     action(QString::fromLatin1(manualAssistName))->setVisible(manualAssistEnabled);
@@ -269,6 +274,12 @@ QAction *MainWindowActions::action(const QString &objectName) const
     QAction *found = m_actions.value(objectName);
     Q_ASSERT_X(found, "MainWindowActions::action", qPrintable(objectName));
     return found;
+}
+
+void MainWindowActions::checkLanguage(const QString &language)
+{
+    m_pChineseAction->setChecked(language == QLatin1String("zh_CN"));
+    m_pEnglishAction->setChecked(language == QLatin1String("en_US"));
 }
 
 void MainWindowActions::retranslate()

@@ -27,6 +27,8 @@ public:
     QAction *action(const QString &objectName) const;
     QAction *chineseAction() const { return m_pChineseAction; }
     QAction *englishAction() const { return m_pEnglishAction; }
+    // Checks the entry of the language code ("zh_CN" or "en_US"), and only it.
+    void checkLanguage(const QString &language);
 
     // Sets every menu title, action text and status tip again through the
     // translator, from the creation texts.

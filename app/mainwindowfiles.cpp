@@ -80,7 +80,18 @@ void MainWindow::openClassifiedFile(const QString &fileName, const FileRoad::Cla
         else
             loadPointFile(folder, fileName);
     }
+    keepOpenFileMarked(activePage(), fileName);
     switchDataMode(mode);
+}
+
+// A file the page did not open (the save question was cancelled, the file
+// was refused, or it is of another kind and went to its own page) leaves the
+// page's file list marking the file the page holds, where it holds one.
+void MainWindow::keepOpenFileMarked(DataPageWidget *page, const QString &chosen)
+{
+    const QString open = page->fileName();
+    if (!open.isEmpty() && open != chosen)
+        page->showFileInList(open);
 }
 
 void MainWindow::enterFileKind(int mode)
@@ -118,8 +129,10 @@ bool MainWindow::isListedFileForPage(const QString &fileName, int pageMode)
 void MainWindow::onSelectedFile(QString strDir, QString strFileName)
 {
     qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
+    DataPageWidget *page = activePage();
     if (isListedFileForPage(strFileName, isSingleHoleMode() ? SingleHoleMode : CrossHoleMode))
         loadPointFile(strDir, strFileName);
+    keepOpenFileMarked(page, strFileName);
 }
 
 void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
@@ -206,6 +219,7 @@ void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
     qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
     if (isListedFileForPage(strFileName, StrengthMode))
         loadStrengthFile(strDir, strFileName);
+    keepOpenFileMarked(m_pCqWaveDataWidget, strFileName);
 }
 
 void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)

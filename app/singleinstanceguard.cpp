@@ -1,35 +1,65 @@
 #include "singleinstanceguard.h"
 
-#ifndef Q_OS_WIN
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
-#endif
 
-SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &user)
-    : m_memory(key + QLatin1Char('_') + user)
+namespace {
+
+constexpr char lockFileName[] = "instance.lock";
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &lockFilePath)
+    : m_path(lockFilePath)
 {
 }
 
-QString SingleInstanceGuard::currentUser()
+SingleInstanceGuard::~SingleInstanceGuard()
 {
-#ifdef Q_OS_WIN
-    return qEnvironmentVariable("USERNAME");
-#else
-    return QString::number(getuid());
-#endif
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
-bool SingleInstanceGuard::tryAcquire()
+QString SingleInstanceGuard::defaultLockFilePath()
 {
-    releaseStaleSegment();
-    return m_memory.create(1, QSharedMemory::ReadWrite);
+    return QFileInfo(configFilePath()).dir().filePath(QLatin1String(lockFileName));
 }
 
-// On Unix a segment outlives a process that was killed while holding it, and
-// would lock every later start out. Attaching and detaching again removes a
-// segment nobody else is attached to and leaves a live holder's one alone.
-void SingleInstanceGuard::releaseStaleSegment() const
+// The file is opened for reading only, so that a lock file left in a folder
+// that is no longer writable still serves; it is never removed, as a lock
+// on a removed file would guard nothing.
+SingleInstanceGuard::Outcome SingleInstanceGuard::tryAcquire()
 {
-    QSharedMemory probe(m_memory.key());
-    if (probe.attach())
-        probe.detach();
+    if (m_descriptor >= 0)
+        return Outcome::Acquired;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return unavailable(QStringLiteral("folder cannot be made"));
+    const int descriptor = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return unavailable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_descriptor = descriptor;
+        return Outcome::Acquired;
+    }
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK)
+        return Outcome::HeldByAnotherCopy;
+    return unavailable(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+SingleInstanceGuard::Outcome SingleInstanceGuard::unavailable(const QString &reason)
+{
+    m_failure = QStringLiteral("%1: %2").arg(m_path, reason);
+    return Outcome::Unavailable;
 }

@@ -1,32 +1,43 @@
 #ifndef SINGLEINSTANCEGUARD_H
 #define SINGLEINSTANCEGUARD_H
 
-#include <QSharedMemory>
 #include <QString>
 
-// Holds a one-byte named shared-memory segment for as long as the object
-// lives, so that a second process of the same user asking for the same key is
-// refused. The segment's name joins the key and the user's identity: every
-// user of a machine holds a guard of their own.
+// Keeps a second copy of the program of the same user from starting: while
+// the object holds it, an exclusive lock rests on a file in the user's
+// configuration folder, beside the settings. The system drops the lock when
+// the process ends, however it ends, so a copy that crashed locks nobody out;
+// the temporary folder plays no part.
 class SingleInstanceGuard
 {
 public:
-    explicit SingleInstanceGuard(const QString &key, const QString &user = currentUser());
+    enum class Outcome {
+        Acquired,
+        // A live process (or another guard of this one) holds the lock.
+        HeldByAnotherCopy,
+        // The lock file could not be made or locked; failure() says why.
+        Unavailable,
+    };
 
-    // The user id (on Windows the user name) of this process.
-    static QString currentUser();
+    explicit SingleInstanceGuard(const QString &lockFilePath = defaultLockFilePath());
+    ~SingleInstanceGuard();
 
     SingleInstanceGuard(const SingleInstanceGuard &) = delete;
     SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
 
-    // True when this object now holds the segment; false while another live
-    // process (or another guard of this process) holds it.
-    bool tryAcquire();
+    // The user's lock file of the program, in the folder of the settings file.
+    static QString defaultLockFilePath();
+
+    Outcome tryAcquire();
+    // Why the guard was unavailable: the file and the system's reason.
+    QString failure() const { return m_failure; }
 
 private:
-    void releaseStaleSegment() const;
+    Outcome unavailable(const QString &reason);
 
-    QSharedMemory m_memory;
+    QString m_path;
+    int m_descriptor = -1;
+    QString m_failure;
 };
 
 #endif // SINGLEINSTANCEGUARD_H

@@ -6,10 +6,6 @@
 
 // Steps of the program start that do not need the main window.
 
-// The name of the program's single-instance guard; the guard joins the user's
-// identity to it.
-inline constexpr char programInstanceKey[] = "AOT_MWOFV_RI_QT_IMC_BG";
-
 // Names the application after the program, whatever its executable is called:
 // the user's settings folder carries this name.
 void nameApplication();

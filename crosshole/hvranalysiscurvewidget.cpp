@@ -101,23 +101,24 @@ void HvrAnalysisCurveWidget::drawAxes(QPainter *painter)
     painter->drawLine(QLineF(x, top, x, bottom));
     painter->drawLine(QLineF(x + w, top, x + w, bottom));
     painter->drawLine(QLineF(x, top, x + w, top));
-    for (const AxisTick &tick : axisTicks(speedAxis(), SpeedStep, w)) {
+    const QVector<AxisTick> speedTicks = axisTicks(speedAxis(), SpeedStep, w);
+    for (const AxisTick &tick : speedTicks) {
         const double tickX = x + tick.offset;
         painter->drawLine(QLineF(tickX, top, tickX, top - (tick.major ? 10 : 5)));
-        if (tick.major)
-            painter->drawText(QRect(truncatedToInt(tickX), 0, 20, truncatedToInt(top - 10)),
-                              Qt::AlignLeft | Qt::AlignTop, QString::asprintf("%.0f", tick.value));
     }
-    painter->drawText(QRect(truncatedToInt(x + w - 40), 0, 40, truncatedToInt(top - 10)),
-                      Qt::AlignRight | Qt::AlignTop, tr("km/s"));
+    for (const RowLabel &label : axisLabels(speedTicks, tr("km/s"), x, w, painter->fontMetrics()))
+        painter->drawText(QRect(label.left, 0, label.width, truncatedToInt(top - 10)), Qt::AlignLeft | Qt::AlignTop,
+                          label.text);
     painter->drawLine(QLineF(x, bottom, x + w, bottom));
-    for (const AxisTick &tick : axisTicks(amplitudeAxis(), AmplitudeStep, w)) {
+    const QVector<AxisTick> amplitudeTicks = axisTicks(amplitudeAxis(), AmplitudeStep, w);
+    for (const AxisTick &tick : amplitudeTicks) {
         const double tickX = x + tick.offset;
         painter->drawLine(QLineF(tickX, bottom, tickX, bottom + (tick.major ? 10 : 5)));
-        if (tick.major)
-            painter->drawText(QRect(truncatedToInt(tickX - 2), truncatedToInt(bottom + 10), 20, 20), Qt::AlignBottom,
-                              QString::asprintf("%.0f", tick.value));
     }
+    // No value reaches past the right end, where the next column's begin.
+    for (const RowLabel &label : axisLabels(amplitudeTicks, QString(), x, w, painter->fontMetrics()))
+        painter->drawText(QRect(label.left, truncatedToInt(bottom + 10), label.width, 20), Qt::AlignBottom,
+                          label.text);
 }
 
 void HvrAnalysisCurveWidget::drawCurves(QPainter *painter)

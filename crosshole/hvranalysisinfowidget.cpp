@@ -1,5 +1,6 @@
 #include "hvranalysisinfowidget.h"
 
+#include "fittedfont.h"
 #include "nametables.h"
 #include "sectioncurves.h"
 #include "valuetext.h"
@@ -8,7 +9,24 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <iterator>
+#include <numeric>
+
 namespace {
+
+constexpr int LargestPixelSize = 12;
+constexpr int SmallestPixelSize = 8;
+// The names column is wider than the three value columns.
+constexpr int ColumnStretches[] = {4, 3, 3, 3};
+// A label's border and the room its text keeps from it.
+constexpr int LabelFrame = 4;
+
+QString labelStyle(int pixelSize)
+{
+    return QStringLiteral("QLabel{border-radius:0px; border:1px solid rgb(0, 0, 0); "
+                          "font-size:%1px; font-family:\"Microsoft YaHei\";}")
+        .arg(pixelSize);
+}
 
 // The section's two tube labels joined by " - "; naming styles other than the
 // digits (0) and the capitals (1) use small letters.
@@ -39,8 +57,9 @@ void HvrAnalysisInfoWidget::setupUi()
     m_pGridLayout = new QGridLayout(this);
     m_pGridLayout->setSpacing(0);
     m_pGridLayout->setContentsMargins(2, 2, 4, 2);
-    setStyleSheet(QStringLiteral("QLabel{border-radius:0px; border:1px solid rgb(0, 0, 0); "
-                                 "font-size:12px; font-family:\"Microsoft YaHei\";}"));
+    for (int column = 0; column < int(std::size(ColumnStretches)); ++column)
+        m_pGridLayout->setColumnStretch(column, ColumnStretches[column]);
+    setStyleSheet(labelStyle(m_textPixelSize));
 
     m_pLabelSectionName = addLabel("labelSectionName", 0, 0, 4);
     m_pLabelSectionName->setAlignment(Qt::AlignCenter);
@@ -70,8 +89,43 @@ QLabel *HvrAnalysisInfoWidget::addLabel(const char *objectName, int row, int col
 {
     auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(objectName));
+    // The columns share the width by their stretches, whatever the texts.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_pGridLayout->addWidget(label, row, column, 1, columnSpan);
     return label;
+}
+
+void HvrAnalysisInfoWidget::resizeEvent(QResizeEvent *event)
+{
+    HvrAnalysisWidgetBse::resizeEvent(event);
+    fitTextSize();
+}
+
+// Six sections side by side leave each grid little room: the texts take the
+// largest size up to 12 px at which every one fits its cell.
+void HvrAnalysisInfoWidget::fitTextSize()
+{
+    const QMargins margins = m_pGridLayout->contentsMargins();
+    const double width = contentsRect().width() - margins.left() - margins.right();
+    const int stretchSum = std::accumulate(std::begin(ColumnStretches), std::end(ColumnStretches), 0);
+    QVector<FittedText> texts;
+    for (int index = 0; index < m_pGridLayout->count(); ++index) {
+        const auto *label = qobject_cast<QLabel *>(m_pGridLayout->itemAt(index)->widget());
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        m_pGridLayout->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        const int stretch = std::accumulate(ColumnStretches + column, ColumnStretches + column + columnSpan, 0);
+        if (label)
+            texts.append({label->text(), QSizeF(width * stretch / stretchSum - LabelFrame, LargestPixelSize * 4)});
+    }
+    QFont font = m_pLabelSectionName->font();
+    const int size = qMax(fittedFont(font, LargestPixelSize, texts).pixelSize(), SmallestPixelSize);
+    if (size == m_textPixelSize)
+        return;
+    m_textPixelSize = size;
+    setStyleSheet(labelStyle(size));
 }
 
 void HvrAnalysisInfoWidget::paintEvent(QPaintEvent *)
@@ -97,6 +151,7 @@ void HvrAnalysisInfoWidget::refreshTexts()
     m_pLabelSpeedName->setText(tr("声速(km/s)"));
     m_pLabelAmpName->setText(tr("波幅(dB)"));
     refreshStatisticsTexts();
+    fitTextSize();
 }
 
 void HvrAnalysisInfoWidget::refreshPointTexts()

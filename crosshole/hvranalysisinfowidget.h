@@ -18,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setupUi();
@@ -25,6 +26,7 @@ private:
     void refreshTexts();
     void refreshPointTexts();
     void refreshStatisticsTexts();
+    void fitTextSize();
 
     QGridLayout *m_pGridLayout;
     QLabel *m_pLabelSectionName;
@@ -46,6 +48,7 @@ private:
     QLabel *m_pLabelAveAmp;
     QLabel *m_pLabelDeviAmp;
     QLabel *m_pLabelCriAmp;
+    int m_textPixelSize = 12;
 };
 
 #endif // HVRANALYSISINFOWIDGET_H

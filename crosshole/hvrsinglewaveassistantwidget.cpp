@@ -2,7 +2,9 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
+#include "readoutline.h"
 #include "storechanged.h"
+#include "timeruler.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -35,14 +37,9 @@ void setPixelFont(QPainter *painter, int pixelSize)
     painter->setFont(font);
 }
 
-QString readoutText(const QString &label, double value, int decimals, const QString &unit)
+ReadoutEntry readoutEntry(const QString &label, double value, int decimals, const char *unit, int share)
 {
-    return QString("%1%2 " + unit).arg(label).arg(value, 0, 'f', decimals);
-}
-
-void drawReadoutBox(QPainter *painter, int left, int width, const QString &text)
-{
-    painter->drawText(QRect(left, 0, width, ReadoutHeight), Qt::AlignHCenter | Qt::AlignVCenter, text);
+    return {label + QString::number(value, 'f', decimals), QString::fromUtf8(unit), share};
 }
 
 } // namespace
@@ -161,18 +158,10 @@ void HvrSingleWaveAssistantWidget::drawTimeAxis(QPainter *painter)
     timeRange(&t0, &t1);
     for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
         const double x = (tick.time - double(t0)) * plot.width() / (double(t1) - t0) + plot.left();
-        if (!tick.major) {
-            painter->drawLine(QPointF(x, axisY + 5.0), QPointF(x, axisY));
-            continue;
-        }
-        painter->drawLine(QPointF(x, axisY + 10.0), QPointF(x, axisY));
-        const QString label = QString::number(tick.time);
-        const int labelLeft = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), plot.right());
-        painter->drawText(QRect(labelLeft, truncatedToInt(axisY + 10.0), 40, margin.bottom() - 10),
-                          Qt::AlignHCenter | Qt::AlignVCenter, label);
+        painter->drawLine(QPointF(x, axisY + (tick.major ? 10.0 : 5.0)), QPointF(x, axisY));
     }
-    painter->drawText(QRect(0, truncatedToInt(axisY), truncatedToInt(plot.left()), margin.bottom()),
-                      Qt::AlignHCenter | Qt::AlignTop, QString::number(double(t0), 'f', 0));
+    paintTimeScaleLabels(painter, t0, t1, plot.left(), plot.right(), truncatedToInt(axisY + 10.0), margin.bottom() - 10,
+                         Qt::AlignVCenter);
 }
 
 void HvrSingleWaveAssistantWidget::drawInfoText(QPainter *painter)
@@ -190,27 +179,33 @@ void HvrSingleWaveAssistantWidget::drawInfoText(QPainter *painter)
     painter->restore();
 }
 
-void HvrSingleWaveAssistantWidget::drawSpectrumReadout(QPainter *painter, const WaveAnalyzeInfo &point)
+// The values stand in the right third of the view, reaching further left
+// where they need it.
+void HvrSingleWaveAssistantWidget::drawReadout(QPainter *painter, const QVector<ReadoutEntry> &entries)
 {
     const int third = width() / 3;
-    const int left = width() - third;
-    const int boxWidth = third / 3;
+    const int bandWidth = qBound(third, readoutWidth(entries, painter->font()), qMax(width() - margins().left(), third));
+    const QRect band(width() - bandWidth, 0, bandWidth, ReadoutHeight);
+    paintReadout(painter, placeReadout(entries, band, painter->font()));
+}
+
+void HvrSingleWaveAssistantWidget::drawSpectrumReadout(QPainter *painter, const WaveAnalyzeInfo &point)
+{
     const QRectF plot = drawRect();
     const int halfCount = getWaveSampleCount() / 2;
     const int bin = sampleUnderX(mousePos().x(), plot.left(), plot.width(), halfCount);
     const bool hasBinWidth = point.sampleInterval != 0.0f && point.sampleCount > 1;
     const double binFrequency = hasBinWidth ? bin * (1000.0 / point.sampleInterval) / (point.sampleCount - 1.0) : 0.0;
     const double mainFrequency = point.sectionResult[focusedSection()][QuantityFrequency] / 1000.0;
-    drawReadoutBox(painter, left, boxWidth, readoutText(tr("Fmax:"), mainFrequency, 1, "kHz"));
-    drawReadoutBox(painter, left + boxWidth, boxWidth, readoutText(tr("F:"), binFrequency, 1, "kHz"));
+    // Two thirds of the band; the last third stays empty.
+    drawReadout(painter, {readoutEntry(tr("Fmax:"), mainFrequency, 1, "kHz", 1),
+                          readoutEntry(tr("F:"), binFrequency, 1, "kHz", 1), {QString(), QString(), 1}});
 }
 
 void HvrSingleWaveAssistantWidget::drawCurveReadout(QPainter *painter, const WaveAnalyzeInfo &point,
                                                     const FileHeader &currentHeader)
 {
     const int section = focusedSection();
-    const int box = (width() / 3) / 5;
-    const int left = width() - width() / 3;
     const QRectF plot = drawRect();
     float t0 = 0.0f;
     float t1 = 0.0f;
@@ -224,13 +219,10 @@ void HvrSingleWaveAssistantWidget::drawCurveReadout(QPainter *painter, const Wav
     const double distance = double(point.holeDistance[section]) - point.holeDistanceAmend[section];
     const double speed = mouseTime > 0.0 ? distance / mouseTime : 0.0;
 
-    drawReadoutBox(painter, left, box, readoutText(tr("H:"), point.depth / 1000.0, 2, "m"));
-    drawReadoutBox(painter, left + box, box, readoutText(tr("A:"), calcAmpDb(amplitudeSample), 1, "dB"));
-    drawReadoutBox(painter, left + 2 * box, 3 * box / 2, readoutText(tr("V:"), speed, 3, "km/s"));
-    const int timeLeft = left + 2 * box + 3 * box / 2;
-    drawReadoutBox(painter, timeLeft, box, readoutText(tr("T:"), mouseTime, 1, "μs"));
-    drawReadoutBox(painter, timeLeft + box, box / 2,
-                   QString("%1%2 x").arg(tr("G:")).arg(gainFromCode(currentHeader.gain(section))));
+    drawReadout(painter, {readoutEntry(tr("H:"), point.depth / 1000.0, 2, "m", 2),
+                          readoutEntry(tr("A:"), calcAmpDb(amplitudeSample), 1, "dB", 2),
+                          readoutEntry(tr("V:"), speed, 3, "km/s", 3), readoutEntry(tr("T:"), mouseTime, 1, "μs", 2),
+                          readoutEntry(tr("G:"), gainFromCode(currentHeader.gain(section)), 0, "x", 1)});
 }
 
 void HvrSingleWaveAssistantWidget::drawData(QPainter *painter)

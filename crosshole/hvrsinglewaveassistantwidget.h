@@ -5,12 +5,15 @@
 #include "showhvrwavewidgetbase.h"
 
 #include <QColor>
+#include <QVector>
 
 // The focused point of the focused section drawn large: its wave with a time
 // axis, picks and threshold lines, or its amplitude spectrum, with a readout
 // row and a cross-hair that follow the mouse. Left clicks pick the first
 // arrival (above the centre line) or the amplitude sample (below it);
 // Ctrl-clicks set the first-arrival threshold.
+struct ReadoutEntry;
+
 class HvrSingleWaveAssistantWidget : public ShowHvrWaveWidgetBase
 {
     Q_OBJECT
@@ -59,6 +62,7 @@ private:
     double ampFactor() const;
 
     void drawTimeAxis(QPainter *painter);
+    void drawReadout(QPainter *painter, const QVector<ReadoutEntry> &entries);
     void drawSpectrumReadout(QPainter *painter, const WaveAnalyzeInfo &point);
     void drawCurveReadout(QPainter *painter, const WaveAnalyzeInfo &point, const FileHeader &currentHeader);
     void drawCurve(QPainter *painter, const WaveAnalyzeInfo &point);

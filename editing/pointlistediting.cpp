@@ -66,11 +66,22 @@ bool PointListEditing::selectedRows(int *top, int *bottom) const
 ClipboardInfo PointListEditing::takeClipboard()
 {
     const ClipboardInfo copied = m_clipboardInfo;
-    m_clipboardInfo = ClipboardInfo();
+    setClipboard(ClipboardInfo());
     return copied;
 }
 
 // A row copy whose rows are still in the open list.
+void PointListEditing::setClipboard(const ClipboardInfo &copied)
+{
+    m_clipboardInfo = copied;
+    emit copyBufferChanged(hasCopiedRows());
+}
+
+bool PointListEditing::hasCopiedRows() const
+{
+    return !m_clipboardInfo.isWholeSection && m_clipboardInfo.sectionIndex != NO_VALUE;
+}
+
 bool PointListEditing::isCopiedRowRange(const ClipboardInfo &copied) const
 {
     return !copied.isWholeSection && copied.sectionIndex != NO_VALUE
@@ -170,19 +181,21 @@ void PointListEditing::copyRows()
         qDebug("复制数据: 没有选中的测点, 不复制");
         return;
     }
-    m_clipboardInfo.sectionIndex = focusSection(activeFocus());
-    m_clipboardInfo.topRow = topRow;
-    m_clipboardInfo.bottomRow = bottomRow;
-    m_clipboardInfo.isWholeSection = false;
+    ClipboardInfo copied;
+    copied.sectionIndex = focusSection(activeFocus());
+    copied.topRow = topRow;
+    copied.bottomRow = bottomRow;
+    setClipboard(copied);
     qDebug("用户复制操作: section, topRow, bottomRow ... %d, %d, %d", m_clipboardInfo.sectionIndex, topRow, bottomRow);
 }
 
 void PointListEditing::copySection()
 {
     qDebug("全剖面复制");
-    m_clipboardInfo = ClipboardInfo();
-    m_clipboardInfo.sectionIndex = focusSection(activeFocus());
-    m_clipboardInfo.isWholeSection = true;
+    ClipboardInfo copied;
+    copied.sectionIndex = focusSection(activeFocus());
+    copied.isWholeSection = true;
+    setClipboard(copied);
 }
 
 void PointListEditing::pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom)
@@ -231,7 +244,7 @@ void PointListEditing::pasteChannel(int channel, const char *notSingleHoleLog)
     int dstTop = NO_VALUE;
     int dstBottom = NO_VALUE;
     auto refuse = [this](int code) {
-        emit notice(QStringLiteral("提示"), QStringLiteral("无效粘贴，错误代码 %1!").arg(code));
+        emit notice(tr("提示"), tr("无效粘贴，错误代码 %1!").arg(code));
     };
     if (!isCopiedRowRange(copied) || !selectedRows(&dstTop, &dstBottom))
         return refuse(1);
@@ -285,7 +298,7 @@ void PointListEditing::insertCopiedPoints(int direction)
 void PointListEditing::deleteSelectedPoints(int direction)
 {
     const int section = focusSection(activeFocus());
-    m_clipboardInfo = ClipboardInfo();
+    setClipboard(ClipboardInfo());
     int top = NO_VALUE;
     int bottom = NO_VALUE;
     if (!selectedRows(&top, &bottom)) {
@@ -307,7 +320,7 @@ void PointListEditing::deleteSelectedPoints(int direction)
 void PointListEditing::clearSelectedPoints()
 {
     qDebug("清空测点波形!");
-    m_clipboardInfo = ClipboardInfo();
+    setClipboard(ClipboardInfo());
     int top = NO_VALUE;
     int bottom = NO_VALUE;
     if (!selectedRows(&top, &bottom)) {

@@ -32,6 +32,8 @@ public:
 
     // Rows noted by the last copy command.
     ClipboardInfo clipboardInfo() const { return m_clipboardInfo; }
+    // The copy buffer holds rows that an insert can use.
+    bool hasCopiedRows() const;
 
     void copyRows();
     void copySection();
@@ -69,6 +71,8 @@ public:
 signals:
     // A refusal the user is told of in an information box.
     void notice(const QString &title, const QString &text);
+    // The copy buffer was filled or emptied; rows: hasCopiedRows().
+    void copyBufferChanged(bool rows);
 
 private:
     // The edit runs on a copy of the file's lists, which the file then works
@@ -83,6 +87,7 @@ private:
     // The selected rows, else the current row; false without either or
     // with rows outside the list.
     bool selectedRows(int *top, int *bottom) const;
+    void setClipboard(const ClipboardInfo &copied);
     // The copy buffer, which is empty afterwards.
     ClipboardInfo takeClipboard();
     bool isCopiedRowRange(const ClipboardInfo &copied) const;

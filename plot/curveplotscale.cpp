@@ -1,5 +1,7 @@
 #include "curveplotscale.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 double axisOffset(const CurveAxis &axis, double value, double width)
@@ -61,4 +63,18 @@ QVector<QPointF> curvePolyline(const QVector<float> &values, const CurveAxis &ax
         points.append(topLeft + QPointF(axisOffset(axis, values.at(i), width), i * pitch));
     }
     return points;
+}
+
+QVector<RowLabel> axisLabels(const QVector<AxisTick> &ticks, const QString &unit, double left, double width,
+                             const QFontMetrics &metrics)
+{
+    const int unitWidth = metrics.horizontalAdvance(unit);
+    QVector<RowLabel> labels{{unit, int(std::floor(left + width)) - unitWidth, unitWidth}};
+    for (const AxisTick &tick : ticks) {
+        if (!tick.major)
+            continue;
+        const QString text = QString::asprintf("%.0f", tick.value);
+        labels.append({text, int(std::floor(left + tick.offset)), metrics.horizontalAdvance(text)});
+    }
+    return keptApart(labels);
 }

@@ -1,8 +1,12 @@
 #ifndef CURVEPLOTSCALE_H
 #define CURVEPLOTSCALE_H
 
+#include "rowlabels.h"
+
 #include <QPointF>
 #include <QVector>
+
+class QFontMetrics;
 
 // Mappings between the values of a depth curve and the pixels of its plot:
 // values run across the plot, points of the list down it, one row each.
@@ -37,6 +41,13 @@ bool isDrawableAxis(const CurveAxis &axis);
 // from the maximum on a reversed axis. None on an axis that cannot be drawn;
 // never more ticks than whole pixels of width, plus the one at the edge.
 QVector<AxisTick> axisTicks(const CurveAxis &axis, double step, double width);
+
+// The row of labels over an axis drawn from left over width pixels: the
+// unit, ending at the axis's right end, then the value of every major tick,
+// starting at its tick; a value that would come near a label before it is
+// left out.
+QVector<RowLabel> axisLabels(const QVector<AxisTick> &ticks, const QString &unit, double left, double width,
+                             const QFontMetrics &metrics);
 
 // Vertical distance between the rows of count points over height pixels;
 // 0 with fewer than two points (a single point lies at the top).

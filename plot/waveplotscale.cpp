@@ -3,6 +3,8 @@
 #include "pickrules.h"
 #include "saturatedint.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 int pickSampleOrFirst(qint32 pick)
@@ -69,4 +71,25 @@ QVector<TimeTick> timeRulerTicks(double t0, double t1)
 int timeLabelLeft(double x, int labelWidth, double scaleRight)
 {
     return truncatedToInt(x + labelWidth + 20.0 >= scaleRight ? x - 40.0 : x - 20.0);
+}
+
+QVector<RowLabel> timeScaleLabels(double t0, double t1, double scaleLeft, double scaleRight,
+                                  const QFontMetrics &metrics)
+{
+    if (t0 == t1)
+        return {};
+    constexpr int boxWidth = 40;
+    const QString start = QString::asprintf("%.0f", t0);
+    const int startWidth = metrics.horizontalAdvance(start);
+    QVector<RowLabel> labels{{start, truncatedToInt(scaleLeft) - RowLabelGap - startWidth, startWidth}};
+    const double span = t1 - t0;
+    for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
+        if (!tick.major)
+            continue;
+        const double x = (double(tick.time) - t0) * (scaleRight - scaleLeft) / span + scaleLeft;
+        const QString text = QString::number(tick.time);
+        const int width = metrics.horizontalAdvance(text);
+        labels.append({text, timeLabelLeft(x, width, scaleRight) + (boxWidth - width) / 2, width});
+    }
+    return keptApart(labels);
 }

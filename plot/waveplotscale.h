@@ -1,9 +1,12 @@
 #ifndef WAVEPLOTSCALE_H
 #define WAVEPLOTSCALE_H
 
+#include "rowlabels.h"
 #include "tmuformat.h"
 
 #include <QVector>
+
+class QFontMetrics;
 #include <QtGlobal>
 
 // Mappings between wave units, sample indices and times and the pixels of a
@@ -54,5 +57,12 @@ QVector<TimeTick> timeRulerTicks(double t0, double t1);
 // Left edge of the 40-pixel box of a tick label at x: centred on the tick, or
 // ending at it when the label would reach the right end of the scale.
 int timeLabelLeft(double x, int labelWidth, double scaleRight);
+
+// The row of labels under a time scale from t0 to t1 drawn from scaleLeft to
+// scaleRight: the start time, ending a gap left of the scale, then the value
+// of every major tick, centred in its box (timeLabelLeft); a value that would
+// come near a label before it is left out. None for an empty range.
+QVector<RowLabel> timeScaleLabels(double t0, double t1, double scaleLeft, double scaleRight,
+                                  const QFontMetrics &metrics);
 
 #endif // WAVEPLOTSCALE_H

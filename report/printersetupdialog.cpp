@@ -2,9 +2,11 @@
 
 #include "dialogframe.h"
 #include "hvrsectionimage.h"
+#include "retranslatedtexts.h"
 #include "settings.h"
 #include "viewstate.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+#include <type_traits>
 
 struct PrinterSetupDialog::HeaderBox
 {
@@ -129,14 +132,14 @@ void setMargins(QLayout *layout, int margin)
 PrinterSetupDialog::PrinterSetupDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setupDialogFrame(this, "PrinterSetupDialog", 950, 550, tr("打印设置"));
+    setupDialogFrame(this, "PrinterSetupDialog", 950, 550, QT_TR_NOOP("打印设置"));
     auto *main = new QHBoxLayout(this);
     main->setObjectName(QStringLiteral("hLayoutMain"));
     setMargins(main, 20);
     buildPageSetupColumn(main);
     buildOutputColumn(main);
     buildButtonColumn(main);
-    retranslateTexts();
+    RetranslatedTexts::of(this)->add([this] { m_pBtnProjectInfo->setText(projectButtonText()); });
     connectOutItems();
 }
 
@@ -148,7 +151,7 @@ void PrinterSetupDialog::buildPageSetupColumn(QLayout *main)
 
     auto *pageSetup = new QGroupBox(columnLayout->parentWidget());
     pageSetup->setObjectName(QStringLiteral("groupBoxPageSetup"));
-    m_texts.append({pageSetup, QT_TR_NOOP("页面设置")});
+    RetranslatedTexts::of(this)->text(pageSetup, QT_TR_NOOP("页面设置"));
     columnLayout->addWidget(pageSetup);
     auto *groups = new QVBoxLayout(pageSetup);
     groups->setObjectName(QStringLiteral("vLayoutPageSetup"));
@@ -187,7 +190,8 @@ void PrinterSetupDialog::buildPageSetupColumn(QLayout *main)
     m_pGroupPageNum = static_cast<QGroupBox *>(grid->parentWidget());
     addWidget<QLabel>(grid, 0, 0, "labelPageNumStyle", QT_TR_NOOP("样式："));
     m_pCBoxPageNumStyle = addWidget<QComboBox>(grid, 0, 1, "cBoxPageNumStyle");
-    m_pCBoxPageNumStyle->addItems({QStringLiteral("1"), QStringLiteral("-1-"), tr("第 1 页"), tr("第 1 页 共 1 页")});
+    RetranslatedTexts::of(this)->items(m_pCBoxPageNumStyle,
+                                       {"1", "-1-", QT_TR_NOOP("第 1 页"), QT_TR_NOOP("第 1 页 共 1 页")});
     addWidget<QCheckBox>(grid, 0, 2, "checkBoxPageHeader", QT_TR_NOOP("打印页码"));
 
     grid = addGroup(groups, "groupBoxPageNum", QT_TR_NOOP("页边距"), "gridLayoutPageMargin");
@@ -212,9 +216,7 @@ void PrinterSetupDialog::buildOutputColumn(QLayout *main)
 
     QGridLayout *grid = addGroup(columnLayout, "groupBoxOutItem", QT_TR_NOOP("输出项目"), "gridLayoutOutItem");
     addHeaderBoxes(grid, outItemBoxes, int(std::size(outItemBoxes)));
-    // Keeps the language it was built in, as the window title does.
-    m_pCheckBoxSplit = addWidget<QCheckBox>(grid, 2, 0, "checkBoxSplitSection");
-    m_pCheckBoxSplit->setText(tr("单独展示剖面"));
+    m_pCheckBoxSplit = addWidget<QCheckBox>(grid, 2, 0, "checkBoxSplitSection", QT_TR_NOOP("单独展示剖面"));
 
     grid = addGroup(columnLayout, "groupBoxCurveSelect", QT_TR_NOOP("曲线图选项"), "gridLayoutCurveSelect");
     m_pGroupCurves = static_cast<QGroupBox *>(grid->parentWidget());
@@ -228,16 +230,18 @@ void PrinterSetupDialog::buildOutputColumn(QLayout *main)
     m_pGroupDispMode = static_cast<QGroupBox *>(grid->parentWidget());
     addWidget<QLabel>(grid, 0, 0, "labelDispMode", QT_TR_NOOP("显示方式："));
     m_pCBoxDispMode = addWidget<QComboBox>(grid, 0, 1, "cBoxDispMode");
-    m_pCBoxDispMode->addItems({tr("整桩显示"), tr("5m/页"), tr("10m/页"), tr("20m/页"), tr("30m/页")});
+    RetranslatedTexts::of(this)->items(m_pCBoxDispMode, {QT_TR_NOOP("整桩显示"), QT_TR_NOOP("5m/页"), QT_TR_NOOP("10m/页"),
+                                                         QT_TR_NOOP("20m/页"), QT_TR_NOOP("30m/页")});
     addWidget<QLabel>(grid, 0, 2, "labelSectionMode", QT_TR_NOOP("剖面："));
     m_pCBoxSectionMode = addWidget<QComboBox>(grid, 0, 3, "cBoxSectionMode");
-    m_pCBoxSectionMode->addItems({tr("全剖面"), tr("单剖面")});
+    RetranslatedTexts::of(this)->items(m_pCBoxSectionMode, {QT_TR_NOOP("全剖面"), QT_TR_NOOP("单剖面")});
 
     grid = addGroup(columnLayout, "groupBoxSectionInfo", QT_TR_NOOP("截面信息"), "gridLayoutSectionInfo");
     m_pGroupSectionInfo = static_cast<QGroupBox *>(grid->parentWidget());
     addWidget<QLabel>(grid, 0, 0, "labelSectionType", QT_TR_NOOP("桩型："));
     m_pCBoxSectionType = addWidget<QComboBox>(grid, 0, 1, "cBoxSectionType");
-    m_pCBoxSectionType->addItems({tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")});
+    RetranslatedTexts::of(this)->items(m_pCBoxSectionType, {QT_TR_NOOP("圆桩"), QT_TR_NOOP("方桩"), QT_TR_NOOP("椭圆桩"),
+                                                            QT_TR_NOOP("长方桩"), QT_TR_NOOP("直槽段")});
     addWidget<QLabel>(grid, 1, 0, "labelPileCount", QT_TR_NOOP("测管数量："));
     m_pCBoxPileCount = addWidget<QComboBox>(grid, 1, 1, "cBoxPileCount");
     m_pCBoxPileCount->addItems(numberItems(2, 4));
@@ -274,7 +278,7 @@ void PrinterSetupDialog::buildButtonColumn(QLayout *main)
         push->setObjectName(QLatin1String(button[0]));
         push->setMinimumSize(150, 40);
         if (button[1])
-            m_texts.append({push, button[1]});
+            RetranslatedTexts::of(this)->text(push, button[1]);
         columnLayout->addWidget(push);
     }
     m_pBtnProjectInfo = column->findChild<QPushButton *>(QStringLiteral("btnProjectInfo"));
@@ -297,7 +301,7 @@ QGridLayout *PrinterSetupDialog::addGroup(QVBoxLayout *column, const char *name,
 {
     auto *group = new QGroupBox(column->parentWidget());
     group->setObjectName(QLatin1String(name));
-    m_texts.append({group, title});
+    RetranslatedTexts::of(this)->text(group, title);
     column->addWidget(group);
     auto *grid = new QGridLayout(group);
     grid->setObjectName(QLatin1String(gridName));
@@ -310,8 +314,10 @@ W *PrinterSetupDialog::addWidget(QGridLayout *grid, int row, int column, const c
 {
     auto *widget = new W(grid->parentWidget());
     widget->setObjectName(QLatin1String(name));
-    if (text)
-        m_texts.append({widget, text});
+    if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>) {
+        if (text)
+            RetranslatedTexts::of(this)->text(widget, text);
+    }
     grid->addWidget(widget, row, column);
     return widget;
 }
@@ -354,20 +360,6 @@ void PrinterSetupDialog::connectOutItems()
         if (m_headerBoxes[i].second->set)
             connectBox(m_headerBoxes[i].first);
     }
-}
-
-void PrinterSetupDialog::retranslateTexts()
-{
-    for (const TextSource &text : qAsConst(m_texts)) {
-        const QString translated = tr(text.source);
-        if (auto *group = qobject_cast<QGroupBox *>(text.widget))
-            group->setTitle(translated);
-        else if (auto *label = qobject_cast<QLabel *>(text.widget))
-            label->setText(translated);
-        else if (auto *button = qobject_cast<QAbstractButton *>(text.widget))
-            button->setText(translated);
-    }
-    m_pBtnProjectInfo->setText(projectButtonText());
 }
 
 QString PrinterSetupDialog::projectButtonText() const
@@ -533,7 +525,6 @@ void PrinterSetupDialog::on_btnExit_clicked()
 void PrinterSetupDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        retranslateTexts();
         m_pEditTitle->setText(tr("基桩检测报告"));
         update();
         return;

@@ -74,12 +74,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct TextSource
-    {
-        QWidget *widget;
-        const char *source;
-    };
-
     void buildPageSetupColumn(QLayout *main);
     void buildOutputColumn(QLayout *main);
     void buildButtonColumn(QLayout *main);
@@ -91,7 +85,6 @@ private:
     void addTextLine(QGridLayout *grid, const char *editName, QLineEdit **edit, const char *sizeLabel,
                      const char *sizeBox, QComboBox **sizes, int firstSize, int lastSize);
     void connectOutItems();
-    void retranslateTexts();
     QString projectButtonText() const;
     // Writes checked into the box's byte; true when the byte changed.
     bool storeHeaderBox(const HeaderBox &box, bool checked);
@@ -102,7 +95,6 @@ private:
     FileHeaderPtr m_pFileHeader;
     FileHeaderPtr m_pStrFileHeader;
 
-    QVector<TextSource> m_texts;
     // Every box that shows a byte of the header, in the order of the form.
     QVector<QPair<QCheckBox *, const HeaderBox *>> m_headerBoxes;
 

@@ -1,5 +1,6 @@
 #include "dkanalysiscurvewidget.h"
 
+#include "curveplotscale.h"
 #include "curvetools.h"
 #include "viewstate.h"
 
@@ -95,16 +96,16 @@ void DkAnalysisCurveWidget::drawAxis(QPainter *painter)
     const float span = m_fMaxSpeed - m_fMinSpeed;
     const int count = int(span / step);
     const double spacing = step * w / span;
+    QVector<AxisTick> ticks;
     for (int i = 0; i <= count; ++i) {
+        const bool major = i % 5 == 0;
         const double xi = i * spacing + x;
-        if (i % 5 == 0) {
-            painter->drawLine(QPointF(xi, y), QPointF(xi, y - 10));
-            const QString label = QString::asprintf("%.0f", i * step + m_fMinSpeed);
-            painter->drawText(QRect(int(xi), 0, 20, int(y - 10)), Qt::AlignTop | Qt::AlignLeft, label);
-        } else {
-            painter->drawLine(QPointF(xi, y - 5), QPointF(xi, y));
-        }
+        painter->drawLine(QPointF(xi, y - (major ? 10 : 5)), QPointF(xi, y));
+        ticks.append({i * spacing, double(i * step + m_fMinSpeed), major});
     }
+    // No value reaches past the right end of the axis.
+    for (const RowLabel &label : axisLabels(ticks, QString(), x, w, painter->fontMetrics()))
+        painter->drawText(QRect(label.left, 0, label.width, int(y - 10)), Qt::AlignTop | Qt::AlignLeft, label.text);
 }
 
 void DkAnalysisCurveWidget::drawCurve(QPainter *painter)

@@ -1,8 +1,8 @@
 #ifndef DKSAMPLEINFODLG_H
 #define DKSAMPLEINFODLG_H
 
+#include "dksampleinfoform.h"
 #include "fileheader.h"
-#include "ui_dksampleinfodlg.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@
 
 // The test parameters of a single-hole header: project texts, hole depth,
 // channel spacings and zero calibrations can be edited, the rest is shown.
-class DkSampleInfoDlg : public QDialog, public Ui::dkSampleInfoDlg
+class DkSampleInfoDlg : public QDialog, public DkSampleInfoForm
 {
     Q_OBJECT
 

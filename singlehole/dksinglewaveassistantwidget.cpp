@@ -3,6 +3,7 @@
 #include "nametables.h"
 #include "pointquantities.h"
 #include "storechanged.h"
+#include "timeruler.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -20,9 +21,11 @@ constexpr int BandHeight = 30;
 constexpr double SpectrumCentre = 145.5;
 constexpr double SpectrumSpan = 200.0;
 
-QString entryText(const char *format, const QString &label, const QString &value)
+constexpr int ReadoutPixelSize = 15;
+
+ReadoutEntry readoutEntry(const QString &label, double value, int decimals, const char *unit, int share)
 {
-    return QString::fromUtf8(format).arg(label, value);
+    return {label + QString::number(value, 'f', decimals), QString::fromUtf8(unit), share};
 }
 
 } // namespace
@@ -167,26 +170,23 @@ void DkSingleWaveAssistantWidget::drawTimeAxis(QPainter *painter)
     for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
         const double x = (double(tick.time) - t0) * plot.width() / span + plot.left();
         painter->drawLine(QPointF(x, axis + (tick.major ? 10.0 : 5.0)), QPointF(x, axis));
-        if (!tick.major)
-            continue;
-        const QString label = QString::asprintf("%d", int(tick.time));
-        const int left = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), plot.right());
-        painter->drawText(QRect(left, truncatedToInt(axis + 10.0), 40, bottomMargin - 10), Qt::AlignCenter, label);
     }
-    painter->drawText(QRect(0, truncatedToInt(axis), truncatedToInt(plot.left()), bottomMargin),
-                      Qt::AlignRight | Qt::AlignTop, QString::asprintf("%.0f", double(t0)));
+    paintTimeScaleLabels(painter, t0, t1, plot.left(), plot.right(), truncatedToInt(axis + 10.0), bottomMargin - 10,
+                         Qt::AlignVCenter);
 }
 
-QVector<DkSingleWaveAssistantWidget::ReadoutEntry> DkSingleWaveAssistantWidget::readout(int width) const
+ReadoutLine DkSingleWaveAssistantWidget::readout(const QRect &band) const
 {
     const WaveAnalyzeInfo *record = focusedRecord();
-    if (!record)
-        return {};
-    if (m_nWaveDispType == CurveDisplay)
-        return curveReadout(*record, width);
-    if (m_nWaveDispType == SpectrumDisplay)
-        return spectrumReadout(*record, width);
-    return {};
+    QVector<ReadoutEntry> entries;
+    if (record && m_nWaveDispType == CurveDisplay)
+        entries = curveReadout(*record);
+    else if (record && m_nWaveDispType == SpectrumDisplay)
+        entries = spectrumReadout(*record);
+    QFont readoutFont = font();
+    readoutFont.setPixelSize(ReadoutPixelSize);
+    readoutFont.setWeight(QFont::Normal);
+    return placeReadout(entries, band, readoutFont);
 }
 
 void DkSingleWaveAssistantWidget::drawInfoBar(QPainter *painter)
@@ -199,20 +199,10 @@ void DkSingleWaveAssistantWidget::drawInfoBar(QPainter *painter)
         left += m_iHScrollValue;
         width = (parentWidget() ? parentWidget()->width() : this->width()) - margin.left() - margin.right();
     }
-    painter->save();
-    QFont font = painter->font();
-    font.setPixelSize(15);
-    font.setWeight(50);
-    painter->setFont(font);
-    for (const ReadoutEntry &entry : readout(width)) {
-        painter->drawText(QRect(left, 0, entry.width, BandHeight), Qt::AlignCenter, entry.text);
-        left += entry.width;
-    }
-    painter->restore();
+    paintReadout(painter, readout(QRect(left, 0, width, BandHeight)));
 }
 
-QVector<DkSingleWaveAssistantWidget::ReadoutEntry> DkSingleWaveAssistantWidget::curveReadout(
-    const WaveAnalyzeInfo &record, int width) const
+QVector<ReadoutEntry> DkSingleWaveAssistantWidget::curveReadout(const WaveAnalyzeInfo &record) const
 {
     const QRectF plot = drawRect();
     const int c = channel();
@@ -226,17 +216,13 @@ QVector<DkSingleWaveAssistantWidget::ReadoutEntry> DkSingleWaveAssistantWidget::
                               qMax(0, count - 1));
     const double distance = record.holeDistance[c] - record.holeDistanceAmend[c];
     const float amplitude = count > 0 ? calcAmpDb(record.wave[c][sample]) : 0.0f;
-    const int segment = width / 5;
-    return {{entryText("%1%2 m", tr("H:"), QString::number(record.depth / 1000.0, 'f', 2)), segment},
-            {entryText("%1%2 km/s", tr("V:"), QString::number(time > 0.0 ? distance / time : 0.0, 'f', 3)),
-             3 * segment / 2},
-            {entryText("%1%2 dB", tr("A:"), QString::number(amplitude, 'f', 1)), segment},
-            {entryText("%1%2 μs", tr("T:"), QString::number(time, 'f', 1)), segment},
-            {entryText("%1%2 x", tr("G:"), QString::number(gainFromCode(record.sectionExtra3[c]))), segment / 2}};
+    return {readoutEntry(tr("H:"), record.depth / 1000.0, 2, "m", 2),
+            readoutEntry(tr("V:"), time > 0.0 ? distance / time : 0.0, 3, "km/s", 3),
+            readoutEntry(tr("A:"), amplitude, 1, "dB", 2), readoutEntry(tr("T:"), time, 1, "μs", 2),
+            readoutEntry(tr("G:"), gainFromCode(record.sectionExtra3[c]), 0, "x", 1)};
 }
 
-QVector<DkSingleWaveAssistantWidget::ReadoutEntry> DkSingleWaveAssistantWidget::spectrumReadout(
-    const WaveAnalyzeInfo &record, int width) const
+QVector<ReadoutEntry> DkSingleWaveAssistantWidget::spectrumReadout(const WaveAnalyzeInfo &record) const
 {
     const QRectF plot = drawRect();
     const int c = channel();
@@ -244,10 +230,9 @@ QVector<DkSingleWaveAssistantWidget::ReadoutEntry> DkSingleWaveAssistantWidget::
     const int bin = qBound(0, sampleUnderX(mousePos().x(), plot.left(), plot.width(), getWaveSampleCount() / 2), bins);
     const bool spaced = record.sampleInterval > 0.0f && record.sampleCount > 1;
     const double frequency = spaced ? bin * (1000.0 / record.sampleInterval) / (record.sampleCount - 1) : 0.0;
-    const int segment = width / 3;
-    return {{entryText("%1%2 kHz", tr("Fmax:"), QString::number(record.sectionResult[c][4] / 1000.0, 'f', 1)),
-             segment},
-            {entryText("%1%2 kHz", tr("F:"), QString::number(frequency, 'f', 1)), segment}};
+    // Two thirds of the band; the last third stays empty.
+    return {readoutEntry(tr("Fmax:"), record.sectionResult[c][4] / 1000.0, 1, "kHz", 1),
+            readoutEntry(tr("F:"), frequency, 1, "kHz", 1), {QString(), QString(), 1}};
 }
 
 void DkSingleWaveAssistantWidget::drawData(QPainter *painter)

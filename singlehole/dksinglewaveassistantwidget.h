@@ -1,6 +1,7 @@
 #ifndef DKSINGLEWAVEASSISTANTWIDGET_H
 #define DKSINGLEWAVEASSISTANTWIDGET_H
 
+#include "readoutline.h"
 #include "showdkwavewidgetbase.h"
 
 #include <QColor>
@@ -38,15 +39,9 @@ public:
     // The text of the right-click menu's one entry.
     QString dispTypeMenuText() const;
 
-    // One box of the readout band above the plot.
-    struct ReadoutEntry
-    {
-        QString text;
-        int width;
-    };
-    // The readout of the focused point at the stored mouse position, for a
-    // band width pixels wide; empty without points or for other displays.
-    QVector<ReadoutEntry> readout(int width) const;
+    // The readout of the focused point at the stored mouse position, placed
+    // in band; empty without points or for other displays.
+    ReadoutLine readout(const QRect &band) const;
 
 signals:
     void customFirstPoint(int channel, int timePoint, int ampPoint);
@@ -78,8 +73,8 @@ private:
     void drawTimeAxis(QPainter *painter);
     void drawCurve(QPainter *painter, const WaveAnalyzeInfo &record);
     void drawSpectrum(QPainter *painter, const WaveAnalyzeInfo &record);
-    QVector<ReadoutEntry> curveReadout(const WaveAnalyzeInfo &record, int width) const;
-    QVector<ReadoutEntry> spectrumReadout(const WaveAnalyzeInfo &record, int width) const;
+    QVector<ReadoutEntry> curveReadout(const WaveAnalyzeInfo &record) const;
+    QVector<ReadoutEntry> spectrumReadout(const WaveAnalyzeInfo &record) const;
     void pickAt(int x, int y);
     void setThresholdAt(int y);
     void showDispTypeMenu(const QPoint &globalPos);

@@ -2,7 +2,9 @@
 
 #include "nametables.h"
 #include "pointquantities.h"
+#include "readoutline.h"
 #include "storechanged.h"
+#include "timeruler.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
@@ -204,26 +206,16 @@ void CqSingleWaveHelperWidget::drawTimeTicks(QPainter *painter, double axisY)
     const int bottomMargin = margins().bottom();
     for (const TimeTick &tick : timeRulerTicks(t0, t1)) {
         const double x = (double(tick.time) - t0) * plot.width() / span + plot.x();
-        if (!tick.major) {
-            painter->drawLine(QPointF(x, axisY + 5), QPointF(x, axisY));
-            continue;
-        }
-        painter->drawLine(QPointF(x, axisY + 10), QPointF(x, axisY));
-        const QString label = QString::number(tick.time);
-        const int left = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), plot.right());
-        painter->drawText(QRectF(left, axisY + 10, 40, bottomMargin - 10), Qt::AlignCenter, label);
+        painter->drawLine(QPointF(x, axisY + (tick.major ? 10 : 5)), QPointF(x, axisY));
     }
-    painter->drawText(QRectF(0, axisY, plot.x(), bottomMargin), Qt::AlignTop | Qt::AlignHCenter,
-                      QString::asprintf("%.0f", double(t0)));
+    paintTimeScaleLabels(painter, t0, t1, plot.x(), plot.right(), int(axisY + 10), bottomMargin - 10, Qt::AlignVCenter);
 }
 
 void CqSingleWaveHelperWidget::drawTextLine(QPainter *painter)
 {
-    painter->save();
     QFont font = painter->font();
     font.setPixelSize(15);
     font.setWeight(QFont::Normal);
-    painter->setFont(font);
     const QRectF plot = drawRect();
     int x0 = int(plot.x());
     int w0 = int(plot.width());
@@ -238,38 +230,36 @@ void CqSingleWaveHelperWidget::drawTextLine(QPainter *painter)
     int mx = 0;
     int my = 0;
     mousePos(&mx, &my);
-    const auto box = [painter, &x0](int width, const QString &text) {
-        painter->drawText(QRect(x0, 0, width, TopMargin), Qt::AlignCenter, text);
-        x0 += width;
-    };
     const bool timed = region.sampleInterval > 0.0f;
+    QVector<ReadoutEntry> entries;
     if (m_iDispType == WaveDisplay) {
-        const int c = w0 / 5;
         float t0 = 0.0f;
         float t1 = 0.0f;
         timeRange(&t0, &t1);
         const double tm = (mx - plot.x()) * (double(t1) - double(t0)) / plot.width() + t0;
         const double speed = tm > 0.0 ? double(region.measureDistance(point)) / tm : 0.0;
         const bool timeShown = inPlot && timed;
-        box(c, tr("当前测区/测点：") + QStringLiteral("%1(%2)").arg(focusRegion() + 1).arg(point + 1));
-        box(c * 3 / 2, timeShown ? QStringLiteral("%1%2 km/s").arg(tr("V:"), numberText(speed, 3)) : QString());
-        box(c, inPlot ? QStringLiteral("%1%2 dB").arg(tr("A:"), numberText(calcAmpDb(region.wave[point][sampleAt(mx, count)]), 1))
-                      : QString());
-        box(c, timeShown ? QStringLiteral("%1%2 μs").arg(tr("T:"), numberText(tm, 1)) : QString());
-        // The gain code of a strength point is kept in the third extra slot.
-        box(c / 2, QStringLiteral("%1%2 x").arg(tr("G:")).arg(gainFromCode(region.sectionExtra3[point])));
+        const auto shown = [](bool show, const QString &text, const char *unit, int share) {
+            return show ? ReadoutEntry{text, QString::fromUtf8(unit), share} : ReadoutEntry{QString(), QString(), share};
+        };
+        entries = {{tr("当前测区/测点：") + QStringLiteral("%1(%2)").arg(focusRegion() + 1).arg(point + 1), QString(), 2},
+                   shown(timeShown, tr("V:") + numberText(speed, 3), "km/s", 3),
+                   shown(inPlot, tr("A:") + numberText(calcAmpDb(region.wave[point][sampleAt(mx, count)]), 1), "dB", 2),
+                   shown(timeShown, tr("T:") + numberText(tm, 1), "μs", 2),
+                   // The gain code of a strength point is kept in the third extra slot.
+                   {tr("G:") + QString::number(gainFromCode(region.sectionExtra3[point])), QStringLiteral("x"), 1}};
     } else if (m_iDispType == SpectrumDisplay) {
-        const int c = w0 / 3;
-        box(c, QStringLiteral("%1%2 kHz").arg(tr("Fmax:"), numberText(region.sectionResult[point][QuantityFrequency] / 1000.0, 1)));
-        QString frequencyText;
+        entries = {{tr("Fmax:") + numberText(region.sectionResult[point][QuantityFrequency] / 1000.0, 1),
+                    QStringLiteral("kHz"), 1},
+                   {QString(), QString(), 1},
+                   {QString(), QString(), 1}}; // two thirds of the band; the last third stays empty
         if (inPlot && timed && count > 1) {
             const int bin = int((mx - plot.x()) * (count / 2) / plot.width() + 0.5);
             const double frequency = bin * (1000.0 / region.sampleInterval) / (count - 1);
-            frequencyText = QStringLiteral("%1%2 kHz").arg(tr("F:"), numberText(frequency, 1));
+            entries[1] = {tr("F:") + numberText(frequency, 1), QStringLiteral("kHz"), 1};
         }
-        box(c, frequencyText);
     }
-    painter->restore();
+    paintReadout(painter, placeReadout(entries, QRect(x0, 0, w0, TopMargin), font));
 }
 
 void CqSingleWaveHelperWidget::drawData(QPainter *painter)

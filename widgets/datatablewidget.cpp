@@ -1,5 +1,6 @@
 #include "datatablewidget.h"
 
+#include "sharedwidths.h"
 #include "tablewidgetitem.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,36 @@ DataTableWidget::DataTableWidget(int rows, int columns, const QStringList &heade
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setUpCornerButton();
     connectSignals();
+    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableWidget::fitColumnsToTitles);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &DataTableWidget::fitColumnsToTitles);
+    m_bFitsColumns = true;
+}
+
+void DataTableWidget::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    fitColumnsToTitles();
+}
+
+// A column whose title needs more than its even share of the width keeps
+// the width of its title and contents; the others share what is left.
+void DataTableWidget::fitColumnsToTitles()
+{
+    if (!m_bFitsColumns)
+        return;
+    QHeaderView *header = horizontalHeader();
+    QVector<int> shares;
+    QVector<int> needs;
+    for (int column = 0; column < header->count(); ++column) {
+        const bool shown = !header->isSectionHidden(column);
+        shares << (shown ? 1 : 0);
+        needs << (shown ? header->sectionSizeHint(column) : 0);
+    }
+    const QVector<int> widths = sharedWidths(shares, needs, viewport()->width());
+    for (int column = 0; column < header->count(); ++column) {
+        const bool atTitle = shares.at(column) > 0 && widths.at(column) <= needs.at(column);
+        header->setSectionResizeMode(column, atTitle ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    }
 }
 
 void DataTableWidget::clearTable()

@@ -59,10 +59,15 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void connectSignals();
+    // In a table made with its labels, the columns share the width evenly,
+    // but none is narrower than its title; when the titles need more than
+    // the width, the table scrolls sideways.
+    void fitColumnsToTitles();
     void setUpCornerButton();
     // Keeps the row header at least as wide as the corner label.
     void fitCornerText();
@@ -81,6 +86,7 @@ private:
     // Rows whose cells changed other than by setTableData since it last ran.
     QSet<int> m_changedRows;
     bool m_bFilling = false;
+    bool m_bFitsColumns = false;
     // A value typed into a cell is being handed on; the receivers refresh the
     // table, which may hand the open editor's text over once more.
     bool m_bReporting = false;

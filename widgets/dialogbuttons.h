@@ -6,10 +6,8 @@ class QHBoxLayout;
 
 // The button row shared by the dialogs: a stretch, then "确认" (accepts once
 // every number typed is one its field takes) and "取消" (rejects), object
-// names btnConfirm and btnCancel. The texts are translated in the context of
-// the dialog's class.
+// names btnConfirm and btnCancel. The texts follow the language, translated
+// in the context of the dialog's class.
 QHBoxLayout *createConfirmCancelRow(QDialog *dialog);
-// Sets the texts of the dialog's row again, translated in the given context.
-void retranslateConfirmCancelRow(QDialog *dialog, const char *context);
 
 #endif // DIALOGBUTTONS_H

@@ -1,14 +1,16 @@
 #include "dialogframe.h"
 
+#include "retranslatedtexts.h"
+
 #include <QDialog>
 #include <QPushButton>
 
-void setupDialogFrame(QDialog *dialog, const char *objectName, int width, int height, const QString &title)
+void setupDialogFrame(QDialog *dialog, const char *objectName, int width, int height, const char *title)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QLatin1String(objectName));
     dialog->resize(width, height);
-    dialog->setWindowTitle(title);
+    RetranslatedTexts::of(dialog)->title(title);
     dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 

@@ -33,16 +33,15 @@ void paintTimeRuler(QPainter *painter, const QSize &size, const QMargins &margin
     const double span = double(t1) - start;
     for (const TimeTick &tick : timeRulerTicks(start, t1)) {
         const double x = (double(tick.time) - start) * width / span + left;
-        if (!tick.major) {
-            painter->drawLine(QPointF(x, top + 5.0), QPointF(x, top));
-            continue;
-        }
-        painter->drawLine(QPointF(x, top + 10.0), QPointF(x, top));
-        const QString label = QString::asprintf("%d", int(tick.time));
-        const int labelLeft = timeLabelLeft(x, painter->fontMetrics().horizontalAdvance(label), scaleRight);
-        painter->drawText(QRect(labelLeft, 0, 40, boxHeight), Qt::AlignHCenter | Qt::AlignBottom, label);
+        painter->drawLine(QPointF(x, top + (tick.major ? 10.0 : 5.0)), QPointF(x, top));
     }
-    painter->drawText(QRect(truncatedToInt(left), 0, 40, boxHeight), Qt::AlignLeft | Qt::AlignTop,
-                      QString::asprintf("%.0f", start));
+    paintTimeScaleLabels(painter, start, t1, left, scaleRight, 0, boxHeight, Qt::AlignBottom);
     painter->restore();
+}
+
+void paintTimeScaleLabels(QPainter *painter, double t0, double t1, double scaleLeft, double scaleRight, int rowTop,
+                          int rowHeight, Qt::Alignment vertical)
+{
+    for (const RowLabel &label : timeScaleLabels(t0, t1, scaleLeft, scaleRight, painter->fontMetrics()))
+        painter->drawText(QRect(label.left, rowTop, label.width, rowHeight), Qt::AlignLeft | vertical, label.text);
 }

@@ -43,7 +43,7 @@ HvrCurveAdjustDlg::HvrCurveAdjustDlg(QWidget *parent)
 
 void HvrCurveAdjustDlg::setupUi()
 {
-    setupDialogFrame(this, "HvrCurveAdjustDlg", 520, 250, tr("曲线调整"));
+    setupDialogFrame(this, "HvrCurveAdjustDlg", 520, 250, QT_TR_NOOP("曲线调整"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     m_pGroupBox = new QGroupBox(tr("剖面："), this);
@@ -101,7 +101,6 @@ void HvrCurveAdjustDlg::setupUi()
 // The section title is a tube pair and needs no translation.
 void HvrCurveAdjustDlg::retranslateUi()
 {
-    setWindowTitle(tr("曲线调整"));
     for (int column = 0; column < HeadCount; ++column)
         m_pHeads[column]->setText(tr(HeadTexts[column]));
     for (int curve = 0; curve < CurveCount; ++curve)

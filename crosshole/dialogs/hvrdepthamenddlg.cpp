@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "dialogframe.h"
+#include "retranslatedtexts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,21 +12,22 @@
 HvrDepthAmendDlg::HvrDepthAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setupDialogFrame(this, "HvrDepthAmendDlg", 200, 100, tr("深度修正"));
+    setupDialogFrame(this, "HvrDepthAmendDlg", 200, 100, QT_TR_NOOP("深度修正"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(20, 20, 20, 20);
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
     const char *names[] = {"PileLength", "PileDepth", "ModifyDepth"};
-    const QString captions[] = {tr("检测桩长："), tr("检测深度："), tr("修正深度：")};
+    const char *captions[] = {QT_TR_NOOP("检测桩长："), QT_TR_NOOP("检测深度："), QT_TR_NOOP("修正深度：")};
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
     for (int row = 0; row < 3; ++row) {
         const QString name = QLatin1String(names[row]);
-        auto *label = new QLabel(captions[row], this);
+        auto *label = texts->text(new QLabel(this), captions[row]);
         label->setObjectName(QStringLiteral("label") + name);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("lEdit") + name);
-        auto *unit = new QLabel(tr("m"), this);
+        auto *unit = texts->text(new QLabel(this), QT_TR_NOOP("m"));
         unit->setObjectName(QStringLiteral("label") + name + QStringLiteral("Unit"));
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);

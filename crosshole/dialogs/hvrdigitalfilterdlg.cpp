@@ -4,6 +4,7 @@
 #include "dialogframe.h"
 #include "editnumbers.h"
 #include "numbervalidator.h"
+#include "retranslatedtexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ const NumberFormat OrderFormat = NumberFormat::whole().within(MinFilterOrder, Ma
 HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setupDialogFrame(this, "HvrDigitalFilterDlg", 280, 200, tr("数字滤波"));
+    setupDialogFrame(this, "HvrDigitalFilterDlg", 280, 200, QT_TR_NOOP("数字滤波"));
 
     m_pCheckBoxHighPass = new QCheckBox(this);
     m_pCheckBoxHighPass->setObjectName(QStringLiteral("checkBoxHighPass"));
@@ -47,12 +48,12 @@ HvrDigitalFilterDlg::HvrDigitalFilterDlg(QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_pCheckBoxHighPass, 0, 0);
-    grid->addWidget(label("labelHighPass", tr("高通滤波（kHz）：")), 0, 1);
+    grid->addWidget(label("labelHighPass", QT_TR_NOOP("高通滤波（kHz）：")), 0, 1);
     grid->addWidget(m_pLEditHighPass, 0, 2);
     grid->addWidget(m_pCheckBoxLowPass, 1, 0);
-    grid->addWidget(label("labelLowPass", tr("低通滤波（kHz）：")), 1, 1);
+    grid->addWidget(label("labelLowPass", QT_TR_NOOP("低通滤波（kHz）：")), 1, 1);
     grid->addWidget(m_pLEditLowPass, 1, 2);
-    grid->addWidget(label("labelOrder", tr("滤波阶数：")), 2, 1);
+    grid->addWidget(label("labelOrder", QT_TR_NOOP("滤波阶数：")), 2, 1);
     grid->addWidget(m_pLEditOrder, 2, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -116,11 +117,11 @@ void HvrDigitalFilterDlg::on_checkBoxLowPass_stateChanged(int state)
     m_pLEditLowPass->setEnabled(state == Qt::Checked);
 }
 
-QLabel *HvrDigitalFilterDlg::label(const char *objectName, const QString &text)
+QLabel *HvrDigitalFilterDlg::label(const char *objectName, const char *text)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(objectName));
-    return label;
+    return RetranslatedTexts::of(this)->text(label, text);
 }
 
 int HvrDigitalFilterDlg::typedHertz(QLineEdit *edit, int stored)

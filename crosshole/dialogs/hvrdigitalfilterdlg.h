@@ -31,7 +31,8 @@ private slots:
     void on_checkBoxLowPass_stateChanged(int state);
 
 private:
-    QLabel *label(const char *objectName, const QString &text);
+    // text: a source text that follows the language.
+    QLabel *label(const char *objectName, const char *text);
     static int typedHertz(QLineEdit *edit, int stored);
 
     QCheckBox *m_pCheckBoxHighPass;

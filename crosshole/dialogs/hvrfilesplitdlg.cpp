@@ -1,6 +1,7 @@
 #include "hvrfilesplitdlg.h"
 
 #include "filecheck.h"
+#include "retranslatedtexts.h"
 #include "settings.h"
 #include "singleholemerge.h"
 #include "singleholesplit.h"
@@ -30,9 +31,9 @@ QLineEdit *createDepthEdit(QWidget *parent, const char *objectName, bool editabl
     return edit;
 }
 
-QPushButton *createButton(QWidget *parent, const char *objectName, const QString &text)
+QPushButton *createButton(QWidget *parent, const char *objectName)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
     return button;
 }
@@ -71,21 +72,37 @@ void HvrFileSplitDlg::initFileList()
 
 void HvrFileSplitDlg::initUi()
 {
-    setWindowTitle(tr("文件分割与合并"));
+    m_texts = RetranslatedTexts::of(this);
+    m_texts->title(QT_TR_NOOP("文件分割与合并"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(DialogWidth, DialogHeight);
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabWidget"));
     tabs->setFixedSize(DialogWidth, DialogHeight);
-    tabs->addTab(createSplitTab(), tr("分割"));
-    tabs->addTab(createMergeTab(), tr("合并"));
+    tabs->addTab(createSplitTab(), QString());
+    tabs->addTab(createMergeTab(), QString());
+    m_texts->add([this, tabs] {
+        tabs->setTabText(0, tr("分割"));
+        tabs->setTabText(1, tr("合并"));
+    });
+}
+
+QLabel *HvrFileSplitDlg::label(QWidget *page, const char *text)
+{
+    return m_texts->text(new QLabel(page), text);
+}
+
+QPushButton *HvrFileSplitDlg::button(QWidget *page, const char *objectName, const char *text)
+{
+    return m_texts->text(createButton(page, objectName), text);
 }
 
 QWidget *HvrFileSplitDlg::createSplitTab()
 {
     auto *page = new QWidget;
-    m_pLabelSelectedFile = new QLabel(tr("当前未选择文件"), page);
+    m_pLabelSelectedFile = new QLabel(page);
     m_pLabelSelectedFile->setObjectName(QStringLiteral("labelSelectedFile"));
+    m_texts->add([this] { showSplitFileName(); });
     m_pEdtBeginDepth = createDepthEdit(page, "edtBeginDepth", false);
     m_pEdtEndDepth = createDepthEdit(page, "edtEndDepth", false);
     m_pEdtTotalDepth = createDepthEdit(page, "edtTotalDepth", false);
@@ -98,23 +115,23 @@ QWidget *HvrFileSplitDlg::createSplitTab()
     m_pSplitLog->setMinimumWidth(400);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("分割文件:"), page), 0, 0);
-    grid->addWidget(createButton(page, "btnSelFile", tr("选择")), 0, 1);
+    grid->addWidget(label(page, QT_TR_NOOP("分割文件:")), 0, 0);
+    grid->addWidget(button(page, "btnSelFile", QT_TR_NOOP("选择")), 0, 1);
     grid->addWidget(m_pLabelSelectedFile, 0, 2);
-    grid->addWidget(new QLabel(tr("开始深度(m):"), page), 1, 0);
+    grid->addWidget(label(page, QT_TR_NOOP("开始深度(m):")), 1, 0);
     grid->addWidget(m_pEdtBeginDepth, 1, 1);
     grid->addWidget(m_pEdtBeginDepth2, 1, 2);
-    grid->addWidget(new QLabel(tr("结束深度(m):"), page), 2, 0);
+    grid->addWidget(label(page, QT_TR_NOOP("结束深度(m):")), 2, 0);
     grid->addWidget(m_pEdtEndDepth, 2, 1);
     grid->addWidget(m_pEdtEndDepth2, 2, 2);
-    grid->addWidget(new QLabel(tr("总长深度(m):"), page), 3, 0);
+    grid->addWidget(label(page, QT_TR_NOOP("总长深度(m):")), 3, 0);
     grid->addWidget(m_pEdtTotalDepth, 3, 1);
     grid->addWidget(m_pEdtTotalDepth2, 3, 2);
     grid->addWidget(m_pSplitLog, 4, 0, 2, 3);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(createButton(page, "btnNo", tr("取消")));
-    buttons->addWidget(createButton(page, "btnYes", tr("确认")));
+    buttons->addWidget(button(page, "btnNo", QT_TR_NOOP("取消")));
+    buttons->addWidget(button(page, "btnYes", QT_TR_NOOP("确认")));
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -126,26 +143,28 @@ QWidget *HvrFileSplitDlg::createMergeTab()
     auto *page = new QWidget;
     auto *grid = new QGridLayout;
     for (int slot = 0; slot < SingleHoleMerge::SlotCount; ++slot) {
-        auto *name = new QLabel(QStringLiteral("合并文件%1:").arg(slot + 1), page);
+        auto *name = new QLabel(page);
+        m_texts->add([name, slot] { name->setText(tr("合并文件%1:").arg(slot + 1)); });
         name->setFixedWidth(80);
-        auto *button = new QPushButton(tr("选择"), page);
-        button->setObjectName(QStringLiteral("btnSelFileList_%1").arg(slot + 1));
-        button->setFixedWidth(120);
-        auto *label = new QLabel(tr("未选择文件"), page);
-        label->setObjectName(QStringLiteral("labelFileList_%1").arg(slot + 1));
-        m_slotLabels.append(label);
+        auto *choose = m_texts->text(new QPushButton(page), QT_TR_NOOP("选择"));
+        choose->setObjectName(QStringLiteral("btnSelFileList_%1").arg(slot + 1));
+        choose->setFixedWidth(120);
+        auto *chosen = new QLabel(page);
+        chosen->setObjectName(QStringLiteral("labelFileList_%1").arg(slot + 1));
+        m_slotLabels.append(chosen);
+        m_texts->add([this, slot] { showMergeFileName(slot); });
         grid->addWidget(name, slot, 0);
-        grid->addWidget(button, slot, 1);
-        grid->addWidget(label, slot, 2);
+        grid->addWidget(choose, slot, 1);
+        grid->addWidget(chosen, slot, 2);
     }
     m_pMergeLog = new QTextEdit(page);
     m_pMergeLog->setObjectName(QStringLiteral("textEditMergeLog"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(createButton(page, "btnCancle", tr("取消")));
-    buttons->addWidget(createButton(page, "btnConfirm", tr("确认")));
+    buttons->addWidget(button(page, "btnCancle", QT_TR_NOOP("取消")));
+    buttons->addWidget(button(page, "btnConfirm", QT_TR_NOOP("确认")));
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("请从小到大依次选择需要合并的文件"), page));
+    layout->addWidget(label(page, QT_TR_NOOP("请从小到大依次选择需要合并的文件")));
     layout->addLayout(grid);
     layout->addWidget(m_pMergeLog);
     layout->addLayout(buttons);
@@ -166,12 +185,26 @@ void HvrFileSplitDlg::reset()
     for (QLineEdit *edit : {m_pEdtBeginDepth, m_pEdtEndDepth, m_pEdtTotalDepth, m_pEdtBeginDepth2, m_pEdtEndDepth2,
                             m_pEdtTotalDepth2})
         edit->setText(QStringLiteral("0"));
-    m_pLabelSelectedFile->setText(tr("当前未选择文件"));
     m_pSplitLog->clear();
     m_pMergeLog->clear();
-    for (QLabel *label : qAsConst(m_slotLabels))
-        label->setText(tr("未选择文件"));
     initFileList();
+    showSplitFileName();
+    for (int slot = 0; slot < m_slotLabels.size(); ++slot)
+        showMergeFileName(slot);
+}
+
+void HvrFileSplitDlg::showSplitFileName()
+{
+    const QFileInfo info(m_strFilePath);
+    m_pLabelSelectedFile->setText(m_strFilePath.isEmpty() ? tr("当前未选择文件")
+                                                          : info.baseName() + QLatin1Char('.') + info.suffix());
+}
+
+void HvrFileSplitDlg::showMergeFileName(int slot)
+{
+    const QString &path = m_strFileList.at(slot);
+    m_slotLabels.at(slot)->setText(path.isEmpty() ? tr("未选择文件")
+                                                  : QFileInfo(path).baseName() + QStringLiteral(".tmu"));
 }
 
 void HvrFileSplitDlg::setOpenFilePath(const QString &path)
@@ -226,12 +259,12 @@ void HvrFileSplitDlg::on_btnSelFile_clicked()
     m_strFilePath = path;
     m_fileHeader = header;
     m_waveGroupList = groups;
-    showSplitFile(path);
+    showSplitFile();
     setLastOpenFilePath(QFileInfo(path).absolutePath());
 }
 
 // The first record is the deepest; a file without records shows 0.
-void HvrFileSplitDlg::showSplitFile(const QString &path)
+void HvrFileSplitDlg::showSplitFile()
 {
     const bool empty = m_waveGroupList.isEmpty();
     const qint32 deepest = empty ? 0 : m_waveGroupList.first()->depth;
@@ -240,8 +273,7 @@ void HvrFileSplitDlg::showSplitFile(const QString &path)
     m_pEdtBeginDepth->setText(depthText(shallowest));
     m_pEdtTotalDepth->setText(
         QString::number(float(quint32(deepest)) / 1000.0f - float(quint32(shallowest)) / 1000.0f, 'f', 2));
-    const QFileInfo info(path);
-    m_pLabelSelectedFile->setText(info.baseName() + QLatin1Char('.') + info.suffix());
+    showSplitFileName();
 }
 
 void HvrFileSplitDlg::on_edtBeginDepth2_editingFinished()
@@ -306,7 +338,7 @@ void HvrFileSplitDlg::onButtonClicked()
     if (StoredSingleHoleFile::readHeader(&file, &header) != StoredSingleHoleFile::Read)
         return showVersionRefusal();
     m_strFileList[slot] = path;
-    m_slotLabels.at(slot)->setText(QFileInfo(path).baseName() + QStringLiteral(".tmu"));
+    showMergeFileName(slot);
 }
 
 void HvrFileSplitDlg::on_btnConfirm_clicked()

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 class QLabel;
+class QPushButton;
+class RetranslatedTexts;
 class QLineEdit;
 class QTextEdit;
 
@@ -47,6 +49,9 @@ private:
     void initUi();
     QWidget *createSplitTab();
     QWidget *createMergeTab();
+    // Texts are source texts that follow the language.
+    QLabel *label(QWidget *page, const char *text);
+    QPushButton *button(QWidget *page, const char *objectName, const char *text);
     void initConnections();
 
     QString chooseFile();
@@ -55,7 +60,10 @@ private:
     void showFailure(const FileToolResult &result);
     // text, followed by the system's reason for the failure when there is one.
     static QString withReason(const QString &text, const FileToolResult &result);
-    void showSplitFile(const QString &path);
+    void showSplitFile();
+    // The chosen file's name, or that none is chosen.
+    void showSplitFileName();
+    void showMergeFileName(int slot);
     void updateSplitLength();
 
     QString m_strFilePath;
@@ -67,6 +75,7 @@ private:
     ModalPrompts m_dialogPrompts;
     Prompts *m_prompts;
 
+    RetranslatedTexts *m_texts = nullptr;
     QLabel *m_pLabelSelectedFile = nullptr;
     QLineEdit *m_pEdtBeginDepth = nullptr;
     QLineEdit *m_pEdtEndDepth = nullptr;

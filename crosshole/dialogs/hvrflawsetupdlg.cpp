@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "dialogframe.h"
+#include "retranslatedtexts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -21,27 +22,29 @@ constexpr int FlawTypeRows = 4;
 HvrFlawSetupDlg::HvrFlawSetupDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setupDialogFrame(this, "HvrFlawSetupDlg", 300, 180, tr("缺陷设置"));
+    setupDialogFrame(this, "HvrFlawSetupDlg", 300, 180, QT_TR_NOOP("缺陷设置"));
 
-    auto *typeBox = new QGroupBox(tr("类型"), this);
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
+    auto *typeBox = texts->text(new QGroupBox(this), QT_TR_NOOP("类型"));
     typeBox->setObjectName(QStringLiteral("groupBoxFlawSetup"));
     auto *typeGrid = new QGridLayout(typeBox);
     m_pBtnGroup = new QButtonGroup(typeBox);
-    const QString typeNames[FlawTypeCount] = {tr("断桩"), tr("离析"), tr("夹泥"), tr("缩径"),
-                                              tr("裂纹"), tr("缺陷"), tr("沉渣")};
+    const char *typeNames[FlawTypeCount] = {QT_TR_NOOP("断桩"), QT_TR_NOOP("离析"), QT_TR_NOOP("夹泥"),
+                                            QT_TR_NOOP("缩径"), QT_TR_NOOP("裂纹"), QT_TR_NOOP("缺陷"),
+                                            QT_TR_NOOP("沉渣")};
     for (int id = 0; id < FlawTypeCount; ++id) {
-        auto *button = new QRadioButton(typeNames[id], typeBox);
+        auto *button = texts->text(new QRadioButton(typeBox), typeNames[id]);
         typeGrid->addWidget(button, id % FlawTypeRows, id / FlawTypeRows);
         m_pBtnGroup->addButton(button, id);
     }
 
-    auto *markBox = new QGroupBox(tr("起终点"), this);
+    auto *markBox = texts->text(new QGroupBox(this), QT_TR_NOOP("起终点"));
     markBox->setObjectName(QStringLiteral("groupBoxFlawBE"));
     auto *markRow = new QHBoxLayout(markBox);
     m_pBtnGroupBE = new QButtonGroup(markBox);
-    const QString markNames[] = {tr("无"), tr("起点"), tr("终点")};
+    const char *markNames[] = {QT_TR_NOOP("无"), QT_TR_NOOP("起点"), QT_TR_NOOP("终点")};
     for (int id = 0; id < 3; ++id) {
-        auto *button = new QRadioButton(markNames[id], markBox);
+        auto *button = texts->text(new QRadioButton(markBox), markNames[id]);
         markRow->addWidget(button);
         m_pBtnGroupBE->addButton(button, id);
     }

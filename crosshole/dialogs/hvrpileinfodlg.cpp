@@ -8,6 +8,7 @@
 #include "hvrsectionimage.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "retranslatedtexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,16 +29,8 @@ const NumberFormat ElevationFormat = NumberFormat::fixed(2);
 const NumberFormat AngleFormat = NumberFormat::fixed(1).within(0, 360);
 const NumberFormat SizeFormat = NumberFormat::whole().positive();
 
-QStringList translatedItems(const char *const *texts, int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << HvrPileInfoDlg::tr(texts[i]);
-    return items;
-}
-
-const char *const GradeItems[] = {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45",
-                                  "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
+const QVector<const char *> GradeItems = {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45",
+                                          "C50", "C55", "C60", "C65", "C70", "C75", "C80"};
 
 } // namespace
 
@@ -53,48 +46,51 @@ HvrPileInfoDlg::HvrPileInfoDlg(QWidget *parent)
 
 void HvrPileInfoDlg::setupUi()
 {
-    setupDialogFrame(this, "HvrPileInfoDlg", 700, 300, tr("基桩信息"));
+    setupDialogFrame(this, "HvrPileInfoDlg", 700, 300, QT_TR_NOOP("基桩信息"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(6, 6, 6, 6);
     m_pGrid = new QGridLayout;
     m_pGrid->setObjectName(QStringLiteral("gridLayout"));
 
-    addLabel("labelPileNum", tr("施工桩号："), 0, 0);
+    addLabel("labelPileNum", QT_TR_NOOP("施工桩号："), 0, 0);
     m_pLEditPileNum = addEdit("lEditPileNum", 0, 1);
-    addLabel("labelPileLength", tr("施工桩长："), 1, 0);
+    addLabel("labelPileLength", QT_TR_NOOP("施工桩长："), 1, 0);
     m_pLEditPileLength = addEdit("lEditPileLength", 1, 1);
-    addLabel("labelPileLengthUnit", tr("m"), 1, 2);
-    addLabel("labelPileShape", tr("截面形状："), 2, 0);
-    m_pCBoxPileShape = addCombo("cBoxPileShape", {tr("圆桩"), tr("方桩"), tr("椭圆桩"), tr("长方桩"), tr("直槽段")}, 2, 1);
+    addLabel("labelPileLengthUnit", QT_TR_NOOP("m"), 1, 2);
+    addLabel("labelPileShape", QT_TR_NOOP("截面形状："), 2, 0);
+    m_pCBoxPileShape = addCombo("cBoxPileShape",
+                                {QT_TR_NOOP("圆桩"), QT_TR_NOOP("方桩"), QT_TR_NOOP("椭圆桩"),
+                                 QT_TR_NOOP("长方桩"), QT_TR_NOOP("直槽段")},
+                                2, 1);
     m_pCheckBoxShape = addLockBox("checkBoxShape", 2, 2);
-    addLabel("labelPileSize", tr("基桩尺寸："), 3, 0);
+    addLabel("labelPileSize", QT_TR_NOOP("基桩尺寸："), 3, 0);
     m_pLEditPileSize = addEdit("lEditPileSize", 3, 1);
     m_pCheckBoxPileSize = addLockBox("checkBoxPileSize", 3, 2);
-    addLabel("labelAngle", tr("偏移角度："), 4, 0);
+    addLabel("labelAngle", QT_TR_NOOP("偏移角度："), 4, 0);
     m_pLEditAngle = addEdit("lEditAngle", 4, 1);
-    addLabel("labelAngleUnit", tr("°"), 4, 2);
-    addLabel("labelPileType", tr("管符类型："), 5, 0);
-    m_pCBoxPileType = addCombo("cBoxPileType", {tr("1-2-3-4"), tr("A-B-C-D"), tr("a-b-c-d")}, 5, 1);
+    addLabel("labelAngleUnit", QT_TR_NOOP("°"), 4, 2);
+    addLabel("labelPileType", QT_TR_NOOP("管符类型："), 5, 0);
+    m_pCBoxPileType = addCombo("cBoxPileType", {"1-2-3-4", "A-B-C-D", "a-b-c-d"}, 5, 1);
 
-    addLabel("labelDetechDepth", tr("检测深度："), 0, 3);
+    addLabel("labelDetechDepth", QT_TR_NOOP("检测深度："), 0, 3);
     m_pLEditDetechDepth = addEdit("lEditDetechDepth", 0, 4);
-    addLabel("labelDetechDepthUnit", tr("m"), 0, 5);
-    addLabel("labelPileTopH", tr("桩顶标高："), 1, 3);
+    addLabel("labelDetechDepthUnit", QT_TR_NOOP("m"), 0, 5);
+    addLabel("labelPileTopH", QT_TR_NOOP("桩顶标高："), 1, 3);
     m_pLEditPileTopH = addEdit("lEditPileTopH", 1, 4);
-    addLabel("labelPileTopHUnit", tr("m"), 1, 5);
-    addLabel("labelPileEndH", tr("桩端标高："), 2, 3);
+    addLabel("labelPileTopHUnit", QT_TR_NOOP("m"), 1, 5);
+    addLabel("labelPileEndH", QT_TR_NOOP("桩端标高："), 2, 3);
     m_pLEditPileEndH = addEdit("lEditPileEndH", 2, 4);
-    addLabel("labelPileEndHUnit", tr("m"), 2, 5);
-    addLabel("labelPowerLevel", tr("强度等级："), 3, 3);
-    m_pCBoxPowerLevel = addCombo("cBoxPowerLevel", translatedItems(GradeItems, 15), 3, 4);
+    addLabel("labelPileEndHUnit", QT_TR_NOOP("m"), 2, 5);
+    addLabel("labelPowerLevel", QT_TR_NOOP("强度等级："), 3, 3);
+    m_pCBoxPowerLevel = addCombo("cBoxPowerLevel", GradeItems, 3, 4);
     m_pCheckBoxPowerLevel = addLockBox("checkBoxPowerLevel", 3, 5);
-    addLabel("labelIntegrityDesc", tr("完整性类别："), 4, 3);
-    m_pCBoxIntegrityDesc = addCombo("cBoxIntegrityDesc", {tr("I"), tr("II"), tr("III"), tr("IV")}, 4, 4);
-    addLabel("labelDate", tr("浇筑日期："), 5, 3);
+    addLabel("labelIntegrityDesc", QT_TR_NOOP("完整性类别："), 4, 3);
+    m_pCBoxIntegrityDesc = addCombo("cBoxIntegrityDesc", {"I", "II", "III", "IV"}, 4, 4);
+    addLabel("labelDate", QT_TR_NOOP("浇筑日期："), 5, 3);
     m_pLEditDate = addEdit("lEditDate", 5, 4);
 
-    auto *box = new QGroupBox(tr("基桩截面图"), this);
+    auto *box = RetranslatedTexts::of(this)->text(new QGroupBox(this), QT_TR_NOOP("基桩截面图"));
     box->setObjectName(QStringLiteral("groupBox"));
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     box->setMinimumWidth(140);
@@ -120,9 +116,9 @@ void HvrPileInfoDlg::setupUi()
     NumberValidator::attach(m_pLEditPileEndH, ElevationFormat);
 }
 
-void HvrPileInfoDlg::addLabel(const char *name, const QString &text, int row, int column)
+void HvrPileInfoDlg::addLabel(const char *name, const char *text, int row, int column)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = RetranslatedTexts::of(this)->text(new QLabel(this), text);
     label->setObjectName(QLatin1String(name));
     m_pGrid->addWidget(label, row, column);
 }
@@ -135,18 +131,17 @@ QLineEdit *HvrPileInfoDlg::addEdit(const char *name, int row, int column)
     return edit;
 }
 
-QComboBox *HvrPileInfoDlg::addCombo(const char *name, const QStringList &items, int row, int column)
+QComboBox *HvrPileInfoDlg::addCombo(const char *name, const QVector<const char *> &items, int row, int column)
 {
-    auto *combo = new QComboBox(this);
+    auto *combo = RetranslatedTexts::of(this)->items(new QComboBox(this), items);
     combo->setObjectName(QLatin1String(name));
-    combo->addItems(items);
     m_pGrid->addWidget(combo, row, column);
     return combo;
 }
 
 QCheckBox *HvrPileInfoDlg::addLockBox(const char *name, int row, int column)
 {
-    auto *box = new QCheckBox(tr("锁定"), this);
+    auto *box = RetranslatedTexts::of(this)->text(new QCheckBox(this), QT_TR_NOOP("锁定"));
     box->setObjectName(QLatin1String(name));
     m_pGrid->addWidget(box, row, column);
     return box;

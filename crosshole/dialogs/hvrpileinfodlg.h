@@ -4,6 +4,7 @@
 #include "fileheader.h"
 
 #include <QDialog>
+#include <QVector>
 
 class HvrSectionImage;
 class QCheckBox;
@@ -42,9 +43,10 @@ private slots:
 private:
     void setupUi();
     QLineEdit *addEdit(const char *name, int row, int column);
-    QComboBox *addCombo(const char *name, const QStringList &items, int row, int column);
+    // Texts are source texts that follow the language.
+    QComboBox *addCombo(const char *name, const QVector<const char *> &items, int row, int column);
     QCheckBox *addLockBox(const char *name, int row, int column);
-    void addLabel(const char *name, const QString &text, int row, int column);
+    void addLabel(const char *name, const char *text, int row, int column);
     bool storeDetectDepth();
 
     QGridLayout *m_pGrid = nullptr;

@@ -3,6 +3,7 @@
 #include "dialogframe.h"
 #include "hvranalysiscurvewidget.h"
 #include "hvranalysisinfowidget.h"
+#include "retranslatedtexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,21 +35,22 @@ void HvrPileLeanAmendDlg::setupUi()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int available = screen ? screen->availableGeometry().height() : 0;
     const int height = qMax(available - style()->pixelMetric(QStyle::PM_TitleBarHeight) - 100, 200);
-    setupDialogFrame(this, "HvrPileLeanAmendDlg", 400, height, tr("快速管斜修正"));
+    setupDialogFrame(this, "HvrPileLeanAmendDlg", 400, height, QT_TR_NOOP("快速管斜修正"));
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *label = new QLabel(tr("修正系数："), this);
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
+    auto *label = texts->text(new QLabel(this), QT_TR_NOOP("修正系数："));
     label->setObjectName(QStringLiteral("labelAmendCoef"));
     m_pCBoxAmendCoef = new QComboBox(this);
     m_pCBoxAmendCoef->setObjectName(QStringLiteral("cBoxAmendCoef"));
     for (int coefficient = FirstCoefficient; coefficient <= LastCoefficient; ++coefficient)
         m_pCBoxAmendCoef->addItem(QString::number(coefficient));
     m_pCBoxAmendCoef->setCurrentIndex(1);
-    auto *confirm = new QPushButton(tr("确认"), this);
+    auto *confirm = texts->text(new QPushButton(this), QT_TR_NOOP("确认"));
     confirm->setObjectName(QStringLiteral("btnConfirm"));
     confirm->setFixedHeight(35);
-    auto *cancel = new QPushButton(tr("取消"), this);
+    auto *cancel = texts->text(new QPushButton(this), QT_TR_NOOP("取消"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setFixedHeight(35);
     connect(confirm, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "dialogbuttons.h"
 #include "dialogframe.h"
 #include "headertextvalidator.h"
+#include "retranslatedtexts.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -51,20 +52,21 @@ HvrProjectInfoDlg::HvrProjectInfoDlg(QWidget *parent)
 
 void HvrProjectInfoDlg::setupUi()
 {
-    setupDialogFrame(this, "HvrProjectInfoDlg", 650, 300, tr("工程信息"));
+    setupDialogFrame(this, "HvrProjectInfoDlg", 650, 300, QT_TR_NOOP("工程信息"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(6, 6, 6, 6);
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
     for (int i = 0; i < FieldCount; ++i) {
         const QString name = QLatin1String(Fields[i].name);
-        auto *label = new QLabel(tr(Fields[i].caption), this);
+        auto *label = texts->text(new QLabel(this), Fields[i].caption);
         label->setObjectName(QStringLiteral("label") + name);
         m_pEdits[i] = new QLineEdit(this);
         m_pEdits[i]->setObjectName(QStringLiteral("lEdit") + name);
         HeaderTextValidator::attach(m_pEdits[i], Fields[i].field);
-        m_pLockBoxes[i] = new QCheckBox(tr("锁定"), this);
+        m_pLockBoxes[i] = texts->text(new QCheckBox(this), QT_TR_NOOP("锁定"));
         m_pLockBoxes[i]->setObjectName(QStringLiteral("checkBox") + name);
         const int row = i % RowsPerColumn;
         const int column = (i / RowsPerColumn) * 3;

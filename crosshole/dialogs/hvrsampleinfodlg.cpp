@@ -6,6 +6,7 @@
 #include "hvrsectionimage.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "retranslatedtexts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,7 +59,7 @@ HvrSampleInfoDlg::HvrSampleInfoDlg(QWidget *parent)
 
 void HvrSampleInfoDlg::setupUi()
 {
-    setupDialogFrame(this, "HvrSampleInfoDlg", 808, 420, tr("采样信息"));
+    setupDialogFrame(this, "HvrSampleInfoDlg", 808, 420, QT_TR_NOOP("采样信息"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     auto *upperRow = new QHBoxLayout;
@@ -66,34 +67,35 @@ void HvrSampleInfoDlg::setupUi()
     layout->addLayout(upperRow);
     layout->addLayout(lowerRow);
 
-    QGridLayout *grid = addGroup(upperRow, "groupBoxSampleParam", tr("采样参数"));
-    m_pLEditSampleInterval = addField(grid, 0, 0, "SampleInterval", tr("采样间隔："));
-    addUnit(grid, 0, 2, "SampleInterval", tr("μs"));
-    m_pLEditEmitterPulseW = addField(grid, 1, 0, "EmitterPulseW", tr("发射脉宽："));
-    addUnit(grid, 1, 2, "EmitterPulseW", tr("μs"));
-    m_pLEditSamplePoint = addField(grid, 3, 0, "SamplePoint", tr("采样点数："));
-    m_pLEditEmitterVoltage = addField(grid, 4, 0, "EmitterVoltage", tr("发射电压："));
-    m_pLEditSampleStep = addField(grid, 5, 0, "SampleStep", tr("移距："));
-    addUnit(grid, 5, 2, "SampleStep", tr("mm"));
+    QGridLayout *grid = addGroup(upperRow, "groupBoxSampleParam", QT_TR_NOOP("采样参数"));
+    m_pLEditSampleInterval = addField(grid, 0, 0, "SampleInterval", QT_TR_NOOP("采样间隔："));
+    addUnit(grid, 0, 2, "SampleInterval", QT_TR_NOOP("μs"));
+    m_pLEditEmitterPulseW = addField(grid, 1, 0, "EmitterPulseW", QT_TR_NOOP("发射脉宽："));
+    addUnit(grid, 1, 2, "EmitterPulseW", QT_TR_NOOP("μs"));
+    m_pLEditSamplePoint = addField(grid, 3, 0, "SamplePoint", QT_TR_NOOP("采样点数："));
+    m_pLEditEmitterVoltage = addField(grid, 4, 0, "EmitterVoltage", QT_TR_NOOP("发射电压："));
+    m_pLEditSampleStep = addField(grid, 5, 0, "SampleStep", QT_TR_NOOP("移距："));
+    addUnit(grid, 5, 2, "SampleStep", QT_TR_NOOP("mm"));
 
-    grid = addGroup(upperRow, "groupBoxPipeInfo", tr("声测管信息"));
-    m_pLEditHoleDiameter = addField(grid, 0, 3, "HoleDiameter", tr("声测管外径："));
-    addUnit(grid, 0, 5, "HoleDiameter", tr("mm"));
-    m_pLEditHoleInDiameter = addField(grid, 1, 3, "HoleInDiameter", tr("声测管内径："));
-    addUnit(grid, 1, 5, "HoleInDiameter", tr("mm"));
-    m_pLEditProbeDiameter = addField(grid, 2, 3, "ProbeDiameter", tr("探头外径："));
-    addUnit(grid, 2, 5, "ProbeDiameter", tr("mm"));
-    m_pLEditMaterialSpeed = addField(grid, 3, 3, "MaterialSpeed", tr("声测管声速："));
-    addUnit(grid, 3, 5, "MaterialSpeed", tr("m/s"));
-    m_pLEditWaterSpeed = addField(grid, 4, 3, "WaterSpeed", tr("水中声速："));
-    addUnit(grid, 4, 5, "WaterSpeed", tr("m/s"));
-    auto *pipeCountLabel = new QLabel(tr("声测管数："), this);
+    grid = addGroup(upperRow, "groupBoxPipeInfo", QT_TR_NOOP("声测管信息"));
+    m_pLEditHoleDiameter = addField(grid, 0, 3, "HoleDiameter", QT_TR_NOOP("声测管外径："));
+    addUnit(grid, 0, 5, "HoleDiameter", QT_TR_NOOP("mm"));
+    m_pLEditHoleInDiameter = addField(grid, 1, 3, "HoleInDiameter", QT_TR_NOOP("声测管内径："));
+    addUnit(grid, 1, 5, "HoleInDiameter", QT_TR_NOOP("mm"));
+    m_pLEditProbeDiameter = addField(grid, 2, 3, "ProbeDiameter", QT_TR_NOOP("探头外径："));
+    addUnit(grid, 2, 5, "ProbeDiameter", QT_TR_NOOP("mm"));
+    m_pLEditMaterialSpeed = addField(grid, 3, 3, "MaterialSpeed", QT_TR_NOOP("声测管声速："));
+    addUnit(grid, 3, 5, "MaterialSpeed", QT_TR_NOOP("m/s"));
+    m_pLEditWaterSpeed = addField(grid, 4, 3, "WaterSpeed", QT_TR_NOOP("水中声速："));
+    addUnit(grid, 4, 5, "WaterSpeed", QT_TR_NOOP("m/s"));
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
+    auto *pipeCountLabel = texts->text(new QLabel(this), QT_TR_NOOP("声测管数："));
     pipeCountLabel->setObjectName(QStringLiteral("labelSoundPipeCount"));
     grid->addWidget(pipeCountLabel, 0, 6);
     m_pLEditSoundPipeCount = new QLineEdit(this);
     m_pLEditSoundPipeCount->setObjectName(QStringLiteral("lEditSoundPipeCount"));
     grid->addWidget(m_pLEditSoundPipeCount, 1, 6);
-    auto *angleLabel = new QLabel(tr("偏移角度："), this);
+    auto *angleLabel = texts->text(new QLabel(this), QT_TR_NOOP("偏移角度："));
     angleLabel->setObjectName(QStringLiteral("labelImageAngle"));
     grid->addWidget(angleLabel, 2, 6);
     m_pLEditImageAngle = new QLineEdit(this);
@@ -104,7 +106,7 @@ void HvrSampleInfoDlg::setupUi()
     m_pWidgetShape->setMinimumSize(140, 0);
     grid->addWidget(m_pWidgetShape, 0, 7, 5, 1);
 
-    setupSectionGroup(addGroup(lowerRow, "groupBoxSectionInfo", tr("剖面信息：")));
+    setupSectionGroup(addGroup(lowerRow, "groupBoxSectionInfo", QT_TR_NOOP("剖面信息：")));
 
     auto *widgetInfo = new QWidget(this);
     widgetInfo->setObjectName(QStringLiteral("widgetInfo"));
@@ -113,28 +115,28 @@ void HvrSampleInfoDlg::setupUi()
     infoLayout->setSpacing(2);
     infoLayout->setContentsMargins(6, 6, 6, 6);
     lowerRow->addWidget(widgetInfo);
-    grid = addGroup(infoLayout, "groupBoxFilterInfo", tr("滤波信息"));
-    m_pLEditHighPassFreq = addField(grid, 0, 0, "HighPassFreq", tr("高通滤波"));
-    addUnit(grid, 0, 2, "HighPassFreq", QString());
-    m_pLEditLowPassFreq = addField(grid, 1, 0, "LowPassFreq", tr("低通滤波"));
-    addUnit(grid, 1, 2, "LowPassFreq", QString());
-    grid = addGroup(infoLayout, "groupBoxPulleyInfo", tr("滑轮信息"));
-    m_pLEditPulleyDiameter = addField(grid, 0, 0, "PulleyDiameter", tr("滑轮直径"));
-    addUnit(grid, 0, 2, "PulleyDiameter", QString());
-    m_pLEditCableDiameter = addField(grid, 1, 0, "CableDiameter", tr("线缆直径"));
-    addUnit(grid, 1, 2, "CableDiameter", QString());
-    grid = addGroup(infoLayout, "groupBoxMachineInfo", tr("采样仪器"));
-    m_pLEditMachineName = addField(grid, 0, 0, "MachineName", tr("仪器名称"));
-    m_pLEditMaker = addField(grid, 1, 0, "Maker", tr("制造商"));
+    grid = addGroup(infoLayout, "groupBoxFilterInfo", QT_TR_NOOP("滤波信息"));
+    m_pLEditHighPassFreq = addField(grid, 0, 0, "HighPassFreq", QT_TR_NOOP("高通滤波"));
+    addUnit(grid, 0, 2, "HighPassFreq", "");
+    m_pLEditLowPassFreq = addField(grid, 1, 0, "LowPassFreq", QT_TR_NOOP("低通滤波"));
+    addUnit(grid, 1, 2, "LowPassFreq", "");
+    grid = addGroup(infoLayout, "groupBoxPulleyInfo", QT_TR_NOOP("滑轮信息"));
+    m_pLEditPulleyDiameter = addField(grid, 0, 0, "PulleyDiameter", QT_TR_NOOP("滑轮直径"));
+    addUnit(grid, 0, 2, "PulleyDiameter", "");
+    m_pLEditCableDiameter = addField(grid, 1, 0, "CableDiameter", QT_TR_NOOP("线缆直径"));
+    addUnit(grid, 1, 2, "CableDiameter", "");
+    grid = addGroup(infoLayout, "groupBoxMachineInfo", QT_TR_NOOP("采样仪器"));
+    m_pLEditMachineName = addField(grid, 0, 0, "MachineName", QT_TR_NOOP("仪器名称"));
+    m_pLEditMaker = addField(grid, 1, 0, "Maker", QT_TR_NOOP("制造商"));
     infoLayout->addLayout(createConfirmCancelRow(this));
 
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->setReadOnly(true);
 }
 
-QGridLayout *HvrSampleInfoDlg::addGroup(QBoxLayout *parentLayout, const char *name, const QString &title)
+QGridLayout *HvrSampleInfoDlg::addGroup(QBoxLayout *parentLayout, const char *name, const char *title)
 {
-    auto *box = new QGroupBox(title, this);
+    auto *box = RetranslatedTexts::of(this)->text(new QGroupBox(this), title);
     box->setObjectName(QLatin1String(name));
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(6, 6, 6, 6);
@@ -144,10 +146,9 @@ QGridLayout *HvrSampleInfoDlg::addGroup(QBoxLayout *parentLayout, const char *na
     return grid;
 }
 
-QLineEdit *HvrSampleInfoDlg::addField(QGridLayout *grid, int row, int column, const char *name,
-                                      const QString &caption)
+QLineEdit *HvrSampleInfoDlg::addField(QGridLayout *grid, int row, int column, const char *name, const char *caption)
 {
-    auto *label = new QLabel(caption, this);
+    auto *label = RetranslatedTexts::of(this)->text(new QLabel(this), caption);
     label->setObjectName(QStringLiteral("label") + QLatin1String(name));
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("lEdit") + QLatin1String(name));
@@ -156,20 +157,21 @@ QLineEdit *HvrSampleInfoDlg::addField(QGridLayout *grid, int row, int column, co
     return edit;
 }
 
-void HvrSampleInfoDlg::addUnit(QGridLayout *grid, int row, int column, const char *name, const QString &unit)
+void HvrSampleInfoDlg::addUnit(QGridLayout *grid, int row, int column, const char *name, const char *unit)
 {
-    auto *label = new QLabel(unit, this);
+    auto *label = RetranslatedTexts::of(this)->text(new QLabel(this), unit);
     label->setObjectName(QStringLiteral("label") + QLatin1String(name) + QStringLiteral("Unit"));
     grid->addWidget(label, row, column);
 }
 
 void HvrSampleInfoDlg::setupSectionGroup(QGridLayout *grid)
 {
-    const QString captions[ColumnCount] = {tr("剖面："), tr("管距："), tr("增益："), tr("延时："), tr("校零：")};
+    const char *captions[ColumnCount] = {QT_TR_NOOP("剖面："), QT_TR_NOOP("管距："), QT_TR_NOOP("增益："),
+                                         QT_TR_NOOP("延时："), QT_TR_NOOP("校零：")};
     const char *captionNames[ColumnCount] = {"labelSection", "labelHoleDistance", "labelGain", "labelDelay",
                                              "labelCalibZero"};
     for (int column = 0; column < ColumnCount; ++column) {
-        auto *label = new QLabel(captions[column], this);
+        auto *label = RetranslatedTexts::of(this)->text(new QLabel(this), captions[column]);
         label->setObjectName(QLatin1String(captionNames[column]));
         grid->addWidget(label, 0, column);
     }

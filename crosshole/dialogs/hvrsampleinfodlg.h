@@ -32,9 +32,10 @@ private:
     enum SectionColumn { NameColumn, DistanceColumn, GainColumn, DelayColumn, CalibZeroColumn, ColumnCount };
 
     void setupUi();
-    QGridLayout *addGroup(QBoxLayout *parentLayout, const char *name, const QString &title);
-    QLineEdit *addField(QGridLayout *grid, int row, int column, const char *name, const QString &caption);
-    void addUnit(QGridLayout *grid, int row, int column, const char *name, const QString &unit);
+    // Titles, captions and units are source texts that follow the language.
+    QGridLayout *addGroup(QBoxLayout *parentLayout, const char *name, const char *title);
+    QLineEdit *addField(QGridLayout *grid, int row, int column, const char *name, const char *caption);
+    void addUnit(QGridLayout *grid, int row, int column, const char *name, const char *unit);
     void setupSectionGroup(QGridLayout *grid);
     void fillSections(const FileHeader &header);
 

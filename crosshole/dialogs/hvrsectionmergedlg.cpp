@@ -5,5 +5,5 @@
 HvrSectionMergeDlg::HvrSectionMergeDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setupDialogFrame(this, "HvrSectionMergeDlg", 200, 100, tr("剖面合并"));
+    setupDialogFrame(this, "HvrSectionMergeDlg", 200, 100, QT_TR_NOOP("剖面合并"));
 }

@@ -10,8 +10,8 @@ HvrSpeedAmendDlg::HvrSpeedAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
     m_pEdits = buildSectionValueDialog(
-        this, {"HvrSpeedAmendDlg", tr("声速修正"), QStringLiteral("lEditSpeedAmend"), tr("剖面号"),
-               tr("修正后声速（km/s）"), QStringLiteral("labelSpeedAmend")});
+        this, {"HvrSpeedAmendDlg", QT_TR_NOOP("声速修正"), QStringLiteral("lEditSpeedAmend"), QT_TR_NOOP("剖面号"),
+               QT_TR_NOOP("修正后声速（km/s）"), QStringLiteral("labelSpeedAmend")});
 }
 
 void HvrSpeedAmendDlg::setData(int sectionCount, float speed12, float speed13, float speed23, float speed14,

@@ -28,7 +28,8 @@ HvrTimeAmendDlg::HvrTimeAmendDlg(QWidget *parent)
     : QDialog(parent)
 {
     m_pEdits = buildSectionValueDialog(
-        this, {"HvrTimeAmendDlg", tr("声时修正"), QStringLiteral("lEditTimeAmend"), tr("剖面号"), tr("修正时间（μs）"),
+        this, {"HvrTimeAmendDlg", QT_TR_NOOP("声时修正"), QStringLiteral("lEditTimeAmend"), QT_TR_NOOP("剖面号"),
+               QT_TR_NOOP("修正时间（μs）"),
                QStringLiteral("labelTimeAmend")});
     takeOverButton(this, "btnCancel");
     QMetaObject::connectSlotsByName(this);

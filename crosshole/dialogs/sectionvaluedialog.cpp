@@ -2,6 +2,7 @@
 
 #include "dialogbuttons.h"
 #include "dialogframe.h"
+#include "retranslatedtexts.h"
 #include "sectionvalueedits.h"
 
 #include <QDialog>
@@ -14,7 +15,10 @@ SectionValueEdits *buildSectionValueDialog(QDialog *dialog, const SectionValueDi
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(20, 20, 20, 20);
     auto *edits = new SectionValueEdits(form.valueEditPrefix, dialog);
-    edits->setHeads(form.sectionHead, form.valueHead, form.valueHeadName);
+    RetranslatedTexts *texts = RetranslatedTexts::of(dialog);
+    texts->add([texts, edits, form] {
+        edits->setHeads(texts->translated(form.sectionHead), texts->translated(form.valueHead), form.valueHeadName);
+    });
     layout->addWidget(edits);
     layout->addLayout(createConfirmCancelRow(dialog));
     return edits;

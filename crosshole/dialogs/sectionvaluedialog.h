@@ -7,14 +7,16 @@ class QDialog;
 class SectionValueEdits;
 
 // Builds the form of a per-section correction dialog: 300 x 100, margins
-// 20, the six-row table with its heads, and the confirm/cancel row.
+// 20, the six-row table with its heads, and the confirm/cancel row. Title
+// and heads are source texts that follow the language, translated in the
+// context of the dialog's class.
 struct SectionValueDialogForm
 {
     const char *objectName;
-    QString title;
+    const char *title;
     QString valueEditPrefix;
-    QString sectionHead;
-    QString valueHead;
+    const char *sectionHead;
+    const char *valueHead;
     QString valueHeadName;
 };
 

@@ -1,6 +1,7 @@
 #include "showfilteranalysisdlg.h"
 
 #include "dialogframe.h"
+#include "retranslatedtexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,7 @@ ShowFilterAnalysisDlg::ShowFilterAnalysisDlg(QWidget *parent, QWidget *contrastW
 
 void ShowFilterAnalysisDlg::setupUi()
 {
-    setupDialogFrame(this, "ShowFilterAnalysisDlg", 1280, 700, tr("波形数据分析处理"));
+    setupDialogFrame(this, "ShowFilterAnalysisDlg", 1280, 700, QT_TR_NOOP("波形数据分析处理"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -80,44 +81,45 @@ void ShowFilterAnalysisDlg::setupUi()
 
 QWidget *ShowFilterAnalysisDlg::setupFilterGroup()
 {
-    auto *box = new QGroupBox(tr("滤波设置"), this);
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
+    auto *box = texts->text(new QGroupBox(this), QT_TR_NOOP("滤波设置"));
     box->setObjectName(QStringLiteral("groupBoxFilterSetup"));
     box->setMaximumWidth(250);
     auto *grid = new QGridLayout(box);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    auto *typeLabel = new QLabel(tr("滤波类型"), box);
+    auto *typeLabel = texts->text(new QLabel(box), QT_TR_NOOP("滤波类型"));
     typeLabel->setObjectName(QStringLiteral("labelFilterType"));
-    m_pCBoxFilterType = new QComboBox(box);
+    m_pCBoxFilterType = texts->items(new QComboBox(box), {QT_TR_NOOP("FIR滤波")});
     m_pCBoxFilterType->setObjectName(QStringLiteral("cBoxFilterType"));
-    m_pCBoxFilterType->addItem(tr("FIR滤波"));
     m_pCBoxFilterType->setInsertPolicy(QComboBox::InsertAtBottom);
     m_pCBoxFilterType->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     grid->addWidget(typeLabel, 0, 0);
     grid->addWidget(m_pCBoxFilterType, 0, 1, 1, 3);
-    m_pLEditHighPassFreq = addStepRow(grid, 1, "HighPassFreq", tr("高通："), QStringLiteral("3000"));
-    m_pLEditLowPassFreq = addStepRow(grid, 2, "LowPassFreq", tr("低通："), QStringLiteral("300"));
-    m_pLEditFilterOrder = addStepRow(grid, 3, "FilterOrder", tr("滤波阶数："), QStringLiteral("100"));
-    m_pCheckBoxIsWaveStyleFill = addCheckBox(grid, 4, "checkBoxIsWaveStyleFill", tr("波形填充"));
+    m_pLEditHighPassFreq = addStepRow(grid, 1, "HighPassFreq", QT_TR_NOOP("高通："), QStringLiteral("3000"));
+    m_pLEditLowPassFreq = addStepRow(grid, 2, "LowPassFreq", QT_TR_NOOP("低通："), QStringLiteral("300"));
+    m_pLEditFilterOrder = addStepRow(grid, 3, "FilterOrder", QT_TR_NOOP("滤波阶数："), QStringLiteral("100"));
+    m_pCheckBoxIsWaveStyleFill = addCheckBox(grid, 4, "checkBoxIsWaveStyleFill", QT_TR_NOOP("波形填充"));
     m_pCheckBoxIsWaveStyleFill->setChecked(true);
-    m_pCheckBoxIsFilter = addCheckBox(grid, 5, "checkBoxIsFilter", tr("启用滤波"));
-    m_pCheckBoxIsDispFFTResult = addCheckBox(grid, 6, "checkBoxIsDispFFTResult", tr("显示幅频曲线"));
-    grid->addWidget(addButton("btnUpdateFilterParams", tr("更新滤波器")), 7, 0, 1, 4);
+    m_pCheckBoxIsFilter = addCheckBox(grid, 5, "checkBoxIsFilter", QT_TR_NOOP("启用滤波"));
+    m_pCheckBoxIsDispFFTResult = addCheckBox(grid, 6, "checkBoxIsDispFFTResult", QT_TR_NOOP("显示幅频曲线"));
+    grid->addWidget(addButton("btnUpdateFilterParams", QT_TR_NOOP("更新滤波器")), 7, 0, 1, 4);
     return box;
 }
 
 QWidget *ShowFilterAnalysisDlg::setupWaveGroup()
 {
-    auto *box = new QGroupBox(tr("波形数据信息"), this);
+    RetranslatedTexts *texts = RetranslatedTexts::of(this);
+    auto *box = texts->text(new QGroupBox(this), QT_TR_NOOP("波形数据信息"));
     box->setObjectName(QStringLiteral("groupBoxWaveData"));
     box->setMinimumWidth(250);
     box->setMaximumWidth(300);
     auto *grid = new QGridLayout(box);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
     const char *names[] = {"labelWaveDataSum", "labelCurWaveDataIndex"};
-    const QString captions[] = {tr("波形数据总个数："), tr("当前波形数据序号：")};
+    const char *captions[] = {QT_TR_NOOP("波形数据总个数："), QT_TR_NOOP("当前波形数据序号：")};
     QLabel *values[2];
     for (int row = 0; row < 2; ++row) {
-        auto *caption = new QLabel(captions[row], box);
+        auto *caption = texts->text(new QLabel(box), captions[row]);
         caption->setObjectName(QLatin1String(names[row]) + QStringLiteral("Name"));
         values[row] = new QLabel(box);
         values[row]->setObjectName(QLatin1String(names[row]));
@@ -129,20 +131,20 @@ QWidget *ShowFilterAnalysisDlg::setupWaveGroup()
     }
     m_pLabelWaveDataSum = values[0];
     m_pLabelCurWaveDataIndex = values[1];
-    grid->addWidget(addButton("btnPreviousWaveData", tr("上一个波形")), 2, 0);
-    grid->addWidget(addButton("btnNextWaveData", tr("下一个波形")), 2, 1);
-    grid->addWidget(addButton("btnSaveFilterWaveData", tr("更新当前滤波波形")), 3, 0, 1, 2);
-    grid->addWidget(addButton("btnSaveFilterWaveDataAll", tr("保存所有滤波波形")), 4, 0, 1, 2);
+    grid->addWidget(addButton("btnPreviousWaveData", QT_TR_NOOP("上一个波形")), 2, 0);
+    grid->addWidget(addButton("btnNextWaveData", QT_TR_NOOP("下一个波形")), 2, 1);
+    grid->addWidget(addButton("btnSaveFilterWaveData", QT_TR_NOOP("更新当前滤波波形")), 3, 0, 1, 2);
+    grid->addWidget(addButton("btnSaveFilterWaveDataAll", QT_TR_NOOP("保存所有滤波波形")), 4, 0, 1, 2);
     return box;
 }
 
 // Caption, minus button, read-only value and plus button; the buttons repeat
 // while held down.
-QLineEdit *ShowFilterAnalysisDlg::addStepRow(QGridLayout *grid, int row, const char *name, const QString &caption,
+QLineEdit *ShowFilterAnalysisDlg::addStepRow(QGridLayout *grid, int row, const char *name, const char *caption,
                                              const QString &value)
 {
     const QString suffix = QLatin1String(name);
-    auto *label = new QLabel(caption, this);
+    auto *label = RetranslatedTexts::of(this)->text(new QLabel(this), caption);
     label->setObjectName(QStringLiteral("label") + suffix);
     auto *edit = new QLineEdit(value, this);
     edit->setObjectName(QStringLiteral("lEdit") + suffix);
@@ -161,17 +163,17 @@ QLineEdit *ShowFilterAnalysisDlg::addStepRow(QGridLayout *grid, int row, const c
     return edit;
 }
 
-QCheckBox *ShowFilterAnalysisDlg::addCheckBox(QGridLayout *grid, int row, const char *name, const QString &text)
+QCheckBox *ShowFilterAnalysisDlg::addCheckBox(QGridLayout *grid, int row, const char *name, const char *text)
 {
-    auto *box = new QCheckBox(text, this);
+    auto *box = RetranslatedTexts::of(this)->text(new QCheckBox(this), text);
     box->setObjectName(QLatin1String(name));
     grid->addWidget(box, row, 0, 1, 4);
     return box;
 }
 
-QPushButton *ShowFilterAnalysisDlg::addButton(const char *name, const QString &text)
+QPushButton *ShowFilterAnalysisDlg::addButton(const char *name, const char *text)
 {
-    auto *button = new QPushButton(text, this);
+    auto *button = RetranslatedTexts::of(this)->text(new QPushButton(this), text);
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(30);
     return button;

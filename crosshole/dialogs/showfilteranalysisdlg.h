@@ -69,10 +69,10 @@ private:
     void setupUi();
     QWidget *setupFilterGroup();
     QWidget *setupWaveGroup();
-    QLineEdit *addStepRow(QGridLayout *grid, int row, const char *name, const QString &caption,
-                          const QString &value);
-    QCheckBox *addCheckBox(QGridLayout *grid, int row, const char *name, const QString &text);
-    QPushButton *addButton(const char *name, const QString &text);
+    // Captions and texts are source texts that follow the language.
+    QLineEdit *addStepRow(QGridLayout *grid, int row, const char *name, const char *caption, const QString &value);
+    QCheckBox *addCheckBox(QGridLayout *grid, int row, const char *name, const char *text);
+    QPushButton *addButton(const char *name, const char *text);
     void fitFFTWidget();
 
     QWidget *m_pContrastWidget;

@@ -964,6 +964,10 @@ Strength (MPa)</translation>
         <translation>Choose the files to merge in ascending order</translation>
     </message>
     <message>
+        <source>合并文件%1:</source>
+        <translation>File %1:</translation>
+    </message>
+    <message>
         <source>未选择文件</source>
         <translation>No file chosen</translation>
     </message>
@@ -2131,6 +2135,17 @@ Strength (MPa)</translation>
     <message>
         <source>管4</source>
         <translation>Tube 4</translation>
+    </message>
+</context>
+<context>
+    <name>PointListEditing</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无效粘贴，错误代码 %1!</source>
+        <translation>Cannot paste here (code %1).</translation>
     </message>
 </context>
 <context>

@@ -9,14 +9,19 @@
 #include <memory>
 
 // A main window in cross-hole mode on the file at path (none when empty),
-// whose prompts and dialogs the test answers; *dialogs is owned by the window.
-inline std::unique_ptr<MainWindow> openScriptedWindow(const QString &path, ScriptedDialogs **dialogs)
+// whose prompts and dialogs the test answers; *dialogs and *prompts (where
+// asked for) are owned by the window.
+inline std::unique_ptr<MainWindow> openScriptedWindow(const QString &path, ScriptedDialogs **dialogs,
+                                                      ScriptedPrompts **prompts = nullptr)
 {
     setSingleHoleMode(false);
     setStrengthMode(false);
     auto runner = std::make_unique<ScriptedDialogs>();
     *dialogs = runner.get();
-    return std::make_unique<MainWindow>(path, std::make_unique<ScriptedPrompts>(), std::move(runner));
+    auto questions = std::make_unique<ScriptedPrompts>();
+    if (prompts)
+        *prompts = questions.get();
+    return std::make_unique<MainWindow>(path, std::move(questions), std::move(runner));
 }
 
 #endif // SCRIPTEDWINDOW_H

@@ -1,7 +1,11 @@
 #include "applicationlanguage.h"
 #include "mainwindow.h"
 #include "maintoolbar.h"
+#include "printeroperation.h"
+#include "progressdialog.h"
+#include "recordingprompts.h"
 #include "scratchfolder.h"
+#include "settings.h"
 #include "scriptedwindow.h"
 #include "startup.h"
 #include "tmugenerator.h"
@@ -23,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -182,6 +187,9 @@ QString cutText(QWidget *widget)
         auto *button = static_cast<QAbstractButton *>(widget);
         if (button->width() < button->sizeHint().width())
             return QStringLiteral("\"%1\" is %2 px wide").arg(button->text()).arg(button->width());
+    } else if (auto *tool = qobject_cast<QToolButton *>(widget);
+               tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) {
+        return QString(); // shows its icon, not its text
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         const int needed = textWidth(metrics, button->text()) + 4;
         if (!button->text().isEmpty() && button->width() < needed)
@@ -221,8 +229,9 @@ QString cutText(QWidget *widget)
 
 } // namespace
 
-// The English interface as an English-reading engineer meets it: every page
-// kind open in a window of a 1600 px wide screen, switched from Chinese.
+// The interface as an engineer meets it: every page kind open in a window
+// that fills a screen of 1280 x 800 or 1600 x 1000, in Chinese, switched to
+// English while running, or started in English.
 class TestEnglishInterface : public QObject
 {
     Q_OBJECT
@@ -230,23 +239,27 @@ class TestEnglishInterface : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void everyVisibleTextIsEnglish_data() { pageKinds(false); }
+    void everyVisibleTextIsEnglish_data() { pageKinds(Rows::EnglishSwitched); }
     void everyVisibleTextIsEnglish();
-    void everyVisibleTextShowsWhole_data() { pageKinds(true); }
+    void everyVisibleTextShowsWhole_data() { pageKinds(Rows::EverySizeAndLanguage); }
     void everyVisibleTextShowsWhole();
-    void dialogsFollowTheSwitch_data();
-    void dialogsFollowTheSwitch();
+    void everyWindowTheMenusReachIsEnglish_data();
+    void everyWindowTheMenusReachIsEnglish();
 
 private:
-    // startedInEnglish: also the windows built in English from the start.
-    static void pageKinds(bool startedInEnglish);
-    void openInEnglish();
+    enum class Rows { EnglishSwitched, EverySizeAndLanguage };
+    static void pageKinds(Rows rows);
+    // Columns of the window: its screen, the language it starts in, and
+    // whether it is switched to English while running.
+    static void addWindowColumns();
+    void openWindow();
     // Calls check on every view of the page that is shown.
     void forEachView(const std::function<void(const QString &view)> &check);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
     ScriptedDialogs *m_dialogs = nullptr;
+    ScriptedPrompts *m_prompts = nullptr;
     QString m_file;
 };
 
@@ -260,16 +273,24 @@ void TestEnglishInterface::initTestCase()
 void TestEnglishInterface::cleanup()
 {
     m_window.reset();
+    setLanguage(QStringLiteral("zh_CN"));
     installApplicationLanguage(QStringLiteral("zh_CN"));
 }
 
-void TestEnglishInterface::pageKinds(bool startedInEnglish)
+void TestEnglishInterface::addWindowColumns()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("switchToEnglish");
+}
+
+void TestEnglishInterface::pageKinds(Rows rows)
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("standard");
     QTest::addColumn<QStringList>("views");
-    QTest::addColumn<bool>("switched");
+    addWindowColumns();
     const QStringList crossHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewHistogramGraph",
                                      "activeViewDataListGraph", "activeViewDispCurveGraph"};
     const QStringList singleHoleViews{"activeViewWaveListGraph", "activeViewGrayGraph", "activeViewDataListGraph",
@@ -277,26 +298,58 @@ void TestEnglishInterface::pageKinds(bool startedInEnglish)
     const int crossHole = GeneratorOptions::CrossHole;
     const int singleHole = GeneratorOptions::SingleHole;
     const int strength = GeneratorOptions::Strength;
-    QTest::newRow("cross-hole, six sections") << crossHole << 6 << 0 << crossHoleViews << true;
-    QTest::newRow("cross-hole, three sections") << crossHole << 3 << 0 << crossHoleViews << true;
-    QTest::newRow("single-hole") << singleHole << 6 << 0 << singleHoleViews << true;
-    QTest::newRow("strength CECS02-2005") << strength << 6 << 0 << QStringList() << true;
-    QTest::newRow("strength CECS02-2020") << strength << 6 << 1 << QStringList() << true;
-    if (!startedInEnglish)
+    const QString chinese = QStringLiteral("zh_CN");
+    const QString english = QStringLiteral("en_US");
+    const QSize small(1280, 800);
+    const QSize large(1600, 1000);
+    struct Window
+    {
+        const char *name;
+        QSize screen;
+        QString start;
+        bool switchToEnglish;
+    };
+    QVector<Window> windows{{"1600 x 1000, English", large, chinese, true}};
+    if (rows == Rows::EverySizeAndLanguage) {
+        windows = {{"1280 x 800, Chinese", small, chinese, false},
+                   {"1280 x 800, English", small, chinese, true},
+                   {"1600 x 1000, Chinese", large, chinese, false},
+                   {"1600 x 1000, English", large, chinese, true}};
+    }
+    for (const Window &window : qAsConst(windows)) {
+        const auto row = [&window](const char *kind) {
+            return &QTest::addRow("%s, %s", kind, window.name);
+        };
+        *row("cross-hole, six sections") << crossHole << 6 << 0 << crossHoleViews << window.screen << window.start
+                                         << window.switchToEnglish;
+        *row("cross-hole, three sections") << crossHole << 3 << 0 << crossHoleViews << window.screen << window.start
+                                           << window.switchToEnglish;
+        *row("single-hole") << singleHole << 6 << 0 << singleHoleViews << window.screen << window.start
+                            << window.switchToEnglish;
+        *row("strength CECS02-2005") << strength << 6 << 0 << QStringList() << window.screen << window.start
+                                     << window.switchToEnglish;
+        *row("strength CECS02-2020") << strength << 6 << 1 << QStringList() << window.screen << window.start
+                                     << window.switchToEnglish;
+    }
+    if (rows != Rows::EverySizeAndLanguage)
         return;
-    QTest::newRow("cross-hole, started in English") << crossHole << 6 << 0 << crossHoleViews << false;
-    QTest::newRow("single-hole, started in English") << singleHole << 6 << 0 << singleHoleViews << false;
-    QTest::newRow("strength, started in English") << strength << 6 << 0 << QStringList() << false;
+    QTest::newRow("cross-hole, 1280 x 800, started in English")
+        << crossHole << 6 << 0 << crossHoleViews << small << english << false;
+    QTest::newRow("single-hole, 1280 x 800, started in English")
+        << singleHole << 6 << 0 << singleHoleViews << small << english << false;
+    QTest::newRow("strength, 1280 x 800, started in English")
+        << strength << 6 << 0 << QStringList() << small << english << false;
 }
 
-// A window of a 1600 px wide screen on a file of the row's kind, switched
-// from Chinese to English or built in English.
-void TestEnglishInterface::openInEnglish()
+// A window that fills the row's screen on a file of the row's kind.
+void TestEnglishInterface::openWindow()
 {
     QFETCH(int, kind);
     QFETCH(int, sections);
     QFETCH(int, standard);
-    QFETCH(bool, switched);
+    QFETCH(QSize, screen);
+    QFETCH(QString, start);
+    QFETCH(bool, switchToEnglish);
 
     GeneratorOptions options;
     options.kind = GeneratorOptions::Kind(kind);
@@ -309,18 +362,21 @@ void TestEnglishInterface::openInEnglish()
     m_file = m_scratch.filePath(QStringLiteral("测试%1.tmu").arg(QTest::currentDataTag()));
     QVERIFY(TmuGenerator(options).write(m_file));
 
-    installApplicationLanguage(switched ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));
-    m_window = openScriptedWindow(m_file, &m_dialogs);
-    // As started on a screen 1600 px wide.
-    m_window->resize(1600, 1000);
+    setLanguage(start);
+    installApplicationLanguage(start);
+    m_window = openScriptedWindow(m_file, &m_dialogs, &m_prompts);
+    // As placed on the screen: its free area less a title bar.
+    m_window->resize(screen.width(), screen.height() - m_window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const Qt::ToolButtonStyle style = MainToolBar::toolButtonStyleForWidth(m_window->width());
     for (QToolButton *button : m_window->findChild<QToolBar *>()->findChildren<QToolButton *>())
         button->setToolButtonStyle(style);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-    if (switched) {
-        installApplicationLanguage(QStringLiteral("en_US"));
+    if (switchToEnglish) {
+        // As the user switches: the second entry of the language menu.
+        const auto *languages = m_window->findChild<QMenu *>(QStringLiteral("menuLanguage"));
+        languages->actions().at(1)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     // The layouts follow the texts, from the innermost panel out.
@@ -344,7 +400,7 @@ void TestEnglishInterface::forEachView(const std::function<void(const QString &)
 
 void TestEnglishInterface::everyVisibleTextIsEnglish()
 {
-    openInEnglish();
+    openWindow();
     const UsersTexts usersTexts(m_file);
     QStringList chinese;
     forEachView([&](const QString &) {
@@ -358,7 +414,7 @@ void TestEnglishInterface::everyVisibleTextIsEnglish()
 
 void TestEnglishInterface::everyVisibleTextShowsWhole()
 {
-    openInEnglish();
+    openWindow();
     QStringList cut;
     forEachView([&](const QString &view) {
         for (QToolBar *toolBar : m_window->findChildren<QToolBar *>()) {
@@ -375,45 +431,93 @@ void TestEnglishInterface::everyVisibleTextShowsWhole()
     expectNone(cut, "texts are cut");
 }
 
-void TestEnglishInterface::dialogsFollowTheSwitch_data()
+void TestEnglishInterface::everyWindowTheMenusReachIsEnglish_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("sections");
     QTest::addColumn<int>("standard");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("switched");
+    addWindowColumns();
     const int crossHole = GeneratorOptions::CrossHole;
-    QTest::newRow("strength test parameters")
-        << int(GeneratorOptions::Strength) << 6 << 0 << "actionInfoSample" << true;
-    QTest::newRow("single-hole parameters")
-        << int(GeneratorOptions::SingleHole) << 6 << 0 << "actionInfoSample" << true;
-    QTest::newRow("curve limits") << crossHole << 6 << 0 << "activeToolCurveAdjust" << true;
-    QTest::newRow("file repair") << crossHole << 6 << 0 << "activeToolRepair" << true;
-    QTest::newRow("about") << crossHole << 6 << 0 << "actionAbout" << true;
+    const int singleHole = GeneratorOptions::SingleHole;
+    const int strength = GeneratorOptions::Strength;
+    const QSize screen(1600, 1000);
+    for (const bool switched : {true, false}) {
+        const char *order = switched ? "switched while running" : "English at start";
+        const QString start = switched ? QStringLiteral("zh_CN") : QStringLiteral("en_US");
+        QTest::addRow("cross-hole, %s", order) << crossHole << 6 << 0 << screen << start << switched;
+        QTest::addRow("single-hole, %s", order) << singleHole << 6 << 0 << screen << start << switched;
+        QTest::addRow("strength, %s", order) << strength << 6 << 0 << screen << start << switched;
+    }
 }
 
-// The dialogs are built at start-up in Chinese; opened after the switch they
-// speak English and show their values whole.
-void TestEnglishInterface::dialogsFollowTheSwitch()
+// Every command of the menus is run once, in menu order, as the page of the
+// row's kind offers it; each dialog and window it opens, and every question
+// and message it asks, speaks English and shows its values whole. Exit and
+// the language entries stay untouched.
+void TestEnglishInterface::everyWindowTheMenusReachIsEnglish()
 {
-    QFETCH(QString, command);
-    openInEnglish();
+    openWindow();
     const UsersTexts usersTexts(m_file);
     QStringList findings;
-    m_dialogs->reject([&](QDialog *dialog) {
+    QStringList opened;
+    const auto check = [&](QDialog *dialog) {
+        opened << QString::fromLatin1(dialog->metaObject()->className());
+        const bool shown = dialog->isVisible();
+        dialog->show();
         QCoreApplication::processEvents();
-        for (const ShownText &shown : shownTexts(dialog)) {
-            if (holdsChinese(shown.text) && !usersTexts.contains(shown.text))
-                findings << QStringLiteral("%1: \"%2\"").arg(shown.where, shown.text);
+        for (const ShownText &text : shownTexts(dialog)) {
+            if (holdsChinese(text.text) && !usersTexts.contains(text.text))
+                findings << QStringLiteral("%1: \"%2\"").arg(text.where, text.text);
         }
         for (QWidget *widget : dialog->findChildren<QWidget *>()) {
             const QString why = widget->isVisible() ? cutText(widget) : QString();
             if (!why.isEmpty())
                 findings << QStringLiteral("%1: %2").arg(whereIs(widget), why);
         }
-    });
-    m_window->findChild<QAction *>(command)->trigger();
-    QCOMPARE(m_dialogs->shown.size(), 1);
+        if (!shown)
+            dialog->hide();
+    };
+    m_dialogs->onEveryDialog = check;
+    PrinterOperation *printer = nullptr;
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<PrinterOperation *>(topLevel))
+            printer = found;
+    }
+    QVERIFY(printer);
+    auto report = std::make_unique<RecordingPrompts>();
+    RecordingPrompts *reportPrompts = report.get();
+    reportPrompts->onDialog = check;
+    printer->setPrompts(std::move(report));
+
+    QList<QAction *> commands;
+    for (const QAction *entry : m_window->menuBar()->actions()) {
+        const QMenu *menu = entry->menu();
+        if (!menu || menu->objectName() == QLatin1String("menuLanguage"))
+            continue;
+        for (QAction *action : menu->actions()) {
+            if (!action->objectName().isEmpty() && action->objectName() != QLatin1String("actionFileExit"))
+                commands << action;
+        }
+    }
+    for (QAction *command : qAsConst(commands)) {
+        if (command->isVisible() && command->isEnabled())
+            command->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    const AnsweringPrompts *askers[] = {m_prompts, reportPrompts};
+    for (const AnsweringPrompts *asked : askers) {
+        for (const QStringList &texts : {asked->openCaptions, asked->openFilters, asked->saveCaptions,
+                                         asked->saveFilters, asked->boxes}) {
+            for (const QString &text : texts) {
+                if (holdsChinese(text) && !usersTexts.contains(text))
+                    findings << QStringLiteral("question: \"%1\"").arg(text);
+            }
+        }
+    }
+    // Reached once an export has its file.
+    check(printer->progressDialog());
+    QVERIFY(opened.size() > 1);
     expectNone(findings, "texts are Chinese or cut");
 }
 

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QUndoCommand>
@@ -65,6 +67,8 @@ private slots:
     void journalBesideTheStartFile();
     void otherKindAsksBeforeSwitching();
     void sameFileAsksBeforeReloading();
+    void listKeepsMarkingTheOpenFile_data();
+    void listKeepsMarkingTheOpenFile();
 
 private:
     QString generate(const QString &name, GeneratorOptions options) const;
@@ -562,6 +566,50 @@ void TestFileOpen::sameFileAsksBeforeReloading()
     m_hvrPage->openFile(path);
     QVERIFY(!lastBoxText().isEmpty());
     QCOMPARE(m_hvrPage->isModified(), 0);
+}
+
+void TestFileOpen::listKeepsMarkingTheOpenFile_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("file of the same kind, save question cancelled") << QStringLiteral("other.tmu");
+    QTest::newRow("file of another kind, save question cancelled") << QStringLiteral("strength.tmu");
+    QTest::newRow("file refused") << QStringLiteral("invalid.tmu");
+}
+
+// A double click on another file of the cross-hole page's list while the open
+// file has unsaved changes; the save question is cancelled.
+void TestFileOpen::listKeepsMarkingTheOpenFile()
+{
+    QFETCH(QString, chosen);
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString open = generate(QStringLiteral("open.tmu"), options);
+    generate(QStringLiteral("other.tmu"), options);
+    GeneratorOptions strength;
+    strength.kind = GeneratorOptions::Strength;
+    strength.analysed = true;
+    strength.points = 3;
+    generate(QStringLiteral("strength.tmu"), strength);
+    QFile invalid(m_scratch.filePath(QStringLiteral("invalid.tmu")));
+    QVERIFY(invalid.open(QIODevice::WriteOnly) && invalid.write(QByteArray(5000, 'x')) == 5000);
+    invalid.close();
+    openWindow(open);
+    m_window->onPileNumChanged();
+    auto *list = m_hvrPage->findChild<QListWidget *>(QStringLiteral("listWidgetFileName"));
+    QVERIFY(list);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("open.tmu"));
+
+    answerBox(QStringLiteral("取消"));
+    const QList<QListWidgetItem *> items = list->findItems(chosen, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    list->setCurrentItem(items.first());
+    emit list->itemDoubleClicked(items.first());
+
+    QCOMPARE(m_hvrPage->fileName(), open);
+    QVERIFY(!isStrengthMode());
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("open.tmu"));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->currentItem()});
 }
 
 QTEST_MAIN(TestFileOpen)

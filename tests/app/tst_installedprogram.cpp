@@ -1,10 +1,9 @@
-#include "singleinstanceguard.h"
-#include "startup.h"
 #include "tmugenerator.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,9 +19,9 @@
 
 namespace {
 
-// Run by root, the second user gets this user id, as a second account of the
-// machine would.
-constexpr uid_t secondUserId = 4242;
+// Run by root, the second user is nobody, as a second account of the machine
+// with the fewest rights.
+constexpr uid_t secondUserId = 65534;
 constexpr int runTimeoutMs = 60000;
 // The first user switches to English, the second keeps the default.
 const QStringList userLanguages{"en_US", "zh_CN"};
@@ -72,10 +71,15 @@ private slots:
     void eachUserWritesTheStrengthReport();
     void programsOfTwoUsersRunAtOnce();
     void eachUserKeepsLanguageAndFolderAcrossRestarts();
+    void programStartsWhereItsGuardCannotBeKept_data();
+    void programStartsWhereItsGuardCannotBeKept();
 
 private:
+    using Environment = QHash<QString, QString>;
     void addUser(const QString &name, uid_t uid, int standard);
-    std::unique_ptr<QProcess> start(const User &user, const QString &program, const QStringList &arguments) const;
+    // changes: variables of the user's environment set otherwise.
+    std::unique_ptr<QProcess> start(const User &user, const QString &program, const QStringList &arguments,
+                                    const Environment &changes = {}) const;
     // Runs the driver for both users at once; its printed lines per user.
     QList<QStringList> runDrivers(const QString &output, const QStringList &languages) const;
     QString installed(const QString &path) const { return m_root.filePath(QStringLiteral("prefix/") + path); }
@@ -127,7 +131,7 @@ void TestInstalledProgram::addUser(const QString &name, uid_t uid, int standard)
 }
 
 std::unique_ptr<QProcess> TestInstalledProgram::start(const User &user, const QString &program,
-                                                      const QStringList &arguments) const
+                                                      const QStringList &arguments, const Environment &changes) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), user.home);
@@ -138,6 +142,8 @@ std::unique_ptr<QProcess> TestInstalledProgram::start(const User &user, const QS
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true")); // the start's lines
     environment.remove(QStringLiteral("DISPLAY"));
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+        environment.insert(change.key(), change.value());
 
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
@@ -219,13 +225,6 @@ void TestInstalledProgram::programsOfTwoUsersRunAtOnce()
         program->waitForFinished();
         errors.append(QString::fromLocal8Bit(program->readAllStandardError()));
     }
-    // A killed program leaves its guard behind; taking it over removes it.
-    const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(m_root.filePath(QStringLiteral("tmp"))));
-    for (const User &user : users)
-        SingleInstanceGuard(QString::fromLatin1(programInstanceKey), QString::number(user.uid)).tryAcquire();
-    qputenv("TMPDIR", tmp);
-
     QVERIFY(up);
     for (int u = 0; u < users.size(); ++u)
         QVERIFY2(errors[u].contains("... " + userLanguages[u]), qPrintable(errors[u]));
@@ -239,6 +238,44 @@ void TestInstalledProgram::eachUserKeepsLanguageAndFolderAcrossRestarts()
         QCOMPARE(printed[u].mid(0, 2),
                  QStringList({"language=" + userLanguages[u], "folder=" + m_users[u].filesFolder()}));
     }
+}
+
+void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("guardLogged");
+
+    // Not writable by its owner, nor by nobody.
+    const QString lockedTmp = m_root.filePath(QStringLiteral("locked-tmp"));
+    QVERIFY(QDir().mkpath(lockedTmp));
+    QVERIFY(QFile::setPermissions(lockedTmp, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                     | QFile::ExeOther));
+    // No folder can be made below a file, not even by root.
+    const QString file = m_root.filePath(QStringLiteral("plain-file"));
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QTest::newRow("temporary folder not writable") << "TMPDIR" << lockedTmp << false;
+    QTest::newRow("configuration folder cannot be made") << "XDG_CONFIG_HOME" << file + "/config" << true;
+}
+
+// The second user (nobody, where the test runs as root) starts the program
+// with one of its folders unusable: the window comes up all the same, and a
+// guard that could not be kept is logged.
+void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, folder);
+    QFETCH(bool, guardLogged);
+    const User &user = m_users[1];
+    QFile::remove(user.logFile());
+    const auto program = start(user, QStringLiteral(PROGRAM_NAME), {user.strengthFile()}, {{variable, folder}});
+    const bool up = QTest::qWaitFor([&user] { return fileText(user.logFile()).contains("显示声波测强界面"); },
+                                    runTimeoutMs);
+    program->kill();
+    program->waitForFinished();
+    QVERIFY2(up, qPrintable(QString::fromLocal8Bit(program->readAllStandardError()).right(2000)));
+    QCOMPARE(fileText(user.logFile()).contains("单实例保护不可用"), guardLogged);
 }
 
 QTEST_GUILESS_MAIN(TestInstalledProgram)

@@ -16,6 +16,7 @@
 #include "undocmdhelper.h"
 #include "viewstate.h"
 
+#include <QAction>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -91,6 +92,10 @@ private slots:
     void undoStepsRestoreEverySection();
     void sectionPasteReplacesTheDestinationWaves();
     void helperCountStaysConstant();
+    void commandsFollowWhatTheyActOn_data();
+    void commandsFollowWhatTheyActOn();
+    void insertShortcutWorksInTheDataTable_data();
+    void insertShortcutWorksInTheDataTable();
 
 private:
     QString generate(GeneratorOptions::Kind kind, int points = PointCount);
@@ -102,6 +107,7 @@ private:
     void focusSection(int section);
     int undoCount() const;
     void run(const char *slot);
+    QAction *action(const char *name) const;
     // A first-arrival (time) or amplitude marker of one point moved by hand.
     void pick(int section, int point, bool time, int shift);
 
@@ -216,6 +222,11 @@ int TestListEdit::undoCount() const
 void TestListEdit::run(const char *slot)
 {
     QVERIFY2(QMetaObject::invokeMethod(m_window.get(), slot), slot);
+}
+
+QAction *TestListEdit::action(const char *name) const
+{
+    return m_window->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 void TestListEdit::editUndoRedoAndSave_data()
@@ -635,6 +646,83 @@ void TestListEdit::helperCountStaysConstant()
         pick(0, i % PointCount, i % 2 == 0, i % 2 == 0 ? 3 : 2);
     QCOMPARE(undoCount(), 10);
     QCOMPARE(m_window->findChildren<UndocmdHelper *>().size(), helpers);
+}
+
+void TestListEdit::commandsFollowWhatTheyActOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+}
+
+// Undo and Redo follow the undo stack, the two Insert commands the copy
+// buffer: each is enabled exactly while it has something to act on.
+void TestListEdit::commandsFollowWhatTheyActOn()
+{
+    QFETCH(int, kind);
+    m_window = open(generate(GeneratorOptions::Kind(kind)));
+    QAction *undo = action("actionEditUndo");
+    QAction *redo = action("actionEditRedo");
+    QAction *insertUp = action("actionEditInsertUp");
+    QAction *insertDown = action("actionEditInsertDn");
+    const auto states = [&] {
+        return QVector<bool>{undo->isEnabled(), redo->isEnabled(), insertUp->isEnabled(), insertDown->isEnabled()};
+    };
+    QCOMPARE(states(), QVector<bool>({false, false, false, false}));
+
+    select(2, 3);
+    action("actionEditCopy")->trigger();
+    QCOMPARE(states(), QVector<bool>({false, false, true, true}));
+
+    select(6, 6);
+    insertUp->trigger();
+    QCOMPARE(undoCount(), 1);
+    QCOMPARE(states(), QVector<bool>({true, false, false, false}));
+
+    undo->trigger();
+    QCOMPARE(states(), QVector<bool>({false, true, false, false}));
+    redo->trigger();
+    QCOMPARE(states(), QVector<bool>({true, false, false, false}));
+
+    // A whole-section copy holds no rows to insert.
+    if (kind == GeneratorOptions::CrossHole) {
+        action("actionEditSectionCopy")->trigger();
+        QCOMPARE(states(), QVector<bool>({true, false, false, false}));
+    }
+
+    // Another file starts with an empty stack.
+    select(2, 3);
+    action("actionEditCopy")->trigger();
+    m_prompts->saveAnswers << UserPrompts::SaveAnswer::Discard;
+    page(m_window.get())->openFile(generate(GeneratorOptions::Kind(kind)));
+    QCOMPARE(states(), QVector<bool>({false, false, true, true}));
+}
+
+void TestListEdit::insertShortcutWorksInTheDataTable_data()
+{
+    commandsFollowWhatTheyActOn_data();
+}
+
+// The menu's shortcut, pressed while the data table has the focus.
+void TestListEdit::insertShortcutWorksInTheDataTable()
+{
+    QFETCH(int, kind);
+    m_window = open(generate(GeneratorOptions::Kind(kind)));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    select(2, 3);
+    action("actionEditCopy")->trigger();
+    select(6, 6);
+    DataTableWidget *rows = table();
+    rows->setFocus();
+    QVERIFY(rows->hasFocus());
+    const int count = page(m_window.get())->waveCount();
+
+    QTest::keyClick(rows, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QCOMPARE(undoCount(), 1);
+    QCOMPARE(page(m_window.get())->waveCount(), count + 2);
 }
 
 QTEST_MAIN(TestListEdit)

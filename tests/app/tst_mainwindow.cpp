@@ -253,10 +253,11 @@ void TestMainWindow::actionStates_data()
         y, "0", "");
     row("actionEditSectionPaste", "全剖面粘贴", "Paste Whole Profile", nullptr, nullptr, K("Ctrl+Shift+V"), n, n, y,
         n, y, "0", "");
+    // Enabled while the copy buffer holds rows.
     row("actionEditInsertUp", "插入后前测点上移", "Insert, Points Above Move Up", nullptr, nullptr, K("Ctrl+Shift+Up"), n,
-        n, y, n, y, "01", "");
+        n, y, n, n, "01", "");
     row("actionEditInsertDn", "插入后后测点下移", "Insert, Points Below Move Down", nullptr, nullptr, K("Ctrl+Shift+Down"),
-        n, n, y, n, y, "01", "");
+        n, n, y, n, n, "01", "");
     row("actionEditClear", "清空测点波形", "Clear Point Waves", nullptr, nullptr, K("Ctrl+Shift+Delete"), n, n, y, n, y,
         "01", "");
     row("actionEditDeleteUp", "删除后后测点上移", "Delete, Points Below Move Up", nullptr, nullptr, none, n, n, y, n, y,
@@ -268,8 +269,9 @@ void TestMainWindow::actionStates_data()
     row("actionEditAllInterpretation", "判读所有剖面", "Interpret All Profiles", nullptr, nullptr, none, n, n, y,
         n, y, "012", "");
     row("actionEditCurveSmooth", "曲线平滑", "Smooth Curves", nullptr, nullptr, none, y, n, y, n, y, "01", "");
-    row("actionEditUndo", "撤销", "Undo", nullptr, nullptr, K("Ctrl+Z"), n, y, y, n, y, "01", "012");
-    row("actionEditRedo", "重做", "Redo", nullptr, nullptr, none, n, y, y, n, y, "01", "012");
+    // Enabled while the undo stack has a step to take back or to do again.
+    row("actionEditUndo", "撤销", "Undo", nullptr, nullptr, K("Ctrl+Z"), n, y, y, n, n, "01", "012");
+    row("actionEditRedo", "重做", "Redo", nullptr, nullptr, K(K::Redo), n, y, y, n, n, "01", "012");
     row("actionEditFreqRefine", "频谱细化", "Spectrum Refinement", nullptr, nullptr, none, n, n, n, n, n, "0", "");
     row("actionEditDelayNormalize", "延时归一", "Delay Normalization", nullptr, nullptr, none, n, n, n, n, n, "0", "");
     row("actionEditGainNormalize", "增益归一", "Gain Normalization", nullptr, nullptr, none, n, n, n, n, n, "0", "");
@@ -423,11 +425,22 @@ void TestMainWindow::languageCommandSwitchesAndSaves()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件"));
     QCOMPARE(m_window->findChild<QMenu *>(QStringLiteral("menuFile"))->title(), QStringLiteral("文件(&F)"));
 
-    // Choosing the language already set leaves both entries unchecked.
+    // Choosing the language already set keeps its entry checked, and however
+    // the language was chosen last, its entry is the one checked.
     chinese->trigger();
-    QVERIFY(!chinese->isChecked());
+    QVERIFY(chinese->isChecked());
     QVERIFY(!english->isChecked());
     QCOMPARE(getLanguage(), QStringLiteral("zh_CN"));
+    for (QAction *chosen : {english, english, chinese, english, chinese, chinese}) {
+        chosen->trigger();
+        QVERIFY(chosen->isChecked());
+        QVERIFY((chosen == english) != chinese->isChecked());
+    }
+    m_window->switchLanguage(QStringLiteral("en_US"));
+    QVERIFY(english->isChecked() && !chinese->isChecked());
+    m_window->switchLanguage(QStringLiteral("zh_CN"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QVERIFY(chinese->isChecked() && !english->isChecked());
 }
 
 void TestMainWindow::retranslationRestoresRuntimeTexts()
@@ -766,8 +779,9 @@ void TestMainWindow::readmeNamesTheCommandsThatStayDisabled()
     const QString limits = text.mid(start).section(QStringLiteral("\n## "), 0, 0).simplified();
 
     // Disabled with a file of every kind open (a hidden action reads as
-    // disabled too). Save waits for a change and spacing-sub for a larger
-    // spacing; the others are never enabled.
+    // disabled too). Save waits for a change, spacing-sub for a larger
+    // spacing, Undo and Redo for an edit, Insert for copied rows; the others
+    // are never enabled.
     QSet<QAction *> disabled;
     for (QAction *candidate : m_window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!candidate->objectName().isEmpty())
@@ -781,8 +795,9 @@ void TestMainWindow::readmeNamesTheCommandsThatStayDisabled()
                 disabled.remove(candidate);
         }
     }
-    disabled.remove(action("actionFileSave"));
-    disabled.remove(action("actionViewSpacerSub"));
+    for (const char *waiting : {"actionFileSave", "actionViewSpacerSub", "actionEditUndo", "actionEditRedo",
+                                "actionEditInsertUp", "actionEditInsertDn"})
+        disabled.remove(action(waiting));
     QVERIFY(!disabled.isEmpty());
 
     useLanguage(QStringLiteral("en_US"));

@@ -1,118 +1,175 @@
 #include "singleinstanceguard.h"
+#include "startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
+
+using Outcome = SingleInstanceGuard::Outcome;
 
 class TestSingleInstanceGuard : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void secondGuardIsRefusedWhileFirstLives();
     void liveHolderProcessKeepsTheGuard();
     void guardOfKilledProcessIsTakenOver();
-    void usersOfOneMachineHoldGuardsOfTheirOwn();
+    void temporaryFolderPlaysNoPart();
+    void guardThatCannotBeMadeIsUnavailable();
     void programOfAnotherUserLeavesTheGuardFree();
 
 private:
-    static QString testKey(const char *name);
-    static bool startHolder(QProcess *holder, const QString &key);
+    QString lockFile(const char *name) const { return m_scratch.filePath(QLatin1String(name) + ".lock"); }
+    // Starts the holder with the environment; it takes the guard at path, or
+    // the user's own one when path is empty.
+    static bool startHolder(QProcess *holder, const QString &path,
+                            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                            const QStringList &runAs = {});
+
+    QTemporaryDir m_scratch;
 };
 
-QString TestSingleInstanceGuard::testKey(const char *name)
+void TestSingleInstanceGuard::initTestCase()
 {
-    return QStringLiteral("tst_guard_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name));
+    QVERIFY(m_scratch.isValid());
+    nameApplication(); // the user's lock file is the program's
+    // Every user reaches the folder, as a home reaches its own.
+    QVERIFY(QFile::setPermissions(m_scratch.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                           | QFile::ReadOther | QFile::ExeOther));
 }
 
-bool TestSingleInstanceGuard::startHolder(QProcess *holder, const QString &key)
+bool TestSingleInstanceGuard::startHolder(QProcess *holder, const QString &path,
+                                          const QProcessEnvironment &environment, const QStringList &runAs)
 {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guardholder"));
+    const QStringList arguments = path.isEmpty() ? QStringList() : QStringList{path};
     holder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guardholder")), {key});
+    holder->setProcessEnvironment(environment);
+    if (runAs.isEmpty())
+        holder->start(program, arguments);
+    else
+        holder->start(runAs.first(), runAs.mid(1) + QStringList{program} + arguments);
     return holder->waitForStarted() && holder->waitForReadyRead(10000)
             && holder->readLine().trimmed() == "ready";
 }
 
 void TestSingleInstanceGuard::secondGuardIsRefusedWhileFirstLives()
 {
-    const QString key = testKey("inprocess");
+    const QString path = lockFile("inprocess");
     {
-        SingleInstanceGuard first(key);
-        QVERIFY(first.tryAcquire());
-        SingleInstanceGuard second(key);
-        QVERIFY(!second.tryAcquire());
+        SingleInstanceGuard first(path);
+        QCOMPARE(first.tryAcquire(), Outcome::Acquired);
+        SingleInstanceGuard second(path);
+        QCOMPARE(second.tryAcquire(), Outcome::HeldByAnotherCopy);
     }
-    SingleInstanceGuard afterRelease(key);
-    QVERIFY(afterRelease.tryAcquire());
+    SingleInstanceGuard afterRelease(path);
+    QCOMPARE(afterRelease.tryAcquire(), Outcome::Acquired);
 }
 
 void TestSingleInstanceGuard::liveHolderProcessKeepsTheGuard()
 {
-    const QString key = testKey("live");
+    const QString path = lockFile("live");
     QProcess holder;
-    QVERIFY(startHolder(&holder, key));
+    QVERIFY(startHolder(&holder, path));
 
-    SingleInstanceGuard guard(key);
-    QVERIFY(!guard.tryAcquire());
-    QVERIFY(!guard.tryAcquire());
+    SingleInstanceGuard guard(path);
+    QCOMPARE(guard.tryAcquire(), Outcome::HeldByAnotherCopy);
+    QCOMPARE(guard.tryAcquire(), Outcome::HeldByAnotherCopy);
 
     holder.kill();
     QVERIFY(holder.waitForFinished());
-    QVERIFY(guard.tryAcquire()); // and the killed holder's segment goes with the guard
+    QCOMPARE(guard.tryAcquire(), Outcome::Acquired);
 }
 
 void TestSingleInstanceGuard::guardOfKilledProcessIsTakenOver()
 {
-    const QString key = testKey("killed");
+    const QString path = lockFile("killed");
     QProcess holder;
-    QVERIFY(startHolder(&holder, key));
-    holder.kill(); // SIGKILL: the holder cannot release its segment
+    QVERIFY(startHolder(&holder, path));
+    holder.kill(); // SIGKILL: the holder cannot release anything
     QVERIFY(holder.waitForFinished());
     QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
 
-    SingleInstanceGuard guard(key);
-    QVERIFY(guard.tryAcquire());
-    SingleInstanceGuard second(key);
-    QVERIFY(!second.tryAcquire());
+    SingleInstanceGuard guard(path);
+    QCOMPARE(guard.tryAcquire(), Outcome::Acquired);
+    SingleInstanceGuard second(path);
+    QCOMPARE(second.tryAcquire(), Outcome::HeldByAnotherCopy);
 }
 
-void TestSingleInstanceGuard::usersOfOneMachineHoldGuardsOfTheirOwn()
+// Two starts of one user with temporary folders of their own: the second is
+// refused all the same.
+void TestSingleInstanceGuard::temporaryFolderPlaysNoPart()
 {
-    const QString key = testKey("users");
-    SingleInstanceGuard first(key, QStringLiteral("1001"));
-    QVERIFY(first.tryAcquire());
-    SingleInstanceGuard second(key, QStringLiteral("1002"));
-    QVERIFY(second.tryAcquire());
-    SingleInstanceGuard firstAgain(key, QStringLiteral("1001"));
-    QVERIFY(!firstAgain.tryAcquire());
+    const QString config = m_scratch.filePath(QStringLiteral("config"));
+    const QString holderTmp = m_scratch.filePath(QStringLiteral("tmp-holder"));
+    const QString ownTmp = m_scratch.filePath(QStringLiteral("tmp-own"));
+    QVERIFY(QDir().mkpath(holderTmp) && QDir().mkpath(ownTmp));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("TMPDIR"), holderTmp);
+    QProcess holder;
+    QVERIFY(startHolder(&holder, QString(), environment));
+
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("TMPDIR", QFile::encodeName(ownTmp));
+    SingleInstanceGuard guard;
+    const Outcome outcome = guard.tryAcquire();
+    const QString path = SingleInstanceGuard::defaultLockFilePath();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("TMPDIR", oldTmp);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+
+    QCOMPARE(outcome, Outcome::HeldByAnotherCopy);
+    QVERIFY2(path.startsWith(config + QLatin1Char('/')), qPrintable(path));
 }
 
-// Root runs the holder under another user id, as a second user of the
-// machine would run the program.
+void TestSingleInstanceGuard::guardThatCannotBeMadeIsUnavailable()
+{
+    const QString file = m_scratch.filePath(QStringLiteral("plain"));
+    QFile plain(file);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    const QString path = file + QStringLiteral("/folder/instance.lock");
+    SingleInstanceGuard guard(path);
+    QCOMPARE(guard.tryAcquire(), Outcome::Unavailable);
+    QVERIFY2(guard.failure().startsWith(path), qPrintable(guard.failure()));
+}
+
+// Root runs the holder under another user id and that user's configuration
+// folder, as a second user of the machine would run the program.
 void TestSingleInstanceGuard::programOfAnotherUserLeavesTheGuardFree()
 {
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (geteuid() != 0 || setpriv.isEmpty())
         QSKIP("needs root and setpriv to run a process as another user");
-    const QString otherUser = QStringLiteral("4242");
-    const QString key = testKey("otheruser");
+    const QString otherUser = QStringLiteral("65534");
+    const QString otherConfig = m_scratch.filePath(QStringLiteral("other-config"));
+    QVERIFY(QDir().mkpath(otherConfig));
+    QVERIFY(chown(QFile::encodeName(otherConfig).constData(), otherUser.toUInt(), otherUser.toUInt()) == 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), otherConfig);
     QProcess holder;
-    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(setpriv, {"--reuid", otherUser, "--regid", otherUser, "--clear-groups",
-                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("guardholder")), key});
-    QVERIFY(holder.waitForStarted() && holder.waitForReadyRead(10000));
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+    QVERIFY(startHolder(&holder, QString(), environment,
+                        {setpriv, "--reuid", otherUser, "--regid", otherUser, "--clear-groups"}));
 
-    SingleInstanceGuard guard(key);
-    const bool acquired = guard.tryAcquire();
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch.filePath(QStringLiteral("own-config"))));
+    SingleInstanceGuard guard;
+    const Outcome outcome = guard.tryAcquire();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
     holder.kill();
     QVERIFY(holder.waitForFinished());
-    SingleInstanceGuard(key, otherUser).tryAcquire(); // removes the killed holder's segment
-    QVERIFY(acquired);
+    QCOMPARE(outcome, Outcome::Acquired);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstanceGuard)

@@ -51,6 +51,7 @@ private slots:
     void spectrumIsShiftedAndScaled();
     void equalSpectrumLiesAlongTheBottom();
     void readoutShowsTheMousePosition();
+    void readoutValuesStandApart();
     void spectrumReadoutShowsTheFrequencies();
     void crossHairFollowsTheMouse();
     void leftClickPicksASample_data();
@@ -223,6 +224,23 @@ void TestHvrSingleWaveAssistantWidget::equalSpectrumLiesAlongTheBottom()
 }
 
 // Mouse 100 pixels into the plot: sample 200 (at +0), 200 us.
+// The view is narrower than on a 1280 px wide screen: the values move left
+// into the free band over the plot, whole and apart.
+void TestHvrSingleWaveAssistantWidget::readoutValuesStandApart()
+{
+    m_pWidget->setMousePos(PlotLeft + 100, CentreY);
+    TextRecorder recorder(m_pWidget->size());
+    m_pWidget->render(&recorder);
+    const QVector<TextRecorder::Text> readout = recorder.rowsAbove(30.0);
+    const QString misplaced = TextRecorder::misplaced(readout, PlotLeft, m_pWidget->width());
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QString line;
+    for (const TextRecorder::Text &text : readout)
+        line += text.text;
+    for (const char *expected : {"H:12.34 m", "A:0.0 dB", "V:3.000 km/s", "T:200.0 μs", "G:1 x"})
+        QVERIFY2(line.contains(QString::fromUtf8(expected)), qPrintable(line));
+}
+
 void TestHvrSingleWaveAssistantWidget::readoutShowsTheMousePosition()
 {
     m_pWidget->setMousePos(PlotLeft + 100, CentreY);

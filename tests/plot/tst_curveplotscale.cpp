@@ -1,5 +1,7 @@
 #include "curveplotscale.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QtTest>
 
 #include <cmath>
@@ -14,6 +16,8 @@ private slots:
     void clickedRowIsTheBandAbove_data();
     void clickedRowIsTheBandAbove();
     void degenerateAxesMapToTheEdge();
+    void axisValuesLeaveTheUnitFree_data();
+    void axisValuesLeaveTheUnitFree();
 };
 
 void TestCurvePlotScale::ticksCoverTheAxis_data()
@@ -109,5 +113,39 @@ void TestCurvePlotScale::degenerateAxesMapToTheEdge()
     QVERIFY(curvePolyline({4.0f}, {0.0, double(INFINITY), false}, QPointF(0, 30), 200.0, 10.0, false).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCurvePlotScale)
+void TestCurvePlotScale::axisValuesLeaveTheUnitFree_data()
+{
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("km/s, a labelled tick at the right end") << 7.0 << 213.0 << "km/s";
+    QTest::newRow("km/s, narrow column") << 7.0 << 120.0 << "km/s";
+    QTest::newRow("no unit") << 10.0 << 180.0 << "";
+}
+
+// An axis from x = 10: the unit ends at its right end, the values start at
+// their ticks, none reaches past the right end or near another label.
+void TestCurvePlotScale::axisValuesLeaveTheUnitFree()
+{
+    QFETCH(double, maximum);
+    QFETCH(double, width);
+    QFETCH(QString, unit);
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QVector<AxisTick> ticks = axisTicks({0.0, maximum, false}, 0.2, width);
+    const QVector<RowLabel> labels = axisLabels(ticks, unit, 10.0, width, metrics);
+    QVERIFY(labels.size() > 2);
+    QCOMPARE(labels.first().text, unit);
+    QCOMPARE(labels.first().right(), int(10.0 + width));
+    QCOMPARE(labels.at(1).text, QStringLiteral("0"));
+    QCOMPARE(labels.at(1).left, 10);
+    for (int i = 1; i < labels.size(); ++i) {
+        QVERIFY2(labels.at(i).right() + RowLabelGap <= labels.first().left, qPrintable(labels.at(i).text));
+        if (i > 1)
+            QVERIFY(labels.at(i - 1).right() + RowLabelGap <= labels.at(i).left);
+    }
+}
+
+QTEST_MAIN(TestCurvePlotScale)
 #include "tst_curveplotscale.moc"

@@ -1,5 +1,7 @@
 #include "waveplotscale.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<qint64>)
@@ -11,6 +13,8 @@ class TestWavePlotScale : public QObject
 private slots:
     void timeRulerTicks_data();
     void timeRulerTicks();
+    void rulerLabelsKeepClearOfEachOther_data();
+    void rulerLabelsKeepClearOfEachOther();
 };
 
 void TestWavePlotScale::timeRulerTicks_data()
@@ -51,5 +55,39 @@ void TestWavePlotScale::timeRulerTicks()
     QTEST(major, "majorTicks");
 }
 
-QTEST_APPLESS_MAIN(TestWavePlotScale)
+void TestWavePlotScale::rulerLabelsKeepClearOfEachOther_data()
+{
+    QTest::addColumn<double>("t0");
+    QTest::addColumn<double>("t1");
+    QTest::addColumn<double>("scaleRight");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("start at -14 us") << -14.2 << 700.0 << 640.0 << "-14";
+    QTest::newRow("start at -5 us") << -5.0 << 180.0 << 640.0 << "-5";
+    QTest::newRow("start on a labelled tick") << -0.4 << 1024.0 << 1000.0 << "-0";
+    QTest::newRow("long start in a narrow scale") << -145.3 << 2000.0 << 160.0 << "-145";
+}
+
+// A scale from x = 40: the start time ends left of the scale's first tick,
+// and no tick value comes near it or near another value.
+void TestWavePlotScale::rulerLabelsKeepClearOfEachOther()
+{
+    QFETCH(double, t0);
+    QFETCH(double, t1);
+    QFETCH(double, scaleRight);
+    QFETCH(QString, start);
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const QVector<RowLabel> labels = timeScaleLabels(t0, t1, 40.0, scaleRight, metrics);
+    QVERIFY(labels.size() > 1);
+    QCOMPARE(labels.first().text, start);
+    QVERIFY(labels.first().right() + RowLabelGap <= 40);
+    for (int i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels.at(i).width, metrics.horizontalAdvance(labels.at(i).text));
+        for (int j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(labels.at(i).right() + RowLabelGap <= labels.at(j).left, qPrintable(labels.at(j).text));
+    }
+}
+
+QTEST_MAIN(TestWavePlotScale)
 #include "tst_waveplotscale.moc"

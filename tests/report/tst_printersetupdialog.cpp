@@ -382,10 +382,9 @@ void TestPrinterSetupDialog::languageChangeRenewsTheTexts()
     QCOMPARE(box(&chinese, "checkBoxSpeed")->text(), QStringLiteral("Sonic Speed Curve"));
     QCOMPARE(child<QPushButton>(&chinese, "btnProjectInfo")->text(), QStringLiteral("Test Parameters"));
     QCOMPARE(child<QPushButton>(&chinese, "btnExit")->text(), QStringLiteral("Close"));
-    // Built texts keep their language.
-    QCOMPARE(chinese.windowTitle(), QStringLiteral("打印设置"));
-    QCOMPARE(box(&chinese, "checkBoxSplitSection")->text(), QStringLiteral("单独展示剖面"));
-    QCOMPARE(child<QComboBox>(&chinese, "cBoxSectionType")->itemText(0), QStringLiteral("圆桩"));
+    QCOMPARE(chinese.windowTitle(), QStringLiteral("Print Setup"));
+    QCOMPARE(box(&chinese, "checkBoxSplitSection")->text(), QStringLiteral("One Profile per Page"));
+    QCOMPARE(child<QComboBox>(&chinese, "cBoxSectionType")->itemText(0), QStringLiteral("Circular"));
 
     PrinterSetupDialog built;
     QCOMPARE(built.windowTitle(), QStringLiteral("Print Setup"));

@@ -224,10 +224,12 @@ void TestReportLibreOffice::initTestCase()
     PileFile hole{"hole", GeneratorOptions::SingleHole};
     hole.longTexts = true;
     writePileReport(hole);
-    // Three sections of 150 points in English: 8 page images.
+    // Three sections of 150 points in English, where the longer labels made
+    // head cells wrap.
     PileFile englishPile{"pile-en"};
     englishPile.points = 150;
     englishPile.seed = 11;
+    englishPile.english = true;
     englishPile.longTexts = true;
     writePileReport(englishPile);
     PileFile englishHole{"hole-en", GeneratorOptions::SingleHole};

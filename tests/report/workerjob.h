@@ -8,10 +8,12 @@
 
 // Runs one job slot of a report engine on a worker thread of its own, as the
 // report host does, and returns the progress codes in the order they arrived;
-// -1 is appended when the job did not end (code 0 or 1) within the timeout.
+// -1 is appended when the job did not end (code 0 or 1) within the timeout,
+// which only catches a job that hangs: sanitizer builds on a loaded machine
+// take several times longer than a user waits.
 // The engine is back on the calling thread afterwards.
 template <typename Engine>
-QList<int> runJobOnWorker(Engine *engine, const char *slot, int timeoutMs = 20000)
+QList<int> runJobOnWorker(Engine *engine, const char *slot, int timeoutMs = 120000)
 {
     QThread worker;
     QList<int> codes;

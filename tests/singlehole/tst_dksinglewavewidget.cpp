@@ -1,6 +1,7 @@
 #include "dkfocusedwavewidget.h"
 #include "dksinglewaveassistantwidget.h"
 #include "dkviewfixture.h"
+#include "textrecorder.h"
 #include "viewstate.h"
 
 #include <QScrollArea>
@@ -18,8 +19,8 @@ constexpr int Mid = 30 + 200;
 QStringList readoutTexts(const DkSingleWaveAssistantWidget &view, int width)
 {
     QStringList texts;
-    for (const DkSingleWaveAssistantWidget::ReadoutEntry &entry : view.readout(width))
-        texts.append(entry.text);
+    for (const PlacedReadout &value : view.readout(QRect(0, 0, width, 30)).values)
+        texts.append(value.text);
     return texts;
 }
 
@@ -34,6 +35,7 @@ private slots:
     void cleanup();
     void curveReadout();
     void spectrumReadout();
+    void readoutFitsANarrowView();
     void picksFromClicks_data();
     void picksFromClicks();
     void controlClickSetsTheThreshold();
@@ -81,13 +83,32 @@ void TestDkSingleWaveWidget::curveReadout()
     QCOMPARE(texts.at(1), QString("V:3.994 km/s")); // 500 mm over 125.2 us
     QCOMPARE(texts.at(3), QString("T:125.2 μs"));
     QCOMPARE(texts.at(4), QString("G:80 x"));
-    QCOMPARE(m_view->readout(1000).at(1).width, 300);
+    QCOMPARE(m_view->readout(QRect(0, 0, 1000, 30)).values.at(1).box.width(), 300);
 
     point.sectionExtra3[1] = 40;
     moveMouse(m_view, QPoint(-20, 100)); // left of the time zero
     texts = readoutTexts(*m_view, 1000);
     QCOMPARE(texts.at(1), QString("V:0.000 km/s"));
     QCOMPARE(texts.at(4), QString("G:1 x"));
+}
+
+// As wide as one channel's view on a 1600 px wide screen: every value
+// shows, none over another or past the view.
+void TestDkSingleWaveWidget::readoutFitsANarrowView()
+{
+    m_view->resize(257, ViewHeight);
+    grabbed(m_view);
+    moveMouse(m_view, QPoint(40 + 100, 100));
+    TextRecorder recorder(m_view->size());
+    m_view->render(&recorder);
+    const QVector<TextRecorder::Text> readout = recorder.rowsAbove(30.0);
+    const QString misplaced = TextRecorder::misplaced(readout, 0.0, m_view->width());
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    QString line;
+    for (const TextRecorder::Text &text : readout)
+        line += text.text;
+    for (const char *label : {"H:", "V:", "A:", "T:", "G:"})
+        QVERIFY2(line.contains(QLatin1String(label)), qPrintable(line));
 }
 
 void TestDkSingleWaveWidget::spectrumReadout()

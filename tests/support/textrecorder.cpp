@@ -4,7 +4,9 @@
 #include <QPaintEngine>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The painter hands texts over in its own coordinates with the transform
 // of the moment in the state.
@@ -61,6 +63,30 @@ QStringList TextRecorder::strings() const
     for (const Text &text : m_engine->texts)
         list << text.text;
     return list;
+}
+
+QVector<TextRecorder::Text> TextRecorder::rowsAbove(double maxBaseline) const
+{
+    QVector<Text> rows;
+    for (const Text &text : m_engine->texts) {
+        if (text.baseline < maxBaseline)
+            rows << text;
+    }
+    std::sort(rows.begin(), rows.end(), [](const Text &a, const Text &b) {
+        return std::make_pair(a.baseline, a.left) < std::make_pair(b.baseline, b.left);
+    });
+    return rows;
+}
+
+QString TextRecorder::misplaced(const QVector<Text> &rows, double left, double right)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const Text &text = rows.at(i);
+        const bool overlaps = i > 0 && rows.at(i - 1).baseline == text.baseline && rows.at(i - 1).right > text.left + 0.5;
+        if (text.left < left || text.right > right || overlaps)
+            return text.text;
+    }
+    return QString();
 }
 
 int TextRecorder::metric(PaintDeviceMetric metric) const

@@ -31,6 +31,12 @@ public:
     QPaintEngine *paintEngine() const override;
     const QVector<Text> &texts() const;
     QStringList strings() const;
+    // The texts whose baseline lies above maxBaseline, row by row (one
+    // baseline each) from the left.
+    QVector<Text> rowsAbove(double maxBaseline) const;
+    // The first of such rows that reaches out of left..right or over the text
+    // before it on its row; empty when none does.
+    static QString misplaced(const QVector<Text> &rows, double left, double right);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

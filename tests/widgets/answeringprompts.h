@@ -14,7 +14,8 @@ public:
     QStringList filesToOpen;
     QStringList filesToSave;
 
-    // Where each open choice started, and its filter.
+    // The caption of each open choice, where it started, and its filter.
+    QStringList openCaptions;
     QStringList openFolders;
     QStringList openFilters;
     // The caption, proposed name and filter of every save choice.
@@ -25,8 +26,9 @@ public:
     QStringList boxes;
     QStringList buttons;
 
-    QString fileToOpen(const QString &, const QString &folder, const QString &filter) override
+    QString fileToOpen(const QString &caption, const QString &folder, const QString &filter) override
     {
+        openCaptions << caption;
         openFolders << folder;
         openFilters << filter;
         return filesToOpen.isEmpty() ? QString() : filesToOpen.takeFirst();

@@ -20,6 +20,8 @@ public:
 
     QList<Answer> answers;
     QStringList shown;
+    // Looks at every dialog once it is shown, before its answer.
+    Answer onEveryDialog;
 
     // Fills the next dialog and accepts it.
     void accept(const Answer &fill = {})
@@ -46,6 +48,8 @@ public:
         shown << QString::fromLatin1(dialog->metaObject()->className());
         dialog->setResult(QDialog::Rejected);
         dialog->show();
+        if (onEveryDialog)
+            onEveryDialog(dialog);
         if (!answers.isEmpty())
             answers.takeFirst()(dialog);
         if (dialog->isVisible())

@@ -159,7 +159,7 @@ private slots:
     void curveAdjustClosedPutsBackWhatItFound();
     void curveAdjustOutsideTheSectionsWritesNothing();
     void filterAnalysisSteps();
-    void languageChangeRenewsOnlyTheDialogsThatFollowIt();
+    void languageChangeRenewsEveryDialog();
 };
 
 void TestCrossHoleDialogs::initTestCase()
@@ -1187,7 +1187,7 @@ void TestCrossHoleDialogs::filterAnalysisSteps()
     QVERIFY(!area->isVisible());
 }
 
-void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
+void TestCrossHoleDialogs::languageChangeRenewsEveryDialog()
 {
     HvrProjectInfoDlg project;
     HvrCurveAdjustDlg curves;
@@ -1198,8 +1198,10 @@ void TestCrossHoleDialogs::languageChangeRenewsOnlyTheDialogsThatFollowIt()
     const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
-    QCOMPARE(child<QPushButton>(&project, "btnConfirm")->text(), QStringLiteral("确认"));
-    QCOMPARE(child<QLabel>(&project, "labelProjectName")->text(), QStringLiteral("工程名称："));
+    // Dialogs built before the switch follow it.
+    QCOMPARE(child<QPushButton>(&project, "btnConfirm")->text(), QStringLiteral("OK"));
+    QCOMPARE(child<QLabel>(&project, "labelProjectName")->text(), QStringLiteral("Project Name:"));
+    QCOMPARE(project.windowTitle(), QStringLiteral("Project Information"));
     QCOMPARE(child<QPushButton>(&curves, "btnConfirm")->text(), QStringLiteral("OK"));
     QCOMPARE(child<QPushButton>(&curves, "btnCancel")->text(), QStringLiteral("Cancel"));
     QCOMPARE(curves.windowTitle(), QStringLiteral("Curve Limits"));

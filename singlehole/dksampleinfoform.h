@@ -1,5 +1,5 @@
-#ifndef UI_DKSAMPLEINFODLG_H
-#define UI_DKSAMPLEINFODLG_H
+#ifndef DKSAMPLEINFOFORM_H
+#define DKSAMPLEINFOFORM_H
 
 class QCheckBox;
 class QDialog;
@@ -15,9 +15,10 @@ class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
-// The test-parameter form of single-hole files, laid out as the designer form
-// it replaces: its texts keep the form's translation context, dkSampleInfoDlg.
-class Ui_dkSampleInfoDlg
+// The widgets of the single-hole test-parameter dialog, built by hand. Its
+// texts keep the translation context dkSampleInfoDlg, under which the
+// translations are filed.
+class DkSampleInfoForm
 {
 public:
     QGridLayout *gridLayout;
@@ -112,10 +113,4 @@ private:
     void setupButtonRow(QDialog *dialog);
 };
 
-namespace Ui {
-class dkSampleInfoDlg : public Ui_dkSampleInfoDlg
-{
-};
-} // namespace Ui
-
-#endif // UI_DKSAMPLEINFODLG_H
+#endif // DKSAMPLEINFOFORM_H

@@ -1,4 +1,4 @@
-#include "ui_dksampleinfodlg.h"
+#include "dksampleinfoform.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -73,7 +73,7 @@ void addRow(QGridLayout *grid, int row, QLabel *&label, const char *labelName, T
 
 } // namespace
 
-void Ui_dkSampleInfoDlg::setupUi(QDialog *dialog)
+void DkSampleInfoForm::setupUi(QDialog *dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("dkSampleInfoDlg"));
@@ -93,7 +93,7 @@ void Ui_dkSampleInfoDlg::setupUi(QDialog *dialog)
     QMetaObject::connectSlotsByName(dialog);
 }
 
-void Ui_dkSampleInfoDlg::setupProjectGroup(QDialog *dialog)
+void DkSampleInfoForm::setupProjectGroup(QDialog *dialog)
 {
     widgetNewProject = namedWidget(dialog, "widgetNewProject");
     gridLayout_2 = addGroup(widgetNewProject, verticalLayout, groupBoxNewProject, "groupBoxNewProject", "gridLayout_2", 0);
@@ -113,7 +113,7 @@ void Ui_dkSampleInfoDlg::setupProjectGroup(QDialog *dialog)
     gridLayout->addWidget(widgetNewProject, 0, 0);
 }
 
-void Ui_dkSampleInfoDlg::setupSysConfigGroup(QDialog *dialog)
+void DkSampleInfoForm::setupSysConfigGroup(QDialog *dialog)
 {
     widgetSysConfig = namedWidget(dialog, "widgetSysConfig");
     gridLayout_3 = addGroup(widgetSysConfig, verticalLayout_2, groupBoxSysConfig, "groupBoxSysConfig", "gridLayout_3",
@@ -134,7 +134,7 @@ void Ui_dkSampleInfoDlg::setupSysConfigGroup(QDialog *dialog)
     gridLayout->addWidget(widgetSysConfig, 0, 1);
 }
 
-void Ui_dkSampleInfoDlg::setupPileGroup(QDialog *dialog)
+void DkSampleInfoForm::setupPileGroup(QDialog *dialog)
 {
     widgetPileInfo = namedWidget(dialog, "widgetPileInfo");
     gridLayout_4 = addGroup(widgetPileInfo, verticalLayout_3, groupBoxPileInfo, "groupBoxPileInfo", "gridLayout_4", 0);
@@ -148,7 +148,7 @@ void Ui_dkSampleInfoDlg::setupPileGroup(QDialog *dialog)
     gridLayout->addWidget(widgetPileInfo, 0, 2);
 }
 
-void Ui_dkSampleInfoDlg::setupSectionGroup(QDialog *dialog)
+void DkSampleInfoForm::setupSectionGroup(QDialog *dialog)
 {
     widgetSectionInfo = namedWidget(dialog, "widgetSectionInfo");
     widgetSectionInfo->setMinimumHeight(170);
@@ -215,7 +215,7 @@ void Ui_dkSampleInfoDlg::setupSectionGroup(QDialog *dialog)
     gridLayout->addWidget(widgetSectionInfo, 1, 0, 1, 3);
 }
 
-void Ui_dkSampleInfoDlg::setupButtonRow(QDialog *dialog)
+void DkSampleInfoForm::setupButtonRow(QDialog *dialog)
 {
     horizontalLayout_2 = new QHBoxLayout();
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -232,7 +232,7 @@ void Ui_dkSampleInfoDlg::setupButtonRow(QDialog *dialog)
     gridLayout->addLayout(horizontalLayout_2, 2, 0, 1, 3);
 }
 
-void Ui_dkSampleInfoDlg::retranslateUi(QDialog *dialog)
+void DkSampleInfoForm::retranslateUi(QDialog *dialog)
 {
     dialog->setWindowTitle(formText("检测参数信息"));
     groupBoxNewProject->setTitle(formText("工程信息"));

@@ -1,0 +1,26 @@
+#ifndef ROWLABELS_H
+#define ROWLABELS_H
+
+#include <QString>
+#include <QVector>
+
+// A text on a row of labels (a scale's values, its unit): the left edge and
+// the width of the text in pixels.
+struct RowLabel
+{
+    QString text;
+    int left;
+    int width;
+
+    int right() const { return left + width; }
+};
+
+// Pixels kept free between two labels of a row.
+constexpr int RowLabelGap = 3;
+
+// The labels of a row that keep clear of each other: taken in the order
+// given, a label that would come within the gap of one kept before it is
+// left out. The first labels given (a unit, a scale's start) so always show.
+QVector<RowLabel> keptApart(const QVector<RowLabel> &labels);
+
+#endif // ROWLABELS_H
