@@ -229,6 +229,17 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     return outcome;
 }
 
+static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged
+                  && OpenFile::HeaderModified == FileSaver::HeaderChanged
+                  && OpenFile::AllModified == FileSaver::AllRecordsChanged,
+              "the open file's change bits are the saver's");
+
+FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
+{
+    return SaveRequest{file.path(), file.isModified(), file.header().data(), file.groups(), file.points(),
+                       file.recordOrder()};
+}
+
 void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)
 {
     m_saverSetup = setup;

@@ -56,7 +56,7 @@ public:
         int largestSampleCount = 0;
     };
 
-    // What a save writes: the page's lists in the page's order.
+    // What a save writes: the lists of the open file in its order.
     struct SaveRequest
     {
         QString fileName;
@@ -94,6 +94,8 @@ public:
 
     // Failed after a box; the caller keeps its change marks then.
     FileSaver::Outcome save(const SaveRequest &request);
+    // What the open file holds: its path, change marks, header and lists.
+    static SaveRequest saveRequestOf(const OpenFile &file);
     // A seam for tests: runs on every saver of save() before it saves.
     void setSaverSetup(const std::function<void(FileSaver *)> &setup);
     // Asks about changes (changes != 0) of fileName: true when the road may

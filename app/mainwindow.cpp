@@ -159,7 +159,6 @@ void MainWindow::initControllers()
     initPointEditing();
     m_strengthView = std::make_unique<StrengthRegionView>(m_pCqWaveDataWidget);
     m_strengthEditing = new StrengthEditing(m_strFileHeader, m_strengthFile, m_strengthView.get(), this);
-    connect(m_strengthEditing, &StrengthEditing::fileChanged, this, &MainWindow::enableFileSave);
     connect(m_strengthEditing, &StrengthEditing::statusMessage, m_pStatusBar,
             [this](const QString &text) { m_pStatusBar->showMessage(text); });
     m_information = std::make_unique<InformationDialogs>(InformationDialogs::Parts{
@@ -177,10 +176,6 @@ void MainWindow::initPointEditing()
     m_pointEvaluation = new PointEvaluation(parts, m_pointListEditing, this);
     m_manualPicks = new ManualPicks(parts, m_pointListEditing, m_pointEvaluation, this);
     m_pointCorrections = new PointCorrections(parts, m_pointListEditing, m_pointEvaluation, this);
-    connect(m_pointListEditing, &PointListEditing::fileChanged, this, &MainWindow::enableFileSave);
-    connect(m_pointEvaluation, &PointEvaluation::fileChanged, this, &MainWindow::enableFileSave);
-    connect(m_manualPicks, &ManualPicks::fileChanged, this, &MainWindow::enableFileSave);
-    connect(m_pointCorrections, &PointCorrections::fileChanged, this, &MainWindow::enableFileSave);
     connect(m_pointListEditing, &PointListEditing::notice, this,
             [this](const QString &title, const QString &text) { m_prompts->information(title, text); });
 }
@@ -275,6 +270,8 @@ void MainWindow::createCentralWidget()
     // Undo and redo of a pick focus the point they put back.
     connect(m_crossHoleFile, &OpenFile::focusRequested, m_pHvrWaveDataWidget, &DataPageWidget::setFocusWaveIndex);
     connect(m_singleHoleFile, &OpenFile::focusRequested, m_pDkWaveDataWidget, &DataPageWidget::setFocusWaveIndex);
+    for (OpenFile *file : {m_crossHoleFile, m_singleHoleFile, m_strengthFile})
+        connect(file, &OpenFile::modifiedChanged, this, [this, file](int modified) { followChangeMarks(file, modified); });
     m_pBlankWidget = new QWidget(nullptr);
 
     m_pCentralLayout->setSpacing(pageSpacing);
@@ -386,6 +383,16 @@ void MainWindow::switchDataMode(int type)
 void MainWindow::disableFileActions(bool disable)
 {
     applyFileActionStates(*m_pActions, disable);
+    // The states leave Save off; with a file it follows the file's marks.
+    if (!disable)
+        activePage()->openFile()->tellModifiedAgain();
+}
+
+// Save is enabled while the open file of the active page has something to save.
+void MainWindow::followChangeMarks(const OpenFile *file, int modified)
+{
+    if (file == activePage()->openFile())
+        action("actionFileSave")->setEnabled(modified != 0);
 }
 
 void MainWindow::changeEvent(QEvent *event)

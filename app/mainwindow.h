@@ -333,7 +333,10 @@ private:
 
     // Editing
     void markHeaderChanged();
-    void enableFileSave();
+    // Whatever a page or a dialog marked in place reaches the open file's
+    // listeners, Save among them.
+    void tellChangeMarks();
+    void followChangeMarks(const OpenFile *file, int modified);
 
     // Tools
     // QDialog::Accepted or QDialog::Rejected.

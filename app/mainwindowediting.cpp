@@ -2,6 +2,7 @@
 // controllers (evaluation and interpretation, picks, list edits, undo).
 #include "mainwindow.h"
 
+#include "datapagewidget.h"
 #include "mainwindowactions.h"
 #include "manualpicks.h"
 #include "pointcorrections.h"
@@ -47,12 +48,12 @@ void MainWindow::checkDepthConsistency()
 void MainWindow::markHeaderChanged()
 {
     m_fileHeader->setHeaderChanged(1);
-    enableFileSave();
+    tellChangeMarks();
 }
 
-void MainWindow::enableFileSave()
+void MainWindow::tellChangeMarks()
 {
-    action("actionFileSave")->setEnabled(true);
+    activePage()->openFile()->tellModified();
 }
 
 void MainWindow::onProjectNameChanged() { markHeaderChanged(); }
@@ -85,16 +86,16 @@ void MainWindow::onPrintCtrlParamsChanged()
     markHeaderChanged();
 }
 
-void MainWindow::onWaveAnaDataChanged() { enableFileSave(); }
+void MainWindow::onWaveAnaDataChanged() { tellChangeMarks(); }
 
 void MainWindow::onManualAssistChanged()
 {
     qDebug("辅助判读线位置改变!");
     m_pointListEditing->forgetUndoHistory();
-    enableFileSave();
+    tellChangeMarks();
 }
 
-void MainWindow::onFileDataChanged() { enableFileSave(); }
+void MainWindow::onFileDataChanged() { tellChangeMarks(); }
 
 void MainWindow::onStdTypeChanged() { m_pointEvaluation->standardChanged(); }
 

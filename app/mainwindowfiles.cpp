@@ -212,7 +212,6 @@ void MainWindow::handOverPoints(const FileRoad::Opened &opened)
 void MainWindow::markAnalysed()
 {
     activePage()->openFile()->markAnalysed();
-    enableFileSave();
 }
 
 void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
@@ -275,7 +274,6 @@ void MainWindow::handOverRegions(const FileRoad::Opened &opened)
 void MainWindow::markStrAnalysed()
 {
     m_strengthFile->markAnalysed();
-    enableFileSave();
 }
 
 // Saving and closing
@@ -285,28 +283,15 @@ void MainWindow::on_actionFileSave_triggered()
     saveActiveFile();
 }
 
-static_assert(DataPageWidget::PointsModified == FileSaver::RecordsChanged
-                  && DataPageWidget::HeaderModified == FileSaver::HeaderChanged
-                  && DataPageWidget::AllModified == FileSaver::AllRecordsChanged,
-              "a page's change bits are the saver's");
-
-// The records are written in the order of the page's lists.
+// Save writes what the open file of the active page holds.
 bool MainWindow::saveActiveFile()
 {
-    DataPageWidget *page = activePage();
-    const bool strength = isStrengthMode();
-    FileRoad::SaveRequest request;
-    request.fileName = page->fileName();
-    request.changes = page->isModified();
-    request.header = strength ? m_strFileHeader.data() : m_fileHeader.data();
-    request.groups = *page->waveGroupList();
-    request.points = *page->waveData();
-    request.order = page->recordOrder();
-    const FileSaver::Outcome outcome = m_fileRoad->save(request);
+    const OpenFile *file = activePage()->openFile();
+    const FileSaver::Outcome outcome = m_fileRoad->save(FileRoad::saveRequestOf(*file));
     // The change marks stay and Save stays enabled: the edits can still be saved.
     if (outcome == FileSaver::Outcome::Failed)
         return false;
-    if (!strength && outcome == FileSaver::Outcome::UpdatedInPlace)
+    if (file->kind() != FileKind::Strength && outcome == FileSaver::Outcome::UpdatedInPlace)
         m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
     markSaved();
     return true;
@@ -314,10 +299,11 @@ bool MainWindow::saveActiveFile()
 
 void MainWindow::markSaved()
 {
-    activePage()->markSaved();
+    OpenFile *file = activePage()->openFile();
+    file->markSaved();
     clearHeaderChanged();
     clearModifiedFlags();
-    action("actionFileSave")->setEnabled(false);
+    file->tellModified();
 }
 
 void MainWindow::clearModifiedFlags()

@@ -112,7 +112,7 @@ void MainWindow::on_activeToolCurveAdjust_triggered()
     m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
     m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
     if (runDialog(m_pHvrCurveAdjustDlg.get()) == QDialog::Accepted)
-        enableFileSave();
+        tellChangeMarks();
 }
 
 void MainWindow::onCurveAdjustChanged() { m_pHvrWaveDataWidget->updateWaveWidget(false); }

@@ -27,6 +27,11 @@ void OpenFile::setHeader(const FileHeaderPtr &header)
     emit headerChanged();
 }
 
+FileSaver::SlotOrder OpenFile::recordOrder() const
+{
+    return m_kind == FileKind::Strength ? FileSaver::SlotOrder::FileOrder : FileSaver::SlotOrder::ReverseFileOrder;
+}
+
 const WaveAnalyzeInfoPtr &OpenFile::pointAt(int index) const
 {
     return sharedAt(m_points, index);
@@ -41,6 +46,28 @@ void OpenFile::setPoints(const QList<WaveAnalyzeInfoPtr> &points)
 {
     changeMarks([&] { m_points = points; });
     emit pointsReplaced(0, m_points.size() - 1);
+}
+
+void OpenFile::prependPoint(const WaveAnalyzeInfoPtr &point)
+{
+    changeMarks([&] { m_points.prepend(point); });
+    emit pointsReplaced(0, m_points.size() - 1);
+}
+
+void OpenFile::appendPoint(const WaveAnalyzeInfoPtr &point)
+{
+    changeMarks([&] { m_points.append(point); });
+    emit pointsReplaced(m_points.size() - 1, m_points.size() - 1);
+}
+
+void OpenFile::prependGroup(const WaveGroupPtr &group)
+{
+    m_groups.prepend(group);
+}
+
+void OpenFile::appendGroup(const WaveGroupPtr &group)
+{
+    m_groups.append(group);
 }
 
 void OpenFile::setGroups(const QList<WaveGroupPtr> &groups)
@@ -85,6 +112,27 @@ void OpenFile::markAnalysed()
         setHeaderChangeMark(1);
         markPoints(1);
     });
+}
+
+void OpenFile::markHeaderChanged()
+{
+    if (m_header)
+        changeMarks([this] { setHeaderChangeMark(1); });
+}
+
+void OpenFile::tellModified()
+{
+    const int modified = modifiedBits();
+    if (modified == m_toldModified)
+        return;
+    m_toldModified = modified;
+    emit modifiedChanged(modified);
+}
+
+void OpenFile::tellModifiedAgain()
+{
+    m_toldModified = modifiedBits();
+    emit modifiedChanged(m_toldModified);
 }
 
 // Only the points whose mark differs change.
@@ -163,6 +211,8 @@ void OpenFile::changeMarks(const Change &change)
     const int before = modifiedBits();
     change();
     const int after = modifiedBits();
-    if (after != before)
-        emit modifiedChanged(after);
+    if (after == before)
+        return;
+    m_toldModified = after;
+    emit modifiedChanged(after);
 }

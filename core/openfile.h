@@ -3,6 +3,7 @@
 
 #include "fileheader.h"
 #include "filekind.h"
+#include "filesaver.h"
 #include "heldrecords.h"
 #include "wavegroup.h"
 #include "waveanalyzeinfo.h"
@@ -52,9 +53,11 @@ public:
     QString path() const { return m_path; }
 
     const FileHeaderPtr &header() const { return m_header; }
-    // For those that replace the header object in place.
-    FileHeaderPtr *headerSlot() { return &m_header; }
     void setHeader(const FileHeaderPtr &header);
+
+    // How the record lists hold the file's slots: strength regions in file
+    // order, the points of the other kinds in reverse file order.
+    FileSaver::SlotOrder recordOrder() const;
 
     bool isEmpty() const { return m_points.isEmpty(); }
     int pointCount() const { return m_points.size(); }
@@ -65,10 +68,12 @@ public:
     const WaveGroupPtr &groupAt(int index) const;
     const QList<WaveAnalyzeInfoPtr> &points() const { return m_points; }
     const QList<WaveGroupPtr> &groups() const { return m_groups; }
-    // The lists themselves, for those that add records one by one; nobody
-    // hears of such changes.
-    QList<WaveAnalyzeInfoPtr> *pointList() { return &m_points; }
-    QList<WaveGroupPtr> *groupList() { return &m_groups; }
+    // For those that add records one by one, in front or at the end of a
+    // list; an added point is reported as replaced from its index on.
+    void prependPoint(const WaveAnalyzeInfoPtr &point);
+    void appendPoint(const WaveAnalyzeInfoPtr &point);
+    void prependGroup(const WaveGroupPtr &group);
+    void appendGroup(const WaveGroupPtr &group);
     void setPoints(const QList<WaveAnalyzeInfoPtr> &points);
     void setGroups(const QList<WaveGroupPtr> &groups);
     // Empties both record lists; header, folder and path stay.
@@ -84,6 +89,14 @@ public:
     // text becomes "ANA", the header's change byte and every point's mark
     // are set.
     void markAnalysed();
+    // Sets the change byte of the header that the kind uses.
+    void markHeaderChanged();
+    // Whoever set a change mark in place (a point's modified byte, the
+    // header's change byte) calls this, so that the listeners hear of it.
+    void tellModified();
+    // Tells isModified() once more, for a listener that has set its state
+    // aside.
+    void tellModifiedAgain();
 
     // HeaderModified when the kind's change byte of the header is set, ORed
     // with PointsModified when a point is marked; all three bits after a
@@ -108,8 +121,8 @@ signals:
     // detached from undo states.
     void pointsReplaced(int first, int last);
     void headerChanged();
-    // An operation of this object changed isModified(); changes made in place
-    // through the lists or the header are not seen.
+    // An operation of this object changed isModified(), or tellModified()
+    // found it changed since it was last told.
     void modifiedChanged(int modified);
     void focusRequested(qint64 focus);
 
@@ -129,6 +142,8 @@ private:
     QList<WaveAnalyzeInfoPtr> m_points;
     bool m_savedSinceLoad = false;
     bool m_stateRestoredSinceSave = false;
+    // What modifiedChanged told last.
+    int m_toldModified = 0;
 };
 
 #endif // OPENFILE_H

@@ -196,7 +196,6 @@ void ManualPicks::tableValueChanged(int index, int column, float value)
         record->newPosition = point->ampPos[s];
         point->manualAmp[s] = value;
         point->sectionResult[s][QuantityAmplitude] = value;
-        emit fileChanged();
     } else {
         const float offset =
             point->sectionResult[s][QuantityDelay] - m_parts.header->calibZero(s) - point->timeAmend[s];

@@ -29,9 +29,6 @@ public:
     // A typed time moves the first arrival to the sample of that time.
     void tableValueChanged(int index, int column, float value);
 
-signals:
-    void fileChanged();
-
 private:
     struct Pick
     {

@@ -10,7 +10,6 @@
 #include "pointresults.h"
 #include "pointview.h"
 #include "tubeinclination.h"
-#include "viewstate.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ void PointCorrections::holeDistancesChanged()
 {
     qDebug("管距改变!\r\n");
     const int standard = m_parts.header->checkStandard();
-    if (isSingleHoleMode()) {
+    if (m_parts.activeView->openFile()->kind() == FileKind::SingleHole) {
         setHoleDistances(0, singleHoleChannels - 1);
         m_evaluation->calcSectionCriticalValues(-1, standard, false);
     } else {
@@ -84,7 +83,7 @@ void PointCorrections::setHoleDistances(int firstSection, int lastSection)
     for (int i = 0; i < file->pointCount(); ++i) {
         for (int s = firstSection; s <= lastSection; ++s) {
             const qint32 distance = m_parts.header->holeDistance(s);
-            if (isSingleHoleMode())
+            if (file->kind() == FileKind::SingleHole)
                 qDebug("nHoleDistance[%02d] ... %d", s, distance);
             changed = setPointDistance(file->pointAt(i).data(), file->groupAt(i).data(), s, distance) || changed;
         }
@@ -103,8 +102,7 @@ void PointCorrections::filterWaves(const WaveFilterChoice &choice)
     if (choice.order != header->filterOrder())
         header->setFilterOrder(choice.order);
     filterActiveWaves(choice);
-    header->setHeaderChanged(1);
-    emit fileChanged();
+    m_parts.activeView->openFile()->markHeaderChanged();
     m_parts.activeView->updateWaveWidget(false);
 }
 
@@ -208,7 +206,6 @@ void PointCorrections::singleHoleProjectEdited(int paramBits) { singleHoleHeader
 void PointCorrections::singleHoleSampleEdited(int paramBits)
 {
     singleHoleHeaderEdited(paramBits, true);
-    emit fileChanged();
 }
 
 void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
@@ -243,8 +240,7 @@ void PointCorrections::zeroCalibrationsEdited(const ZeroCalibrations &before)
     if (after == before)
         return;
     m_lists->forgetUndoHistory();
-    m_parts.header->setHeaderChanged(1);
-    emit fileChanged();
+    m_parts.activeView->openFile()->markHeaderChanged();
     for (int s = 0; s < m_parts.header->usableSectionCount(); ++s) {
         if (after[size_t(s)] != before[size_t(s)])
             m_evaluation->recalibrateSection(s);
@@ -255,8 +251,7 @@ void PointCorrections::zeroCalibrationsEdited(const ZeroCalibrations &before)
 void PointCorrections::headerEdited(PointView *view)
 {
     view->updateInfoWidget();
-    m_parts.header->setHeaderChanged(1);
-    emit fileChanged();
+    view->openFile()->markHeaderChanged();
 }
 
 void PointCorrections::detectDepthEdited(PointView *view, SpacingRounding rounding)

@@ -59,17 +59,13 @@ public:
     void crossHoleDepthEdited();
     // A single-hole dialog changed the detected depth, the distances, the
     // zero calibrations (both channels are evaluated again) or other header
-    // fields, as paramBits tell. After the sample dialog there is something
-    // to save in any case.
+    // fields, as paramBits tell; each of them leaves a change mark.
     void singleHoleProjectEdited(int paramBits);
     void singleHoleSampleEdited(int paramBits);
     // A dialog wrote the zero calibrations of the cross-hole header; those
     // that differ from before reach the file like any other header edit, and
     // the times of their sections follow at once.
     void zeroCalibrationsEdited(const ZeroCalibrations &before);
-
-signals:
-    void fileChanged();
 
 private:
     void setHoleDistances(int firstSection, int lastSection);

@@ -6,7 +6,6 @@
 #include "pointlistediting.h"
 #include "pointview.h"
 #include "sectionevaluation.h"
-#include "viewstate.h"
 
 #include <QUndoStack>
 
@@ -37,22 +36,19 @@ void PointEvaluation::calcSectionMainFreq(int section, bool keepFlags)
 
 void PointEvaluation::calcSectionPsd(int section, bool keepFlags)
 {
-    if (m_lists->evaluate([=](SectionEvaluation *evaluation) { return evaluation->calcSectionPsd(section, keepFlags); }))
-        emit fileChanged();
+    m_lists->evaluate([=](SectionEvaluation *evaluation) { return evaluation->calcSectionPsd(section, keepFlags); });
 }
 
 void PointEvaluation::calcSectionCriticalValues(int section, int standard, bool keepFlags)
 {
-    if (m_lists->evaluate([=](SectionEvaluation *evaluation) {
-            return evaluation->calcSectionCriticalValues(section, standard, keepFlags);
-        }))
-        emit fileChanged();
+    m_lists->evaluate([=](SectionEvaluation *evaluation) {
+        return evaluation->calcSectionCriticalValues(section, standard, keepFlags);
+    });
 }
 
 void PointEvaluation::calcAllProfileParams(bool keepFlags)
 {
-    if (m_lists->evaluate([=](SectionEvaluation *evaluation) { return evaluation->calcAllProfileParams(keepFlags); }))
-        emit fileChanged();
+    m_lists->evaluate([=](SectionEvaluation *evaluation) { return evaluation->calcAllProfileParams(keepFlags); });
 }
 
 void PointEvaluation::modifiedFileVersion2Newest()
@@ -62,19 +58,17 @@ void PointEvaluation::modifiedFileVersion2Newest()
 
 void PointEvaluation::markEmptySections()
 {
-    if (m_lists->evaluate([](SectionEvaluation *evaluation) { return evaluation->markEmptySections(); }))
-        emit fileChanged();
+    m_lists->evaluate([](SectionEvaluation *evaluation) { return evaluation->markEmptySections(); });
 }
 
 void PointEvaluation::recalibrateSection(int section)
 {
     const int standard = m_parts.header->checkStandard();
-    if (m_lists->evaluate([section, standard](SectionEvaluation *evaluation) {
-            const bool resultsChanged = evaluation->calcSectionResults(section, false);
-            const bool psdChanged = evaluation->calcSectionPsd(section, false);
-            return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged || resultsChanged;
-        }))
-        emit fileChanged();
+    m_lists->evaluate([section, standard](SectionEvaluation *evaluation) {
+        evaluation->calcSectionResults(section, false);
+        evaluation->calcSectionPsd(section, false);
+        evaluation->calcSectionCriticalValues(section, standard, false);
+    });
 }
 
 // Reports after ASTM D6760-14 carry no data table.
@@ -89,9 +83,9 @@ void PointEvaluation::standardChanged()
 
 void PointEvaluation::thresholdChanged()
 {
-    m_parts.header->setHeaderChanged(1);
-    emit fileChanged();
-    if (m_parts.activeView->openFile()->kind() == FileKind::SingleHole)
+    OpenFile *file = m_parts.activeView->openFile();
+    file->markHeaderChanged();
+    if (file->kind() == FileKind::SingleHole)
         interpretAllSections();
     else
         interpretSection();
@@ -101,7 +95,7 @@ void PointEvaluation::interpretSection()
 {
     // The strength page has no sections; its edits have no undo.
     PointView *view = m_parts.activeView;
-    if (isStrengthMode() || view->openFile()->isEmpty())
+    if (view->openFile()->kind() == FileKind::Strength || view->openFile()->isEmpty())
         return;
     const InterpretationStatePtr before = beginInterpretation();
     const int s = focusSection(view->focusWaveIndex());

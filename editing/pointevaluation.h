@@ -11,7 +11,7 @@ class PointListEditing;
 // The evaluation of the open cross-hole or single-hole file of the active
 // page (section -1: every section) and the automatic interpretation, which
 // is undoable. With keepFlags false the visited points count as changed;
-// whatever marks the header or a point as changed emits fileChanged.
+// the open file tells of the marks.
 class PointEvaluation : public QObject
 {
     Q_OBJECT
@@ -44,9 +44,6 @@ public:
     // single-hole file is interpreted again on both channels, a cross-hole
     // file on the focused section.
     void thresholdChanged();
-
-signals:
-    void fileChanged();
 
 private:
     InterpretationStatePtr beginInterpretation() const;

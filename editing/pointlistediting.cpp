@@ -12,7 +12,6 @@
 #include "sectionevaluation.h"
 #include "settings.h"
 #include "undocmdhelper.h"
-#include "viewstate.h"
 
 #include <QUndoStack>
 
@@ -49,7 +48,6 @@ void PointListEditing::setActivePointLists(const PointLists &lists)
     OpenFile *file = activeFile();
     file->setGroups(lists.groups);
     file->setPoints(lists.points);
-    emit pointsReplaced(lists.points);
 }
 
 qint64 PointListEditing::activeFocus() const
@@ -95,27 +93,26 @@ int PointListEditing::pointSpacing() const
     return sampleStepFromCode(m_header->sampleStep());
 }
 
-bool PointListEditing::evaluate(const EvaluationStep &step)
+void PointListEditing::evaluate(const EvaluationStep &step)
 {
-    const SectionEvaluation::Mode mode =
-        isSingleHoleMode() ? SectionEvaluation::SingleHoleMode : SectionEvaluation::CrossHoleMode;
+    const SectionEvaluation::Mode mode = activeFile()->kind() == FileKind::SingleHole
+                                             ? SectionEvaluation::SingleHoleMode
+                                             : SectionEvaluation::CrossHoleMode;
     const PointLists lists = activePointLists();
     SectionEvaluation evaluation(m_header.data(), lists.points, lists.groups, mode, isManualAssistEnabled());
-    const bool marked = step(&evaluation);
+    step(&evaluation);
     if (evaluation.points() != lists.points || evaluation.groups() != lists.groups)
         setActivePointLists(PointLists{evaluation.points(), evaluation.groups()});
-    return marked;
+    activeFile()->tellModified();
 }
 
 void PointListEditing::evaluateSection(int section)
 {
     const int standard = m_header->checkStandard();
-    const bool changed = evaluate([section, standard](SectionEvaluation *evaluation) {
-        const bool psdChanged = evaluation->calcSectionPsd(section, false);
-        return evaluation->calcSectionCriticalValues(section, standard, false) || psdChanged;
+    evaluate([section, standard](SectionEvaluation *evaluation) {
+        evaluation->calcSectionPsd(section, false);
+        evaluation->calcSectionCriticalValues(section, standard, false);
     });
-    if (changed)
-        emit fileChanged();
 }
 
 void PointListEditing::detachRecords(int first, int last)
@@ -143,8 +140,7 @@ void PointListEditing::checkDepthConsistency()
             return;
         qDebug("%s ... %f, %f", logText, double(stored), double(measured));
         (m_header.data()->*set)(measured);
-        m_header->setHeaderChanged(1);
-        emit fileChanged();
+        activeFile()->markHeaderChanged();
     };
     align(m_header->detectDepth(), last, &FileHeader::setDetectDepth, "初始深度不一致，以实际测量为准 d0, d1");
     align(m_header->endDepth(), first, &FileHeader::setEndDepth, "结束深度不一致，以实际测量为准 d0, d1");
@@ -240,7 +236,7 @@ void PointListEditing::pasteRows()
 
 void PointListEditing::pasteChannel(int channel, const char *notSingleHoleLog)
 {
-    if (!isSingleHoleMode()) {
+    if (activeFile()->kind() != FileKind::SingleHole) {
         qDebug("%s", notSingleHoleLog);
         return;
     }
@@ -340,8 +336,7 @@ void PointListEditing::changeDetectDepth(int dataNum)
 {
     qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
     forgetUndoHistory();
-    m_header->setHeaderChanged(1);
-    emit fileChanged();
+    activeFile()->markHeaderChanged();
     const int section = focusSection(activeFocus());
     PointLists lists = activePointLists();
     const int count = lists.count();
@@ -388,7 +383,6 @@ void PointListEditing::afterUndoStep(UndoCommandType cmdType, bool bIsUp)
     if (cmdType >= UNDO_PASTE)
         checkDepthConsistency();
     m_view->updateWaveWidget(false);
-    emit pointsReplaced(activePointLists().points);
 }
 
 // When the deleted rows ran to the end of the list the focus goes to the new

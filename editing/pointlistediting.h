@@ -52,14 +52,14 @@ public:
     void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
 
     // Runs step on an evaluation of the active page's points; the records it
-    // had to copy go into the lists of its open file. Returns what step
-    // returns.
-    using EvaluationStep = std::function<bool(SectionEvaluation *)>;
-    bool evaluate(const EvaluationStep &step);
+    // had to copy go into the lists of its open file, which then tells of
+    // its change marks.
+    using EvaluationStep = std::function<void(SectionEvaluation *)>;
+    void evaluate(const EvaluationStep &step);
     // Every change of the active page's records in place goes through here
     // first: records of points first..last that an undo state holds are
     // replaced by copies of their own in the open file of the page, which
-    // reports it with pointsReplaced; the views then get them.
+    // reports it with its pointsReplaced; the views then get them.
     void detachRecords(int first, int last);
     // Every edit without an undo step of its own that changes records or
     // section statistics calls this when it is applied: the undo history
@@ -69,10 +69,6 @@ public:
     void checkDepthConsistency();
 
 signals:
-    // Something is left to save.
-    void fileChanged();
-    // The open file holds new point records.
-    void pointsReplaced(const QList<WaveAnalyzeInfoPtr> &points);
     // A refusal the user is told of in an information box.
     void notice(const QString &title, const QString &text);
     // The copy buffer was filled or emptied; rows: hasCopiedRows().

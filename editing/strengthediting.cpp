@@ -97,15 +97,14 @@ void StrengthEditing::parametersEdited()
 
 void StrengthEditing::markHeaderChanged()
 {
-    m_header->setStrengthHeaderChanged(1);
-    emit fileChanged();
+    m_file->markHeaderChanged();
 }
 
 void StrengthEditing::finishEdit()
 {
     updateStrengthResults();
     m_view->updateWaveWidget(false);
-    emit fileChanged();
+    m_file->tellModified();
 }
 
 void StrengthEditing::testAngleChanged(int region, int angle)

@@ -12,8 +12,8 @@ class RegionView;
 
 // The edits of an open strength file, on its regions and the strength
 // header: each writes its value, runs the stages that depend on it and the
-// strength stage, and repaints. They have no undo. Every edit that leaves
-// something to save emits fileChanged.
+// strength stage, and repaints. They have no undo. The open file tells of
+// the change marks an edit leaves.
 class StrengthEditing : public QObject
 {
     Q_OBJECT
@@ -60,7 +60,6 @@ public:
     void parametersEdited();
 
 signals:
-    void fileChanged();
     // A note for the status line.
     void statusMessage(const QString &text);
 

@@ -25,8 +25,10 @@
 //   the records that really change are copied.
 // - A pick keeps what it changed in that section of the point and looks the
 //   point up by index, since the record may have been copied since.
-// - The header is the window's one object; a command keeps the section
-//   statistics of its states, never the header itself.
+// - The header is the window's one object. A command keeps a pointer to it
+//   (its record's header) and the section statistics of its states, which
+//   it puts back into that header; a section paste also keeps copies of the
+//   header's values before and after, since it changes the section's fields.
 // - Deleting a command (stack limit, new push after undo, file opened)
 //   releases its holds; records no list holds any more go with it. The
 //   helper lives as long as the window.

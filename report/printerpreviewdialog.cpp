@@ -121,12 +121,12 @@ FileHeaderPtr PrinterPreviewDialog::strFileHeader() const
 
 void PrinterPreviewDialog::addWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    fedPointFile()->pointList()->prepend(waveData);
+    fedPointFile()->prependPoint(waveData);
 }
 
 void PrinterPreviewDialog::addStrWaveData(const WaveAnalyzeInfoPtr &waveData)
 {
-    fedStrengthFile()->pointList()->append(waveData);
+    fedStrengthFile()->appendPoint(waveData);
 }
 
 void PrinterPreviewDialog::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)

@@ -64,13 +64,12 @@ void ShowCqWaveDataWidget::clearData()
 
 void ShowCqWaveDataWidget::appendWaveGroup(const WaveGroupPtr &waveGroup)
 {
-    waveGroupList()->append(waveGroup);
+    openFile()->appendGroup(waveGroup);
 }
 
 void ShowCqWaveDataWidget::appendWaveData(const WaveAnalyzeInfoPtr &region)
 {
-    waveData()->append(region);
-    m_pWaveWidget->appendWaveData(region);
+    openFile()->appendPoint(region);
 }
 
 void ShowCqWaveDataWidget::showWaveData(const QList<WaveAnalyzeInfoPtr> &regions)

@@ -31,7 +31,6 @@ public:
     using DataPageWidget::fileHeader;
     void clearData() override;
     // The regions run in file order.
-    FileSaver::SlotOrder recordOrder() const override { return FileSaver::SlotOrder::FileOrder; }
     void appendWaveGroup(const WaveGroupPtr &waveGroup);
     using DataPageWidget::waveGroupCount;
     void appendWaveData(const WaveAnalyzeInfoPtr &region);

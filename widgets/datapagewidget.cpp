@@ -143,9 +143,9 @@ void DataPageWidget::markStateRestored()
     m_openFile->markStateRestored();
 }
 
-FileHeaderPtr *DataPageWidget::fileHeader()
+const FileHeaderPtr *DataPageWidget::fileHeader() const
 {
-    return m_openFile->headerSlot();
+    return &m_openFile->header();
 }
 
 int DataPageWidget::browseFile()
@@ -153,9 +153,9 @@ int DataPageWidget::browseFile()
     return m_pFileListWidget->browseFile(m_openFile->folder()) ? 1 : 0;
 }
 
-QList<WaveAnalyzeInfoPtr> *DataPageWidget::waveData()
+const QList<WaveAnalyzeInfoPtr> *DataPageWidget::waveData() const
 {
-    return m_openFile->pointList();
+    return &m_openFile->points();
 }
 
 void DataPageWidget::setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList)
@@ -168,9 +168,9 @@ bool DataPageWidget::detachHeldRecords(int first, int last)
     return m_openFile->detachHeldRecords(first, last);
 }
 
-QList<WaveGroupPtr> *DataPageWidget::waveGroupList()
+const QList<WaveGroupPtr> *DataPageWidget::waveGroupList() const
 {
-    return m_openFile->groupList();
+    return &m_openFile->groups();
 }
 
 int DataPageWidget::waveGroupCount() const

@@ -2,7 +2,6 @@
 #define DATAPAGEWIDGET_H
 
 #include "fileheader.h"
-#include "filesaver.h"
 #include "openfile.h"
 
 #include <QList>
@@ -52,14 +51,14 @@ public:
     const WaveAnalyzeInfoPtr &waveDataAt(int index) const;
     // A null pointer for an index outside the list.
     const WaveGroupPtr &waveGroupAt(int index) const;
-    QList<WaveAnalyzeInfoPtr> *waveData();
+    const QList<WaveAnalyzeInfoPtr> *waveData() const;
     void setWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList);
     // Every change of this page's records in place goes through here first:
     // records of points first..last that an undo state holds are replaced by
     // copies of their own, in the open file and so in the views. Returns
     // whether a record was replaced.
     bool detachHeldRecords(int first, int last);
-    QList<WaveGroupPtr> *waveGroupList();
+    const QList<WaveGroupPtr> *waveGroupList() const;
     void setWaveGroupList(const QList<WaveGroupPtr> &waveGroupList);
 
     // The focused point: section or channel in bits 16..31, point in bits 0..15.
@@ -81,9 +80,6 @@ public:
     // 0 waveform, 1 spectrum.
     virtual void setWaveDispType(int type) = 0;
     virtual void setWaveSpaceScale(float level) { Q_UNUSED(level) }
-    // How the record lists hold the file's slots: points in reverse file
-    // order unless the page says otherwise.
-    virtual FileSaver::SlotOrder recordOrder() const { return FileSaver::SlotOrder::ReverseFileOrder; }
     // Horizontal stretch of the waves, on a page whose views offer it.
     virtual bool canStretchHorizontally() const { return false; }
     virtual void setHStretch(bool on) { Q_UNUSED(on) }
@@ -123,7 +119,7 @@ protected:
                    QWidget *parent);
 
     // Made public by the pages that offer them.
-    FileHeaderPtr *fileHeader();
+    const FileHeaderPtr *fileHeader() const;
     int browseFile();
     int waveGroupCount() const;
     FileListWidget *fileListWidget() const;

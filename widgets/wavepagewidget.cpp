@@ -23,13 +23,12 @@ void WavePageWidget::connectPanes()
 
 void WavePageWidget::prependWaveGroup(const WaveGroupPtr &waveGroup)
 {
-    waveGroupList()->prepend(waveGroup);
+    openFile()->prependGroup(waveGroup);
 }
 
 void WavePageWidget::prependWaveData(const WaveAnalyzeInfoPtr &point)
 {
-    waveData()->prepend(point);
-    m_pPanes->prependWaveData(point);
+    openFile()->prependPoint(point);
 }
 
 qint64 WavePageWidget::focusWaveIndex() const

@@ -65,6 +65,8 @@ private slots:
     void saveQuestion_data();
     void saveQuestion();
     void failedSaveSaysSo();
+    void saveRequestIsWhatTheFileHolds_data();
+    void saveRequestIsWhatTheFileHolds();
     void saveAsProposesRawDataName();
     void saveAsOfMissingSource();
     void unfinishedSaveIsSettled_data();
@@ -423,6 +425,39 @@ void TestFileRoad::failedSaveSaysSo()
 
     QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：目标不是普通文件").arg(path)});
     QVERIFY(QDir(path).isEmpty());
+}
+
+void TestFileRoad::saveRequestIsWhatTheFileHolds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("order");
+    QTest::newRow("cross-hole") << int(FileKind::CrossHole) << int(FileSaver::SlotOrder::ReverseFileOrder);
+    QTest::newRow("single-hole") << int(FileKind::SingleHole) << int(FileSaver::SlotOrder::ReverseFileOrder);
+    QTest::newRow("strength") << int(FileKind::Strength) << int(FileSaver::SlotOrder::FileOrder);
+}
+
+void TestFileRoad::saveRequestIsWhatTheFileHolds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, order);
+    OpenFile file{FileKind(kind)};
+    file.setPath(QStringLiteral("/piles/p1.tmu"));
+    const auto header = FileHeaderPtr::create();
+    file.setHeader(header);
+    const QList<WaveGroupPtr> groups{WaveGroupPtr::create(), WaveGroupPtr::create()};
+    const QList<WaveAnalyzeInfoPtr> points{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
+    file.setGroups(groups);
+    file.setPoints(points);
+    file.markHeaderChanged();
+
+    const FileRoad::SaveRequest request = FileRoad::saveRequestOf(file);
+
+    QCOMPARE(request.fileName, QStringLiteral("/piles/p1.tmu"));
+    QCOMPARE(request.changes, int(FileSaver::HeaderChanged));
+    QCOMPARE(request.header, header.data());
+    QCOMPARE(request.groups, groups);
+    QCOMPARE(request.points, points);
+    QCOMPARE(int(request.order), order);
 }
 
 void TestFileRoad::saveAsProposesRawDataName()

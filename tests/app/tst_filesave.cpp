@@ -89,6 +89,8 @@ private slots:
     void inPlaceSaveWritesOnlyTheChange_data();
     void inPlaceSaveWritesOnlyTheChange();
     void deletedPointRewritesTheFile();
+    void saveFollowsTheOpenFilesMarks_data();
+    void saveFollowsTheOpenFilesMarks();
     void failedSaveKeepsTheChanges_data();
     void failedSaveKeepsTheChanges();
     void closeQuestion_data();
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<MainWindow> open(const QString &fileName);
     QList<WaveAnalyzeInfoPtr> points() const;
     QList<WaveGroupPtr> groups() const;
+    OpenFile *openFile() const;
     int changes() const;
     bool isSaveEnabled() const;
     void changePoint(int index);
@@ -172,6 +175,15 @@ QList<WaveGroupPtr> TestFileSave::groups() const
     for (int region = 0; region < page->waveCount(); ++region)
         regions.append(page->waveGroupAt(region));
     return regions;
+}
+
+OpenFile *TestFileSave::openFile() const
+{
+    if (isSingleHoleMode())
+        return m_window->findChild<ShowDkWaveDataWidget *>()->openFile();
+    if (isStrengthMode())
+        return m_window->findChild<ShowCqWaveDataWidget *>()->openFile();
+    return m_window->findChild<ShowHvrWaveDataWidget *>()->openFile();
 }
 
 int TestFileSave::changes() const
@@ -285,8 +297,8 @@ void TestFileSave::deletedPointRewritesTheFile()
     m_window = open(fileName);
     auto *page = m_window->findChild<ShowHvrWaveDataWidget *>();
     const qint32 deepestDepth = page->waveDataAt(PointCount - 1)->depth;
-    page->waveData()->removeFirst();
-    page->waveGroupList()->removeFirst();
+    page->setWaveGroupList(page->waveGroupList()->mid(1));
+    page->setWaveData(page->waveData()->mid(1));
     changePoint(0);
 
     m_window->on_actionFileSave_triggered();
@@ -297,6 +309,39 @@ void TestFileSave::deletedPointRewritesTheFile()
     WaveAnalyzeInfo firstStored;
     std::memcpy(&firstStored, bytes.constData() + TmuLayout::analysisOffset(PointCount - 1, 0), WAVE_ANALYZE_INFO_SIZE);
     QCOMPARE(firstStored.depth, deepestDepth);
+}
+
+void TestFileSave::saveFollowsTheOpenFilesMarks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("header"); // else every point is marked
+    for (const bool header : {true, false}) {
+        const char *what = header ? "header" : "points";
+        QTest::addRow("cross-hole %s", what) << int(GeneratorOptions::CrossHole) << header;
+        QTest::addRow("single-hole %s", what) << int(GeneratorOptions::SingleHole) << header;
+        QTest::addRow("strength %s", what) << int(GeneratorOptions::Strength) << header;
+    }
+}
+
+// A mark the open file makes reaches Save without the window, and a save
+// takes it away again.
+void TestFileSave::saveFollowsTheOpenFilesMarks()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, header);
+    m_window = open(generate(GeneratorOptions::Kind(kind), true));
+    QVERIFY(!isSaveEnabled());
+
+    if (header)
+        openFile()->markHeaderChanged();
+    else
+        openFile()->setPointsModified(1);
+
+    QCOMPARE(changes(), header ? OpenFile::HeaderModified : OpenFile::PointsModified);
+    QVERIFY(isSaveEnabled());
+    m_window->on_actionFileSave_triggered();
+    QCOMPARE(changes(), 0);
+    QVERIFY(!isSaveEnabled());
 }
 
 void TestFileSave::failedSaveKeepsTheChanges_data()

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -273,7 +274,13 @@ void TestForwardedCommands::curveAdjustEnablesSaveWhenAccepted()
     QAction *save = m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly);
     QVERIFY(!save->isEnabled());
 
-    accept ? m_dialogs->accept() : m_dialogs->reject();
+    // Accepted as the user does, by OK, which marks the header.
+    if (accept)
+        m_dialogs->answers << [](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
+        };
+    else
+        m_dialogs->reject();
     m_window->on_activeToolCurveAdjust_triggered();
     QCOMPARE(m_dialogs->shown.size(), shown ? 1 : 0);
     QCOMPARE(save->isEnabled(), saveEnabled);

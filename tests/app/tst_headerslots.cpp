@@ -97,18 +97,21 @@ void TestHeaderSlots::crossHoleSlots_data()
 }
 
 // Every slot enables Save; the header slots also make the page report a
-// changed header, which the close question then offers to save.
+// changed header, which the close question then offers to save. The other
+// slots follow a view that marked a point in place.
 void TestHeaderSlots::crossHoleSlots()
 {
     QFETCH(QByteArray, slot);
     QFETCH(bool, marksHeader);
     openFile(GeneratorOptions::CrossHole);
+    if (!marksHeader)
+        m_hvrPage->waveDataAt(0)->modified = 1;
 
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
 
     QVERIFY(saveAction()->isEnabled());
     QCOMPARE(m_printer->fileHeader()->headerChanged(), quint8(marksHeader ? 1 : 0));
-    QCOMPARE(m_hvrPage->isModified(), marksHeader ? 2 : 0);
+    QCOMPARE(m_hvrPage->isModified(), marksHeader ? OpenFile::HeaderModified : OpenFile::PointsModified);
 }
 
 void TestHeaderSlots::componentName_data()

@@ -94,7 +94,10 @@ void TestInterpretation::strengthFileIsInterpretedWithoutUndo()
     QVERIFY(point < WaveAnalyzeInfo::StrengthPoints);
     const int timePos = region->timePos[point];
     region->timePos[point] = timePos + 50;
-    action("actionFileSave")->setEnabled(false);
+    // Saved, the file holds no change mark: Save is off until the
+    // interpretation marks what it changed.
+    m_window->on_actionFileSave_triggered();
+    QVERIFY(!action("actionFileSave")->isEnabled());
     m_window->on_actionEditAllInterpretation_triggered();
     QCOMPARE(undoStack()->count(), 0);
     QCOMPARE(region->timePos[point], timePos);

@@ -38,6 +38,8 @@ private slots:
     void rawFileIsMarkedAnalysed_data();
     void rawFileIsMarkedAnalysed();
     void snapshotSeesNoLaterChange();
+    void marksInPlaceAreTold();
+    void addedRecordsAreHeard();
 };
 
 void TestOpenFile::modifiedBitsFollowTheKindsChangeByte_data()
@@ -225,7 +227,7 @@ void TestOpenFile::snapshotSeesNoLaterChange()
     header->setProjectName(QStringLiteral("bridge"));
     file.setHeader(header);
     fill(&file, 2);
-    file.pointList()->append(WaveAnalyzeInfoPtr());
+    file.appendPoint(WaveAnalyzeInfoPtr());
 
     const WaveAnalyzeInfoPtr changed = file.pointAt(1);
     const OpenFile::Snapshot snapshot = file.snapshot();
@@ -233,7 +235,7 @@ void TestOpenFile::snapshotSeesNoLaterChange()
     header->setProjectName(QStringLiteral("changed"));
     QVERIFY(file.detachHeldRecords(1, 1));
     file.pointAt(1)->depth = 999;
-    file.pointList()->removeFirst();
+    file.setPoints(file.points().mid(1));
 
     QCOMPARE(snapshot.kind, FileKind::Strength);
     QCOMPARE(snapshot.folder, QStringLiteral("/data"));
@@ -246,6 +248,54 @@ void TestOpenFile::snapshotSeesNoLaterChange()
     QCOMPARE(file.pointAt(0)->depth, 999);
     QVERIFY(points.at(2).isNull());
     QVERIFY(OpenFile(FileKind::CrossHole).snapshot().header.isNull());
+}
+
+// Marks set in place are heard once they are told, each state once; the
+// header mark is the kind's change byte.
+void TestOpenFile::marksInPlaceAreTold()
+{
+    OpenFile file(FileKind::Strength);
+    auto header = FileHeaderPtr::create();
+    file.setHeader(header);
+    fill(&file, 2);
+    QSignalSpy modified(&file, &OpenFile::modifiedChanged);
+
+    file.pointAt(1)->modified = 1;
+    file.tellModified();
+    file.tellModified();
+    file.markHeaderChanged();
+    file.markHeaderChanged();
+
+    QCOMPARE(header->strengthHeaderChanged(), quint8(1));
+    QCOMPARE(header->headerChanged(), quint8(0));
+    QCOMPARE(modified.count(), 2);
+    QCOMPARE(modified.at(0).at(0).toInt(), OpenFile::PointsModified);
+    QCOMPARE(modified.at(1).at(0).toInt(), OpenFile::PointsModified | OpenFile::HeaderModified);
+}
+
+// A record added one by one reaches the listeners, with its mark.
+void TestOpenFile::addedRecordsAreHeard()
+{
+    OpenFile file(FileKind::CrossHole);
+    file.setHeader(FileHeaderPtr::create());
+    QSignalSpy replaced(&file, &OpenFile::pointsReplaced);
+    QSignalSpy modified(&file, &OpenFile::modifiedChanged);
+    auto marked = WaveAnalyzeInfoPtr::create();
+    marked->modified = 1;
+
+    file.prependGroup(WaveGroupPtr::create());
+    file.prependPoint(WaveAnalyzeInfoPtr::create());
+    file.appendGroup(WaveGroupPtr::create());
+    file.appendPoint(marked);
+
+    QCOMPARE(file.pointCount(), 2);
+    QCOMPARE(file.groupCount(), 2);
+    QCOMPARE(file.pointAt(1), marked);
+    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(replaced.at(0), (QVariantList{0, 0}));
+    QCOMPARE(replaced.at(1), (QVariantList{1, 1}));
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified.at(0).at(0).toInt(), OpenFile::PointsModified);
 }
 
 QTEST_GUILESS_MAIN(TestOpenFile)

@@ -51,6 +51,17 @@ public:
         file->setHeader(header);
         return header;
     }
+
+    // A new open file of kind with the header and the records of source,
+    // which may be the view's own file.
+    void openCopy(const OpenFile &source, FileKind kind)
+    {
+        auto copy = std::make_unique<OpenFile>(kind);
+        copy->setGroups(source.groups());
+        copy->setPoints(source.points());
+        copy->setHeader(source.header());
+        file = std::move(copy);
+    }
 };
 
 #endif // LISTVIEW_H

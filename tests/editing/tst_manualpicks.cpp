@@ -6,7 +6,6 @@
 #include "pointlistediting.h"
 #include "recordbytes.h"
 #include "undocmdhelper.h"
-#include "viewstate.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -49,8 +48,6 @@ private:
 
 void TestManualPicks::init()
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
     m_undoStack.clear();
     m_header = m_view.openGenerated(6);
     connect(m_view.file.get(), &OpenFile::focusRequested, [this](qint64 focus) { m_view.focus = focus; });

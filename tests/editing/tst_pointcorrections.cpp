@@ -8,7 +8,6 @@
 #include "pointlistediting.h"
 #include "recordbytes.h"
 #include "undocmdhelper.h"
-#include "viewstate.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -67,13 +66,12 @@ Q_DECLARE_METATYPE(Edit)
 
 void TestPointCorrections::init()
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
     m_undoStack.clear();
     m_header = m_view.openGenerated(PointCount);
     m_header->setHeaderChanged(0);
     m_view.infoReloads = 0;
     m_view.repaints = 0;
+    m_singleHoleView.openCopy(*m_view.file, FileKind::SingleHole);
     m_singleHoleView.infoReloads = 0;
     const EditingParts parts{m_header, &m_view, &m_view, &m_singleHoleView, &m_undoStack, &m_helper};
     m_editing = std::make_unique<PointListEditing>(parts);
@@ -108,7 +106,7 @@ void TestPointCorrections::detectedDepthMovesByWholeSpacings()
     QVERIFY(spacing > 0);
     const qint32 lastDepth = m_view.file->pointAt(PointCount - 1)->depth;
     m_header->setDetectDepth(float((lastDepth + spacings * spacing) / millimetresPerMetre));
-    QSignalSpy fileChanged(m_editing.get(), &PointListEditing::fileChanged);
+    QSignalSpy fileChanged(m_view.file.get(), &OpenFile::modifiedChanged);
 
     m_corrections->crossHoleDepthEdited();
 
@@ -132,7 +130,7 @@ void TestPointCorrections::changedZeroCalibrationsAloneAreEvaluated()
     const QList<float> secondTimes = sectionTimes(1);
     if (changedSection >= 0)
         m_header->setCalibZero(changedSection, m_header->calibZero(changedSection) + 50);
-    QSignalSpy fileChanged(m_corrections.get(), &PointCorrections::fileChanged);
+    QSignalSpy fileChanged(m_view.file.get(), &OpenFile::modifiedChanged);
 
     m_corrections->zeroCalibrationsEdited(before);
 
@@ -154,7 +152,8 @@ void TestPointCorrections::headerEditsReloadThePageOfTheirKind_data()
 void TestPointCorrections::headerEditsReloadThePageOfTheirKind()
 {
     QFETCH(bool, singleHole);
-    QSignalSpy fileChanged(m_corrections.get(), &PointCorrections::fileChanged);
+    const ListView &edited = singleHole ? m_singleHoleView : m_view;
+    QSignalSpy fileChanged(edited.file.get(), &OpenFile::modifiedChanged);
 
     if (singleHole)
         m_corrections->singleHoleProjectEdited(0);

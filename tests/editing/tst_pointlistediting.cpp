@@ -4,7 +4,6 @@
 #include "focusindex.h"
 #include "pointdepths.h"
 #include "undocmdhelper.h"
-#include "viewstate.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -49,8 +48,6 @@ private:
 
 void TestPointListEditing::init()
 {
-    setSingleHoleMode(false);
-    setStrengthMode(false);
     m_view = std::make_unique<ListView>();
     m_header = m_view->openGenerated(PointCount);
     m_file = m_view->file.get();
@@ -98,8 +95,7 @@ void TestPointListEditing::editsAreUndoable()
     const QList<WaveAnalyzeInfoPtr> before = m_file->points();
     const QList<qint32> depthsBefore = depthsOf(before);
     QList<WaveAnalyzeInfoPtr> handedOn;
-    connect(m_editing.get(), &PointListEditing::pointsReplaced,
-            [&handedOn](const QList<WaveAnalyzeInfoPtr> &points) { handedOn = points; });
+    connect(m_file, &OpenFile::pointsReplaced, [this, &handedOn] { handedOn = m_file->points(); });
     select(1, 2);
     m_editing->copyRows();
     QCOMPARE(m_editing->clipboardInfo().topRow, 1);
@@ -140,7 +136,7 @@ void TestPointListEditing::detectDepthChangeIsNotUndoable()
     QFETCH(int, change);
     QFETCH(int, count);
     m_header->setHeaderChanged(0);
-    QSignalSpy changed(m_editing.get(), &PointListEditing::fileChanged);
+    QSignalSpy changed(m_file, &OpenFile::modifiedChanged);
 
     m_editing->changeDetectDepth(change);
 
@@ -156,12 +152,11 @@ void TestPointListEditing::channelPasteRefusalSaysWhy()
     m_editing->pasteChannel(0, "not single-hole");
     QVERIFY(m_notices.isEmpty());
 
-    setSingleHoleMode(true);
+    m_view->openCopy(*m_file, FileKind::SingleHole);
     select(1, 2);
     m_editing->copyRows();
     m_editing->pasteChannel(1, "not single-hole");
     m_editing->pasteChannel(1, "not single-hole");
-    setSingleHoleMode(false);
 
     QCOMPARE(m_notices,
              (QStringList{QStringLiteral("提示|无效粘贴，错误代码 2!"), QStringLiteral("提示|无效粘贴，错误代码 1!")}));

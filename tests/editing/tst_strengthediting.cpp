@@ -97,7 +97,7 @@ void TestStrengthEditing::standardAndAggregateChooseTheCoefficients()
     QFETCH(int, aggregate);
     QFETCH(bool, changed);
     m_header->setStrengthCoeffA(9.0f);
-    QSignalSpy fileChanged(m_editing.get(), &StrengthEditing::fileChanged);
+    QSignalSpy fileChanged(m_file.get(), &OpenFile::modifiedChanged);
 
     if (standardEdit)
         m_editing->testStandardChanged(choice);
@@ -167,7 +167,7 @@ void TestStrengthEditing::editOutsideTheRegionsChangesNothing()
 {
     QFETCH(int, region);
     const int angle = m_header->testAngle();
-    QSignalSpy fileChanged(m_editing.get(), &StrengthEditing::fileChanged);
+    QSignalSpy fileChanged(m_file.get(), &OpenFile::modifiedChanged);
 
     m_editing->testAngleChanged(region, angle + 1);
     m_editing->reboundChanged(region, 0, 40.0f);
