@@ -1,3 +1,4 @@
+#include "numberedpile.h"
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
 
@@ -134,13 +135,7 @@ QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int p
     options.kind = kind;
     options.analysed = analysed;
     options.points = points;
-    options.sections = 3;
-    options.samples = 512;
-    options.seed = quint64(++m_fileNumber);
-    const QString fileName = m_scratch.filePath(QStringLiteral("pile%1.tmu").arg(m_fileNumber));
-    if (!TmuGenerator(options).write(fileName))
-        qFatal("the generator could not write %s", qPrintable(fileName));
-    return fileName;
+    return writeNumberedPile(m_scratch, options, ++m_fileNumber);
 }
 
 // The road below the file dialog: a window started with a file.

@@ -1,3 +1,4 @@
+#include "numberedpile.h"
 #include "scratchfolder.h"
 #include "scriptedprompts.h"
 #include "liststate.h"
@@ -90,13 +91,7 @@ QString TestListEdit::generate(GeneratorOptions::Kind kind, int points)
     GeneratorOptions options;
     options.kind = kind;
     options.points = points;
-    options.sections = 3;
-    options.samples = 512;
-    options.seed = quint64(++m_fileNumber);
-    const QString fileName = m_scratch.filePath(QStringLiteral("pile%1.tmu").arg(m_fileNumber));
-    if (!TmuGenerator(options).write(fileName))
-        qFatal("the generator could not write %s", qPrintable(fileName));
-    return fileName;
+    return writeNumberedPile(m_scratch, options, ++m_fileNumber);
 }
 
 std::unique_ptr<MainWindow> TestListEdit::open(const QString &fileName)

@@ -3,6 +3,7 @@
 
 #include "focusindex.h"
 #include "nametables.h"
+#include "numberedpile.h"
 #include "tmugenerator.h"
 #include "undocmdhelper.h"
 
@@ -71,13 +72,7 @@ QString TestPointListEdits::generate(GeneratorOptions::Kind kind)
     GeneratorOptions options;
     options.kind = kind;
     options.points = PointCount;
-    options.sections = 3;
-    options.samples = 512;
-    options.seed = quint64(++m_fileNumber);
-    const QString fileName = m_scratch.filePath(QStringLiteral("pile%1.tmu").arg(m_fileNumber));
-    if (!TmuGenerator(options).write(fileName))
-        qFatal("the generator could not write %s", qPrintable(fileName));
-    return fileName;
+    return writeNumberedPile(m_scratch, options, ++m_fileNumber);
 }
 
 void TestPointListEdits::open(const QString &fileName, GeneratorOptions::Kind kind)
