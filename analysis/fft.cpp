@@ -1,49 +1,43 @@
 #include "fft.h"
 
+#include "vectorclones.h"
+
 #include <QtDebug>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr double TwoPi = 6.283185307179586;
-
-using IndexPairs = std::vector<std::pair<int, int>>;
+// Blocks of a transform whose first stages run side by side (see Workspace).
+constexpr int Lanes = 8;
 
 bool isPowerOfTwo(int n)
 {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// The positions that the bit-reversal permutation of count values swaps.
-IndexPairs bitReversalSwaps(int count)
+int reverseBits(int value, int bits)
 {
-    IndexPairs swaps;
-    int j = count / 2;
-    for (int i = 1; i < count - 1; ++i) {
-        if (i < j)
-            swaps.emplace_back(i, j);
-        int k = count / 2;
-        while (k <= j) {
-            j -= k;
-            k /= 2;
-        }
-        j += k;
-    }
-    return swaps;
+    int reversed = 0;
+    for (int bit = 0; bit < bits; ++bit, value >>= 1)
+        reversed = reversed << 1 | (value & 1);
+    return reversed;
 }
 
-// The swaps depend on the size only, so each thread lists them once per size.
-const IndexPairs &cachedBitReversalSwaps(int count)
+// The bit-reversed index of each row; they depend on the number of rows
+// only, so each thread lists them once per size.
+const std::vector<int> &rowSources(int rows)
 {
-    thread_local IndexPairs bySize[32];
-    IndexPairs &swaps = bySize[log2Ceil(count)];
-    if (swaps.empty())
-        swaps = bitReversalSwaps(count);
-    return swaps;
+    thread_local std::vector<int> bySize[32];
+    const int bits = log2Ceil(rows);
+    std::vector<int> &sources = bySize[bits];
+    for (int i = int(sources.size()); i < rows; ++i)
+        sources.push_back(reverseBits(i, bits));
+    return sources;
 }
 
 // The product as the standard complex type computes it for finite values,
@@ -84,106 +78,297 @@ const Twiddles &stageTwiddles(int count, double direction)
     return table;
 }
 
-// The butterflies of one stage over the values of a block. Real and
-// imaginary parts in arrays of their own let the compiler run several
-// butterflies at once; every value still comes from the same operations, in
-// the same order, as in the complex product above.
-void butterflies(double *__restrict lowRe, double *__restrict lowIm, double *__restrict highRe,
-                 double *__restrict highIm, int half, const double *__restrict wRe, const double *__restrict wIm)
+// The butterfly low +- w * high, with the operations of the complex product
+// above in their order; on single values or on rows (below), with one
+// twiddle factor for all lanes or one for each.
+template <typename Values, typename Factor>
+void butterfly(Values &lowRe, Values &lowIm, Values &highRe, Values &highIm, const Factor &wRe, const Factor &wIm)
 {
-    for (int j = 0; j < half; ++j) {
-        const double tRe = wRe[j] * highRe[j] - wIm[j] * highIm[j];
-        const double tIm = wRe[j] * highIm[j] + wIm[j] * highRe[j];
-        highRe[j] = lowRe[j] - tRe;
-        highIm[j] = lowIm[j] - tIm;
-        lowRe[j] = lowRe[j] + tRe;
-        lowIm[j] = lowIm[j] + tIm;
-    }
+    const Values tRe = wRe * highRe - wIm * highIm;
+    const Values tIm = wRe * highIm + wIm * highRe;
+    highRe = lowRe - tRe;
+    highIm = lowIm - tIm;
+    lowRe = lowRe + tRe;
+    lowIm = lowIm + tIm;
 }
 
-// realInput: every imaginary part is +0. The first stage's twiddle is then 1
-// and its products leave the real parts as they are and the imaginary parts
-// +0, so that stage is sums and differences of real parts alone.
-void transform(double *re, double *im, int count, double direction, bool realInput)
+// One value of each of Lanes blocks; the compiler splits it into the vectors
+// the target has. Rows are kept in arrays of doubles and copied in and out,
+// as the alignment of this type depends on the target.
+typedef double Row __attribute__((vector_size(Lanes * sizeof(double))));
+
+template <typename Values>
+constexpr int laneCount()
 {
-    if (count < 2 || !isPowerOfTwo(count))
-        return;
-    for (const auto &swap : cachedBitReversalSwaps(count)) {
-        std::swap(re[swap.first], re[swap.second]);
-        if (!realInput)
-            std::swap(im[swap.first], im[swap.second]);
-    }
-    const Twiddles &twiddles = stageTwiddles(count, direction);
-    int length = 2;
-    if (realInput) {
-        for (int block = 0; block < count; block += 2) {
-            const double low = re[block];
-            const double high = re[block + 1];
-            re[block + 1] = low - high;
-            re[block] = low + high;
-        }
-        length = 4;
-    }
-    for (; length <= count; length *= 2) {
-        const int half = length / 2;
-        const double *wRe = twiddles.re.data() + half;
-        const double *wIm = twiddles.im.data() + half;
-        for (int block = 0; block < count; block += length)
-            butterflies(re + block, im + block, re + block + half, im + block + half, half, wRe, wIm);
-    }
+    return int(sizeof(Values) / sizeof(double));
 }
 
-// Values of one transform in split form; each thread keeps its own, so a
-// transform allocates nothing once the size has been met.
-struct SplitValues
+template <typename Values>
+void load(Values &values, const double *from)
 {
+    std::memcpy(&values, from, sizeof values);
+}
+
+template <typename Values>
+void store(double *to, const Values &values)
+{
+    std::memcpy(to, &values, sizeof values);
+}
+
+// The values of a transform of count values, with real and imaginary parts
+// apart. The bit-reversal permutation splits them into Lanes blocks, which
+// the stages up to the length of a block transform each on its own. So the
+// values start in rows: row i holds value i of every block, lane l that of
+// block reverseBits(l), which makes a row Lanes consecutive input values.
+// Each butterfly of those stages is then one vector operation over the
+// blocks, however short the stage's blocks are. The later stages run on the
+// values in order, where their blocks are long enough to fill vectors by
+// themselves. Every value still comes from the same operations in the same
+// order as in the plain loop; only independent butterflies change places.
+// Each thread keeps its own, so a transform allocates nothing once the size
+// has been met.
+struct Workspace
+{
+    std::vector<double> rowsRe;
+    std::vector<double> rowsIm;
     std::vector<double> re;
     std::vector<double> im;
     std::vector<double> magnitude;
 
     void resize(int count)
     {
-        re.resize(size_t(count));
-        im.resize(size_t(count));
-        magnitude.resize(size_t(count));
+        for (std::vector<double> *values : {&rowsRe, &rowsIm, &re, &im, &magnitude})
+            values->resize(size_t(count));
     }
 };
 
-SplitValues &scratch(int count)
+Workspace &workspace(int count)
 {
-    thread_local SplitValues values;
-    values.resize(count);
-    return values;
+    thread_local Workspace space;
+    space.resize(count);
+    return space;
 }
 
-void complexTransform(Complex *values, int count, double direction)
+// At least as many rows as lanes, so that the stages after the rows have
+// half blocks of whole rows; fewer values start in order, bit-reversed, as
+// rows of one value.
+bool inRows(int count)
+{
+    return count >= Lanes * Lanes;
+}
+
+// The first n of count values, zero-padded, into rows of Values.
+template <typename Values, typename Value>
+void fillRealRows(double *rows, const Value *values, int n, int count)
+{
+    constexpr int lanes = laneCount<Values>();
+    const std::vector<int> &sources = rowSources(count / lanes);
+    for (int i = 0; i < count / lanes; ++i) {
+        const int first = sources[i] * lanes;
+        double *row = rows + i * lanes;
+        if (first + lanes <= n) {
+            for (int l = 0; l < lanes; ++l)
+                row[l] = double(values[first + l]);
+        } else {
+            for (int l = 0; l < lanes; ++l)
+                row[l] = first + l < n ? double(values[first + l]) : 0.0;
+        }
+    }
+}
+
+template <typename Values>
+void fillComplexRows(double *__restrict re, double *__restrict im, const Complex *values, int count)
+{
+    constexpr int lanes = laneCount<Values>();
+    const std::vector<int> &sources = rowSources(count / lanes);
+    for (int i = 0; i < count / lanes; ++i) {
+        const Complex *source = values + sources[i] * lanes;
+        for (int l = 0; l < lanes; ++l) {
+            re[i * lanes + l] = source[l].real();
+            im[i * lanes + l] = source[l].imag();
+        }
+    }
+}
+
+// The first stage of real values: its twiddle is 1 and the imaginary parts
+// +0, so its products leave the real parts as they are and the imaginary
+// parts +0, and the stage is sums and differences of real parts alone.
+template <typename Values>
+void realFirstStage(double *re, int rows)
+{
+    constexpr int lanes = laneCount<Values>();
+    for (int i = 0; i < rows; i += 2) {
+        Values low;
+        Values high;
+        load(low, re + i * lanes);
+        load(high, re + (i + 1) * lanes);
+        store(re + (i + 1) * lanes, low - high);
+        store(re + i * lanes, low + high);
+    }
+}
+
+template <typename Values, typename Factor>
+void butterflyAt(double *re, double *im, int low, int high, const Factor &wRe, const Factor &wIm)
+{
+    Values lowRe;
+    Values lowIm;
+    Values highRe;
+    Values highIm;
+    load(lowRe, re + low);
+    load(lowIm, im + low);
+    load(highRe, re + high);
+    load(highIm, im + high);
+    butterfly(lowRe, lowIm, highRe, highIm, wRe, wIm);
+    store(re + low, lowRe);
+    store(im + low, lowIm);
+    store(re + high, highRe);
+    store(im + high, highIm);
+}
+
+// A stage of the values in rows: all lanes of a row share the twiddle factor.
+template <typename Values>
+void rowStage(double *re, double *im, int rows, int length, const Twiddles &twiddles)
+{
+    constexpr int lanes = laneCount<Values>();
+    const int half = length / 2;
+    const double *wRe = twiddles.re.data() + half;
+    const double *wIm = twiddles.im.data() + half;
+    for (int block = 0; block < rows; block += length) {
+        for (int j = 0; j < half; ++j)
+            butterflyAt<Values>(re, im, (block + j) * lanes, (block + half + j) * lanes, wRe[j], wIm[j]);
+    }
+}
+
+// A stage of the values in order whose half blocks are whole rows long: each
+// lane has its own twiddle factor.
+void orderedStage(double *re, double *im, int count, int length, const Twiddles &twiddles)
+{
+    const int half = length / 2;
+    for (int block = 0; block < count; block += length) {
+        for (int j = 0; j < half; j += Lanes) {
+            Row wRe;
+            Row wIm;
+            load(wRe, twiddles.re.data() + half + j);
+            load(wIm, twiddles.im.data() + half + j);
+            butterflyAt<Row>(re, im, block + j, block + half + j, wRe, wIm);
+        }
+    }
+}
+
+// Lane l of the rows becomes block reverseBits(l) of the values in order.
+void rowsInOrder(const double *__restrict rows, double *__restrict values, int rowCount)
+{
+    double *block[Lanes];
+    for (int l = 0; l < Lanes; ++l)
+        block[l] = values + rowCount * reverseBits(l, log2Ceil(Lanes));
+    for (int i = 0; i < rowCount; ++i) {
+        for (int l = 0; l < Lanes; ++l)
+            block[l][i] = rows[i * Lanes + l];
+    }
+}
+
+// The stages of the values filled into the workspace, in rows of Values,
+// then, for rows of several values, the remaining stages on the values in
+// order; the result ends in the workspace's re and im.
+template <typename Values>
+void transform(Workspace &space, int count, double direction, bool realInput)
+{
+    constexpr bool single = laneCount<Values>() == 1;
+    double *re = single ? space.re.data() : space.rowsRe.data();
+    double *im = single ? space.im.data() : space.rowsIm.data();
+    const int rows = count / laneCount<Values>();
+    const Twiddles &twiddles = stageTwiddles(count, direction);
+    int length = 2;
+    if (realInput && rows >= 2) {
+        realFirstStage<Values>(re, rows);
+        length = 4;
+    }
+    for (; length <= rows; length *= 2)
+        rowStage<Values>(re, im, rows, length, twiddles);
+    if (single)
+        return;
+    rowsInOrder(space.rowsRe.data(), space.re.data(), rows);
+    rowsInOrder(space.rowsIm.data(), space.im.data(), rows);
+    for (; length <= count; length *= 2)
+        orderedStage(space.re.data(), space.im.data(), count, length, twiddles);
+}
+
+VECTOR_CLONES void complexTransform(Complex *values, int count, double direction)
 {
     if (count < 2 || !isPowerOfTwo(count))
         return;
-    SplitValues &split = scratch(count);
-    for (int i = 0; i < count; ++i) {
-        split.re[i] = values[i].real();
-        split.im[i] = values[i].imag();
+    Workspace &space = workspace(count);
+    if (inRows(count)) {
+        fillComplexRows<Row>(space.rowsRe.data(), space.rowsIm.data(), values, count);
+        transform<Row>(space, count, direction, false);
+    } else {
+        fillComplexRows<double>(space.re.data(), space.im.data(), values, count);
+        transform<double>(space, count, direction, false);
     }
-    transform(split.re.data(), split.im.data(), count, direction, false);
     for (int i = 0; i < count; ++i)
-        values[i] = Complex(split.re[i], split.im[i]);
+        values[i] = Complex(space.re[i], space.im[i]);
 }
 
 // The magnitudes sqrt(re^2 + im^2) of the first n bins of the transform of
-// n values zero-padded to a power of two, in the thread's scratch values.
+// n values zero-padded to a power of two, in the thread's workspace.
 template <typename Value>
-const double *realSpectrum(const Value *values, int n)
+VECTOR_CLONES const double *realSpectrum(const Value *values, int n)
 {
     const int size = nextPow2(n);
-    SplitValues &split = scratch(size);
-    std::copy(values, values + n, split.re.begin());
-    std::fill(split.re.begin() + n, split.re.end(), 0.0);
-    std::fill(split.im.begin(), split.im.end(), 0.0);
-    transform(split.re.data(), split.im.data(), size, -1.0, true);
+    Workspace &space = workspace(size);
+    if (inRows(size)) {
+        fillRealRows<Row>(space.rowsRe.data(), values, n, size);
+        std::fill(space.rowsIm.begin(), space.rowsIm.end(), 0.0);
+        transform<Row>(space, size, -1.0, true);
+    } else {
+        fillRealRows<double>(space.re.data(), values, n, size);
+        std::fill(space.im.begin(), space.im.end(), 0.0);
+        transform<double>(space, size, -1.0, true);
+    }
+    const double *re = space.re.data();
+    const double *im = space.im.data();
+    double *magnitude = space.magnitude.data();
     for (int k = 0; k < n; ++k)
-        split.magnitude[k] = std::sqrt(split.re[k] * split.re[k] + split.im[k] * split.im[k]);
-    return split.magnitude.data();
+        magnitude[k] = std::sqrt(re[k] * re[k] + im[k] * im[k]);
+    return magnitude;
+}
+
+// The first bin of the largest of the magnitudes [0, last]: the bin that a
+// scan up from 0 keeps when it takes only a larger one. Magnitudes of
+// samples are never NaN, so the largest is a maximum over vectors.
+VECTOR_CLONES int firstLargest(const double *magnitudes, int last)
+{
+    Row largestInLane;
+    for (int l = 0; l < Lanes; ++l)
+        largestInLane[l] = magnitudes[0];
+    int k = 1;
+    for (; k + Lanes - 1 <= last; k += Lanes) {
+        Row values;
+        load(values, magnitudes + k);
+        largestInLane = values > largestInLane ? values : largestInLane;
+    }
+    double largest = magnitudes[0];
+    for (int l = 0; l < Lanes; ++l)
+        largest = std::max(largest, largestInLane[l]);
+    for (; k <= last; ++k)
+        largest = std::max(largest, magnitudes[k]);
+    return int(std::find(magnitudes, magnitudes + last + 1, largest) - magnitudes);
+}
+
+// out[k] = float(magnitudes[k] * 2 / n) for k in [1, n), out[0] = 0. Dividing
+// by a power of two and multiplying by its reciprocal, which is exact, give
+// the same real number and so the same rounding; the product is quicker.
+VECTOR_CLONES void scaleToOutput(const double *magnitudes, float *out, int n)
+{
+    out[0] = 0.0f;
+    if (isPowerOfTwo(n)) {
+        const double reciprocal = 1.0 / n;
+        for (int k = 1; k < n; ++k)
+            out[k] = float(magnitudes[k] * 2 * reciprocal);
+    } else {
+        for (int k = 1; k < n; ++k)
+            out[k] = float(magnitudes[k] * 2 / n);
+    }
 }
 
 template <typename Value>
@@ -278,15 +463,8 @@ float calcMainFrequency(const qint16 *samples, float *spectrumOut, int n, double
     const double *spectrum = realSpectrum(samples, n);
     // Bins above the middle mirror the lower half; searching only up to the
     // middle keeps a rounding difference from reporting a mirrored frequency.
-    const int searchEnd = std::min(n - 1, nextPow2(n) / 2);
-    int peak = 0;
-    for (int k = 1; k <= searchEnd; ++k) {
-        if (spectrum[k] > spectrum[peak])
-            peak = k;
-    }
-    spectrumOut[0] = 0.0f;
-    for (int k = 1; k < n; ++k)
-        spectrumOut[k] = float(spectrum[k] * 2 / n);
+    const int peak = firstLargest(spectrum, std::min(n - 1, nextPow2(n) / 2));
+    scaleToOutput(spectrum, spectrumOut, n);
     if (n < 2 || !std::isfinite(rate) || rate <= 0.0) {
         qDebug("主频计算参数不对 n, rate ... %d, %f", n, rate);
         return 0.0f;
