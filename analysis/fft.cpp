@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -79,40 +78,15 @@ const Twiddles &stageTwiddles(int count, double direction)
 }
 
 // The butterfly low +- w * high, with the operations of the complex product
-// above in their order; on single values or on rows (below), with one
-// twiddle factor for all lanes or one for each.
-template <typename Values, typename Factor>
-void butterfly(Values &lowRe, Values &lowIm, Values &highRe, Values &highIm, const Factor &wRe, const Factor &wIm)
+// above in their order.
+inline void butterfly(double &lowRe, double &lowIm, double &highRe, double &highIm, double wRe, double wIm)
 {
-    const Values tRe = wRe * highRe - wIm * highIm;
-    const Values tIm = wRe * highIm + wIm * highRe;
+    const double tRe = wRe * highRe - wIm * highIm;
+    const double tIm = wRe * highIm + wIm * highRe;
     highRe = lowRe - tRe;
     highIm = lowIm - tIm;
     lowRe = lowRe + tRe;
     lowIm = lowIm + tIm;
-}
-
-// One value of each of Lanes blocks; the compiler splits it into the vectors
-// the target has. Rows are kept in arrays of doubles and copied in and out,
-// as the alignment of this type depends on the target.
-typedef double Row __attribute__((vector_size(Lanes * sizeof(double))));
-
-template <typename Values>
-constexpr int laneCount()
-{
-    return int(sizeof(Values) / sizeof(double));
-}
-
-template <typename Values>
-void load(Values &values, const double *from)
-{
-    std::memcpy(&values, from, sizeof values);
-}
-
-template <typename Values>
-void store(double *to, const Values &values)
-{
-    std::memcpy(to, &values, sizeof values);
 }
 
 // The values of a transform of count values, with real and imaginary parts
@@ -157,85 +131,99 @@ bool inRows(int count)
     return count >= Lanes * Lanes;
 }
 
-// The first n of count values, zero-padded, into rows of Values.
-template <typename Values, typename Value>
+// The first n of count values, zero-padded, into rows of LaneCount values.
+template <int LaneCount, typename Value>
 void fillRealRows(double *rows, const Value *values, int n, int count)
 {
-    constexpr int lanes = laneCount<Values>();
-    const std::vector<int> &sources = rowSources(count / lanes);
-    for (int i = 0; i < count / lanes; ++i) {
-        const int first = sources[i] * lanes;
-        double *row = rows + i * lanes;
-        if (first + lanes <= n) {
-            for (int l = 0; l < lanes; ++l)
+    const std::vector<int> &sources = rowSources(count / LaneCount);
+    for (int i = 0; i < count / LaneCount; ++i) {
+        const int first = sources[i] * LaneCount;
+        double *row = rows + i * LaneCount;
+        if (first + LaneCount <= n) {
+            for (int l = 0; l < LaneCount; ++l)
                 row[l] = double(values[first + l]);
         } else {
-            for (int l = 0; l < lanes; ++l)
+            for (int l = 0; l < LaneCount; ++l)
                 row[l] = first + l < n ? double(values[first + l]) : 0.0;
         }
     }
 }
 
-template <typename Values>
+template <int LaneCount>
 void fillComplexRows(double *__restrict re, double *__restrict im, const Complex *values, int count)
 {
-    constexpr int lanes = laneCount<Values>();
-    const std::vector<int> &sources = rowSources(count / lanes);
-    for (int i = 0; i < count / lanes; ++i) {
-        const Complex *source = values + sources[i] * lanes;
-        for (int l = 0; l < lanes; ++l) {
-            re[i * lanes + l] = source[l].real();
-            im[i * lanes + l] = source[l].imag();
+    const std::vector<int> &sources = rowSources(count / LaneCount);
+    for (int i = 0; i < count / LaneCount; ++i) {
+        const Complex *source = values + sources[i] * LaneCount;
+        for (int l = 0; l < LaneCount; ++l) {
+            re[i * LaneCount + l] = source[l].real();
+            im[i * LaneCount + l] = source[l].imag();
         }
     }
+}
+
+// Loops over the lanes of a row become vector operations of the target's
+// width when they work on copies: every row is copied out whole before any
+// is written back, so no write can change what a later read sees.
+template <int LaneCount>
+void copyRow(double *to, const double *from)
+{
+    for (int l = 0; l < LaneCount; ++l)
+        to[l] = from[l];
 }
 
 // The first stage of real values: its twiddle is 1 and the imaginary parts
 // +0, so its products leave the real parts as they are and the imaginary
 // parts +0, and the stage is sums and differences of real parts alone.
-template <typename Values>
+template <int LaneCount>
 void realFirstStage(double *re, int rows)
 {
-    constexpr int lanes = laneCount<Values>();
     for (int i = 0; i < rows; i += 2) {
-        Values low;
-        Values high;
-        load(low, re + i * lanes);
-        load(high, re + (i + 1) * lanes);
-        store(re + (i + 1) * lanes, low - high);
-        store(re + i * lanes, low + high);
+        double low[LaneCount];
+        double high[LaneCount];
+        copyRow<LaneCount>(low, re + i * LaneCount);
+        copyRow<LaneCount>(high, re + (i + 1) * LaneCount);
+        for (int l = 0; l < LaneCount; ++l) {
+            const double sum = low[l] + high[l];
+            high[l] = low[l] - high[l];
+            low[l] = sum;
+        }
+        copyRow<LaneCount>(re + i * LaneCount, low);
+        copyRow<LaneCount>(re + (i + 1) * LaneCount, high);
     }
 }
 
-template <typename Values, typename Factor>
-void butterflyAt(double *re, double *im, int low, int high, const Factor &wRe, const Factor &wIm)
+// The butterflies of the LaneCount values from low and from high; the twiddle
+// factors step by FactorStep from wRe and wIm: 0 gives every lane the same.
+template <int LaneCount, int FactorStep>
+void butterfliesAt(double *re, double *im, int low, int high, const double *wRe, const double *wIm)
 {
-    Values lowRe;
-    Values lowIm;
-    Values highRe;
-    Values highIm;
-    load(lowRe, re + low);
-    load(lowIm, im + low);
-    load(highRe, re + high);
-    load(highIm, im + high);
-    butterfly(lowRe, lowIm, highRe, highIm, wRe, wIm);
-    store(re + low, lowRe);
-    store(im + low, lowIm);
-    store(re + high, highRe);
-    store(im + high, highIm);
+    double lowRe[LaneCount];
+    double lowIm[LaneCount];
+    double highRe[LaneCount];
+    double highIm[LaneCount];
+    copyRow<LaneCount>(lowRe, re + low);
+    copyRow<LaneCount>(lowIm, im + low);
+    copyRow<LaneCount>(highRe, re + high);
+    copyRow<LaneCount>(highIm, im + high);
+    for (int l = 0; l < LaneCount; ++l)
+        butterfly(lowRe[l], lowIm[l], highRe[l], highIm[l], wRe[l * FactorStep], wIm[l * FactorStep]);
+    copyRow<LaneCount>(re + low, lowRe);
+    copyRow<LaneCount>(im + low, lowIm);
+    copyRow<LaneCount>(re + high, highRe);
+    copyRow<LaneCount>(im + high, highIm);
 }
 
 // A stage of the values in rows: all lanes of a row share the twiddle factor.
-template <typename Values>
+template <int LaneCount>
 void rowStage(double *re, double *im, int rows, int length, const Twiddles &twiddles)
 {
-    constexpr int lanes = laneCount<Values>();
     const int half = length / 2;
     const double *wRe = twiddles.re.data() + half;
     const double *wIm = twiddles.im.data() + half;
     for (int block = 0; block < rows; block += length) {
         for (int j = 0; j < half; ++j)
-            butterflyAt<Values>(re, im, (block + j) * lanes, (block + half + j) * lanes, wRe[j], wIm[j]);
+            butterfliesAt<LaneCount, 0>(re, im, (block + j) * LaneCount, (block + half + j) * LaneCount, wRe + j, wIm + j);
     }
 }
 
@@ -244,14 +232,11 @@ void rowStage(double *re, double *im, int rows, int length, const Twiddles &twid
 void orderedStage(double *re, double *im, int count, int length, const Twiddles &twiddles)
 {
     const int half = length / 2;
+    const double *wRe = twiddles.re.data() + half;
+    const double *wIm = twiddles.im.data() + half;
     for (int block = 0; block < count; block += length) {
-        for (int j = 0; j < half; j += Lanes) {
-            Row wRe;
-            Row wIm;
-            load(wRe, twiddles.re.data() + half + j);
-            load(wIm, twiddles.im.data() + half + j);
-            butterflyAt<Row>(re, im, block + j, block + half + j, wRe, wIm);
-        }
+        for (int j = 0; j < half; j += Lanes)
+            butterfliesAt<Lanes, 1>(re, im, block + j, block + half + j, wRe + j, wIm + j);
     }
 }
 
@@ -267,24 +252,24 @@ void rowsInOrder(const double *__restrict rows, double *__restrict values, int r
     }
 }
 
-// The stages of the values filled into the workspace, in rows of Values,
-// then, for rows of several values, the remaining stages on the values in
-// order; the result ends in the workspace's re and im.
-template <typename Values>
+// The stages of the values filled into the workspace, in rows of LaneCount
+// values, then, for rows of several values, the remaining stages on the
+// values in order; the result ends in the workspace's re and im.
+template <int LaneCount>
 void transform(Workspace &space, int count, double direction, bool realInput)
 {
-    constexpr bool single = laneCount<Values>() == 1;
+    constexpr bool single = LaneCount == 1;
     double *re = single ? space.re.data() : space.rowsRe.data();
     double *im = single ? space.im.data() : space.rowsIm.data();
-    const int rows = count / laneCount<Values>();
+    const int rows = count / LaneCount;
     const Twiddles &twiddles = stageTwiddles(count, direction);
     int length = 2;
     if (realInput && rows >= 2) {
-        realFirstStage<Values>(re, rows);
+        realFirstStage<LaneCount>(re, rows);
         length = 4;
     }
     for (; length <= rows; length *= 2)
-        rowStage<Values>(re, im, rows, length, twiddles);
+        rowStage<LaneCount>(re, im, rows, length, twiddles);
     if (single)
         return;
     rowsInOrder(space.rowsRe.data(), space.re.data(), rows);
@@ -299,11 +284,11 @@ VECTOR_CLONES void complexTransform(Complex *values, int count, double direction
         return;
     Workspace &space = workspace(count);
     if (inRows(count)) {
-        fillComplexRows<Row>(space.rowsRe.data(), space.rowsIm.data(), values, count);
-        transform<Row>(space, count, direction, false);
+        fillComplexRows<Lanes>(space.rowsRe.data(), space.rowsIm.data(), values, count);
+        transform<Lanes>(space, count, direction, false);
     } else {
-        fillComplexRows<double>(space.re.data(), space.im.data(), values, count);
-        transform<double>(space, count, direction, false);
+        fillComplexRows<1>(space.re.data(), space.im.data(), values, count);
+        transform<1>(space, count, direction, false);
     }
     for (int i = 0; i < count; ++i)
         values[i] = Complex(space.re[i], space.im[i]);
@@ -317,13 +302,13 @@ VECTOR_CLONES const double *realSpectrum(const Value *values, int n)
     const int size = nextPow2(n);
     Workspace &space = workspace(size);
     if (inRows(size)) {
-        fillRealRows<Row>(space.rowsRe.data(), values, n, size);
+        fillRealRows<Lanes>(space.rowsRe.data(), values, n, size);
         std::fill(space.rowsIm.begin(), space.rowsIm.end(), 0.0);
-        transform<Row>(space, size, -1.0, true);
+        transform<Lanes>(space, size, -1.0, true);
     } else {
-        fillRealRows<double>(space.re.data(), values, n, size);
+        fillRealRows<1>(space.re.data(), values, n, size);
         std::fill(space.im.begin(), space.im.end(), 0.0);
-        transform<double>(space, size, -1.0, true);
+        transform<1>(space, size, -1.0, true);
     }
     const double *re = space.re.data();
     const double *im = space.im.data();
@@ -335,21 +320,17 @@ VECTOR_CLONES const double *realSpectrum(const Value *values, int n)
 
 // The first bin of the largest of the magnitudes [0, last]: the bin that a
 // scan up from 0 keeps when it takes only a larger one. Magnitudes of
-// samples are never NaN, so the largest is a maximum over vectors.
+// samples are never NaN, so the largest is a maximum over lanes.
 VECTOR_CLONES int firstLargest(const double *magnitudes, int last)
 {
-    Row largestInLane;
-    for (int l = 0; l < Lanes; ++l)
-        largestInLane[l] = magnitudes[0];
+    double largestInLane[Lanes];
+    std::fill(std::begin(largestInLane), std::end(largestInLane), magnitudes[0]);
     int k = 1;
     for (; k + Lanes - 1 <= last; k += Lanes) {
-        Row values;
-        load(values, magnitudes + k);
-        largestInLane = values > largestInLane ? values : largestInLane;
+        for (int l = 0; l < Lanes; ++l)
+            largestInLane[l] = magnitudes[k + l] > largestInLane[l] ? magnitudes[k + l] : largestInLane[l];
     }
-    double largest = magnitudes[0];
-    for (int l = 0; l < Lanes; ++l)
-        largest = std::max(largest, largestInLane[l]);
+    double largest = *std::max_element(std::begin(largestInLane), std::end(largestInLane));
     for (; k <= last; ++k)
         largest = std::max(largest, magnitudes[k]);
     return int(std::find(magnitudes, magnitudes + last + 1, largest) - magnitudes);
