@@ -3,13 +3,15 @@
 #include "sampleconversion.h"
 
 #include <cstring>
+#include <new>
 #include <limits>
 
-RawPointConversion::RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage)
+RawPointConversion::RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage, int expectedPoints)
     : m_header(header)
     , m_mode(mode)
     , m_newerStorage(newerStorage)
     , m_shallowestKept(std::numeric_limits<qint32>::max())
+    , m_blocks(expectedPoints)
     , m_blank(std::make_unique<WaveAnalyzeInfo>())
     , m_previous(m_blank.get())
 {
@@ -19,7 +21,8 @@ RawPointConversion::~RawPointConversion() = default;
 
 bool RawPointConversion::addPoint(const WaveGroupPtr &group)
 {
-    const auto point = WaveAnalyzeInfoPtr::create(WaveAnalyzeInfo::WavesAndSpectraToFill);
+    WaveAnalyzeInfo *record = new (m_blocks.room(1)) WaveAnalyzeInfo(WaveAnalyzeInfo::WavesAndSpectraToFill);
+    const WaveAnalyzeInfoPtr point = m_blocks.share(record);
     fillNewAnalyzeInfo(point.data(), *group, m_header, m_mode == SingleHoleMode);
     static_assert(sizeof(group->wave) == sizeof(point->wave), "both records hold six waves");
     std::memcpy(group->wave, point->wave, sizeof group->wave);

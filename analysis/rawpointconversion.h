@@ -2,6 +2,7 @@
 #define RAWPOINTCONVERSION_H
 
 #include "fileheader.h"
+#include "recordblocks.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -12,6 +13,7 @@
 // Turns the points of a raw instrument file, read in file order, into the
 // page's lists (reverse file order): each point gets a fresh analysis record
 // with converted samples, which are also copied over the recorded waves.
+// The records are taken in blocks for the points expected.
 // Cross-hole points saturated from their first sample are repaired from the
 // point read before them; single-hole files of the newer storage keep only
 // points shallower than every point kept before them.
@@ -20,7 +22,7 @@ class RawPointConversion
 public:
     enum Mode { CrossHoleMode, SingleHoleMode };
 
-    RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage);
+    RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage, int expectedPoints);
     ~RawPointConversion();
     RawPointConversion(const RawPointConversion &) = delete;
     RawPointConversion &operator=(const RawPointConversion &) = delete;
@@ -36,6 +38,7 @@ private:
     Mode m_mode;
     bool m_newerStorage;
     qint32 m_shallowestKept;
+    RecordBlocks<WaveAnalyzeInfo> m_blocks;
     // The waves a cross-hole point is repaired from: those of the point
     // before, a new record's for the first.
     std::unique_ptr<const WaveAnalyzeInfo> m_blank;

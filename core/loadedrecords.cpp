@@ -31,7 +31,8 @@ LoadedRecords convertRawPoints(const QList<WaveGroupPtr> &groups, const FileHead
                                bool newerStorage)
 {
     auto conversion = std::make_unique<RawPointConversion>(
-        header, singleHole ? RawPointConversion::SingleHoleMode : RawPointConversion::CrossHoleMode, newerStorage);
+        header, singleHole ? RawPointConversion::SingleHoleMode : RawPointConversion::CrossHoleMode, newerStorage,
+        groups.size());
     for (const WaveGroupPtr &group : groups)
         conversion->addPoint(group);
     return {conversion->groups(), conversion->points(), 0};

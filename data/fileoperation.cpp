@@ -2,6 +2,7 @@
 
 #include "disksync.h"
 #include "filecheck.h"
+#include "recordblocks.h"
 #include "recordfilewriter.h"
 #include "rollbackjournal.h"
 #include "tmulayout.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <type_traits>
 
 namespace {
@@ -242,26 +242,21 @@ void FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyz
 }
 
 // The records are read straight into blocks of memory that nothing fills
-// before, one read a block; each record's shared pointer keeps its block, and
-// the block goes with the last of its records. A record that is changed later
-// is replaced by a copy of its own first (see heldrecords.h), as any other.
+// before, one read a block.
 template <typename Record>
 void FileOperation::readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records)
 {
-    static_assert(std::is_trivially_copyable<Record>::value && std::is_trivially_destructible<Record>::value,
-                  "records are taken as the bytes read");
-    constexpr qint64 RecordsPerBlock = 64;
+    static_assert(std::is_trivially_copyable<Record>::value, "records are taken as the bytes read");
     qint64 left = m_file.isOpen() ? std::max<qint64>(0, (limit - m_file.pos()) / qint64(sizeof(Record))) : 0;
     records->reserve(records->size() + int(left));
+    RecordBlocks<Record> blocks(left);
     while (left > 0) {
-        const qint64 count = std::min(left, RecordsPerBlock);
-        const std::shared_ptr<void> block(::operator new(size_t(count) * sizeof(Record)),
-                                          [](void *bytes) { ::operator delete(bytes); });
-        auto *first = static_cast<Record *>(block.get());
+        const qint64 count = std::min(left, RecordBlocks<Record>::PerBlock);
+        Record *first = blocks.room(count);
         const qint64 read = m_file.read(reinterpret_cast<char *>(first), count * qint64(sizeof(Record)));
         const qint64 whole = std::max<qint64>(0, read) / qint64(sizeof(Record));
         for (Record *record = first; record != first + whole; ++record)
-            records->append(QSharedPointer<Record>(record, [block](Record *) {}));
+            records->append(blocks.share(record));
         if (whole < count)
             return;
         left -= count;

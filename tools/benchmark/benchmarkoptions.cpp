@@ -44,7 +44,8 @@ BenchmarkOptions::BenchmarkOptions(const QStringList &arguments)
                        "figure a line. Run it by hand in a Release build.\n"
                        "Parts: %1 (all when none is named).\n"
                        "Each part has its own pile (read, evaluation, edit: 2000 points, 6 sections, 2048 "
-                       "samples; report-pages: 1200, 6, 2048; word: 1200, 6, 1024; window: 4000, 6, 1024; "
+                       "samples; report-pages: 1200, 6, 2048; word: 1200, 6, 1024 and 8000, 6, 1024; "
+                       "window: 4000, 6, 1024; "
                        "open: 4000, 6, 512); "
                        "a size given here replaces that size in every part. The short files of save and the views of paint "
                        "keep their own sizes.")
@@ -88,4 +89,15 @@ BenchmarkOptions::Pile BenchmarkOptions::pile(const Pile &defaults) const
 {
     return {m_points ? m_points : defaults.points, m_sections ? m_sections : defaults.sections,
             m_samples ? m_samples : defaults.samples};
+}
+
+QVector<BenchmarkOptions::Pile> BenchmarkOptions::piles(const QVector<Pile> &defaults) const
+{
+    QVector<Pile> result;
+    for (const Pile &defaultPile : defaults) {
+        const Pile sized = pile(defaultPile);
+        if (!result.contains(sized))
+            result.append(sized);
+    }
+    return result;
 }

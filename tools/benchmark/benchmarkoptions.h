@@ -2,6 +2,7 @@
 #define BENCHMARKOPTIONS_H
 
 #include <QStringList>
+#include <QVector>
 
 // The command line of the benchmark: which parts to run and, where given,
 // the size of the generated pile that replaces each part's own default.
@@ -13,6 +14,11 @@ public:
         int points;
         int sections;
         int samples;
+
+        bool operator==(const Pile &other) const
+        {
+            return points == other.points && sections == other.sections && samples == other.samples;
+        }
     };
 
     // Parses the arguments; prints the help and ends the program for
@@ -23,6 +29,8 @@ public:
     bool runs(const QString &part) const;
     // The part's default pile with the sizes given on the command line.
     Pile pile(const Pile &defaults) const;
+    // Each of the part's default piles so, those that became the same once.
+    QVector<Pile> piles(const QVector<Pile> &defaults) const;
 
     static const QStringList &partNames();
 

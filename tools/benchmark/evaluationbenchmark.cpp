@@ -61,6 +61,7 @@ void EvaluationBenchmark::run()
         malloc_trim(0);
     });
     const double oneBuffer = BenchmarkClock::bestOfFive([this] { ReadBenchmark::readIntoOneBuffer(m_fileName); });
+    const double oneBlock = BenchmarkClock::bestOfFive([this] { ReadBenchmark::readIntoOneRecordBlock(m_fileName); });
 
     const QByteArray label = m_label.toUtf8();
     std::printf("%s: waves: %lld\n", label.constData(), waves);
@@ -76,4 +77,6 @@ void EvaluationBenchmark::run()
     std::printf("%s: open (validate, read, convert, evaluate): %.1f ms\n", label.constData(), open * 1e3);
     std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
     std::printf("%s: open ratio to one-buffer read: %.2f (target <= 2.5)\n", label.constData(), open / oneBuffer);
+    std::printf("%s: one read into a fresh block on huge pages: %.1f ms\n", label.constData(), oneBlock * 1e3);
+    std::printf("%s: open ratio to huge-page read: %.2f\n", label.constData(), open / oneBlock);
 }

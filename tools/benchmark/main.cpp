@@ -118,8 +118,11 @@ int main(int argc, char *argv[])
         PaintBenchmark().run();
     if (options.runs(QStringLiteral("report-pages")))
         ReportPageBenchmark(options.pile({1200, 6, 2048})).run();
-    if (options.runs(QStringLiteral("word")))
-        WordBenchmark(options.pile({1200, 6, 1024}), dir.path()).run();
+    if (options.runs(QStringLiteral("word"))) {
+        // The large pile shows a document that grows faster than its pages.
+        for (const BenchmarkOptions::Pile &wordPile : options.piles({{1200, 6, 1024}, {8000, 6, 1024}}))
+            WordBenchmark(wordPile, dir.path()).run();
+    }
     if (options.runs(QStringLiteral("window"))) {
         const BenchmarkOptions::Pile windowPile = options.pile({4000, 6, 1024});
         const QString shown = generate(dir, QStringLiteral("window.tmu"),

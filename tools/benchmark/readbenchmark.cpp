@@ -5,6 +5,7 @@
 
 #include "filecheck.h"
 #include "fileoperation.h"
+#include "recordmemory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,20 +49,28 @@ LoadedRecords ReadBenchmark::openCrossHoleFile(const QString &fileName, FileHead
 
 void ReadBenchmark::readIntoOneBuffer(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot open %s", qPrintable(fileName));
     // Pages mapped for this read alone: a buffer from the heap would reuse the
     // pages that the previous run already touched, and the read would then
     // cost no more than a copy.
-    const qint64 size = file.size();
+    const qint64 size = QFileInfo(fileName).size();
     void *buffer = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (buffer == MAP_FAILED)
         qFatal("no memory for %s", qPrintable(fileName));
-    const bool complete = file.read(static_cast<char *>(buffer), size) == size;
+    readWhole(fileName, static_cast<char *>(buffer), size);
     munmap(buffer, size_t(size));
-    if (!complete)
-        qFatal("short read of %s", qPrintable(fileName));
+}
+
+void ReadBenchmark::readIntoOneRecordBlock(const QString &fileName)
+{
+    const qint64 size = QFileInfo(fileName).size();
+    readWhole(fileName, static_cast<char *>(RecordMemory::allocate(size_t(size)).get()), size);
+}
+
+void ReadBenchmark::readWhole(const QString &fileName, char *buffer, qint64 size)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.read(buffer, size) != size)
+        qFatal("cannot read %s whole", qPrintable(fileName));
 }
 
 void ReadBenchmark::catToNull() const
@@ -84,6 +93,7 @@ void ReadBenchmark::run()
         malloc_trim(0);
     });
     const double oneBuffer = BenchmarkClock::bestOfFive([this] { readIntoOneBuffer(m_fileName); });
+    const double oneBlock = BenchmarkClock::bestOfFive([this] { readIntoOneRecordBlock(m_fileName); });
     const double cat = BenchmarkClock::bestOfFive([this] { catToNull(); });
     const qint64 memory = PeakMemory::measureInChild({m_fileName});
 
@@ -93,6 +103,8 @@ void ReadBenchmark::run()
     std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
     std::printf("%s: cat to /dev/null: %.1f ms\n", label.constData(), cat * 1e3);
     std::printf("%s: ratio to one-buffer read: %.2f (target <= 1.5)\n", label.constData(), records / oneBuffer);
+    std::printf("%s: one read into a fresh block on huge pages: %.1f ms\n", label.constData(), oneBlock * 1e3);
+    std::printf("%s: ratio to huge-page read: %.2f\n", label.constData(), records / oneBlock);
     std::printf("%s: ratio to cat: %.2f\n", label.constData(), records / cat);
     std::printf("%s: peak memory / records size: %.2f (target <= 1.5)\n", label.constData(),
                 double(memory) / double(recordsSize()));

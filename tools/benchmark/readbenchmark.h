@@ -20,8 +20,12 @@ public:
     static LoadedRecords openCrossHoleFile(const QString &fileName, FileHeader *header);
     // One read of the whole file into a freshly allocated buffer.
     static void readIntoOneBuffer(const QString &fileName);
+    // The same into fresh memory of the kind the program keeps records in,
+    // on huge pages where the system has them.
+    static void readIntoOneRecordBlock(const QString &fileName);
 
 private:
+    static void readWhole(const QString &fileName, char *buffer, qint64 size);
     void catToNull() const;
     qint64 recordsSize() const;
 

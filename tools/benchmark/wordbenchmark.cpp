@@ -84,11 +84,13 @@ void WordBenchmark::run()
         images = std::min(images, runJob(false));
     }
     const qint64 documentBytes = QFileInfo(QDir(jobFolder(true)).filePath(QStringLiteral("pile.docx"))).size();
-    std::printf("word: %d-point %d-section pile, %d samples\n", m_pile.points, m_pile.sections, m_pile.samples);
-    std::printf("word: drawing the Word report's %d pages: %.3f s\n", wordPages, drawWord);
-    std::printf("word: Word report: %.3f s, %.1f MB\n", word, documentBytes / 1e6);
-    std::printf("word: Word report / drawing its pages: %.2f (target <= 2)\n", word / drawWord);
-    std::printf("word: drawing the %d exported pages: %.3f s\n", imagePages, drawImages);
-    std::printf("word: page-image export: %.3f s\n", images);
-    std::printf("word: page-image export / drawing the same pages: %.2f (target <= 2.5)\n", images / drawImages);
+    const QByteArray label = QStringLiteral("word %1 points").arg(m_pile.points).toUtf8();
+    std::printf("%s: %d sections, %d samples\n", label.constData(), m_pile.sections, m_pile.samples);
+    std::printf("%s: drawing the Word report's %d pages: %.3f s\n", label.constData(), wordPages, drawWord);
+    std::printf("%s: Word report: %.3f s, %.1f MB\n", label.constData(), word, documentBytes / 1e6);
+    std::printf("%s: Word report / drawing its pages: %.2f (target <= 2)\n", label.constData(), word / drawWord);
+    std::printf("%s: drawing the %d exported pages: %.3f s\n", label.constData(), imagePages, drawImages);
+    std::printf("%s: page-image export: %.3f s\n", label.constData(), images);
+    std::printf("%s: page-image export / drawing the same pages: %.2f (target <= 2.5)\n", label.constData(),
+                images / drawImages);
 }
