@@ -1,5 +1,7 @@
 #include "firstarrival.h"
 
+#include "vectorclones.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,37 +17,75 @@ constexpr int TurnLevel = 49;
 // Beyond the 16-bit sample range every threshold acts alike; bounding it
 // keeps its negation in range.
 constexpr int ThresholdLimit = 1 << 16;
+// Samples that the search for an extremum tests at once.
+constexpr int ScanBlock = 64;
 
+// Without branches, so that vector units can test many samples at once.
 bool isExtremum(const qint16 *v, int i, int threshold, bool isPeak)
 {
     const qint16 rise = qint16(v[i] - v[i - 1]);
     const qint16 nextRise = qint16(v[i + 1] - v[i]);
     if (isPeak)
-        return rise > 0 && nextRise <= 0 && v[i] >= threshold;
-    return rise <= 0 && nextRise > 0 && v[i] <= threshold;
+        return (rise > 0) & (nextRise <= 0) & (v[i] >= threshold);
+    return (rise <= 0) & (nextRise > 0) & (v[i] <= threshold);
 }
 
-// Moving average over window samples (cut at both ends, truncating division)
-// with its mean, rounded half up, taken away, into smoothed[0, count). The
-// window's sum is kept as it moves; the sums of up to 65535 samples fit in
-// 32 bits, where dividing is quicker.
-template <typename Sum>
-void smoothWithoutMean(const qint16 *wave, int count, int window, qint16 *smoothed)
+int firstExtremumIn(const qint16 *samples, int first, int end, int threshold, bool isPeak)
 {
-    const int half = std::max(window, 0) / 2;
+    for (int i = first; i < end; ++i) {
+        if (isExtremum(samples, i, threshold, isPeak))
+            return i;
+    }
+    return -1;
+}
+
+// The sum of the samples within half samples of each sample, the window cut
+// at both ends of the wave.
+template <typename Sum>
+void windowSums(const qint16 *wave, int count, int half, Sum *sums)
+{
     Sum sum = 0;
-    int first = 0;
-    int last = -1;
+    for (int k = 0; k <= half; ++k)
+        sum += wave[k];
+    for (int k = 0; k < count; ++k) {
+        sums[k] = sum;
+        if (k < count - 1 - half)
+            sum += wave[k + 1 + half];
+        if (k - half >= 0)
+            sum -= wave[k - half];
+    }
+}
+
+// Each window's sum divided by its number of samples, truncated toward zero,
+// and the total of the quotients. Quotient is a floating type that holds
+// every sum and count exactly; its correctly rounded quotient then never
+// crosses an integer, as the exact one lies at least 1 / samples away from
+// the next integer and the rounding error is smaller than that, so the
+// truncation is the integer division's, in a form that vector units have.
+template <typename Sum, typename Quotient>
+VECTOR_CLONES qint64 windowMeans(const Sum *sums, int count, int half, qint16 *means)
+{
     qint64 total = 0;
     for (int k = 0; k < count; ++k) {
-        const int newLast = int(std::min(qint64(k) + half, qint64(count - 1)));
-        for (; last < newLast; ++last)
-            sum += wave[last + 1];
-        for (const int newFirst = std::max(k - half, 0); first < newFirst; ++first)
-            sum -= wave[first];
-        smoothed[k] = qint16(sum / Sum(last - first + 1));
-        total += smoothed[k];
+        const int samples = std::min(k, count - 1 - half) + half - std::max(k - half, 0) + 1;
+        means[k] = qint16(Sum(Quotient(sums[k]) / Quotient(samples)));
+        total += means[k];
     }
+    return total;
+}
+
+// A half window beyond the wave acts as one that reaches its ends. A float
+// holds every sum of fewer than 512 samples, a double every sum.
+template <typename Sum>
+void smoothWithSums(const qint16 *wave, int count, int window, qint16 *smoothed)
+{
+    const int half = std::min(std::max(window, 0) / 2, count - 1);
+    thread_local std::vector<Sum> sums;
+    sums.resize(size_t(count));
+    windowSums(wave, count, half, sums.data());
+    const bool shortWindows = half < 256 || count < 512;
+    const qint64 total = shortWindows ? windowMeans<Sum, float>(sums.data(), count, half, smoothed)
+                                      : windowMeans<Sum, double>(sums.data(), count, half, smoothed);
     const int offset = int(std::floor(double(total) / count + 0.5));
     for (int k = 0; k < count; ++k)
         smoothed[k] = qint16(smoothed[k] - offset);
@@ -56,10 +96,7 @@ const qint16 *smoothedWithoutMean(const qint16 *wave, int count, int window)
 {
     thread_local std::vector<qint16> smoothed;
     smoothed.resize(size_t(count));
-    if (count <= 65535)
-        smoothWithoutMean<qint32>(wave, count, window, smoothed.data());
-    else
-        smoothWithoutMean<qint64>(wave, count, window, smoothed.data());
+    smoothWithoutMean(wave, count, window, smoothed.data());
     return smoothed.data();
 }
 
@@ -85,6 +122,17 @@ int quietestBefore(const qint16 *wave, int extremum, bool isPeak)
 }
 
 } // namespace
+
+// The sums of up to 65535 samples fit in 32 bits.
+void smoothWithoutMean(const qint16 *wave, int count, int window, qint16 *smoothed)
+{
+    if (count <= 0)
+        return;
+    if (count <= 65535)
+        smoothWithSums<qint32>(wave, count, window, smoothed);
+    else
+        smoothWithSums<qint64>(wave, count, window, smoothed);
+}
 
 void pickFirstArrival(const qint16 *wave, int count, int *firstArrival, int *extremum, int window,
                       int threshold)
@@ -112,11 +160,17 @@ void pickFirstArrival(const qint16 *wave, int count, int *firstArrival, int *ext
     *firstArrival = quietestBefore(wave, start, isPeak);
 }
 
-int findFirstExtremum(const qint16 *samples, int count, int threshold, bool isPeak)
+// The samples are tested a block at a time, which vector units do at once;
+// only the block with the first match is searched for it.
+VECTOR_CLONES int findFirstExtremum(const qint16 *samples, int count, int threshold, bool isPeak)
 {
-    for (int i = 1; i <= count - 2; ++i) {
-        if (isExtremum(samples, i, threshold, isPeak))
-            return i;
+    for (int first = 1; first <= count - 2; first += ScanBlock) {
+        const int end = std::min(first + ScanBlock, count - 1);
+        int matches = 0;
+        for (int i = first; i < end; ++i)
+            matches += isExtremum(samples, i, threshold, isPeak);
+        if (matches > 0)
+            return firstExtremumIn(samples, first, end, threshold, isPeak);
     }
     return -1;
 }

@@ -3,11 +3,17 @@
 
 #include <QtGlobal>
 
-// Automatic pick of one wave of count samples. Smooths a copy over window
-// samples, removes its mean, takes the earlier of the first peak at or above
-// threshold and the first trough at or below -threshold (sample 100 when there
-// is neither, or the last sample of a shorter wave), and walks back from it on
-// the unsmoothed wave to the quietest sample before it.
+// The smoothing of the automatic pick: moving average over window samples,
+// the window cut at both ends of the wave and each sum divided by its number
+// of samples with truncation toward zero, then its mean, rounded half up,
+// taken away; count values into smoothed.
+void smoothWithoutMean(const qint16 *wave, int count, int window, qint16 *smoothed);
+
+// Automatic pick of one wave of count samples. Smooths a copy as above, takes
+// the earlier of the first peak at or above threshold and the first trough at
+// or below -threshold (sample 100 when there is neither, or the last sample
+// of a shorter wave), and walks back from it on the unsmoothed wave to the
+// quietest sample before it.
 // Writes both outputs in every case, as indices relative to wave; the callers
 // preset both to 100 and add their start offset to the results. A count of 0
 // or less gives 0 for both.

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -201,7 +202,10 @@ bool SectionEvaluation::calcSectionMainFreq(int section, bool keepFlags)
     return evaluatePoints(section, keepFlags, TransformedWavesPerThread, &SectionEvaluation::updateMainFrequency);
 }
 
-// The spectrum is computed aside and written only where it differs.
+// The spectrum is computed aside and written only where a value differs.
+// A computed spectrum holds no NaN, so equal bytes are equal values; only
+// where the bytes differ (a stored -0 for a computed +0 is no change) are
+// the values compared.
 void SectionEvaluation::updateMainFrequency(int index, int s)
 {
     const WaveAnalyzeInfo &point = *m_points.at(index);
@@ -211,7 +215,8 @@ void SectionEvaluation::updateMainFrequency(int index, int s)
     std::array<float, MAX_WAVE_SAMPLES> spectrum;
     const float frequency = calcMainFrequency(point.wave[s], spectrum.data(), count, 1000000 / point.sampleInterval);
     if (frequency == point.sectionResult[s][QuantityFrequency]
-        && std::equal(spectrum.begin(), spectrum.begin() + count, std::begin(point.spectrum[s])))
+        && (std::memcmp(spectrum.data(), point.spectrum[s], sizeof(float) * size_t(count)) == 0
+            || std::equal(spectrum.begin(), spectrum.begin() + count, std::begin(point.spectrum[s]))))
         return;
     WaveAnalyzeInfo *changed = changedPoint(index);
     changed->sectionResult[s][QuantityFrequency] = frequency;

@@ -199,8 +199,9 @@ void TestFft::bitsMatchTheRunningProductLoop_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("inverse");
-    // Larger sizes first as well as smaller ones first.
-    for (int count : {2048, 2, 512, 8}) {
+    // Larger sizes first as well as smaller ones first; from 64 values on the
+    // first stages run on rows of eight blocks.
+    for (int count : {2048, 2, 512, 8, 64, 32}) {
         QTest::addRow("forward %d", count) << count << false;
         QTest::addRow("inverse %d", count) << count << true;
     }
@@ -337,7 +338,7 @@ void TestFft::mirroredBinNeverWins()
 void TestFft::waveSpectrumBitsMatchTheComplexLoop_data()
 {
     QTest::addColumn<int>("n");
-    for (int n : {2, 3, 512, 1000, 1024, 2048})
+    for (int n : {2, 3, 60, 512, 1000, 1024, 2048})
         QTest::addRow("%d samples", n) << n;
 }
 

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -30,6 +32,29 @@ QVector<qint16> toWave(const QVector<int> &samples)
     return wave;
 }
 
+// The smoothing in plain integer arithmetic: each window summed sample by
+// sample and divided with truncation, then the mean taken away.
+QVector<qint16> plainSmoothedWithoutMean(const QVector<qint16> &wave, int window)
+{
+    const int count = wave.size();
+    const int half = std::max(window, 0) / 2;
+    QVector<qint16> smoothed(count);
+    qint64 total = 0;
+    for (int k = 0; k < count; ++k) {
+        const int first = std::max(k - half, 0);
+        const int last = std::min(k + half, count - 1);
+        qint64 sum = 0;
+        for (int i = first; i <= last; ++i)
+            sum += wave[i];
+        smoothed[k] = qint16(sum / (last - first + 1));
+        total += smoothed[k];
+    }
+    const int offset = int(std::floor(double(total) / count + 0.5));
+    for (qint16 &value : smoothed)
+        value = qint16(value - offset);
+    return smoothed;
+}
+
 } // namespace
 
 class TestFirstArrival : public QObject
@@ -41,6 +66,8 @@ private slots:
     void extremumTest();
     void handCountedPicks_data();
     void handCountedPicks();
+    void smoothingIsThePlainMovingAverage_data();
+    void smoothingIsThePlainMovingAverage();
     void picksFindTheDesignedOnsets();
     void amplitudeAfterAManualPick_data();
     void amplitudeAfterAManualPick();
@@ -58,6 +85,9 @@ void TestFirstArrival::extremumTest_data()
     QTest::newRow("flat bottom found at its last sample") << QVector<int>{5, 0, 0, 3, -2, 1} << 0 << false << 2 << 4;
     QTest::newRow("trough above threshold") << QVector<int>{5, 0, 0, 3, -2, 1} << -1 << false << 4 << 4;
     QTest::newRow("backward scan skips index 1") << QVector<int>{0, 9, 0, 0} << 5 << true << 1 << -1;
+    // The forward search tests blocks of 64 samples from index 1 at a time.
+    QTest::newRow("peak at the end of the first block") << padded(64, {9}, 20) << 5 << true << 64 << 64;
+    QTest::newRow("trough at the start of the second block") << padded(65, {-9}, 20) << -5 << false << 65 << 65;
     QTest::newRow("three samples") << QVector<int>{0, 9, 0} << 5 << true << 1 << -1;
     QTest::newRow("two samples") << QVector<int>{0, 9} << 5 << true << -1 << -1;
     QTest::newRow("no samples") << QVector<int>{} << 5 << true << -1 << -1;
@@ -135,6 +165,41 @@ void TestFirstArrival::handCountedPicks()
     pickFirstArrival(wave.constData(), wave.size(), &pickedArrival, &pickedExtremum, window, threshold);
     QCOMPARE(pickedExtremum, extremum);
     QCOMPARE(pickedArrival, firstArrival);
+}
+
+void TestFirstArrival::smoothingIsThePlainMovingAverage_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    // Sums of windows of fewer than 512 samples are divided in single
+    // precision, longer ones in double precision; samples near either end of
+    // the range give the largest sums. The last window is wider than the wave.
+    for (int window : {0, 5, 510, 511, 512, 1023, 5000}) {
+        for (int count : {600, 2048}) {
+            QTest::addRow("%d samples, window %d, whole range", count, window) << count << window << -32768 << 32767;
+            QTest::addRow("%d samples, window %d, near the top", count, window) << count << window << 30000 << 32767;
+            QTest::addRow("%d samples, window %d, near the bottom", count, window)
+                << count << window << -32768 << -30000;
+        }
+    }
+}
+
+void TestFirstArrival::smoothingIsThePlainMovingAverage()
+{
+    QFETCH(int, count);
+    QFETCH(int, window);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    std::mt19937 generator(quint32(count + window + low));
+    std::uniform_int_distribution<int> sample(low, high);
+    QVector<qint16> wave(count);
+    for (qint16 &value : wave)
+        value = qint16(sample(generator));
+    QVector<qint16> smoothed(count);
+    smoothWithoutMean(wave.constData(), count, window, smoothed.data());
+    QCOMPARE(smoothed, plainSmoothedWithoutMean(wave, window));
 }
 
 void TestFirstArrival::picksFindTheDesignedOnsets()
