@@ -120,13 +120,20 @@ PaintBenchmark::ViewFigures PaintBenchmark::measure(const Pile &pile, int column
         qFatal("the view is %d x %d", view->width(), view->height());
 
     ViewFigures figures;
+    // Each run at another amplitude, so that every trace is drawn anew: the
+    // wave list keeps the picture of its traces for as long as they show
+    // the same.
+    int run = 0;
     figures.firstPaint = medianSeconds(
         FirstPaintRuns,
-        [&page] {
+        [&page, &run] {
             processPendingEvents();
+            page.setWaveAmpScale(NaturalAmpLevel + float(++run % 2));
             page.updateWaveWidget(false);
         },
         [view] { view->repaint(); });
+    page.setWaveAmpScale(NaturalAmpLevel);
+    view->repaint();
 
     int point = 0;
     figures.focusRepaint = medianSeconds(RepaintRuns, processPendingEvents, [&page, &point, &pile, view] {
