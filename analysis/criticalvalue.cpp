@@ -3,9 +3,13 @@
 #include "tmuformat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,55 @@ void sortRangeTruncating(float *values, int low, int high)
     }
 }
 
+// A key whose ascending order is the descending order of the values; values
+// that compare equal get equal keys, the two zeros included.
+quint32 descendingKey(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits & 0x7fffffffu) == 0)
+        bits = 0;
+    const quint32 ascending = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return ~ascending;
+}
+
+// The order of std::stable_sort with std::greater, in linear time: passes
+// over the keys' bytes keep the order of equal keys, as the comparison sort
+// keeps that of equal values, so each value ends where it would, bit for
+// bit. NaN has no place in that order and leaves it to the comparison sort.
+void sortDescending(float *values, int count)
+{
+    if (std::any_of(values, values + count, [](float value) { return std::isnan(value); })) {
+        std::stable_sort(values, values + count, std::greater<float>());
+        return;
+    }
+    thread_local std::vector<quint32> keys;
+    thread_local std::vector<quint32> otherKeys;
+    thread_local std::vector<float> otherValues;
+    keys.resize(size_t(count));
+    otherKeys.resize(size_t(count));
+    otherValues.resize(size_t(count));
+    std::transform(values, values + count, keys.begin(), descendingKey);
+    quint32 *fromKeys = keys.data();
+    quint32 *toKeys = otherKeys.data();
+    float *from = values;
+    float *to = otherValues.data();
+    // Four passes, so that the values end where they began.
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<int, 257> starts{};
+        for (int i = 0; i < count; ++i)
+            ++starts[((fromKeys[i] >> shift) & 0xffu) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (int i = 0; i < count; ++i) {
+            const int at = starts[(fromKeys[i] >> shift) & 0xffu]++;
+            toKeys[at] = fromKeys[i];
+            to[at] = from[i];
+        }
+        std::swap(fromKeys, toKeys);
+        std::swap(from, to);
+    }
+}
+
 } // namespace
 
 double lookupLambda(int count, int table)
@@ -218,7 +271,7 @@ float calcCriticalValue(float *values, int count, QuantityStats *stats, int stan
 {
     if (!values || count <= 0)
         return 0.0f;
-    std::stable_sort(values, values + count, std::greater<float>());
+    sortDescending(values, count);
     const Criteria result = criteriaOf(values, count, standard, quantity);
     stats->mean = float(result.mean);
     stats->critical = float(result.critical);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,8 @@ private slots:
     void rules();
     void noValuesWriteNothing();
     void equalValuesGiveNoNegativeVariance();
+    void sortedAsTheStableComparisonSort_data();
+    void sortedAsTheStableComparisonSort();
     void windowCriteria_data();
     void windowCriteria();
     void truncatingQuickSort_data();
@@ -172,6 +175,36 @@ void TestCriticalValue::equalValuesGiveNoNegativeVariance()
     calcCriticalValue(values.data(), values.size(), &stats, 3, QuantitySpeed);
     QVERIFY(std::isfinite(stats.sd) && stats.sd >= 0.0f && stats.sd < 1e-3f);
     QVERIFY(std::isfinite(stats.critical) && std::abs(stats.critical - base) < 1e-3f);
+}
+
+// The values end in the order that std::stable_sort with std::greater gives
+// them, bit for bit: the two zeros compare equal and keep their order.
+void TestCriticalValue::sortedAsTheStableComparisonSort_data()
+{
+    QTest::addColumn<QVector<float>>("values");
+    const float infinity = std::numeric_limits<float>::infinity();
+    QTest::newRow("both zeros among equal values")
+        << QVector<float>{0.0f, -0.0f, 3.5f, -0.0f, 0.0f, 3.5f, 0.0f, -0.0f, -1.0f};
+    QTest::newRow("signs, infinities, tiny values")
+        << QVector<float>{-2.0f, infinity, 1e-45f, -1e-45f, -infinity, 2.0f, -0.5f, 1e38f, -1e38f, 0.5f};
+    QVector<float> speeds;
+    for (int i = 0; i < 2000; ++i)
+        speeds << float(3600 + (i * 7919) % 900) / 1000.0f * (i % 97 == 0 ? -1.0f : 1.0f);
+    speeds[10] = -0.0f;
+    speeds[20] = 0.0f;
+    QTest::newRow("a section of speeds with repeats and zeros") << speeds;
+    QTest::newRow("NaN among the values") << QVector<float>{1.0f, std::nanf(""), 2.0f, 1.0f};
+}
+
+void TestCriticalValue::sortedAsTheStableComparisonSort()
+{
+    QFETCH(QVector<float>, values);
+    QVector<float> expected = values;
+    std::stable_sort(expected.begin(), expected.end(), std::greater<float>());
+    QuantityStats stats;
+    calcCriticalValue(values.data(), values.size(), &stats, 3, QuantitySpeed);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(values.constData()), int(values.size() * sizeof(float))),
+             QByteArray(reinterpret_cast<const char *>(expected.constData()), int(expected.size() * sizeof(float))));
 }
 
 void TestCriticalValue::windowCriteria_data()
