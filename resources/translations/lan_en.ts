@@ -627,6 +627,53 @@ Strength (MPa)</translation>
     </message>
 </context>
 <context>
+    <name>FlawLabel</name>
+    <message>
+        <source>扩径</source>
+        <translation>Bulge</translation>
+    </message>
+    <message>
+        <source>断桩</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>离析</source>
+        <translation>Segregation</translation>
+    </message>
+    <message>
+        <source>夹泥</source>
+        <translation>Mud Inclusion</translation>
+    </message>
+    <message>
+        <source>缩径</source>
+        <translation>Necking</translation>
+    </message>
+    <message>
+        <source>裂纹</source>
+        <translation>Crack</translation>
+    </message>
+    <message>
+        <source>缺陷</source>
+        <translation>Flaw</translation>
+    </message>
+    <message>
+        <source>沉渣</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>HvrCurveAdjustDlg</name>
     <message>
         <source>曲线调整</source>
@@ -2883,46 +2930,6 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
         <translation>km/s</translation>
     </message>
     <message>
-        <source>扩径</source>
-        <translation>Bulge</translation>
-    </message>
-    <message>
-        <source>断桩</source>
-        <translation>Break</translation>
-    </message>
-    <message>
-        <source>离析</source>
-        <translation>Segregation</translation>
-    </message>
-    <message>
-        <source>夹泥</source>
-        <translation>Mud Inclusion</translation>
-    </message>
-    <message>
-        <source>缩径</source>
-        <translation>Necking</translation>
-    </message>
-    <message>
-        <source>裂纹</source>
-        <translation>Crack</translation>
-    </message>
-    <message>
-        <source>缺陷</source>
-        <translation>Flaw</translation>
-    </message>
-    <message>
-        <source>沉渣</source>
-        <translation>Sediment</translation>
-    </message>
-    <message>
-        <source>起点</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>终点</source>
-        <translation>End</translation>
-    </message>
-    <message>
         <source>标记缺陷</source>
         <translation>Mark Flaw</translation>
     </message>
@@ -3588,46 +3595,6 @@ dB</translation>
     <message>
         <source>检测标准：</source>
         <translation>Test Standard: </translation>
-    </message>
-    <message>
-        <source>扩径</source>
-        <translation>Bulge</translation>
-    </message>
-    <message>
-        <source>断桩</source>
-        <translation>Break</translation>
-    </message>
-    <message>
-        <source>离析</source>
-        <translation>Segregation</translation>
-    </message>
-    <message>
-        <source>夹泥</source>
-        <translation>Mud Inclusion</translation>
-    </message>
-    <message>
-        <source>缩径</source>
-        <translation>Necking</translation>
-    </message>
-    <message>
-        <source>裂纹</source>
-        <translation>Crack</translation>
-    </message>
-    <message>
-        <source>缺陷</source>
-        <translation>Flaw</translation>
-    </message>
-    <message>
-        <source>沉渣</source>
-        <translation>Sediment</translation>
-    </message>
-    <message>
-        <source>起点</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>终点</source>
-        <translation>End</translation>
     </message>
     <message>
         <source>管距：</source>
