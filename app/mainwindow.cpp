@@ -3,6 +3,7 @@
 #include "actionstates.h"
 #include "applicationlanguage.h"
 #include "datafolder.h"
+#include "dialogsonscreen.h"
 #include "dialogprompts.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
@@ -116,6 +117,7 @@ QList<QDialog *> MainWindow::toolDialogs() const
 
 void MainWindow::initialize()
 {
+    DialogsOnScreen::install(this);
     initMembers();
     initUi();
     initControllers();

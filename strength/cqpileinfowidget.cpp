@@ -3,6 +3,7 @@
 #include "editnumbers.h"
 #include "headertextvalidator.h"
 #include "numbervalidator.h"
+#include "readonlyfield.h"
 #include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
@@ -108,7 +109,7 @@ QLineEdit *CqPileInfoWidget::addLineEdit(int row, const char *objectName, bool r
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(objectName));
-    edit->setReadOnly(readOnly);
+    setFieldReadOnly(edit, readOnly);
     edit->setEnabled(false);
     m_pGridLayoutMain->addWidget(edit, row, 1);
     return edit;

@@ -2701,6 +2701,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
         <source>强度推定値：</source>
         <translation>Estimated Strength:</translation>
     </message>
+    <message>
+        <source>需要每个测区都有强度</source>
+        <translation>needs a strength in every test region</translation>
+    </message>
 </context>
 <context>
     <name>ShowCqInfoWidget</name>

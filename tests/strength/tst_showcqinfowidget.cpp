@@ -147,12 +147,18 @@ void TestShowCqInfoWidget::resultsNeedAStrengthInEveryRegion()
     panel.info.setRegions(fixture.regions);
     panel.info.updateAllParams(false);
     QCOMPARE(panel.text("lEditStrengtGuessh"), QStringLiteral("28.0"));
+    const char *results[] = {"lEditStrengthAvg", "lEditStrengthStd", "lEditStrengtGuessh"};
+    for (const char *name : results)
+        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QString());
 
+    // The empty fields say why.
     fixture.regions.at(1)->setReboundAmended(NO_VALUE_F);
     panel.info.updateAllParams(false);
-    QCOMPARE(panel.text("lEditStrengthAvg"), QString());
-    QCOMPARE(panel.text("lEditStrengthStd"), QString());
-    QCOMPARE(panel.text("lEditStrengtGuessh"), QString());
+    for (const char *name : results) {
+        QCOMPARE(panel.text(name), QString());
+        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QStringLiteral("需要每个测区都有强度"));
+        QCOMPARE(panel.field<QLineEdit>(name)->toolTip(), QStringLiteral("需要每个测区都有强度"));
+    }
 }
 
 void TestShowCqInfoWidget::choosingAStandardShowsItsCoefficients_data()
