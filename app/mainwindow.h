@@ -323,6 +323,8 @@ private:
     void markStrAnalysed();
     bool saveActiveFile();
     void markSaved();
+    // The time corrections start again from 0 for the file as it was read or saved.
+    void resetTimeCorrections();
 
     // View commands
     void showViewType(int type);

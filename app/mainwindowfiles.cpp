@@ -4,6 +4,7 @@
 #include "actionstates.h"
 #include "datafolder.h"
 #include "hvrtimeamenddlg.h"
+#include "loadedrecords.h"
 #include "openfile.h"
 #include "openingdefaults.h"
 #include "pointlistediting.h"
@@ -191,7 +192,7 @@ void MainWindow::handOverPoints(const FileRoad::Opened &opened)
     setViewType(WaveListView);
     resetDisplayAndLines();
     if (!singleHole)
-        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+        resetTimeCorrections();
     disableFileActions(false);
     checkDepthConsistency();
     if (singleHole)
@@ -292,9 +293,15 @@ bool MainWindow::saveActiveFile()
     if (outcome == FileSaver::Outcome::Failed)
         return false;
     if (file->kind() != FileKind::Strength && outcome == FileSaver::Outcome::UpdatedInPlace)
-        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+        resetTimeCorrections();
     markSaved();
     return true;
+}
+
+void MainWindow::resetTimeCorrections()
+{
+    m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1),
+                                  largestSampleCountOf(m_crossHoleFile->groups()));
 }
 
 void MainWindow::markSaved()

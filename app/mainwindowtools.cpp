@@ -135,6 +135,7 @@ void MainWindow::on_actionToolTimeAmend_triggered()
 {
     float corrections[MAX_SECTIONS];
     std::fill(std::begin(corrections), std::end(corrections), NO_VALUE_F);
+    m_pHvrTimeAmendDlg->setTubeNameStyle(m_fileHeader->pipeNameStyle());
     if (runDialog(m_pHvrTimeAmendDlg.get()) != QDialog::Accepted)
         return;
     int changedBits = 0;

@@ -18,9 +18,11 @@ namespace {
 
 constexpr int FormMargin = 6;
 
-// Factors are positive, an amount in MPa may be negative.
-const NumberFormat CoeffFormat = NumberFormat::fixed(3).positive();
-const NumberFormat AmountFormat = NumberFormat::fixed(1);
+// Factors and amounts within what the standards' corrections may be.
+const NumberFormat CoeffFormat =
+    NumberFormat::fixed(3).within(CorrectionFactorRange.minimum, CorrectionFactorRange.maximum);
+const NumberFormat AmountFormat =
+    NumberFormat::fixed(1).within(CorrectionAmountRange.minimum, CorrectionAmountRange.maximum);
 
 QString fixed(float value, int decimals)
 {

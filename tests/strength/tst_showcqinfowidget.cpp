@@ -244,6 +244,11 @@ void TestShowCqInfoWidget::typedCorrectionsAreReportedWhenTheyAreNumbers_data()
     QTest::newRow("lambda exponent") << QByteArray("lEditSonicSpeedCoeff") << "1e1" << false << "1.050";
     QTest::newRow("eta") << QByteArray("lEditStrengthCoeff") << "0.95" << true << "0.95";
     QTest::newRow("eta no number") << QByteArray("lEditStrengthCoeff") << "x1" << false << "1.000";
+    // Corrections within what the standards' factors may be.
+    QTest::newRow("lambda beyond a factor") << QByteArray("lEditSonicSpeedCoeff") << "99999" << false << "1.050";
+    QTest::newRow("lambda below a factor") << QByteArray("lEditSonicSpeedCoeff") << "0.3" << false << "1.050";
+    QTest::newRow("eta beyond a factor") << QByteArray("lEditStrengthCoeff") << "99999" << false << "1.000";
+    QTest::newRow("eta doubling") << QByteArray("lEditStrengthCoeff") << "2" << true << "2";
 }
 
 void TestShowCqInfoWidget::typedCorrectionsAreReportedWhenTheyAreNumbers()
