@@ -380,14 +380,26 @@ void MainWindow::switchDataMode(int type)
     }
     m_dataMode = type;
     m_pPageStack->setCurrentIndex(type);
+    showKindCommands();
 }
 
 void MainWindow::disableFileActions(bool disable)
 {
     applyFileActionStates(*m_pActions, disable);
     // The states leave Save off; with a file it follows the file's marks.
-    if (!disable)
+    if (!disable) {
         activePage()->openFile()->tellModifiedAgain();
+        showKindCommands();
+    }
+}
+
+// A command acts on the file of the page shown only.
+void MainWindow::showKindCommands()
+{
+    if (m_dataMode < CrossHoleMode || m_dataMode > StrengthMode)
+        return;
+    const auto *page = static_cast<const DataPageWidget *>(m_pPageStack->widget(m_dataMode));
+    applyKindActionStates(*m_pActions, DataMode(m_dataMode), !page->isEmpty());
 }
 
 // Save is enabled while the open file of the active page has something to save.

@@ -301,6 +301,8 @@ private:
     void resetFileHeaders();
     void openStartupFile();
     QAction *action(const char *objectName) const;
+    // Greys the commands the file of the page shown has nothing for.
+    void showKindCommands();
     // The page of the open file's kind, by the program-wide mode flags.
     DataPageWidget *activePage() const;
 

@@ -105,9 +105,10 @@ void MainWindow::on_activeToolFileSplit_triggered()
 
 void MainWindow::on_actionAbout_triggered() { runDialog(m_pShowAboutDialog.get()); }
 
+// Only a cross-hole file has curve limits, and only the file shown is changed.
 void MainWindow::on_activeToolCurveAdjust_triggered()
 {
-    if (m_pHvrWaveDataWidget->isEmpty())
+    if (activePage() != m_pHvrWaveDataWidget || m_pHvrWaveDataWidget->isEmpty())
         return;
     m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
     m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
