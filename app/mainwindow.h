@@ -52,6 +52,7 @@ class MainWindowActions;
 class ManualPicks;
 class OpenFile;
 class PagePointView;
+class PendingEdit;
 class PointCorrections;
 class PointEvaluation;
 class PointListEditing;
@@ -341,6 +342,9 @@ private:
     // listeners, Save among them.
     void tellChangeMarks();
     void followChangeMarks(const OpenFile *file, int modified);
+    // Save is enabled while the open file of the active page has something
+    // to save, or a value typed into an editor of the window waits there.
+    void showSaveState(const OpenFile *file, int modified);
 
     // Tools
     // QDialog::Accepted or QDialog::Rejected.
@@ -404,6 +408,7 @@ private:
     PointCorrections *m_pointCorrections = nullptr;
     StrengthEditing *m_strengthEditing = nullptr;
     std::unique_ptr<InformationDialogs> m_information;
+    PendingEdit *m_pendingEdit = nullptr;
 
     QStringList m_failedConnections;
 };

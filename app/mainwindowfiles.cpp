@@ -7,6 +7,7 @@
 #include "loadedrecords.h"
 #include "openfile.h"
 #include "openingdefaults.h"
+#include "pendingedit.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
 #include "settings.h"
@@ -46,8 +47,14 @@ DataMode dataModeOf(FileKind kind)
 
 // Opening files
 
+// Every command that saves or leaves the open file takes the value still
+// typed into the focused editor first (PendingEdit), and waits when the
+// editor refuses it.
+
 void MainWindow::on_actionFileOpen_triggered()
 {
+    if (!PendingEdit::commit())
+        return;
     const QString fileName = m_fileRoad->chooseFileToOpen();
     if (!fileName.isEmpty())
         openNamedFile(fileName);
@@ -281,7 +288,8 @@ void MainWindow::markStrAnalysed()
 
 void MainWindow::on_actionFileSave_triggered()
 {
-    saveActiveFile();
+    if (PendingEdit::commit())
+        saveActiveFile();
 }
 
 // Save writes what the open file of the active page holds.
@@ -326,6 +334,8 @@ void MainWindow::clearHeaderChanged()
 
 bool MainWindow::maybeSave()
 {
+    if (!PendingEdit::commit())
+        return false;
     DataPageWidget *page = activePage();
     return m_fileRoad->maybeSave(page->isModified(), page->fileName(), [this] { return saveActiveFile(); });
 }
@@ -351,5 +361,6 @@ void MainWindow::on_actionFileExit_triggered()
 // it, and the open file's change marks stay as they are.
 void MainWindow::on_actionFileSaveAs_triggered()
 {
-    m_fileRoad->saveAs(m_fileName);
+    if (PendingEdit::commit())
+        m_fileRoad->saveAs(m_fileName);
 }
