@@ -1679,7 +1679,7 @@ Strength (MPa)</translation>
     </message>
     <message>
         <source>确认后，修正的剖面按平移后的波形重新拾取每个测点的首波：手动拾取的首波和输入的声时将被替换。</source>
-        <translation>OK picks the first arrival of every point of the corrected profiles again on the shifted waves: manual picks and typed times are replaced.</translation>
+        <translation>OK picks the first arrival of every point of the corrected profiles again on the shifted waves: manual picks and typed sound times are replaced.</translation>
     </message>
 </context>
 <context>
