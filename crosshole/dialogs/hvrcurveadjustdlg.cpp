@@ -154,17 +154,27 @@ void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
     fillRows();
 }
 
-// The rows come from the header as it was found: each box and edit set runs
-// its handler, which writes the header with the row's other edits as they
-// still show the last use's values.
+// The rows come from the header as it was found, not as the rows' handlers
+// rewrite it while they are filled. Each box set runs its handler; a row's
+// two limits are both set before they are written, as a pair: one at a time,
+// the first would meet the other edit's value of the last use.
 void HvrCurveAdjustDlg::fillRows()
 {
     for (int curve = 0; curve < CurveCount; ++curve) {
         const CurveRow &row = m_rows[curve];
         row.show->setChecked(m_opened.curveShow(m_sSection, curve) != 0);
         row.custom->setChecked(m_opened.curveCustom(m_sSection, curve) != 0);
-        row.min->setText(LimitFormats[curve].text(double(m_opened.curveMin(m_sSection, curve))));
-        row.max->setText(LimitFormats[curve].text(double(m_opened.curveMax(m_sSection, curve))));
+        const QString min = LimitFormats[curve].text(double(m_opened.curveMin(m_sSection, curve)));
+        const QString max = LimitFormats[curve].text(double(m_opened.curveMax(m_sSection, curve)));
+        if (row.min->text() == min && row.max->text() == max)
+            continue;
+        {
+            const QSignalBlocker quietMin(row.min);
+            const QSignalBlocker quietMax(row.max);
+            row.min->setText(min);
+            row.max->setText(max);
+        }
+        limitChanged(curve, true);
     }
 }
 
