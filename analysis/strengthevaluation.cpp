@@ -299,12 +299,16 @@ ShownRegionResults shownRegionResults(const WaveAnalyzeInfo &region)
 
 ShownMemberResults shownMemberResults(const FileHeader &header, const QList<WaveAnalyzeInfoPtr> &regions)
 {
-    const bool computed = std::all_of(regions.cbegin(), regions.cend(), [](const WaveAnalyzeInfoPtr &region) {
-        return hasStrengthInputs(region->speedAmended(), region->reboundAmended());
-    });
-    if (!computed)
+    if (!everyRegionHasStrength(regions))
         return ShownMemberResults();
     return ShownMemberResults{header.strengthAvg(), header.strengthStd(), header.strengthGuess()};
+}
+
+bool everyRegionHasStrength(const QList<WaveAnalyzeInfoPtr> &regions)
+{
+    return std::all_of(regions.cbegin(), regions.cend(), [](const WaveAnalyzeInfoPtr &region) {
+        return hasStrengthInputs(region->speedAmended(), region->reboundAmended());
+    });
 }
 
 void evaluateStrengthRegions(FileHeader *header, const QList<WaveAnalyzeInfoPtr> &regions)

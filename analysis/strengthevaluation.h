@@ -94,6 +94,9 @@ struct ShownMemberResults
     float estimate = NO_VALUE_F;
 };
 ShownMemberResults shownMemberResults(const FileHeader &header, const QList<WaveAnalyzeInfoPtr> &regions);
+// Whether every region has the corrected speed and rebound of a strength,
+// without which the member has no results to show.
+bool everyRegionHasStrength(const QList<WaveAnalyzeInfoPtr> &regions);
 
 // The stages run by the strength edits, on regions of a strength file. Each
 // marks the regions it visits as modified.

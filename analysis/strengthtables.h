@@ -17,6 +17,21 @@ constexpr bool isCecs2020(int standard) { return standard == 1; }
 // MPa under CECS02-2020; this is the value that leaves the strength as it is.
 constexpr float neutralStrengthCorrection(int standard) { return usesCecs2020Rules(standard) ? 0.0f : 1.0f; }
 
+// What the corrections the user enters may be. The planar speed factor lambda
+// is the ratio of the direct to the planar speed measured on the same
+// concrete, and the strength factor eta of CECS02-2005 the ratio of measured
+// to computed strengths: factors near 1, never halving or doubling a value.
+// The amount of CECS02-2020 is the difference of measured and computed
+// strengths, within a fraction of the strengths the curves cover (about 10 to
+// 70 MPa). Values beyond these are typing errors, not corrections.
+struct CorrectionRange
+{
+    double minimum;
+    double maximum;
+};
+constexpr CorrectionRange CorrectionFactorRange{0.5, 2.0};
+constexpr CorrectionRange CorrectionAmountRange{-20.0, 20.0};
+
 // Angle index 0..8: +90, +60, +45, +30, 0 (horizontal), -30, -45, -60, -90
 // degrees to the horizontal, upward positive.
 constexpr int TestAngleCount = 9;

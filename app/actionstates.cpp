@@ -92,6 +92,20 @@ const QVector<EnabledRule> &enabledRules()
     return rules;
 }
 
+struct KindRule
+{
+    int modes;
+    QStringList names;
+};
+
+const QVector<KindRule> &kindRules()
+{
+    static const QVector<KindRule> rules = {
+        {crossHoleOnly, {"activeToolCurveAdjust"}},
+    };
+    return rules;
+}
+
 bool isVisibleIn(const VisibilityRule &rule, DataMode mode, bool manualAssistEnabled)
 {
     return (rule.modes & modeBit(mode)) && (!rule.needsManualAssist || manualAssistEnabled);
@@ -119,5 +133,13 @@ void applyFileActionStates(const MainWindowActions &actions, bool noFileOpen)
     for (const EnabledRule &rule : enabledRules()) {
         for (const QString &name : rule.names)
             actions.action(name)->setEnabled(noFileOpen ? rule.withoutFile : rule.withFile);
+    }
+}
+
+void applyKindActionStates(const MainWindowActions &actions, DataMode mode, bool pageHoldsFile)
+{
+    for (const KindRule &rule : kindRules()) {
+        for (const QString &name : rule.names)
+            actions.action(name)->setEnabled(pageHoldsFile && (rule.modes & modeBit(mode)));
     }
 }

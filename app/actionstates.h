@@ -18,4 +18,9 @@ void applyModeVisibility(const MainWindowActions &actions, const MainToolBar &to
 // the mode. Undo and Redo follow the undo stack, Insert the copy buffer.
 void applyFileActionStates(const MainWindowActions &actions, bool noFileOpen);
 
+// Commands shown in every mode that work on what only some kinds of file hold
+// (the curve limits of a cross-hole file): enabled while the page shown holds
+// such a file, greyed in the other modes.
+void applyKindActionStates(const MainWindowActions &actions, DataMode mode, bool pageHoldsFile);
+
 #endif // ACTIONSTATES_H

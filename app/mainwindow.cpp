@@ -3,6 +3,7 @@
 #include "actionstates.h"
 #include "applicationlanguage.h"
 #include "datafolder.h"
+#include "dialogsonscreen.h"
 #include "dialogprompts.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdelayamenddlg.h"
@@ -22,6 +23,7 @@
 #include "modaldialogrunner.h"
 #include "openfile.h"
 #include "pagepointview.h"
+#include "pendingedit.h"
 #include "pointcorrections.h"
 #include "pointevaluation.h"
 #include "pointlistediting.h"
@@ -88,6 +90,9 @@ MainWindow::MainWindow(const QString &filePath, std::unique_ptr<UserPrompts> pro
 
 MainWindow::~MainWindow()
 {
+    // Closing the window moves the focus out of its fields; Save no longer
+    // follows them.
+    delete m_pendingEdit;
     setSettingsNoticeHandler(nullptr);
     m_pPrinterOperation.reset();
     m_information.reset();
@@ -116,6 +121,7 @@ QList<QDialog *> MainWindow::toolDialogs() const
 
 void MainWindow::initialize()
 {
+    DialogsOnScreen::install(this);
     initMembers();
     initUi();
     initControllers();
@@ -288,6 +294,9 @@ void MainWindow::createCentralWidget()
 void MainWindow::initConnections()
 {
     QMetaObject::connectSlotsByName(this);
+    m_pendingEdit = new PendingEdit(this);
+    connect(m_pendingEdit, &PendingEdit::pendingChanged, this,
+            [this] { showSaveState(activePage()->openFile(), activePage()->openFile()->isModified()); });
     connectWiring(m_pHvrWaveDataWidget, crossHolePageWiring());
     connectWiring(m_pDkWaveDataWidget, singleHolePageWiring());
     connectWiring(m_pCqWaveDataWidget, strengthPageWiring());
@@ -378,21 +387,38 @@ void MainWindow::switchDataMode(int type)
     }
     m_dataMode = type;
     m_pPageStack->setCurrentIndex(type);
+    showKindCommands();
 }
 
 void MainWindow::disableFileActions(bool disable)
 {
     applyFileActionStates(*m_pActions, disable);
     // The states leave Save off; with a file it follows the file's marks.
-    if (!disable)
+    if (!disable) {
         activePage()->openFile()->tellModifiedAgain();
+        showKindCommands();
+    }
 }
 
-// Save is enabled while the open file of the active page has something to save.
+// A command acts on the file of the page shown only.
+void MainWindow::showKindCommands()
+{
+    if (m_dataMode < CrossHoleMode || m_dataMode > StrengthMode)
+        return;
+    const auto *page = static_cast<const DataPageWidget *>(m_pPageStack->widget(m_dataMode));
+    applyKindActionStates(*m_pActions, DataMode(m_dataMode), !page->isEmpty());
+}
+
 void MainWindow::followChangeMarks(const OpenFile *file, int modified)
 {
     if (file == activePage()->openFile())
-        action("actionFileSave")->setEnabled(modified != 0);
+        showSaveState(file, modified);
+}
+
+void MainWindow::showSaveState(const OpenFile *file, int modified)
+{
+    const bool typed = m_pendingEdit && m_pendingEdit->isPending() && !file->path().isEmpty();
+    action("actionFileSave")->setEnabled(modified != 0 || typed);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -408,8 +434,14 @@ void MainWindow::changeEvent(QEvent *event)
     update();
 }
 
+// The panels are shown again in the new language: a value typed into one of
+// them is taken first, or the language stays.
 void MainWindow::switchLanguage(const QString &language)
 {
+    if (!PendingEdit::commit()) {
+        m_pActions->checkLanguage(getLanguage());
+        return;
+    }
     setLanguage(language);
     installApplicationLanguage(language);
     m_pActions->checkLanguage(language);

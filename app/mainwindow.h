@@ -52,6 +52,7 @@ class MainWindowActions;
 class ManualPicks;
 class OpenFile;
 class PagePointView;
+class PendingEdit;
 class PointCorrections;
 class PointEvaluation;
 class PointListEditing;
@@ -301,6 +302,8 @@ private:
     void resetFileHeaders();
     void openStartupFile();
     QAction *action(const char *objectName) const;
+    // Greys the commands the file of the page shown has nothing for.
+    void showKindCommands();
     // The page of the open file's kind, by the program-wide mode flags.
     DataPageWidget *activePage() const;
 
@@ -323,6 +326,8 @@ private:
     void markStrAnalysed();
     bool saveActiveFile();
     void markSaved();
+    // The time corrections start again from 0 for the file as it was read or saved.
+    void resetTimeCorrections();
 
     // View commands
     void showViewType(int type);
@@ -337,6 +342,9 @@ private:
     // listeners, Save among them.
     void tellChangeMarks();
     void followChangeMarks(const OpenFile *file, int modified);
+    // Save is enabled while the open file of the active page has something
+    // to save, or a value typed into an editor of the window waits there.
+    void showSaveState(const OpenFile *file, int modified);
 
     // Tools
     // QDialog::Accepted or QDialog::Rejected.
@@ -400,6 +408,7 @@ private:
     PointCorrections *m_pointCorrections = nullptr;
     StrengthEditing *m_strengthEditing = nullptr;
     std::unique_ptr<InformationDialogs> m_information;
+    PendingEdit *m_pendingEdit = nullptr;
 
     QStringList m_failedConnections;
 };

@@ -4,8 +4,10 @@
 #include "actionstates.h"
 #include "datafolder.h"
 #include "hvrtimeamenddlg.h"
+#include "loadedrecords.h"
 #include "openfile.h"
 #include "openingdefaults.h"
+#include "pendingedit.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
 #include "settings.h"
@@ -45,8 +47,14 @@ DataMode dataModeOf(FileKind kind)
 
 // Opening files
 
+// Every command that saves or leaves the open file takes the value still
+// typed into the focused editor first (PendingEdit), and waits when the
+// editor refuses it.
+
 void MainWindow::on_actionFileOpen_triggered()
 {
+    if (!PendingEdit::commit())
+        return;
     const QString fileName = m_fileRoad->chooseFileToOpen();
     if (!fileName.isEmpty())
         openNamedFile(fileName);
@@ -191,7 +199,7 @@ void MainWindow::handOverPoints(const FileRoad::Opened &opened)
     setViewType(WaveListView);
     resetDisplayAndLines();
     if (!singleHole)
-        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+        resetTimeCorrections();
     disableFileActions(false);
     checkDepthConsistency();
     if (singleHole)
@@ -280,7 +288,8 @@ void MainWindow::markStrAnalysed()
 
 void MainWindow::on_actionFileSave_triggered()
 {
-    saveActiveFile();
+    if (PendingEdit::commit())
+        saveActiveFile();
 }
 
 // Save writes what the open file of the active page holds.
@@ -292,9 +301,15 @@ bool MainWindow::saveActiveFile()
     if (outcome == FileSaver::Outcome::Failed)
         return false;
     if (file->kind() != FileKind::Strength && outcome == FileSaver::Outcome::UpdatedInPlace)
-        m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1));
+        resetTimeCorrections();
     markSaved();
     return true;
+}
+
+void MainWindow::resetTimeCorrections()
+{
+    m_pHvrTimeAmendDlg->resetData(m_fileHeader->sectionCount(), float(m_fileHeader->sampleInterval() * 0.1),
+                                  largestSampleCountOf(m_crossHoleFile->groups()));
 }
 
 void MainWindow::markSaved()
@@ -319,6 +334,8 @@ void MainWindow::clearHeaderChanged()
 
 bool MainWindow::maybeSave()
 {
+    if (!PendingEdit::commit())
+        return false;
     DataPageWidget *page = activePage();
     return m_fileRoad->maybeSave(page->isModified(), page->fileName(), [this] { return saveActiveFile(); });
 }
@@ -344,5 +361,6 @@ void MainWindow::on_actionFileExit_triggered()
 // it, and the open file's change marks stay as they are.
 void MainWindow::on_actionFileSaveAs_triggered()
 {
-    m_fileRoad->saveAs(m_fileName);
+    if (PendingEdit::commit())
+        m_fileRoad->saveAs(m_fileName);
 }

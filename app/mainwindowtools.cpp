@@ -13,6 +13,7 @@
 #include "hvrtimeamenddlg.h"
 #include "informationdialogs.h"
 #include "maintoolbar.h"
+#include "pendingedit.h"
 #include "mainwindowactions.h"
 #include "pointcorrections.h"
 #include "printeroperation.h"
@@ -35,15 +36,38 @@ constexpr char manualAssistName[] = "activeToolManualAssist";
 
 } // namespace
 
-// Commands forwarded to the print controller and the tools
+// Commands forwarded to the print controller and the tools. A report shows
+// what the file holds once the value still typed into the focused editor is
+// in it (PendingEdit); it waits when the editor refuses the value.
 
-void MainWindow::on_actionFilePrintSetup_triggered() { m_pPrinterOperation->showPrintSetup(); }
-void MainWindow::on_actionFilePrintPreview_triggered() { m_pPrinterOperation->onPrintPreviewCilcked(); }
-void MainWindow::on_actionFilePrint_triggered() { m_pPrinterOperation->onPrintCilcked(); }
-void MainWindow::on_actionFileExportToImage_triggered() { m_pPrinterOperation->onOutputImageCilcked(); }
+void MainWindow::on_actionFilePrintSetup_triggered()
+{
+    if (PendingEdit::commit())
+        m_pPrinterOperation->showPrintSetup();
+}
+
+void MainWindow::on_actionFilePrintPreview_triggered()
+{
+    if (PendingEdit::commit())
+        m_pPrinterOperation->onPrintPreviewCilcked();
+}
+
+void MainWindow::on_actionFilePrint_triggered()
+{
+    if (PendingEdit::commit())
+        m_pPrinterOperation->onPrintCilcked();
+}
+
+void MainWindow::on_actionFileExportToImage_triggered()
+{
+    if (PendingEdit::commit())
+        m_pPrinterOperation->onOutputImageCilcked();
+}
 
 void MainWindow::on_actionFileExportToWord_triggered()
 {
+    if (!PendingEdit::commit())
+        return;
     if (isStrengthMode())
         m_pPrinterOperation->onOutputStrWordCilcked(strengthReportTemplate(m_strFileHeader->checkStandard()));
     else
@@ -53,6 +77,8 @@ void MainWindow::on_actionFileExportToWord_triggered()
 // Cross-hole files have no Excel output.
 void MainWindow::on_actionFileExportToExcel_triggered()
 {
+    if (!PendingEdit::commit())
+        return;
     if (isSingleHoleMode()) {
         m_pPrinterOperation->setExcelHeaderLabels(m_pDkWaveDataWidget->tableHeaderLabels());
         m_pPrinterOperation->onOutputExcelCilcked();
@@ -105,9 +131,10 @@ void MainWindow::on_activeToolFileSplit_triggered()
 
 void MainWindow::on_actionAbout_triggered() { runDialog(m_pShowAboutDialog.get()); }
 
+// Only a cross-hole file has curve limits, and only the file shown is changed.
 void MainWindow::on_activeToolCurveAdjust_triggered()
 {
-    if (m_pHvrWaveDataWidget->isEmpty())
+    if (activePage() != m_pHvrWaveDataWidget || m_pHvrWaveDataWidget->isEmpty())
         return;
     m_pHvrCurveAdjustDlg->setSection(qint16(focusSection(m_pHvrWaveDataWidget->focusWaveIndex())));
     m_pHvrCurveAdjustDlg->setFileHeader(m_fileHeader);
@@ -135,6 +162,7 @@ void MainWindow::on_actionToolTimeAmend_triggered()
 {
     float corrections[MAX_SECTIONS];
     std::fill(std::begin(corrections), std::end(corrections), NO_VALUE_F);
+    m_pHvrTimeAmendDlg->setTubeNameStyle(m_fileHeader->pipeNameStyle());
     if (runDialog(m_pHvrTimeAmendDlg.get()) != QDialog::Accepted)
         return;
     int changedBits = 0;

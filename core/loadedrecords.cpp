@@ -11,14 +11,6 @@
 
 namespace {
 
-int largestSampleCount(const QList<WaveGroupPtr> &groups)
-{
-    int largest = 0;
-    for (const WaveGroupPtr &group : groups)
-        largest = std::max(largest, int(group->sampleCount));
-    return largest;
-}
-
 QList<WaveGroupPtr> reversed(const QList<WaveGroupPtr> &groups)
 {
     QList<WaveGroupPtr> result;
@@ -76,6 +68,14 @@ int StoredRecords::firstImplausibleDepth(bool raw) const
     return raw ? ::firstImplausibleDepth(groups) : ::firstImplausibleDepth(infos);
 }
 
+int largestSampleCountOf(const QList<WaveGroupPtr> &groups)
+{
+    int largest = 0;
+    for (const WaveGroupPtr &group : groups)
+        largest = std::max(largest, int(group->sampleCount));
+    return largest;
+}
+
 StoredRecords readStoredRecords(FileOperation *file)
 {
     StoredRecords stored;
@@ -88,7 +88,7 @@ LoadedRecords pointRecords(const StoredRecords &stored, const FileHeader &header
     LoadedRecords records = FileOperation::isOriginalFile(header)
                                 ? convertRawPoints(stored.groups, header, singleHole, newerStorage)
                                 : keepAnalysedPoints(stored.groups, stored.infos, singleHole);
-    records.largestSampleCount = largestSampleCount(stored.groups);
+    records.largestSampleCount = largestSampleCountOf(stored.groups);
     return records;
 }
 
@@ -109,7 +109,7 @@ LoadedRecords strengthRecords(const StoredRecords &stored, const FileHeader &hea
         for (const WaveAnalyzeInfoPtr &region : qAsConst(records.points))
             region->modified = 0;
     }
-    records.largestSampleCount = largestSampleCount(records.groups);
+    records.largestSampleCount = largestSampleCountOf(records.groups);
     return records;
 }
 

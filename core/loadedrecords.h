@@ -33,6 +33,9 @@ struct StoredRecords
     int firstImplausibleDepth(bool raw) const;
 };
 
+// Largest sample count of the groups, 0 without any.
+int largestSampleCountOf(const QList<WaveGroupPtr> &groups);
+
 // Reads the rest of an opened file.
 StoredRecords readStoredRecords(FileOperation *file);
 

@@ -1,33 +1,8 @@
 #include "sectioncurves.h"
 
-#include <QCoreApplication>
+#include "flawlabel.h"
 
 #include <cmath>
-
-namespace {
-
-// Flaw type ids -1..6: -1 only comes from files, 0..6 are the flaw dialog's.
-const char *const FlawTypeWords[] = {
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "扩径"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "断桩"),
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "离析"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "夹泥"),
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "缩径"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "裂纹"),
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "缺陷"), QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "沉渣"),
-};
-constexpr int FirstFlawType = -1;
-
-const char *const FlawMarkWords[] = {
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "起点"),
-    QT_TRANSLATE_NOOP("HvrAnalysisCurveWidget", "终点"),
-};
-
-template <int Count>
-QString translatedWord(const char *const (&words)[Count], int index)
-{
-    return index >= 0 && index < Count ? QCoreApplication::translate("HvrAnalysisCurveWidget", words[index])
-                                       : QString();
-}
-
-} // namespace
 
 SectionCurves sectionCurves(const QList<WaveAnalyzeInfoPtr> &points, const FileHeader &header, int section)
 {
@@ -70,6 +45,5 @@ QVector<float> cappedValues(const QVector<float> &values, float ceiling)
 
 QString flawText(qint32 depth, int type, int mark)
 {
-    return QString::number(depth / 1000.0, 'f', 2) + QStringLiteral("m  ")
-           + translatedWord(FlawTypeWords, type - FirstFlawType) + translatedWord(FlawMarkWords, mark - FlawMarkBegin);
+    return QString::number(depth / 1000.0, 'f', 2) + QStringLiteral("m  ") + flawLabel(type, mark);
 }

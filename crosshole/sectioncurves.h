@@ -33,8 +33,7 @@ constexpr int FlawMarkBegin = 1;
 constexpr int FlawMarkEnd = 2;
 
 // The label of a marked flaw: depth (mm) in m with two decimals, two spaces,
-// the type's word and the mark's word, translated; an unknown type or mark
-// has no word.
+// and the flaw's words (flawlabel.h).
 QString flawText(qint32 depth, int type, int mark);
 
 #endif // SECTIONCURVES_H

@@ -3,13 +3,13 @@
 #include "curvescale.h"
 #include "curvetools.h"
 #include "fittedfont.h"
+#include "flawlabel.h"
 #include "nametables.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
 #include "valuetext.h"
 #include "waveplotscale.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -44,20 +44,6 @@ constexpr int CurveAmpAxis = 1;
 constexpr qint16 NoFlaw = -100;
 constexpr int FlawBegins = 1;
 
-// Flaw types -1 .. 6 and flaw marks 0 .. 2.
-const char *const FlawWords[] = {
-    QT_TRANSLATE_NOOP("HvrWordOperation", "扩径"), QT_TRANSLATE_NOOP("HvrWordOperation", "断桩"),
-    QT_TRANSLATE_NOOP("HvrWordOperation", "离析"), QT_TRANSLATE_NOOP("HvrWordOperation", "夹泥"),
-    QT_TRANSLATE_NOOP("HvrWordOperation", "缩径"), QT_TRANSLATE_NOOP("HvrWordOperation", "裂纹"),
-    QT_TRANSLATE_NOOP("HvrWordOperation", "缺陷"), QT_TRANSLATE_NOOP("HvrWordOperation", "沉渣"),
-};
-constexpr int FirstFlawType = -1;
-const char *const FlawMarkWords[] = {
-    "",
-    QT_TRANSLATE_NOOP("HvrWordOperation", "起点"),
-    QT_TRANSLATE_NOOP("HvrWordOperation", "终点"),
-};
-
 // A value axis across a column: min at the left edge, max at the right.
 struct CurveAxis
 {
@@ -68,20 +54,6 @@ struct CurveAxis
     bool isUsable() const { return max - min > 0.0 && std::isfinite(max - min); }
     double fraction(double value) const { return (value - min) / (max - min); }
 };
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("HvrWordOperation", text);
-}
-
-// The flaw word of a point with its mark; empty outside the known types and marks.
-QString flawLabel(int type, int mark)
-{
-    const int word = type - FirstFlawType;
-    if (word < 0 || word >= int(std::size(FlawWords)) || mark < 0 || mark >= int(std::size(FlawMarkWords)))
-        return QString();
-    return translated(FlawWords[word]) + translated(FlawMarkWords[mark]);
-}
 
 QFont fontOfPixelSize(QFont font, double pixels)
 {

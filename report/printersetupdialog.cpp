@@ -2,6 +2,7 @@
 
 #include "dialogframe.h"
 #include "hvrsectionimage.h"
+#include "readonlyfield.h"
 #include "retranslatedtexts.h"
 #include "settings.h"
 #include "viewstate.h"
@@ -168,6 +169,10 @@ void PrinterSetupDialog::buildPageSetupColumn(QLayout *main)
     addWidget<QLabel>(grid, 0, 0, "labelPageHeaderContent", contentLabel);
     addTextLine(grid, "editTitleContent", &m_pEditTitle, "labelTitleFontSize", "cBoxTitleFontSize",
                 &m_pCBoxTitleFontSize, 12, 24);
+    // The title and its size are shown, not set here: the report takes them
+    // from the file.
+    setFieldReadOnly(m_pEditTitle, true);
+    m_pCBoxTitleFontSize->setEnabled(false);
     auto *printTitle = addWidget<QCheckBox>(grid, 0, 4, "checkBoxTitle", QT_TR_NOOP("打印标题"));
     printTitle->setChecked(true);
     printTitle->setEnabled(false);
@@ -207,6 +212,7 @@ void PrinterSetupDialog::buildPageSetupColumn(QLayout *main)
         *spins[i] = addWidget<QSpinBox>(grid, 0, 2 * i + 1, marginBoxes[i]);
         (*spins[i])->setRange(0, 100);
         (*spins[i])->setValue(20);
+        setFieldReadOnly(*spins[i], true);
     }
 }
 

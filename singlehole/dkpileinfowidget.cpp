@@ -7,6 +7,7 @@
 #include "headertextvalidator.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "readonlyfield.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -72,10 +73,10 @@ void DkPileInfoWidget::buildForm()
     m_pLEditProjectName = addRow(1, new QLineEdit(this), "lEditProjectName");
     m_pLEditWorkName = addRow(2, new QLineEdit(this), "lEditWorkName");
     m_pLEditPilingNumber = addRow(3, new QLineEdit(this), "lEditPilingNumber");
-    m_pLEditPilingNumber->setReadOnly(true);
+    setFieldReadOnly(m_pLEditPilingNumber, true);
     m_pLEditDepth = addRow(4, new QLineEdit(this), "lEditDepth");
     m_pLEditPilingDiameter = addRow(5, new QLineEdit(this), "lEditPilingDiameter");
-    m_pLEditPilingDiameter->setReadOnly(true);
+    setFieldReadOnly(m_pLEditPilingDiameter, true);
 
     m_pCBoxSampleStep = new QComboBox(this);
     m_pCBoxSampleStep->setObjectName(QStringLiteral("cBoxSampleStep"));

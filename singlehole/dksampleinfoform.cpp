@@ -1,5 +1,7 @@
 #include "dksampleinfoform.h"
 
+#include "readonlyfield.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -57,7 +59,7 @@ T *named(QWidget *parent, const char *name)
 QLineEdit *edit(QWidget *parent, const char *name, bool readOnly)
 {
     auto *lineEdit = named<QLineEdit>(parent, name);
-    lineEdit->setReadOnly(readOnly);
+    setFieldReadOnly(lineEdit, readOnly);
     return lineEdit;
 }
 

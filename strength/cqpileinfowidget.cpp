@@ -3,6 +3,7 @@
 #include "editnumbers.h"
 #include "headertextvalidator.h"
 #include "numbervalidator.h"
+#include "readonlyfield.h"
 #include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int FormMargin = 6;
 
-// Factors are positive, an amount in MPa may be negative.
-const NumberFormat CoeffFormat = NumberFormat::fixed(3).positive();
-const NumberFormat AmountFormat = NumberFormat::fixed(1);
+// Factors and amounts within what the standards' corrections may be.
+const NumberFormat CoeffFormat =
+    NumberFormat::fixed(3).within(CorrectionFactorRange.minimum, CorrectionFactorRange.maximum);
+const NumberFormat AmountFormat =
+    NumberFormat::fixed(1).within(CorrectionAmountRange.minimum, CorrectionAmountRange.maximum);
 
 QString fixed(float value, int decimals)
 {
@@ -108,7 +111,7 @@ QLineEdit *CqPileInfoWidget::addLineEdit(int row, const char *objectName, bool r
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(objectName));
-    edit->setReadOnly(readOnly);
+    setFieldReadOnly(edit, readOnly);
     edit->setEnabled(false);
     m_pGridLayoutMain->addWidget(edit, row, 1);
     return edit;

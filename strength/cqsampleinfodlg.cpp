@@ -3,6 +3,7 @@
 #include "datelineedit.h"
 #include "headertextvalidator.h"
 #include "nametables.h"
+#include "readonlyfield.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
 
@@ -41,7 +42,7 @@ QLineEdit *addEdit(QGridLayout *grid, int row, int column, const QString &object
 {
     auto *edit = new QLineEdit(grid->parentWidget());
     edit->setObjectName(objectName);
-    edit->setReadOnly(true);
+    setFieldReadOnly(edit, true);
     grid->addWidget(edit, row, column);
     return edit;
 }
@@ -115,7 +116,7 @@ QLineEdit *CqSampleInfoDlg::addRow(QGridLayout *grid, int row, const char *label
 {
     addCaption(grid, row, 0, labelName, label);
     QLineEdit *edit = addEdit(grid, row, 1, QLatin1String(editName));
-    edit->setReadOnly(readOnly);
+    setFieldReadOnly(edit, readOnly);
     return edit;
 }
 

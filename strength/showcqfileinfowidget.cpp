@@ -2,6 +2,7 @@
 
 #include "cqpileinfowidget.h"
 #include "formscrollarea.h"
+#include "readonlyfield.h"
 #include "strengthevaluation.h"
 #include "strengthsignalforward.h"
 #include "valuetext.h"
@@ -43,6 +44,18 @@ void ShowCqFileInfoWidget::retranslate()
     const QStringList captions{tr("强度平均值："), tr("强度标准差："), tr("强度推定値：")};
     for (int row = 0; row < m_resultCaptions.size(); ++row)
         m_resultCaptions.at(row)->setText(captions.at(row));
+    showWhyNoResults();
+}
+
+// Empty results say why while a region of the open file lacks a strength.
+void ShowCqFileInfoWidget::showWhyNoResults()
+{
+    const bool lacking = !m_regions.isEmpty() && !everyRegionHasStrength(m_regions);
+    const QString why = lacking ? tr("需要每个测区都有强度") : QString();
+    for (QLineEdit *edit : {m_pEditStrengthAvg, m_pEditStrengthStd, m_pEditStrengthGuess}) {
+        edit->setPlaceholderText(why);
+        edit->setToolTip(why);
+    }
 }
 
 QGroupBox *ShowCqFileInfoWidget::createResultBox()
@@ -63,7 +76,7 @@ QLineEdit *ShowCqFileInfoWidget::addResult(QGridLayout *grid, int row, const cha
     auto *edit = new QLineEdit(grid->parentWidget());
     edit->setObjectName(QLatin1String(objectName));
     edit->setAlignment(Qt::AlignCenter);
-    edit->setReadOnly(true);
+    setFieldReadOnly(edit, true);
     edit->setEnabled(false);
     grid->addWidget(edit, row, 1);
     return edit;
@@ -91,6 +104,7 @@ void ShowCqFileInfoWidget::updateAllParams(bool reset)
     m_pEditStrengthAvg->setText(valueText(results.mean, 1));
     m_pEditStrengthStd->setText(valueText(results.deviation, 2));
     m_pEditStrengthGuess->setText(valueText(results.estimate, 1));
+    showWhyNoResults();
 }
 
 void ShowCqFileInfoWidget::setCurrentRegionIndex(int region)

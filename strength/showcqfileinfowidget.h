@@ -49,6 +49,7 @@ private:
     QGroupBox *createResultBox();
     QLineEdit *addResult(class QGridLayout *grid, int row, const char *objectName);
     void retranslate();
+    void showWhyNoResults();
 
     QGroupBox *m_pGroupBoxPileInfo;
     QGroupBox *m_pGroupBoxResults;

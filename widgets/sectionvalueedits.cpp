@@ -1,6 +1,7 @@
 #include "sectionvalueedits.h"
 
 #include "editnumbers.h"
+#include "nametables.h"
 #include "numbervalidator.h"
 
 #include <QGridLayout>
@@ -8,8 +9,6 @@
 #include <QLineEdit>
 
 namespace {
-
-constexpr const char *SectionNames[MAX_SECTIONS] = {"1-2", "1-3", "2-3", "1-4", "2-4", "3-4"};
 
 int enabledRowCount(int sectionCount)
 {
@@ -36,14 +35,22 @@ SectionValueEdits::SectionValueEdits(const QString &objectNamePrefix, QWidget *p
     layout->addWidget(m_pSectionHead, 0, 0);
     layout->addWidget(m_pValueHead, 0, 1);
     for (int section = 0; section < MAX_SECTIONS; ++section) {
-        const QString name = QString::fromLatin1(SectionNames[section]);
-        const QString suffix = QStringLiteral("Ch") + QString(name).remove('-');
-        auto *label = new QLabel(name, this);
-        label->setObjectName(QStringLiteral("labelSectionName") + suffix);
+        const QString suffix = QStringLiteral("Ch") + sectionName(0, section).remove('-');
+        m_pNames[section] = new QLabel(this);
+        m_pNames[section]->setObjectName(QStringLiteral("labelSectionName") + suffix);
         m_pEdits[section] = new QLineEdit(this);
         m_pEdits[section]->setObjectName(objectNamePrefix + suffix);
-        layout->addWidget(label, section + 1, 0);
+        layout->addWidget(m_pNames[section], section + 1, 0);
         layout->addWidget(m_pEdits[section], section + 1, 1);
+    }
+    setSectionNames(0);
+}
+
+void SectionValueEdits::setSectionNames(int style)
+{
+    for (int section = 0; section < MAX_SECTIONS; ++section) {
+        const QString name = sectionName(style, section);
+        m_pNames[section]->setText(name.isEmpty() ? sectionName(0, section) : name);
     }
 }
 
@@ -54,9 +61,9 @@ void SectionValueEdits::setHeads(const QString &sectionHead, const QString &valu
     m_pValueHead->setObjectName(valueHeadName);
 }
 
-void SectionValueEdits::showValues(const float values[MAX_SECTIONS], int decimals)
+void SectionValueEdits::showValues(const float values[MAX_SECTIONS], const NumberFormat &format)
 {
-    m_format = NumberFormat::fixed(decimals);
+    m_format = format;
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         NumberValidator::attach(m_pEdits[section], m_format);
         m_pEdits[section]->setText(m_format.text(double(values[section])));
@@ -71,14 +78,14 @@ void SectionValueEdits::enableForSectionCount(int sectionCount)
 }
 
 int SectionValueEdits::takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS],
-                                   const std::function<float(float)> &adjust)
+                                   const std::function<float(double)> &adjust)
 {
     int changedBits = 0;
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         const std::optional<double> typed = takeNumber(m_pEdits[section], m_format, double(kept[section]));
         if (!typed)
             continue;
-        const float value = adjust(float(*typed));
+        const float value = adjust(*typed);
         if (value == kept[section])
             continue;
         kept[section] = value;

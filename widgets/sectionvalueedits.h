@@ -25,21 +25,25 @@ public:
     // The heads of the two columns; the value head's label gets valueHeadName.
     void setHeads(const QString &sectionHead, const QString &valueHead, const QString &valueHeadName);
 
-    // The edits show the values and take numbers with this many decimals.
-    void showValues(const float values[MAX_SECTIONS], int decimals);
+    // The rows are named in the tube naming style of a file (0 "1-2", 1
+    // "A-B", 2 "a-b"); any other style names them with digits.
+    void setSectionNames(int style);
+    // The edits show the values in the format and take its numbers.
+    void showValues(const float values[MAX_SECTIONS], const NumberFormat &format);
     // Enables the rows of the sections a file has: 1 or 2 sections the first
     // row, 3 to 5 the first three, 6 or more all; fewer than 1 none.
     void enableForSectionCount(int sectionCount);
-    // Each edit's number, passed through adjust, is compared with kept; a
-    // differing value goes into kept and out, and its section's bit into the
-    // result. Other elements of out keep what the caller put there; an edit
-    // that holds no number shows its kept value again.
-    int takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS], const std::function<float(float)> &adjust);
+    // Each edit's number as typed, passed through adjust, is compared with
+    // kept; a differing value goes into kept and out, and its section's bit
+    // into the result. Other elements of out keep what the caller put there;
+    // an edit that holds no number shows its kept value again.
+    int takeChanges(float kept[MAX_SECTIONS], float out[MAX_SECTIONS], const std::function<float(double)> &adjust);
 
 private:
     NumberFormat m_format = NumberFormat::fixed(0);
     QLabel *m_pSectionHead;
     QLabel *m_pValueHead;
+    QLabel *m_pNames[MAX_SECTIONS];
     QLineEdit *m_pEdits[MAX_SECTIONS];
 };
 

@@ -3,6 +3,7 @@
 #include "dialogframe.h"
 #include "editnumbers.h"
 #include "fieldnote.h"
+#include "nametables.h"
 #include "numbervalidator.h"
 
 #include <QCheckBox>
@@ -13,11 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr const char *SectionTitles[MAX_SECTIONS] = {"1 - 2", "1 - 3", "2 - 3", "1 - 4", "2 - 4", "3 - 4"};
 constexpr const char *CurveNames[] = {"Speed", "Amp", "PSD"};
 const char *const HeadTexts[] = {QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "显示"),
                                  QT_TRANSLATE_NOOP("HvrCurveAdjustDlg", "曲线类型"),
@@ -123,7 +124,18 @@ void HvrCurveAdjustDlg::changeEvent(QEvent *event)
 void HvrCurveAdjustDlg::setSection(short section)
 {
     m_sSection = section;
-    m_pGroupBox->setTitle(hasSection() ? QString::fromLatin1(SectionTitles[section]) : QString());
+    m_pGroupBox->setTitle(sectionTitle());
+}
+
+// The tube pair in the file's naming ("A - B"), digits without a file.
+QString HvrCurveAdjustDlg::sectionTitle() const
+{
+    if (!hasSection())
+        return QString();
+    QString name = sectionName(m_pFileHeader ? m_pFileHeader->pipeNameStyle() : 0, m_sSection);
+    if (name.isEmpty())
+        name = sectionName(0, m_sSection);
+    return name.replace(QLatin1Char('-'), QStringLiteral(" - "));
 }
 
 bool HvrCurveAdjustDlg::hasSection() const
@@ -134,16 +146,35 @@ bool HvrCurveAdjustDlg::hasSection() const
 void HvrCurveAdjustDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
+    m_pGroupBox->setTitle(sectionTitle());
     m_pGroupBox->setEnabled(hasSection() && m_pFileHeader);
     if (!hasSection() || !m_pFileHeader)
         return;
     m_opened = *m_pFileHeader;
+    fillRows();
+}
+
+// The rows come from the header as it was found, not as the rows' handlers
+// rewrite it while they are filled. Each box set runs its handler; a row's
+// two limits are both set before they are written, as a pair: one at a time,
+// the first would meet the other edit's value of the last use.
+void HvrCurveAdjustDlg::fillRows()
+{
     for (int curve = 0; curve < CurveCount; ++curve) {
         const CurveRow &row = m_rows[curve];
-        row.show->setChecked(m_pFileHeader->curveShow(m_sSection, curve) != 0);
-        row.custom->setChecked(m_pFileHeader->curveCustom(m_sSection, curve) != 0);
-        row.min->setText(LimitFormats[curve].text(double(m_pFileHeader->curveMin(m_sSection, curve))));
-        row.max->setText(LimitFormats[curve].text(double(m_pFileHeader->curveMax(m_sSection, curve))));
+        row.show->setChecked(m_opened.curveShow(m_sSection, curve) != 0);
+        row.custom->setChecked(m_opened.curveCustom(m_sSection, curve) != 0);
+        const QString min = LimitFormats[curve].text(double(m_opened.curveMin(m_sSection, curve)));
+        const QString max = LimitFormats[curve].text(double(m_opened.curveMax(m_sSection, curve)));
+        if (row.min->text() == min && row.max->text() == max)
+            continue;
+        {
+            const QSignalBlocker quietMin(row.min);
+            const QSignalBlocker quietMax(row.max);
+            row.min->setText(min);
+            row.max->setText(max);
+        }
+        limitChanged(curve, true);
     }
 }
 
@@ -232,10 +263,17 @@ void HvrCurveAdjustDlg::reject()
     QDialog::reject();
 }
 
+// The rows show again what they showed when the dialog opened; then the
+// header gets back every byte of the curve block the rows' handlers wrote.
 void HvrCurveAdjustDlg::restoreOpened()
 {
     if (!hasSection() || !m_pFileHeader)
         return;
+    {
+        // The page repaints once, for the curves as they were.
+        const QSignalBlocker quiet(this);
+        fillRows();
+    }
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         for (int curve = 0; curve < CurveCount; ++curve) {
             m_pFileHeader->setCurveShow(section, curve, m_opened.curveShow(section, curve));

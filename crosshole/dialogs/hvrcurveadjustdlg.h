@@ -16,7 +16,8 @@ class QPushButton;
 // limits are written while the user edits them, so the page shows them at
 // once (announced with curveAdjustChanged); OK stores all three rows into the
 // section or, with the synchronise box checked, into every section. Cancel,
-// Escape and closing put back the curve block as the dialog found it. A limit
+// Escape and closing put back the curve block and the rows as the dialog
+// found them. A limit
 // that is not a number, or a lower limit not below its upper one, is not
 // written, and OK is refused while one is typed. For a section outside 0..5
 // the rows are disabled and nothing is read or written.
@@ -27,8 +28,9 @@ class HvrCurveAdjustDlg : public QDialog
 public:
     explicit HvrCurveAdjustDlg(QWidget *parent = nullptr);
 
-    // Titles the group box with the section's name ("1 - 2" ... "3 - 4"),
-    // empty outside 0..5; the rows are filled by the next setFileHeader.
+    // Titles the group box with the section's name in the tube naming of the
+    // header ("1 - 2" ... "3 - 4", "A - B" ...), empty outside 0..5; the rows
+    // and the title are filled by the next setFileHeader.
     void setSection(short section);
     // Fills the rows of the current section; the handlers run for every box
     // and edit whose state changes, as for the user's own edits.
@@ -81,8 +83,10 @@ private:
     };
 
     void setupUi();
+    void fillRows();
     void retranslateUi();
     bool hasSection() const;
+    QString sectionTitle() const;
     void enableRows();
     void showChanged(int curve);
     void customChanged(int curve);

@@ -1,13 +1,23 @@
 #include "hvrdepthamenddlg.h"
 
 #include "dialogbuttons.h"
+#include "depthrules.h"
 #include "dialogframe.h"
+#include "numbervalidator.h"
 #include "retranslatedtexts.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+// Lengths and depths of a pile in metres, as deep as a point may lie.
+const NumberFormat DepthFormat =
+    NumberFormat::fixed(2).within(0, DeepestPlausibleDepthMm / 1000.0);
+
+} // namespace
 
 HvrDepthAmendDlg::HvrDepthAmendDlg(QWidget *parent)
     : QDialog(parent)
@@ -27,6 +37,7 @@ HvrDepthAmendDlg::HvrDepthAmendDlg(QWidget *parent)
         label->setObjectName(QStringLiteral("label") + name);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("lEdit") + name);
+        NumberValidator::attach(edit, DepthFormat);
         auto *unit = texts->text(new QLabel(this), QT_TR_NOOP("m"));
         unit->setObjectName(QStringLiteral("label") + name + QStringLiteral("Unit"));
         grid->addWidget(label, row, 0);

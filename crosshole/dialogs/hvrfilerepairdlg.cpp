@@ -2,6 +2,7 @@
 
 #include "filecheck.h"
 #include "fileoperation.h"
+#include "readonlyfield.h"
 #include "settings.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ void HvrFileRepairDlg::setupUi()
     m_pLabelSrcFile->setObjectName(QStringLiteral("labelSrcFile"));
     m_pLEditSrcFile = new QLineEdit(this);
     m_pLEditSrcFile->setObjectName(QStringLiteral("lEditSrcFile"));
-    m_pLEditSrcFile->setReadOnly(true);
+    setFieldReadOnly(m_pLEditSrcFile, true);
     m_pBtnSeekSrcFile = new QPushButton(this);
     m_pBtnSeekSrcFile->setObjectName(QStringLiteral("btnSeekSrcFile"));
     m_pBtnSeekSrcFile->setMinimumHeight(30);

@@ -1,6 +1,7 @@
 #include "hvrfilesplitdlg.h"
 
 #include "filecheck.h"
+#include "readonlyfield.h"
 #include "retranslatedtexts.h"
 #include "settings.h"
 #include "singleholemerge.h"
@@ -27,7 +28,7 @@ QLineEdit *createDepthEdit(QWidget *parent, const char *objectName, bool editabl
 {
     auto *edit = new QLineEdit(QStringLiteral("0"), parent);
     edit->setObjectName(QLatin1String(objectName));
-    edit->setReadOnly(!editable);
+    setFieldReadOnly(edit, !editable);
     return edit;
 }
 

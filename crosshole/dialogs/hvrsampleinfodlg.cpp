@@ -6,6 +6,7 @@
 #include "hvrsectionimage.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "readonlyfield.h"
 #include "retranslatedtexts.h"
 
 #include <QGridLayout>
@@ -131,7 +132,7 @@ void HvrSampleInfoDlg::setupUi()
     infoLayout->addLayout(createConfirmCancelRow(this));
 
     for (QLineEdit *edit : findChildren<QLineEdit *>())
-        edit->setReadOnly(true);
+        setFieldReadOnly(edit, true);
 }
 
 QGridLayout *HvrSampleInfoDlg::addGroup(QBoxLayout *parentLayout, const char *name, const char *title)
@@ -244,7 +245,7 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
         QLineEdit *const *row = m_pSectionEdits[s];
         for (int column = 0; column < ColumnCount; ++column)
             row[column]->setEnabled(true);
-        row[CalibZeroColumn]->setReadOnly(false);
+        setFieldReadOnly(row[CalibZeroColumn], false);
         if (style < NamingStyles)
             row[NameColumn]->setText(tr(SectionNames[style][s]));
         row[GainColumn]->setText(QString::number(gainFromCode(header.gain(s))) + tr(" x"));

@@ -10,16 +10,19 @@
 
 namespace {
 
-// Steps and values in whole tenths of a µs, as the instrument counts.
-int intervalTenths(float intervalUs)
+// Steps and values in whole tenths of a µs, as the instrument counts,
+// toward zero. A value of whole tenths counts as such, although its binary
+// fraction lies just below (10.4 µs held as 10.39999...).
+int wholeTenths(double us)
 {
-    return truncatedInt(double(intervalUs) * 10.0);
+    constexpr double Tolerance = 1e-4;
+    const double tenths = us * 10.0;
+    return truncatedInt(tenths < 0 ? tenths - Tolerance : tenths + Tolerance);
 }
 
-float towardZeroMultiple(int stepTenths, float valueUs)
+float towardZeroMultiple(int stepTenths, double valueUs)
 {
-    const int tenths = truncatedInt(double(valueUs) * 10.0);
-    return float((tenths / stepTenths) * stepTenths * 0.1);
+    return float((wholeTenths(valueUs) / stepTenths) * stepTenths * 0.1);
 }
 
 } // namespace
@@ -29,34 +32,42 @@ HvrTimeAmendDlg::HvrTimeAmendDlg(QWidget *parent)
 {
     m_pEdits = buildSectionValueDialog(
         this, {"HvrTimeAmendDlg", QT_TR_NOOP("声时修正"), QStringLiteral("lEditTimeAmend"), QT_TR_NOOP("剖面号"),
-               QT_TR_NOOP("修正时间（μs）"),
-               QStringLiteral("labelTimeAmend")});
+               QT_TR_NOOP("修正时间（μs）"), QStringLiteral("labelTimeAmend"),
+               QT_TR_NOOP("确认后，修正的剖面按平移后的波形重新拾取每个测点的首波：手动拾取的首波和输入的声时将被替换。")});
     takeOverButton(this, "btnCancel");
     QMetaObject::connectSlotsByName(this);
 }
 
-void HvrTimeAmendDlg::resetData(int sectionCount, float sampleInterval)
+void HvrTimeAmendDlg::resetData(int sectionCount, float sampleInterval, int sampleCount)
 {
     std::fill(std::begin(m_fTimeAmend), std::end(m_fTimeAmend), 0.0f);
     m_fSampleInterval = sampleInterval;
-    m_pEdits->showValues(m_fTimeAmend, 1);
+    // A shift by the whole wave would leave nothing of it to pick.
+    const double span = qMax(0, sampleCount - 1) * wholeTenths(sampleInterval) * 0.1;
+    m_format = NumberFormat::fixed(1).within(-span, span);
+    m_pEdits->showValues(m_fTimeAmend, m_format);
     m_pEdits->enableForSectionCount(sectionCount);
+}
+
+void HvrTimeAmendDlg::setTubeNameStyle(int style)
+{
+    m_pEdits->setSectionNames(style);
 }
 
 bool HvrTimeAmendDlg::getData(int *changedBits, int *ctrlBits, float out[MAX_SECTIONS])
 {
     *changedBits = 0;
     *ctrlBits = 0;
-    const int step = intervalTenths(m_fSampleInterval);
+    const int step = wholeTenths(m_fSampleInterval);
     if (step <= 0)
         return false;
     *changedBits = m_pEdits->takeChanges(m_fTimeAmend, out,
-                                         [step](float value) { return towardZeroMultiple(step, value); });
+                                         [step](double value) { return towardZeroMultiple(step, value); });
     return *changedBits != 0;
 }
 
 void HvrTimeAmendDlg::on_btnCancel_clicked()
 {
-    m_pEdits->showValues(m_fTimeAmend, 1);
+    m_pEdits->showValues(m_fTimeAmend, m_format);
     reject();
 }

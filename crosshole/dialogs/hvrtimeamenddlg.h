@@ -1,6 +1,7 @@
 #ifndef HVRTIMEAMENDDLG_H
 #define HVRTIMEAMENDDLG_H
 
+#include "numberformat.h"
 #include "tmuformat.h"
 
 #include <QDialog>
@@ -18,8 +19,11 @@ public:
     explicit HvrTimeAmendDlg(QWidget *parent = nullptr);
 
     // All corrections back to 0; sampleInterval in µs. Rows are enabled for
-    // the sections of sectionCount.
-    void resetData(int sectionCount, float sampleInterval);
+    // the sections of sectionCount. A correction shifts the waves of
+    // sampleCount samples by less than their length.
+    void resetData(int sectionCount, float sampleInterval, int sampleCount);
+    // The rows are named in the file's tube naming style (FileHeader::pipeNameStyle).
+    void setTubeNameStyle(int style);
     // out[i] receives the new correction of each changed section i, a whole
     // multiple of the sampling interval (toward zero); bit i of changedBits
     // marks it. Other elements keep what the caller put there. Without an
@@ -32,6 +36,7 @@ private slots:
 private:
     float m_fTimeAmend[MAX_SECTIONS] = {};
     float m_fSampleInterval = 0.0f;
+    NumberFormat m_format = NumberFormat::fixed(1).within(0, 0);
     SectionValueEdits *m_pEdits;
 };
 

@@ -6,6 +6,7 @@
 #include "sectionvalueedits.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QVBoxLayout>
 
 SectionValueEdits *buildSectionValueDialog(QDialog *dialog, const SectionValueDialogForm &form)
@@ -20,6 +21,12 @@ SectionValueEdits *buildSectionValueDialog(QDialog *dialog, const SectionValueDi
         edits->setHeads(texts->translated(form.sectionHead), texts->translated(form.valueHead), form.valueHeadName);
     });
     layout->addWidget(edits);
+    if (form.note) {
+        auto *note = texts->text(new QLabel(dialog), form.note);
+        note->setObjectName(QStringLiteral("labelNote"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     layout->addLayout(createConfirmCancelRow(dialog));
     return edits;
 }

@@ -18,6 +18,8 @@ struct SectionValueDialogForm
     const char *sectionHead;
     const char *valueHead;
     QString valueHeadName;
+    // Said above the buttons, a source text as the title; none: nullptr.
+    const char *note = nullptr;
 };
 
 SectionValueEdits *buildSectionValueDialog(QDialog *dialog, const SectionValueDialogForm &form);

@@ -1,6 +1,7 @@
 #include "showfilteranalysisdlg.h"
 
 #include "dialogframe.h"
+#include "readonlyfield.h"
 #include "retranslatedtexts.h"
 
 #include <QCheckBox>
@@ -149,7 +150,7 @@ QLineEdit *ShowFilterAnalysisDlg::addStepRow(QGridLayout *grid, int row, const c
     auto *edit = new QLineEdit(value, this);
     edit->setObjectName(QStringLiteral("lEdit") + suffix);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setReadOnly(true);
+    setFieldReadOnly(edit, true);
     grid->addWidget(label, row, 0);
     const char *steps[] = {"Sub", "Add"};
     for (int i = 0; i < 2; ++i) {

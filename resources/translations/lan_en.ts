@@ -627,6 +627,53 @@ Strength (MPa)</translation>
     </message>
 </context>
 <context>
+    <name>FlawLabel</name>
+    <message>
+        <source>扩径</source>
+        <translation>Bulge</translation>
+    </message>
+    <message>
+        <source>断桩</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <source>离析</source>
+        <translation>Segregation</translation>
+    </message>
+    <message>
+        <source>夹泥</source>
+        <translation>Mud Inclusion</translation>
+    </message>
+    <message>
+        <source>缩径</source>
+        <translation>Necking</translation>
+    </message>
+    <message>
+        <source>裂纹</source>
+        <translation>Crack</translation>
+    </message>
+    <message>
+        <source>缺陷</source>
+        <translation>Flaw</translation>
+    </message>
+    <message>
+        <source>沉渣</source>
+        <translation>Sediment</translation>
+    </message>
+    <message>
+        <source>起点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>终点</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>HvrCurveAdjustDlg</name>
     <message>
         <source>曲线调整</source>
@@ -1629,6 +1676,10 @@ Strength (MPa)</translation>
     <message>
         <source>修正时间（μs）</source>
         <translation>Sound Time Correction (μs)</translation>
+    </message>
+    <message>
+        <source>确认后，修正的剖面按平移后的波形重新拾取每个测点的首波：手动拾取的首波和输入的声时将被替换。</source>
+        <translation>OK picks the first arrival of every point of the corrected profiles again on the shifted waves: manual picks and typed sound times are replaced.</translation>
     </message>
 </context>
 <context>
@@ -2654,6 +2705,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
         <source>强度推定値：</source>
         <translation>Estimated Strength:</translation>
     </message>
+    <message>
+        <source>需要每个测区都有强度</source>
+        <translation>needs a strength in every test region</translation>
+    </message>
 </context>
 <context>
     <name>ShowCqInfoWidget</name>
@@ -2881,46 +2936,6 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     <message>
         <source>km/s</source>
         <translation>km/s</translation>
-    </message>
-    <message>
-        <source>扩径</source>
-        <translation>Bulge</translation>
-    </message>
-    <message>
-        <source>断桩</source>
-        <translation>Break</translation>
-    </message>
-    <message>
-        <source>离析</source>
-        <translation>Segregation</translation>
-    </message>
-    <message>
-        <source>夹泥</source>
-        <translation>Mud Inclusion</translation>
-    </message>
-    <message>
-        <source>缩径</source>
-        <translation>Necking</translation>
-    </message>
-    <message>
-        <source>裂纹</source>
-        <translation>Crack</translation>
-    </message>
-    <message>
-        <source>缺陷</source>
-        <translation>Flaw</translation>
-    </message>
-    <message>
-        <source>沉渣</source>
-        <translation>Sediment</translation>
-    </message>
-    <message>
-        <source>起点</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>终点</source>
-        <translation>End</translation>
     </message>
     <message>
         <source>标记缺陷</source>
@@ -3588,46 +3603,6 @@ dB</translation>
     <message>
         <source>检测标准：</source>
         <translation>Test Standard: </translation>
-    </message>
-    <message>
-        <source>扩径</source>
-        <translation>Bulge</translation>
-    </message>
-    <message>
-        <source>断桩</source>
-        <translation>Break</translation>
-    </message>
-    <message>
-        <source>离析</source>
-        <translation>Segregation</translation>
-    </message>
-    <message>
-        <source>夹泥</source>
-        <translation>Mud Inclusion</translation>
-    </message>
-    <message>
-        <source>缩径</source>
-        <translation>Necking</translation>
-    </message>
-    <message>
-        <source>裂纹</source>
-        <translation>Crack</translation>
-    </message>
-    <message>
-        <source>缺陷</source>
-        <translation>Flaw</translation>
-    </message>
-    <message>
-        <source>沉渣</source>
-        <translation>Sediment</translation>
-    </message>
-    <message>
-        <source>起点</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>终点</source>
-        <translation>End</translation>
     </message>
     <message>
         <source>管距：</source>

@@ -98,6 +98,7 @@ private slots:
     void acceptedEditsAreSavedAndFoundAgain_data();
     void acceptedEditsAreSavedAndFoundAgain();
     void timeCorrectionRepeatedAfterASaveMarksNoPoint();
+    void cancelledCurveLimitsStayCancelled();
     void projectInfoMarksTheHeaderWhenAFieldChanged_data();
     void projectInfoMarksTheHeaderWhenAFieldChanged();
 
@@ -290,6 +291,48 @@ void TestDialogCommands::commandAppliesOnlyWhatWasAccepted()
     QCOMPARE(saveEnabled(), marked || pointsChanged);
     if (edit == Edit::DetectDepth)
         QCOMPARE(m_page->waveCount(), accept ? Points + 2 : Points);
+}
+
+// Own speed limits typed and cancelled: the dialog opened again shows the
+// file's limits, and OK without a touch leaves them as they were.
+void TestDialogCommands::cancelledCurveLimitsStayCancelled()
+{
+    openWindow(m_path);
+    header().setHeaderChanged(0);
+    const QByteArray before = headerBytes(header());
+    const int section = focusSection(m_page->focusWaveIndex());
+    const QString shownMax = QString::number(double(header().curveMax(section, 0)), 'f', 1);
+
+    m_dialogs->answers << [shownMax](QDialog *dialog) {
+        auto *custom = dialog->findChild<QCheckBox *>(QStringLiteral("cbCustomSpeed"));
+        QTest::mouseClick(custom, Qt::LeftButton, Qt::NoModifier, QPoint(custom->width() / 2, custom->height() / 2));
+        QVERIFY(custom->isChecked());
+        const char *const limits[][2] = {{"edtMinSpeed", "2"}, {"edtMaxSpeed", "5"}};
+        for (const auto &typed : limits) {
+            auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(typed[0]));
+            QVERIFY(edit->isEnabled());
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, QLatin1String(typed[1]));
+        }
+        click(dialog, "btnCancel");
+        QVERIFY(!custom->isChecked());
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("edtMaxSpeed"))->text(), shownMax);
+    };
+    m_window->on_activeToolCurveAdjust_triggered();
+    QCOMPARE(headerBytes(header()), before);
+
+    QString reopenedMax;
+    m_dialogs->answers << [&reopenedMax](QDialog *dialog) {
+        reopenedMax = dialog->findChild<QLineEdit *>(QStringLiteral("edtMaxSpeed"))->text();
+        click(dialog, "btnConfirm");
+    };
+    m_window->on_activeToolCurveAdjust_triggered();
+    QCOMPARE(reopenedMax, shownMax);
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        QCOMPARE(header().curveCustom(s, 0), quint8(0));
+        QCOMPARE(QString::number(double(header().curveMax(s, 0)), 'f', 1), shownMax);
+    }
 }
 
 void TestDialogCommands::acceptedEditsAreSavedAndFoundAgain_data()

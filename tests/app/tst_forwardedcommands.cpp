@@ -79,6 +79,8 @@ private slots:
     void openToolDialogIsNotShownAgain();
     void curveAdjustEnablesSaveWhenAccepted_data();
     void curveAdjustEnablesSaveWhenAccepted();
+    void curveLimitsOnlyForTheCrossHoleFileShown_data();
+    void curveLimitsOnlyForTheCrossHoleFileShown();
     void copyNotesRowsOfTheFocusedSection();
     void copyWithoutRowsNotesNothing();
     void undoAndRedoReachTheStack();
@@ -284,6 +286,54 @@ void TestForwardedCommands::curveAdjustEnablesSaveWhenAccepted()
     m_window->on_activeToolCurveAdjust_triggered();
     QCOMPARE(m_dialogs->shown.size(), shown ? 1 : 0);
     QCOMPARE(save->isEnabled(), saveEnabled);
+}
+
+void TestForwardedCommands::curveLimitsOnlyForTheCrossHoleFileShown_data()
+{
+    QTest::addColumn<QVector<int>>("kinds"); // of the files opened, in order
+    QTest::addColumn<bool>("enabled");
+
+    const int crossHole = GeneratorOptions::CrossHole;
+    const int singleHole = GeneratorOptions::SingleHole;
+    const int strength = GeneratorOptions::Strength;
+    QTest::newRow("cross-hole") << QVector<int>{crossHole} << true;
+    QTest::newRow("single-hole after cross-hole") << QVector<int>{crossHole, singleHole} << false;
+    QTest::newRow("strength after cross-hole") << QVector<int>{crossHole, strength} << false;
+    QTest::newRow("single-hole alone") << QVector<int>{singleHole} << false;
+    QTest::newRow("cross-hole again") << QVector<int>{crossHole, strength, crossHole} << true;
+}
+
+// Only cross-hole files have curve limits: with another kind of file shown
+// the command is greyed and changes nothing, neither the file shown nor the
+// hidden cross-hole page's.
+void TestForwardedCommands::curveLimitsOnlyForTheCrossHoleFileShown()
+{
+    QFETCH(QVector<int>, kinds);
+    QFETCH(bool, enabled);
+
+    ScriptedPrompts *prompts = nullptr;
+    QStringList files;
+    for (int i = 0; i < kinds.size(); ++i)
+        files << generate(QStringLiteral("kind-%1-%2.tmu").arg(i).arg(kinds.at(i)), GeneratorOptions::Kind(kinds.at(i)));
+    m_window = openScriptedWindow(files.takeFirst(), &m_dialogs, &prompts);
+    for (const QString &file : qAsConst(files)) {
+        prompts->filesToOpen << file;
+        m_window->on_actionFileOpen_triggered();
+    }
+    QAction *curves = m_window->findChild<QAction *>(QStringLiteral("activeToolCurveAdjust"), Qt::FindDirectChildrenOnly);
+    QAction *save = m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly);
+    QCOMPARE(curves->isEnabled(), enabled);
+    QVERIFY(!save->isEnabled());
+
+    for (int run = 0; run < 2; ++run) {
+        m_dialogs->answers << [](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
+        };
+    }
+    curves->trigger();
+    m_window->on_activeToolCurveAdjust_triggered();
+    QCOMPARE(m_dialogs->shown.size(), enabled ? 2 : 0);
+    QCOMPARE(save->isEnabled(), enabled);
 }
 
 void TestForwardedCommands::copyNotesRowsOfTheFocusedSection()

@@ -2,10 +2,13 @@
 #include "dksampleinfodlg.h"
 #include "gb18030text.h"
 #include "hvrcurveadjustdlg.h"
+#include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
 #include "hvrpileinfodlg.h"
 #include "hvrprojectinfodlg.h"
 #include "hvrsampleinfodlg.h"
+#include "hvrspeedamenddlg.h"
+#include "hvrtimeamenddlg.h"
 #include "mainwindow.h"
 #include "numbervalidator.h"
 #include "scratchfolder.h"
@@ -33,6 +36,9 @@ enum class Form {
     SamplingDialog,
     FilterDialog,
     CurveDialog,
+    TimeDialog,
+    SpeedDialog,
+    DepthDialog,
     CrossHolePanel,
     SingleHoleDialog,
     SingleHolePanel,
@@ -53,6 +59,19 @@ std::unique_ptr<QWidget> makeForm(Form form)
         return std::make_unique<HvrDigitalFilterDlg>();
     case Form::CurveDialog:
         return std::make_unique<HvrCurveAdjustDlg>();
+    case Form::TimeDialog: {
+        // Waves of 1024 samples at 0.4 us: shifts up to 409.2 us either way.
+        auto dialog = std::make_unique<HvrTimeAmendDlg>();
+        dialog->resetData(3, 0.4f, 1024);
+        return dialog;
+    }
+    case Form::SpeedDialog: {
+        auto dialog = std::make_unique<HvrSpeedAmendDlg>();
+        dialog->setData(3, 4.0f, 4.0f, 4.0f, 0.0f, 0.0f, 0.0f);
+        return dialog;
+    }
+    case Form::DepthDialog:
+        return std::make_unique<HvrDepthAmendDlg>();
     case Form::CrossHolePanel:
         return std::make_unique<ShowHvrFileInfoWidget>();
     case Form::SingleHoleDialog:
@@ -238,7 +257,23 @@ void TestInformationFields::numberFieldsTakeTheirRange_data()
     row(Form::SingleHolePanel, "lEditDepth", "-1", false);
     row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "1.05", true);
     row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "0", false);
+    row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "99999", false);
+    row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "2", true);
+    row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "2.5", false);
+    row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "0.4", false);
     row(Form::StrengthPanel, "lEditStrengthCoeff", "0", false);
+    row(Form::StrengthPanel, "lEditStrengthCoeff", "99999", false);
+    row(Form::StrengthPanel, "lEditStrengthCoeff", "1.25", true);
+    row(Form::TimeDialog, "lEditTimeAmendCh12", "-99999", false);
+    row(Form::TimeDialog, "lEditTimeAmendCh12", "-409.2", true);
+    row(Form::TimeDialog, "lEditTimeAmendCh13", "409.2", true);
+    row(Form::TimeDialog, "lEditTimeAmendCh13", "409.6", false);
+    row(Form::SpeedDialog, "lEditSpeedAmendCh12", "4.5", true);
+    row(Form::SpeedDialog, "lEditSpeedAmendCh12", "0", false);
+    row(Form::SpeedDialog, "lEditSpeedAmendCh12", "99", false);
+    row(Form::DepthDialog, "lEditModifyDepth", "25.5", true);
+    row(Form::DepthDialog, "lEditModifyDepth", "-1", false);
+    row(Form::DepthDialog, "lEditPileLength", "1001", false);
 }
 
 void TestInformationFields::numberFieldsTakeTheirRange()

@@ -313,7 +313,9 @@ void TestMainWindow::actionStates_data()
     row("activeToolRepair", "文件修复", "File Repair", nullptr, nullptr, K("Ctrl+Shift+R"), n, n, y, y, y, "01", "");
     row("activeToolFileSplit", "文件分割合并", "Split or Merge Files", "将单个文件按深度分割，或将多个文件合并",
         "Split or Merge Files", none, n, n, y, y, y, "01", "");
-    row("activeToolCurveAdjust", "曲线调整", "Curve Limits", nullptr, nullptr, none, n, n, y, n, y, "012", "");
+    // Enabled only while the page shown holds a cross-hole file, which this
+    // window never opens (tst_forwardedcommands opens them).
+    row("activeToolCurveAdjust", "曲线调整", "Curve Limits", nullptr, nullptr, none, n, n, y, n, n, "012", "");
     row("activeToolManualEnable", "启用辅助判读", "Enable Pick Guide", nullptr, nullptr, none, y, n, y, n, y, "01", "");
     row("activeToolManualAssist", "辅助判读", "Pick Guide", nullptr, nullptr, none, n, y, y, n, y, "01",
         "01");

@@ -1,5 +1,7 @@
+#include "appresources.h"
 #include "sectioncurves.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 class TestSectionCurves : public QObject
@@ -70,23 +72,37 @@ void TestSectionCurves::wholePileMeanCountsEverySection()
 
 void TestSectionCurves::flawTextNamesTypeAndMark_data()
 {
+    QTest::addColumn<bool>("english");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("mark");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("defect begins") << 5 << 1 << QStringLiteral("4.50m  缺陷起点");
-    QTest::newRow("expansion ends") << -1 << 2 << QStringLiteral("4.50m  扩径终点");
-    QTest::newRow("sediment unmarked") << 6 << 0 << QStringLiteral("4.50m  沉渣");
-    QTest::newRow("unknown type and mark") << 40 << -3 << QStringLiteral("4.50m  ");
+    QTest::newRow("defect begins") << false << 5 << 1 << QStringLiteral("4.50m  缺陷起点");
+    QTest::newRow("expansion ends") << false << -1 << 2 << QStringLiteral("4.50m  扩径终点");
+    QTest::newRow("sediment unmarked") << false << 6 << 0 << QStringLiteral("4.50m  沉渣");
+    QTest::newRow("unknown type and mark") << false << 40 << -3 << QStringLiteral("4.50m  ");
+    QTest::newRow("unknown type, begins") << false << 40 << 1 << QStringLiteral("4.50m  ");
+    // English words are two words.
+    QTest::newRow("segregation begins, English") << true << 1 << 1 << QStringLiteral("4.50m  Segregation Start");
+    QTest::newRow("mud ends, English") << true << 2 << 2 << QStringLiteral("4.50m  Mud Inclusion End");
+    QTest::newRow("crack unmarked, English") << true << 4 << 0 << QStringLiteral("4.50m  Crack");
 }
 
 void TestSectionCurves::flawTextNamesTypeAndMark()
 {
+    QFETCH(bool, english);
     QFETCH(int, type);
     QFETCH(int, mark);
     QFETCH(QString, text);
 
+    initAppResources();
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/lan_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     QCOMPARE(flawText(4500, type, mark), text);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_GUILESS_MAIN(TestSectionCurves)

@@ -72,8 +72,8 @@ private slots:
     void formShowsTheHeaderWithoutWritingIt();
     void valuesOutsideTheItemsShowNoSelection();
     void boxesWithoutAHeaderWriteNothing();
-    void marginsRefuseBadInput_data();
-    void marginsRefuseBadInput();
+    void titleAndMarginsOnlyShowTheFile_data();
+    void titleAndMarginsOnlyShowTheFile();
     void singleHoleFilesRenameTheProjectButton();
     void buttonsEmitTheirSignals_data();
     void buttonsEmitTheirSignals();
@@ -277,30 +277,41 @@ void TestPrinterSetupDialog::boxesWithoutAHeaderWriteNothing()
     QVERIFY(dialog.fileHeader().isNull());
 }
 
-void TestPrinterSetupDialog::marginsRefuseBadInput_data()
+void TestPrinterSetupDialog::titleAndMarginsOnlyShowTheFile_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("value");
 
-    QTest::newRow("within") << "35" << 35;
-    QTest::newRow("beyond the range keeps its first digits") << "150" << 15;
-    QTest::newRow("negative") << "-5" << 5;
-    QTest::newRow("letters") << "abc" << 20;
-    QTest::newRow("fraction") << "2.5" << 25;
+    QTest::newRow("a margin") << "35";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("a fraction") << "2.5";
 }
 
-void TestPrinterSetupDialog::marginsRefuseBadInput()
+// The report takes its title and margins from the file: the fields show them,
+// take no typing, and look so (the window's background, no arrows).
+void TestPrinterSetupDialog::titleAndMarginsOnlyShowTheFile()
 {
     QFETCH(QString, typed);
-    QFETCH(int, value);
 
     PrinterSetupDialog dialog;
-    auto *margin = child<QSpinBox>(&dialog, "spinBoxPageTMargin");
-    QCOMPARE(margin->value(), 20);
-    margin->selectAll();
-    QTest::keyClicks(margin, typed);
-    QTest::keyClick(margin, Qt::Key_Enter);
-    QCOMPARE(margin->value(), value);
+    auto *title = child<QLineEdit>(&dialog, "editTitleContent");
+    const QString shownTitle = title->text();
+    QTest::keyClicks(title, typed);
+    QCOMPARE(title->text(), shownTitle);
+    QVERIFY(title->isReadOnly());
+    QCOMPARE(title->palette().color(QPalette::Base), title->palette().color(QPalette::Window));
+    QVERIFY(!child<QComboBox>(&dialog, "cBoxTitleFontSize")->isEnabled());
+
+    for (const char *name : {"spinBoxPageLMargin", "spinBoxPageRMargin", "spinBoxPageTMargin", "spinBoxPageBMargin"}) {
+        auto *margin = child<QSpinBox>(&dialog, name);
+        QCOMPARE(margin->value(), 20);
+        margin->selectAll();
+        QTest::keyClicks(margin, typed);
+        QTest::keyClick(margin, Qt::Key_Up);
+        QTest::keyClick(margin, Qt::Key_Enter);
+        QCOMPARE(margin->value(), 20);
+        QCOMPARE(margin->buttonSymbols(), QAbstractSpinBox::NoButtons);
+        QCOMPARE(margin->palette().color(QPalette::Base), margin->palette().color(QPalette::Window));
+    }
 }
 
 void TestPrinterSetupDialog::singleHoleFilesRenameTheProjectButton()

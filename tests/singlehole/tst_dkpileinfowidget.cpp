@@ -17,6 +17,7 @@ private slots:
     void depthMovesByWholeSpacings_data();
     void depthMovesByWholeSpacings();
     void lockBytesSwitchTheirFields();
+    void shownOnlyFieldsLookSo();
     void probeFollowsTheLowerProbeRole();
 
 private:
@@ -115,6 +116,18 @@ void TestDkPileInfoWidget::lockBytesSwitchTheirFields()
     m_panel->updateAllParams(false);
     QVERIFY(edit("lEditWorkName")->isEnabled());
     QVERIFY(edit("lEditPilingNumber")->isReadOnly());
+}
+
+// The hole number and diameter come from the instrument: they take no typing
+// and have the window's background, unlike the fields the user fills.
+void TestDkPileInfoWidget::shownOnlyFieldsLookSo()
+{
+    for (const char *name : {"lEditPilingNumber", "lEditPilingDiameter", "lEditProjectName"}) {
+        QLineEdit *field = edit(name);
+        const bool shownOnly = QByteArray(name) != "lEditProjectName";
+        QCOMPARE(field->isReadOnly(), shownOnly);
+        QCOMPARE(field->palette().color(QPalette::Base) == field->palette().color(QPalette::Window), shownOnly);
+    }
 }
 
 void TestDkPileInfoWidget::probeFollowsTheLowerProbeRole()

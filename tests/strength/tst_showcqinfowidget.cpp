@@ -147,12 +147,18 @@ void TestShowCqInfoWidget::resultsNeedAStrengthInEveryRegion()
     panel.info.setRegions(fixture.regions);
     panel.info.updateAllParams(false);
     QCOMPARE(panel.text("lEditStrengtGuessh"), QStringLiteral("28.0"));
+    const char *results[] = {"lEditStrengthAvg", "lEditStrengthStd", "lEditStrengtGuessh"};
+    for (const char *name : results)
+        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QString());
 
+    // The empty fields say why.
     fixture.regions.at(1)->setReboundAmended(NO_VALUE_F);
     panel.info.updateAllParams(false);
-    QCOMPARE(panel.text("lEditStrengthAvg"), QString());
-    QCOMPARE(panel.text("lEditStrengthStd"), QString());
-    QCOMPARE(panel.text("lEditStrengtGuessh"), QString());
+    for (const char *name : results) {
+        QCOMPARE(panel.text(name), QString());
+        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QStringLiteral("需要每个测区都有强度"));
+        QCOMPARE(panel.field<QLineEdit>(name)->toolTip(), QStringLiteral("需要每个测区都有强度"));
+    }
 }
 
 void TestShowCqInfoWidget::choosingAStandardShowsItsCoefficients_data()
@@ -238,6 +244,11 @@ void TestShowCqInfoWidget::typedCorrectionsAreReportedWhenTheyAreNumbers_data()
     QTest::newRow("lambda exponent") << QByteArray("lEditSonicSpeedCoeff") << "1e1" << false << "1.050";
     QTest::newRow("eta") << QByteArray("lEditStrengthCoeff") << "0.95" << true << "0.95";
     QTest::newRow("eta no number") << QByteArray("lEditStrengthCoeff") << "x1" << false << "1.000";
+    // Corrections within what the standards' factors may be.
+    QTest::newRow("lambda beyond a factor") << QByteArray("lEditSonicSpeedCoeff") << "99999" << false << "1.050";
+    QTest::newRow("lambda below a factor") << QByteArray("lEditSonicSpeedCoeff") << "0.3" << false << "1.050";
+    QTest::newRow("eta beyond a factor") << QByteArray("lEditStrengthCoeff") << "99999" << false << "1.000";
+    QTest::newRow("eta doubling") << QByteArray("lEditStrengthCoeff") << "2" << true << "2";
 }
 
 void TestShowCqInfoWidget::typedCorrectionsAreReportedWhenTheyAreNumbers()

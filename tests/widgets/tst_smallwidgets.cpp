@@ -1,6 +1,7 @@
 #include "appresources.h"
 #include "calendardialog.h"
 #include "datelineedit.h"
+#include "dialogsonscreen.h"
 #include "filelistwidget.h"
 #include "pipeindicatorwidget.h"
 #include "progressdialog.h"
@@ -8,6 +9,8 @@
 #include "showaboutdialog.h"
 
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QScreen>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,6 +69,7 @@ private slots:
     void pipeLegendEntriesFollowSectionCount_data();
     void pipeLegendEntriesFollowSectionCount();
     void sharedWidgetsFollowLanguageChange();
+    void grownDialogStaysOnScreen();
 };
 
 void TestSmallWidgets::initTestCase()
@@ -199,6 +203,39 @@ void TestSmallWidgets::sharedWidgetsFollowLanguageChange()
     QCOMPARE(directoryLabel->text(), QStringLiteral("当前目录"));
     QCOMPARE(progressLabel->text(), QStringLiteral("完成进度："));
     QCOMPARE(okButton->text(), QStringLiteral("确定"));
+}
+
+// A dialog kept for the run opens where it was last; grown since (texts of
+// another language), it is moved back onto the screen, and so it is when it
+// grows while shown.
+void TestSmallWidgets::grownDialogStaysOnScreen()
+{
+    QObject owner;
+    DialogsOnScreen::install(&owner);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QLabel(QStringLiteral("打印设置"), &dialog);
+    layout->addWidget(text);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.move(area.right() - dialog.frameGeometry().width() - 10, area.top() + 40);
+    const int right = dialog.frameGeometry().right();
+    QVERIFY(area.contains(dialog.frameGeometry()));
+    dialog.hide();
+
+    text->setMinimumWidth(area.width() / 2);
+    dialog.show();
+    QVERIFY(dialog.frameGeometry().width() > area.width() / 2);
+    QVERIFY(area.contains(dialog.frameGeometry()));
+    QCOMPARE(dialog.frameGeometry().right(), area.right());
+    QVERIFY(dialog.frameGeometry().right() > right);
+
+    dialog.move(dialog.frameGeometry().left(), area.bottom() - dialog.frameGeometry().height() - 10);
+    text->setMinimumHeight(area.height() / 2);
+    QTRY_VERIFY(dialog.frameGeometry().height() > area.height() / 2);
+    QVERIFY(area.contains(dialog.frameGeometry()));
+    QCOMPARE(dialog.frameGeometry().bottom(), area.bottom());
 }
 
 QTEST_MAIN(TestSmallWidgets)

@@ -139,6 +139,7 @@ private slots:
     void timeCorrectionIsAWholeMultipleOfTheInterval();
     void timeCorrectionWithoutIntervalChangesNothing();
     void timeCorrectionCancelShowsKeptValues();
+    void timeCorrectionSaysItPicksAgain();
     void sectionEditsFollowTheSectionCount_data();
     void sectionEditsFollowTheSectionCount();
     void speedCorrectionComparesUnrounded();
@@ -148,6 +149,8 @@ private slots:
     void flawSetupClampsAndAnswers();
     void pileLeanMarksReachTheHeader();
     void curveAdjustFillsFromTheHeader();
+    void sectionNamesFollowTheTubeNaming_data();
+    void sectionNamesFollowTheTubeNaming();
     void curveAdjustHandlers_data();
     void curveAdjustHandlers();
     void curveAdjustTypingWritesEachKeystroke();
@@ -638,8 +641,15 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval_data()
     QTest::newRow("not a number") << 0.4f << "abc" << false << 0.0f << "0.0";
     QTest::newRow("number before text") << 0.4f << "2x1.5abc" << false << 0.0f << "0.0";
     QTest::newRow("2.55 at 0.1") << 0.1f << "2.55" << true << 2.5f << "2.55";
-    QTest::newRow("huge saturates") << 0.5f << "1" + QString(30, '0') << true << 214748364.5f
-                                    << "1" + QString(30, '0');
+    // A value of whole intervals is taken as typed, though a float holds it
+    // just below (10.4 as 10.39999..., 0.7 as 0.69999...).
+    QTest::newRow("10.4 at 0.4") << 0.4f << "10.4" << true << 10.4f << "10.4";
+    QTest::newRow("1.4 at 0.7") << 0.7f << "1.4" << true << 1.4f << "1.4";
+    // A shift stays within the 2048 samples of a wave.
+    QTest::newRow("the whole wave but one sample") << 0.4f << "818.8" << true << 818.8f << "818.8";
+    QTest::newRow("back by the whole wave but one") << 0.4f << "-818.8" << true << -818.8f << "-818.8";
+    QTest::newRow("beyond the wave") << 0.4f << "819.2" << false << 0.0f << "0.0";
+    QTest::newRow("huge") << 0.5f << "1" + QString(30, '0') << false << 0.0f << "0.0";
 }
 
 void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
@@ -651,7 +661,7 @@ void TestCrossHoleDialogs::timeCorrectionIsAWholeMultipleOfTheInterval()
     QFETCH(QString, shown);
 
     HvrTimeAmendDlg dialog;
-    dialog.resetData(6, interval);
+    dialog.resetData(6, interval, 2048);
     QCOMPARE(edit(&dialog, "lEditTimeAmendCh13")->text(), QStringLiteral("0.0"));
     edit(&dialog, "lEditTimeAmendCh13")->setText(typed);
 
@@ -688,7 +698,7 @@ void TestCrossHoleDialogs::timeCorrectionWithoutIntervalChangesNothing()
     QCOMPARE(changedBits, 0);
 
     HvrTimeAmendDlg dialog;
-    dialog.resetData(3, 0.05f);
+    dialog.resetData(3, 0.05f, 2048);
     edit(&dialog, "lEditTimeAmendCh12")->setText(QStringLiteral("1.0"));
     QVERIFY(!dialog.getData(&changedBits, &ctrlBits, out));
     QCOMPARE(out[0], NO_VALUE_F);
@@ -697,7 +707,7 @@ void TestCrossHoleDialogs::timeCorrectionWithoutIntervalChangesNothing()
 void TestCrossHoleDialogs::timeCorrectionCancelShowsKeptValues()
 {
     HvrTimeAmendDlg dialog;
-    dialog.resetData(3, 0.4f);
+    dialog.resetData(3, 0.4f, 2048);
     edit(&dialog, "lEditTimeAmendCh12")->setText(QStringLiteral("0.4"));
     float out[MAX_SECTIONS];
     fillOut(out);
@@ -709,6 +719,19 @@ void TestCrossHoleDialogs::timeCorrectionCancelShowsKeptValues()
     click(&dialog, "btnCancel");
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(edit(&dialog, "lEditTimeAmendCh12")->text(), QStringLiteral("0.4"));
+}
+
+// Before OK the dialog says that the corrected profiles are picked again,
+// which replaces manual picks and typed times.
+void TestCrossHoleDialogs::timeCorrectionSaysItPicksAgain()
+{
+    HvrTimeAmendDlg dialog;
+    dialog.resetData(3, 0.4f, 2048);
+    dialog.show();
+    auto *note = child<QLabel>(&dialog, "labelNote");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("手动拾取")));
+    QVERIFY(note->text().contains(QStringLiteral("重新拾取")));
 }
 
 void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount_data()
@@ -732,7 +755,7 @@ void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount()
     HvrSpeedAmendDlg speed;
     speed.setData(sectionCount, 1, 2, 3, 4, 5, 6);
     HvrTimeAmendDlg time;
-    time.resetData(sectionCount, 0.4f);
+    time.resetData(sectionCount, 0.4f, 2048);
     const char *suffixes[MAX_SECTIONS] = {"Ch12", "Ch13", "Ch23", "Ch14", "Ch24", "Ch34"};
     for (int s = 0; s < MAX_SECTIONS; ++s) {
         QCOMPARE(edit(&speed, QStringLiteral("lEditSpeedAmend") + suffixes[s])->isEnabled(), s < enabledRows);
@@ -909,6 +932,36 @@ void TestCrossHoleDialogs::curveAdjustFillsFromTheHeader()
     QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QString());
     dialog.setSection(-100);
     QCOMPARE(child<QGroupBox>(&dialog, "groupBox")->title(), QString());
+}
+
+void TestCrossHoleDialogs::sectionNamesFollowTheTubeNaming_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("digits") << 0 << "2-3";
+    QTest::newRow("capitals") << 1 << "B-C";
+    QTest::newRow("small letters") << 2 << "b-c";
+    QTest::newRow("unknown style") << 7 << "2-3";
+}
+
+// The curve limits and time correction dialogs name the sections as the
+// file names its tubes.
+void TestCrossHoleDialogs::sectionNamesFollowTheTubeNaming()
+{
+    QFETCH(int, style);
+    QFETCH(QString, name);
+
+    auto header = curveHeader();
+    header->setPipeNameStyle(quint8(style));
+    HvrCurveAdjustDlg curves;
+    curves.setSection(2);
+    curves.setFileHeader(header);
+    QCOMPARE(child<QGroupBox>(&curves, "groupBox")->title(), QString(name).replace("-", " - "));
+
+    HvrTimeAmendDlg time;
+    time.setTubeNameStyle(style);
+    QCOMPARE(child<QLabel>(&time, "labelSectionNameCh23")->text(), name);
 }
 
 void TestCrossHoleDialogs::curveAdjustHandlers_data()

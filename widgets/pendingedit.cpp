@@ -1,0 +1,108 @@
+#include "pendingedit.h"
+
+#include "fieldnote.h"
+#include "fieldvalidator.h"
+#include "numbervalidator.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+bool isTypedInto(const QLineEdit *edit)
+{
+    return edit->isEnabled() && !edit->isReadOnly() && edit->isModified();
+}
+
+// A numeric field takes a number of its format and range as a whole; any
+// other field what its validator accepts.
+bool takesText(const QLineEdit *edit)
+{
+    if (const NumberFormat *format = NumberValidator::formatOf(edit))
+        return format->read(edit->text()).has_value();
+    return edit->hasAcceptableInput();
+}
+
+QString whatItTakes(const QLineEdit *edit)
+{
+    const auto *validator = qobject_cast<const FieldValidator *>(edit->validator());
+    return validator ? validator->whatItTakes() : QString();
+}
+
+// The item view whose viewport holds focus, and in *editor the widget of the
+// viewport that contains it; nullptr outside a view.
+QAbstractItemView *viewOfCell(QWidget *focus, QWidget **editor)
+{
+    for (QWidget *child = focus; child->parentWidget(); child = child->parentWidget()) {
+        auto *view = qobject_cast<QAbstractItemView *>(child->parentWidget()->parentWidget());
+        if (view && child->parentWidget() == view->viewport()) {
+            *editor = child;
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// A cell editor hands its value to the view's delegate of that cell and
+// closes, as on Return; false when focus is no cell editor.
+bool commitCell(QWidget *focus)
+{
+    QWidget *editor = nullptr;
+    QAbstractItemView *view = viewOfCell(focus, &editor);
+    if (!view)
+        return false;
+    const QModelIndex index = view->indexAt(editor->geometry().center());
+    if (!index.isValid() || view->indexWidget(index) != editor)
+        return false;
+    QAbstractItemDelegate *delegate = view->itemDelegate(index);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+} // namespace
+
+PendingEdit::PendingEdit(QWidget *window)
+    : QObject(window)
+    , m_pWindow(window)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+}
+
+bool PendingEdit::commit()
+{
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!edit || !isTypedInto(edit))
+        return true;
+    if (!takesText(edit)) {
+        edit->selectAll();
+        FieldNote::showBeside(edit, whatItTakes(edit));
+        return false;
+    }
+    if (!commitCell(edit))
+        emit edit->editingFinished();
+    return true;
+}
+
+// A new focus starts with nothing typed: the editor that lost it confirmed
+// its text on the way out.
+void PendingEdit::follow(QWidget *now)
+{
+    if (m_pEditor)
+        disconnect(m_pEditor, nullptr, this, nullptr);
+    m_pEditor = now && now->window() == m_pWindow ? qobject_cast<QLineEdit *>(now) : nullptr;
+    if (m_pEditor) {
+        connect(m_pEditor, &QLineEdit::textChanged, this, [this] { setPending(isTypedInto(m_pEditor)); });
+        connect(m_pEditor, &QLineEdit::editingFinished, this, [this] { setPending(false); });
+    }
+    setPending(false);
+}
+
+void PendingEdit::setPending(bool pending)
+{
+    if (pending == m_pending)
+        return;
+    m_pending = pending;
+    emit pendingChanged(pending);
+}

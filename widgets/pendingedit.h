@@ -1,0 +1,48 @@
+#ifndef PENDINGEDIT_H
+#define PENDINGEDIT_H
+
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QWidget;
+
+// A value typed into a field of an information panel, a dialog or a table
+// cell and not yet confirmed with Return, Tab or a change of focus. A menu
+// command, a tool button or a shortcut leaves the focus where it is, so the
+// commands that save, print, export or leave the open file first commit what
+// the editor holding the focus shows, through the same checks as Return: a
+// value shown is a value saved. The window's Save follows isPending(), so
+// that such a value can be saved.
+class PendingEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Follows the editors of window as they get the focus.
+    explicit PendingEdit(QWidget *window);
+
+    // Whether the editor holding the focus in the window holds text typed
+    // since it was filled or last confirmed.
+    bool isPending() const { return m_pending; }
+
+    // Hands what the editor holding the keyboard focus shows on, as Return
+    // would: a field emits editingFinished, a table cell editor commits
+    // through its view's delegate and closes. False, after saying what the
+    // field takes and with the focus left there, when the field refuses the
+    // typed value: the command must then wait. True when nothing was typed.
+    static bool commit();
+
+signals:
+    void pendingChanged(bool pending);
+
+private:
+    void follow(QWidget *now);
+    void setPending(bool pending);
+
+    QWidget *m_pWindow;
+    QPointer<QLineEdit> m_pEditor;
+    bool m_pending = false;
+};
+
+#endif // PENDINGEDIT_H
