@@ -49,10 +49,8 @@ void HvrDataTableWidget::updateWaveWidget(bool reset)
     const int section = focusSection(focusWaveIndex());
     if (isEmpty() || !fileHeader()->data() || section >= MAX_SECTIONS)
         return;
-    // With a current item every placed cell would come back as an edit.
-    m_pDataTableWidget->setCurrentItem(nullptr);
     buildCrossHoleTable(waveDataList(), **fileHeader(), section, &m_table);
-    m_pDataTableWidget->setTableData(m_table.rows, m_table.marked);
+    m_pDataTableWidget->refill(!reset, [this] { m_pDataTableWidget->setTableData(m_table.rows, m_table.marked); });
     selectExistingRow(m_pDataTableWidget, ::focusWaveIndex(focusWaveIndex()));
 }
 

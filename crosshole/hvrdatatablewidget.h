@@ -14,7 +14,8 @@ class QVBoxLayout;
 // section with its depth, tube distance, time, speed, amplitude, main
 // frequency and PSD; speeds and amplitudes below the section's critical
 // values are red. Time and amplitude can be edited; the edits of points
-// skipped in the section are refused.
+// skipped in the section are refused. Return goes down to the same column of
+// the next point, Tab to the next of time and amplitude.
 class HvrDataTableWidget : public ShowHvrWaveWidgetBase
 {
     Q_OBJECT

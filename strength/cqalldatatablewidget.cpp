@@ -1,7 +1,6 @@
 #include "cqalldatatablewidget.h"
 
 #include "datatablewidget.h"
-#include "readingcelldelegate.h"
 #include "strengthevaluation.h"
 #include "strengthnames.h"
 #include "strengthtables.h"
@@ -69,16 +68,13 @@ CqAllDataTableWidget::CqAllDataTableWidget(QWidget *parent)
     m_pLayout->setSpacing(2);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new DataTableWidget(this);
-    m_pTable->editCellsByTyping();
+    m_pTable->editCellsByTyping(DataTableWidget::ReturnGoes::ToNextCell);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pLayout->addWidget(m_pTable);
     connect(m_pTable, SIGNAL(selectedChanged(const int)), this, SLOT(onSelectedChanged(const int)));
     connect(m_pTable, SIGNAL(cellChanged(int,int)), this, SLOT(onCellChanged(int,int)));
-    auto *delegate = new ReadingCellDelegate(m_pTable);
-    m_pTable->setItemDelegate(delegate);
-    connect(delegate, &ReadingCellDelegate::stepRequested, this, &CqAllDataTableWidget::onReadingStep);
 }
 
 int CqAllDataTableWidget::readingCount() const
@@ -122,17 +118,18 @@ void CqAllDataTableWidget::updateTable(bool reset)
     focusFirstPointWhen(reset);
     if (isEmpty())
         return;
-    m_pTable->clearTable();
-    m_pTable->clearSpans();
-    m_pTable->setCurrentItem(nullptr);
-    const QStringList labels = tableLabels(readingCount());
-    m_pTable->setLabels(labels);
-    m_pTable->setColumnCount(labels.size());
-    m_pTable->setRowCount(RowsPerRegion * waveCount());
-    m_pTable->setHorizontalHeaderLabels(labels);
-    m_pTable->verticalHeader()->hide();
-    for (int i = 0; i < waveCount(); ++i)
-        fillRegion(i, *waveDataAt(i));
+    m_pTable->refill(!reset, [this] {
+        m_pTable->clearTable();
+        m_pTable->clearSpans();
+        const QStringList labels = tableLabels(readingCount());
+        m_pTable->setLabels(labels);
+        m_pTable->setColumnCount(labels.size());
+        m_pTable->setRowCount(RowsPerRegion * waveCount());
+        m_pTable->setHorizontalHeaderLabels(labels);
+        m_pTable->verticalHeader()->hide();
+        for (int i = 0; i < waveCount(); ++i)
+            fillRegion(i, *waveDataAt(i));
+    });
     fitColumns();
 }
 
@@ -277,19 +274,4 @@ void CqAllDataTableWidget::onTestMethodChanged(int index)
 
 void CqAllDataTableWidget::onSelectedChanged(int)
 {
-}
-
-// Runs after the reading was handed over, on the table as the receivers
-// rebuilt it. The last reading of the last region keeps the current cell.
-void CqAllDataTableWidget::onReadingStep(int row, int column, int step)
-{
-    const int reading = readingAt(row, column);
-    if (reading < 0)
-        return;
-    const int next = reading + step;
-    const bool inside = next >= 0 && next < waveCount() * readingCount();
-    cellOfReading(inside ? next : reading, &row, &column);
-    m_pTable->setCurrentCell(row, column);
-    if (inside)
-        m_pTable->editItem(m_pTable->item(row, column));
 }

@@ -13,9 +13,9 @@ class QVBoxLayout;
 // test angle, method and face chosen in combo boxes and the mean rebound with
 // its corrections. CECS02-2005 shows 16 readings per region, CECS02-2020 10.
 // Typed readings and combo choices are reported as signals; the table is
-// rebuilt from the records at every refresh. Tab and Enter in a reading's
-// editor go on to the next reading of the region, then to the first of the
-// next region, Shift+Tab back, with the editor open there at once.
+// rebuilt from the records at every refresh, which keeps the current cell.
+// Tab and Enter go on to the next reading of the region, then to the first of
+// the next region, Shift+Tab back, where a typed number starts editing.
 class CqAllDataTableWidget : public ShowCqWaveWidgetBase
 {
     Q_OBJECT
@@ -42,7 +42,6 @@ public slots:
     void onCellChanged(int row, int column);
     void onTestMethodChanged(int index);
     void onSelectedChanged(int row);
-    void onReadingStep(int row, int column, int step);
 
 protected:
     void changeEvent(QEvent *event) override;

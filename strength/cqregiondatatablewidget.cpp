@@ -70,12 +70,13 @@ void CqRegionDataTableWidget::updateTable(bool reset)
     focusFirstPointWhen(reset);
     if (isEmpty())
         return;
-    m_pTable->clearTable();
-    m_pTable->setCurrentItem(nullptr);
-    m_pTable->setRowCount(waveCount());
-    m_pTable->setColumnCount(m_pTable->headerLabels().size() - 1);
-    for (int row = 0; row < waveCount(); ++row)
-        fillRow(row, *waveDataAt(row));
+    m_pTable->refill(!reset, [this] {
+        m_pTable->clearTable();
+        m_pTable->setRowCount(waveCount());
+        m_pTable->setColumnCount(m_pTable->headerLabels().size() - 1);
+        for (int row = 0; row < waveCount(); ++row)
+            fillRow(row, *waveDataAt(row));
+    });
 }
 
 void CqRegionDataTableWidget::fillRow(int row, const WaveAnalyzeInfo &region)

@@ -10,7 +10,9 @@ class QVBoxLayout;
 // sound time T of the three measuring points, the speed before and after
 // correction and the strength before and after correction. L and T are edited
 // here and reported as signals; a click on an L or T cell asks for that region
-// and point as the focus of the page.
+// and point as the focus of the page. The keys go on from a typed value as in
+// a spreadsheet: Tab to the next of L1 T1 L2 T2 L3 T3, then to the next
+// region's L1, Return to the same column of the next region.
 class CqRegionDataTableWidget : public ShowCqWaveWidgetBase
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ public:
 
     // Also makes the region's row current.
     void setFocusRegion(qint16 region) override;
-    // reset puts the focus back on region 0, point 0.
+    // reset puts the focus back on region 0, point 0 and leaves no cell
+    // current; otherwise the current cell stays.
     void updateTable(bool reset);
     void clearData() override;
 

@@ -2,6 +2,7 @@
 
 #include "sharedwidths.h"
 #include "tablewidgetitem.h"
+#include "wheelfocusguard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +49,7 @@ void writeRow(int *target, int row)
 DataTableWidget::DataTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
+    guardCellBoxes();
     connectSignals();
 }
 
@@ -63,6 +65,7 @@ DataTableWidget::DataTableWidget(int rows, int columns, const QStringList &heade
     setHorizontalHeaderLabels(headerLabels.mid(1));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setUpCornerButton();
+    guardCellBoxes();
     connectSignals();
     connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableWidget::fitColumnsToTitles);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &DataTableWidget::fitColumnsToTitles);
@@ -226,9 +229,90 @@ void DataTableWidget::setCornerText(const QString &text)
     fitCornerText();
 }
 
-void DataTableWidget::editCellsByTyping()
+void DataTableWidget::editCellsByTyping(ReturnGoes returnGoes)
 {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    m_returnGoes = returnGoes;
+    auto *delegate = new CellEntryDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &CellEntryDelegate::stepRequested, this, &DataTableWidget::stepFrom);
+}
+
+bool DataTableWidget::takesTyping() const
+{
+    return editTriggers() & QAbstractItemView::AnyKeyPressed;
+}
+
+void DataTableWidget::refill(bool keepCurrentCell, const std::function<void()> &fill)
+{
+    const int row = keepCurrentCell ? currentRow() : -1;
+    const int column = keepCurrentCell ? currentColumn() : -1;
+    // With a current item every placed cell would come back as an edit.
+    setCurrentItem(nullptr);
+    fill();
+    if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount())
+        setCurrentCell(row, column);
+}
+
+// Runs once the value of (row, column) was handed over, on the table as its
+// receivers left it.
+void DataTableWidget::stepFrom(int row, int column, CellEntryDelegate::Step step)
+{
+    QModelIndex next;
+    if (step == CellEntryDelegate::NextRow && m_returnGoes == ReturnGoes::Down)
+        next = editableCellBelow(row, column);
+    else
+        next = editableCellAfter(row, column, step == CellEntryDelegate::PreviousCell ? -1 : 1);
+    if (!next.isValid())
+        next = model()->index(row, column);
+    if (!next.isValid())
+        return;
+    setCurrentIndex(next);
+    setFocus(Qt::OtherFocusReason);
+    if (next.row() != row)
+        emit selectedChanged(next.row());
+}
+
+bool DataTableWidget::isEditableCell(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell && (cell->flags() & Qt::ItemIsEditable) && (cell->flags() & Qt::ItemIsEnabled)
+        && !isRowHidden(row) && !isColumnHidden(column);
+}
+
+QModelIndex DataTableWidget::editableCellAfter(int row, int column, int step) const
+{
+    const int columns = columnCount();
+    const int cells = rowCount() * columns;
+    int position = row >= 0 && column >= 0 ? row * columns + column : (step > 0 ? -1 : cells);
+    for (position += step; position >= 0 && position < cells; position += step) {
+        if (isEditableCell(position / columns, position % columns))
+            return model()->index(position / columns, position % columns);
+    }
+    return {};
+}
+
+QModelIndex DataTableWidget::editableCellBelow(int row, int column) const
+{
+    for (int below = row + 1; below < rowCount(); ++below) {
+        if (isEditableCell(below, column))
+            return model()->index(below, column);
+    }
+    return {};
+}
+
+QModelIndex DataTableWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (!takesTyping() || (cursorAction != MoveNext && cursorAction != MovePrevious))
+        return QTableWidget::moveCursor(cursorAction, modifiers);
+    const QModelIndex next = editableCellAfter(currentRow(), currentColumn(), cursorAction == MoveNext ? 1 : -1);
+    return next.isValid() ? next : currentIndex();
+}
+
+void DataTableWidget::keyboardSearch(const QString &search)
+{
+    if (!takesTyping())
+        QTableWidget::keyboardSearch(search);
 }
 
 void DataTableWidget::retitle(const QStringList &headerLabels)
@@ -305,6 +389,11 @@ void DataTableWidget::mousePressEvent(QMouseEvent *event)
 void DataTableWidget::keyPressEvent(QKeyEvent *event)
 {
     emit selectedChanged(currentRow());
+    // Without an open editor Return goes on as after a typed value.
+    if (takesTyping() && currentIndex().isValid() && CellEntryDelegate::stepOf(*event) == CellEntryDelegate::NextRow) {
+        stepFrom(currentRow(), currentColumn(), CellEntryDelegate::NextRow);
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
@@ -313,6 +402,12 @@ void DataTableWidget::connectSignals()
     connect(this, SIGNAL(itemClicked(QTableWidgetItem *)), this, SLOT(onSelected(QTableWidgetItem *)));
     connect(this, SIGNAL(cellChanged(int, int)), this, SLOT(onCellChanged(int, int)));
     QMetaObject::connectSlotsByName(this);
+}
+
+// Scrolling the table past the boxes placed in its cells changes none of them.
+void DataTableWidget::guardCellBoxes()
+{
+    WheelFocusGuard::guard(viewport());
 }
 
 void DataTableWidget::setUpCornerButton()

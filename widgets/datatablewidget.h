@@ -1,10 +1,14 @@
 #ifndef DATATABLEWIDGET_H
 #define DATATABLEWIDGET_H
 
+#include "cellentrydelegate.h"
+
 #include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVector>
+
+#include <functional>
 
 class QAbstractButton;
 
@@ -30,10 +34,21 @@ public:
     void setLabels(const QStringList &labels);
     void setColumns(int columns, const QStringList &labels);
     void setCornerText(const QString &text);
+    // Where Return and Enter go on from a cell: down its column, or on to
+    // the next editable cell as Tab does.
+    enum class ReturnGoes { Down, ToNextCell };
     // The editable cells open their editor on a double click and, as in a
     // spreadsheet, when a number is typed into the current cell, which then
-    // starts with that character.
-    void editCellsByTyping();
+    // starts with that character. Tab and Shift+Tab go on to the next and
+    // the previous editable cell in reading order, Return and Enter as
+    // returnGoes says, with the editor open or not; at the end of the table
+    // the current cell stays.
+    void editCellsByTyping(ReturnGoes returnGoes = ReturnGoes::Down);
+    // Runs fill, which places the cells anew, as a refresh: nothing it places
+    // is reported as an edit. With keepCurrentCell the current cell stays
+    // where it was, as long as the table still has it, so that the keys
+    // typed next go on from there; otherwise no cell is current.
+    void refill(bool keepCurrentCell, const std::function<void()> &fill);
     // index counts in the label list: 1 is the title of column 0.
     void setHeaderLabel(int index, const QString &label);
     // The corner label and the column titles again, as after a language
@@ -57,13 +72,29 @@ protected:
     // Typing opens the editor only for a character that starts a number; any
     // other key keeps its meaning in the table.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    // Tab and Shift+Tab of a table that takes typing skip the cells that
+    // take none.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    // A table that takes typing searches no row by the keys typed: the
+    // current cell would move under the user's next number.
+    void keyboardSearch(const QString &search) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+private slots:
+    void stepFrom(int row, int column, CellEntryDelegate::Step step);
+
 private:
     void connectSignals();
+    void guardCellBoxes();
+    bool takesTyping() const;
+    // The next (step 1) or previous (step -1) editable cell in reading
+    // order from (row, column); from before the first cell without one.
+    QModelIndex editableCellAfter(int row, int column, int step) const;
+    QModelIndex editableCellBelow(int row, int column) const;
+    bool isEditableCell(int row, int column) const;
     // In a table made with its labels, the columns share the width evenly,
     // but none is narrower than its title; when the titles need more than
     // the width, the table scrolls sideways.
@@ -90,6 +121,7 @@ private:
     // A value typed into a cell is being handed on; the receivers refresh the
     // table, which may hand the open editor's text over once more.
     bool m_bReporting = false;
+    ReturnGoes m_returnGoes = ReturnGoes::Down;
 };
 
 #endif // DATATABLEWIDGET_H

@@ -134,6 +134,9 @@ private slots:
     void shiftTabGoesBackAcrossRegions();
     void readingsTypedAfterASingleClickAreStored();
     void numbersTypedIntoTheUltrasonicTableAreStored();
+    void ultrasonicValuesTypedOnAreStored_data();
+    void ultrasonicValuesTypedOnAreStored();
+    void wheelLeavesTheConditionsOfOtherRegionsAlone();
     void switchedStandardTakesItsNeutralCorrection();
 
 private:
@@ -511,6 +514,96 @@ void TestStrengthPage::numbersTypedIntoTheUltrasonicTableAreStored()
     pressKey(Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(page()->waveDataAt(2)->measureDistance(1), 280.0f);
+}
+
+using Cells = QList<QPoint>; // x column, y row
+
+void TestStrengthPage::ultrasonicValuesTypedOnAreStored_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QStringList>("typed");
+
+    QTest::newRow("Tab") << Qt::Key_Tab << Cells{{1, 0}, {2, 0}, {3, 0}} << QStringList{"76", "300", "74"};
+    QTest::newRow("Tab into the next region") << Qt::Key_Tab << Cells{{5, 0}, {0, 1}, {1, 1}}
+                                              << QStringList{"80", "310", "77"};
+    QTest::newRow("Return") << Qt::Key_Return << Cells{{1, 0}, {1, 1}, {1, 2}} << QStringList{"76", "77", "78"};
+}
+
+// A single click on the first cell of a raw file, then the values of the
+// field sheet, each followed by the key: every value lands in its cell and
+// reaches the saved file, and no other distance or time changes.
+void TestStrengthPage::ultrasonicValuesTypedOnAreStored()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Cells, cells);
+    QFETCH(QStringList, typed);
+
+    const QString fileName = generate(QStringLiteral("ultrasonic-sheet.tmu"));
+    open(fileName);
+    const auto cellValues = [this] {
+        QVector<QVector<float>> values;
+        for (int region = 0; region < RegionCount; ++region) {
+            const WaveAnalyzeInfo &record = *page()->waveDataAt(region);
+            QVector<float> cells;
+            for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point)
+                cells << record.measureDistance(point) << record.sectionResult[point][QuantityTime];
+            values.append(cells);
+        }
+        return values;
+    };
+    QVector<QVector<float>> expected = cellValues();
+    // A typed time becomes the nearest sample.
+    const float halfSample = page()->waveDataAt(0)->sampleInterval / 2.0f;
+    DataTableWidget *table = page()->waveWidget()->regionTable()->table();
+    clickCell(table, cells.first().y(), cells.first().x());
+    for (int i = 0; i < typed.size(); ++i) {
+        typeKeys(typed.at(i));
+        pressKey(key);
+        expected[cells.at(i).y()][cells.at(i).x()] = typed.at(i).toFloat();
+    }
+    m_window->on_actionFileSave_triggered();
+    open(fileName);
+
+    const QVector<QVector<float>> saved = cellValues();
+    for (int region = 0; region < RegionCount; ++region) {
+        for (int column = 0; column < 2 * WaveAnalyzeInfo::StrengthPoints; ++column) {
+            const float tolerance = column % 2 ? halfSample : 0.0f;
+            QVERIFY2(std::abs(saved[region][column] - expected[region][column]) <= tolerance,
+                     qPrintable(QStringLiteral("region %1, column %2: %3 != %4")
+                                    .arg(region).arg(column).arg(saved[region][column]).arg(expected[region][column])));
+        }
+    }
+}
+
+// Scrolling the rebound table while typing readings: the wheel over another
+// region's angle, method and face scrolls and changes nothing.
+void TestStrengthPage::wheelLeavesTheConditionsOfOtherRegionsAlone()
+{
+    open(generate(QStringLiteral("scrolled.tmu"), true));
+    const QList<WaveAnalyzeInfo> before = regions();
+    clickCell(reboundTable(), 4, 1);
+    typeKeys(QStringLiteral("3"));
+    for (int column = 9; column <= 11; ++column) {
+        for (const int turn : {-120, 120, 120}) {
+            // A change would rebuild the table with new combo boxes.
+            auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(0, column));
+            QVERIFY(combo);
+            const QPointF at(combo->width() / 2, combo->height() / 2);
+            QWheelEvent wheel(at, combo->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // As the window system delivers it, to the widget under the pointer.
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(combo, &wheel);
+        }
+    }
+    QCOMPARE(page()->isModified(), 0);
+    const QList<WaveAnalyzeInfo> after = regions();
+    for (int region = 0; region < RegionCount; ++region) {
+        QCOMPARE(after.at(region).testAngle(), before.at(region).testAngle());
+        QCOMPARE(after.at(region).testMethod(), before.at(region).testMethod());
+        QCOMPARE(after.at(region).testSide(), before.at(region).testSide());
+    }
 }
 
 // The correction 1.0 of CECS02-2005 changes nothing; under CECS02-2020 it

@@ -16,7 +16,7 @@ private slots:
     void clicksOnUltrasonicCellsMoveTheFocus();
     void typedValuesAreReported_data();
     void typedValuesAreReported();
-    void refreshLeavesNoCurrentCell();
+    void refreshKeepsTheCurrentCell();
     void refreshOfAnEmptyListKeepsTheTable();
 };
 
@@ -147,7 +147,10 @@ void TestCqRegionDataTableWidget::typedValuesAreReported()
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("200.0"));
 }
 
-void TestCqRegionDataTableWidget::refreshLeavesNoCurrentCell()
+// The refresh after an edit keeps the cell the user is at, so that the next
+// keys go on from there; what the refill writes is no edit. Opening a file
+// starts without a current cell.
+void TestCqRegionDataTableWidget::refreshKeepsTheCurrentCell()
 {
     StrengthFixture fixture(3);
     CqRegionDataTableWidget view;
@@ -155,13 +158,19 @@ void TestCqRegionDataTableWidget::refreshLeavesNoCurrentCell()
     view.updateTable(true);
     view.table()->setCurrentCell(2, 1);
     QSignalSpy distanceSpy(&view, &CqRegionDataTableWidget::holeDistanceChanged);
+    QSignalSpy timeSpy(&view, &CqRegionDataTableWidget::sonicTimeChanged);
 
     view.updateTable(false);
 
-    QCOMPARE(view.table()->currentItem(), nullptr);
-    QCOMPARE(distanceSpy.count(), 0);
+    QCOMPARE(view.table()->currentRow(), 2);
+    QCOMPARE(view.table()->currentColumn(), 1);
+    QCOMPARE(distanceSpy.count() + timeSpy.count(), 0);
     QCOMPARE(view.focusRegion(), 0);
     QCOMPARE(view.focusPoint(), 0);
+
+    view.updateTable(true);
+    QCOMPARE(view.table()->currentItem(), nullptr);
+    QCOMPARE(distanceSpy.count() + timeSpy.count(), 0);
 }
 
 void TestCqRegionDataTableWidget::refreshOfAnEmptyListKeepsTheTable()

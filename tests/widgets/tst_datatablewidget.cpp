@@ -1,6 +1,8 @@
 #include "datatablewidget.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -56,6 +58,8 @@ private slots:
     void typingANumberStartsEditing_data();
     void typingANumberStartsEditing();
     void typedValueIsHandedOnOnce();
+    void keysGoOnToTheNextEditableCell_data();
+    void keysGoOnToTheNextEditableCell();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -193,6 +197,69 @@ void TestDataTableWidget::typedValueIsHandedOnOnce()
 
     QCOMPARE(handedOn, QList<float>{75.0f});
     QCOMPARE(table.item(1, 2)->text(), QStringLiteral("74.7"));
+}
+
+using Cells = QList<QPoint>; // x column, y row
+
+void TestDataTableWidget::keysGoOnToTheNextEditableCell_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QPoint>("clicked");
+    QTest::addColumn<Cells>("typedInto");
+    QTest::addColumn<QPoint>("currentAtEnd");
+
+    QTest::newRow("Return down the column") << Qt::Key_Return << QPoint(2, 0)
+                                            << Cells{{2, 0}, {2, 1}, {2, 2}} << QPoint(2, 3);
+    QTest::newRow("Tab to the next editable cell") << Qt::Key_Tab << QPoint(2, 0)
+                                                   << Cells{{2, 0}, {4, 0}, {2, 1}} << QPoint(4, 1);
+    QTest::newRow("Shift+Tab back") << Qt::Key_Backtab << QPoint(2, 2)
+                                    << Cells{{2, 2}, {4, 1}, {2, 1}} << QPoint(4, 0);
+    QTest::newRow("Return on the last row stays") << Qt::Key_Enter << QPoint(4, 2)
+                                                  << Cells{{4, 2}, {4, 3}, {4, 3}} << QPoint(4, 3);
+}
+
+// A single click, then numbers each followed by the key, while every value
+// handed on rebuilds the table under the editor, as the strength page does:
+// each number lands in the cell the key moved to, none is lost or becomes a
+// row search, and no other cell changes.
+void TestDataTableWidget::keysGoOnToTheNextEditableCell()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QPoint, clicked);
+    QFETCH(Cells, typedInto);
+    QFETCH(QPoint, currentAtEnd);
+
+    QWidget window;
+    auto *table = new DataTableWidget(4, 7, columnLabels, &window);
+    (new QVBoxLayout(&window))->addWidget(table);
+    table->editCellsByTyping();
+    QVector<QStringList> stored = tableRows(4);
+    fill(table, 4);
+    connect(table, &DataTableWidget::measurePointDataChanged, table, [&](int row, int column, float value) {
+        stored[row][column] = QString::number(double(value), 'f', 1);
+        table->setCurrentItem(nullptr);
+        table->clearTable();
+        table->setTableData(stored, {});
+    });
+    window.resize(600, 300);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(clicked.y(), clicked.x())).center());
+
+    QVector<QStringList> expected = tableRows(4);
+    const QStringList typed = {"71.5", "72.0", "73.5"};
+    for (int i = 0; i < typed.size(); ++i) {
+        for (const QChar character : typed.at(i))
+            QTest::keyClick(window.windowHandle(), character.toLatin1());
+        QTest::keyClick(window.windowHandle(), key);
+        expected[typedInto.at(i).y()][typedInto.at(i).x()] = typed.at(i);
+    }
+
+    QCOMPARE(stored, expected);
+    QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), currentAtEnd);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()

@@ -1,3 +1,4 @@
+#include "datatablewidget.h"
 #include "dialogbuttons.h"
 #include "editnumbers.h"
 #include "fieldnote.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void textFieldStopsAtTheHeaderBytes_data();
     void textFieldStopsAtTheHeaderBytes();
     void wheelChangesOnlyTheFocusedBox();
+    void wheelChangesOnlyTheFocusedBoxOfATable();
 };
 
 void TestFieldRules::numberFieldRefusesKeystrokes_data()
@@ -250,6 +253,40 @@ void TestFieldRules::wheelChangesOnlyTheFocusedBox()
 
     box->setFocus();
     turnWheel();
+    QCOMPARE(box->currentIndex(), 1);
+}
+
+// A table places its boxes anew at every refill, long after it was built.
+void TestFieldRules::wheelChangesOnlyTheFocusedBoxOfATable()
+{
+    DataTableWidget table(40, 2, {QStringLiteral("测区"), QStringLiteral("R1"), QStringLiteral("测试角度")});
+    table.resize(200, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    auto *box = new QComboBox;
+    box->addItems({QStringLiteral("+90°"), QStringLiteral("+60°"), QStringLiteral("水平")});
+    table.setCellWidget(0, 1, box);
+    auto *spin = new QSpinBox;
+    spin->setValue(5);
+    table.setCellWidget(1, 1, spin);
+    table.setFocus();
+
+    const auto turnWheel = [](QWidget *target) {
+        const QPointF at(target->width() / 2, target->height() / 2);
+        QWheelEvent wheel(at, target->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
+    };
+    turnWheel(box);
+    turnWheel(spin);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(spin->value(), 5);
+    QVERIFY(table.verticalScrollBar()->value() > 0);
+
+    table.scrollToTop();
+    box->setFocus();
+    turnWheel(box);
     QCOMPARE(box->currentIndex(), 1);
 }
 

@@ -1,33 +1,33 @@
-#include "readingcelldelegate.h"
+#include "cellentrydelegate.h"
 
 #include <QKeyEvent>
 
 namespace {
 
 // The editor keeps the cell it was opened on: its index may be gone once the
-// reading is handed over.
-constexpr char RowProperty[] = "readingRow";
-constexpr char ColumnProperty[] = "readingColumn";
-
-int stepOf(const QKeyEvent &key)
-{
-    switch (key.key()) {
-    case Qt::Key_Backtab:
-        return -1;
-    case Qt::Key_Tab:
-        return key.modifiers() & Qt::ShiftModifier ? -1 : 1;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 1;
-    default:
-        return 0;
-    }
-}
+// value is handed over.
+constexpr char RowProperty[] = "entryRow";
+constexpr char ColumnProperty[] = "entryColumn";
 
 } // namespace
 
-QWidget *ReadingCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                           const QModelIndex &index) const
+CellEntryDelegate::Step CellEntryDelegate::stepOf(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backtab:
+        return PreviousCell;
+    case Qt::Key_Tab:
+        return key.modifiers() & Qt::ShiftModifier ? PreviousCell : NextCell;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return NextRow;
+    default:
+        return NoStep;
+    }
+}
+
+QWidget *CellEntryDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
@@ -37,11 +37,11 @@ QWidget *ReadingCellDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     return editor;
 }
 
-bool ReadingCellDelegate::eventFilter(QObject *object, QEvent *event)
+bool CellEntryDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);
-    const int step = editor && event->type() == QEvent::KeyPress ? stepOf(*static_cast<QKeyEvent *>(event)) : 0;
-    if (step == 0)
+    const Step step = editor && event->type() == QEvent::KeyPress ? stepOf(*static_cast<QKeyEvent *>(event)) : NoStep;
+    if (step == NoStep)
         return QStyledItemDelegate::eventFilter(object, event);
     const int row = editor->property(RowProperty).toInt();
     const int column = editor->property(ColumnProperty).toInt();

@@ -1,0 +1,39 @@
+#ifndef CELLENTRYDELEGATE_H
+#define CELLENTRYDELEGATE_H
+
+#include <QStyledItemDelegate>
+
+class QKeyEvent;
+
+// The editor of a table cell that takes typed numbers. Tab, Shift+Tab,
+// Return and Enter hand the typed value to the table, as any commit does,
+// and ask the table to go on from the cell. The table moves there itself:
+// handing the value over may rebuild the table under the editor, so the
+// view's own move would start from a cell that is gone and the next value
+// would be typed into nothing.
+class CellEntryDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum Step { NoStep, NextCell, PreviousCell, NextRow };
+    Q_ENUM(Step)
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Tab asks for the next cell, Shift+Tab for the previous one, Return and
+    // Enter for the next row; other keys for none.
+    static Step stepOf(const QKeyEvent &key);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+
+signals:
+    // The value of the cell at (row, column) was handed over.
+    void stepRequested(int row, int column, CellEntryDelegate::Step step);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};
+
+#endif // CELLENTRYDELEGATE_H
