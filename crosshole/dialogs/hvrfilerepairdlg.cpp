@@ -290,6 +290,8 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
         return tr("打开原始文件失败！");
     case FileToolResult::SourceIncomplete:
         return tr("原始文件不完整！");
+    case FileToolResult::ImplausibleDepth:
+        return tr("原始文件已损坏：%1").arg(result.reason);
     case FileToolResult::InvalidSections:
         return tr("剖面设置无效！");
     case FileToolResult::TargetIsSource:
