@@ -152,7 +152,9 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
         return FileToolResult::failed(FileToolResult::SourceMissing, source);
     QFile in(source);
     FileHeader header;
-    if (!in.open(QIODevice::ReadOnly) || in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
+    if (!in.open(QIODevice::ReadOnly))
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, source, in.errorString());
+    if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
 
     // Raw files are read to their end, analysed ones by their point count,

@@ -3,6 +3,7 @@
 #include "filecheck.h"
 #include "fileoperation.h"
 #include "settings.h"
+#include "writefailure.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -287,7 +288,7 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
     case FileToolResult::SourceMissing:
         return tr("原始文件不存在！");
     case FileToolResult::SourceUnreadable:
-        return tr("打开原始文件失败！");
+        return WriteFailure::withReason(tr("打开原始文件失败！"), result.reason);
     case FileToolResult::SourceIncomplete:
         return tr("原始文件不完整！");
     case FileToolResult::ImplausibleDepth:
@@ -299,7 +300,7 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
     case FileToolResult::TargetIsOpenFile:
         return tr("目标文件已在程序中打开：%1").arg(result.file);
     default:
-        return tr("文件写入失败：%1").arg(result.file);
+        return WriteFailure::withReason(tr("文件写入失败：%1").arg(result.file), result.reason);
     }
 }
 
