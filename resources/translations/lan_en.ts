@@ -3721,6 +3721,17 @@ Value</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstanceGuard</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>无法使用单实例锁文件 %1（%2），程序照常启动</source>
+        <translation>The single-instance lock file %1 cannot be used (%2); the program runs all the same</translation>
+    </message>
+</context>
+<context>
     <name>SingleWaveDisplay</name>
     <message>
         <source>显示频谱波形</source>
