@@ -1,3 +1,4 @@
+#include "filesaver.h"
 #include "filetoolfiles.h"
 #include "recordfilewriter.h"
 #include "rollbackjournal.h"
@@ -10,6 +11,9 @@
 
 #include <cstring>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FileToolFiles;
 
@@ -126,6 +130,8 @@ private slots:
     void damagedDepthIsRefused_data();
     void damagedDepthIsRefused();
     void writerReplacesOnlyRegularFiles();
+    void rewriteKeepsOwnerGroupAndMode_data();
+    void rewriteKeepsOwnerGroupAndMode();
     void replacedOutputLosesItsJournal_data();
     void replacedOutputLosesItsJournal();
 
@@ -522,6 +528,46 @@ void TestFileTools::damagedDepthIsRefused()
     QCOMPARE(result.file, source);
     QCOMPARE(result.reason, QStringLiteral("第 2 个测点的深度 -2147483.648 m 不合理（应在 -1000 m 到 1000 m 之间）"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+}
+
+void TestFileTools::rewriteKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByAnother");
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("0604, unlike the usual umask") << 0604 << false;
+    QTest::newRow("0640 of another owner") << 0640 << true;
+}
+
+// A save that writes the whole file (here: a new version text) replaces it by
+// a new file: the new file is the old one's owner's, with its group and mode,
+// also when root saves another user's file.
+void TestFileTools::rewriteKeepsOwnerGroupAndMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByAnother);
+    if (ownedByAnother && geteuid() != 0)
+        QSKIP("needs root to give the file to another user");
+    const QString fileName = path(QStringLiteral("P12.tmu"));
+    Records records = crossHole(3, true, 3);
+    QVERIFY(write(fileName, records));
+    const QByteArray name = QFile::encodeName(fileName);
+    const uid_t owner = ownedByAnother ? 4242 : geteuid();
+    const gid_t group = ownedByAnother ? 4243 : getegid();
+    QCOMPARE(chown(name.constData(), owner, group), 0);
+    QCOMPARE(chmod(name.constData(), mode_t(mode)), 0);
+
+    records.header.setVersion(records.header.version() + QStringLiteral("_2"));
+    FileSaver saver(fileName, FileSaver::SlotOrder::FileOrder);
+    QCOMPARE(saver.save(FileSaver::AllRecordsChanged | FileSaver::HeaderChanged, &records.header, records.groups,
+                        records.infos),
+             FileSaver::Outcome::Rewritten);
+
+    struct stat saved;
+    QCOMPARE(stat(name.constData(), &saved), 0);
+    QCOMPARE(saved.st_uid, owner);
+    QCOMPARE(saved.st_gid, group);
+    QCOMPARE(int(saved.st_mode & 07777), mode);
 }
 
 void TestFileTools::writerReplacesOnlyRegularFiles()
