@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
         qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
         window.onShowStatusMessage(guard.notice());
     }
-    // After the window opened the log, which notes every folder removed.
-    removeAbandonedJobFolders();
+    // After the window opened the log, which notes every file removed.
+    removeAbandonedJobFiles();
     window.show();
     return QApplication::exec();
 }
