@@ -1,6 +1,5 @@
 #include "fileroad.h"
 
-#include "depthrules.h"
 #include "fileoperation.h"
 #include "loadedrecords.h"
 #include "openfile.h"
@@ -168,7 +167,7 @@ bool FileRoad::open(const OpenRequest &request, Opened *opened)
     const bool raw = reader.isOriginalFile();
     const StoredRecords stored = readStoredRecords(&reader);
     reader.closeFile();
-    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored, raw))
+    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored))
         return false;
 
     file->setFolder(request.folder);
@@ -191,18 +190,13 @@ bool FileRoad::open(const OpenRequest &request, Opened *opened)
 }
 
 // Strength regions are not placed by depth.
-bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored, bool raw)
+bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored)
 {
-    const int slot = stored.firstImplausibleDepth(raw);
-    if (slot < 0)
+    const DepthDamage damage = stored.firstImplausibleDepth();
+    if (!damage.found())
         return false;
-    const qint32 depth = raw ? stored.groups.at(slot)->depth : stored.infos.at(slot)->depth;
-    qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", slot, depth);
-    showFileProblem(tr("第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！")
-                        .arg(slot + 1)
-                        .arg(depth / 1000.0, 0, 'f', 3)
-                        .arg(-DeepestPlausibleDepthMm / 1000)
-                        .arg(DeepestPlausibleDepthMm / 1000));
+    qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", damage.slot, damage.depth);
+    showFileProblem(tr("%1，文件未打开！").arg(damage.text()));
     return true;
 }
 

@@ -106,7 +106,7 @@ public:
 
 private:
     // A box names the first point whose depth no hole has; true then.
-    bool refuseImplausibleDepth(const StoredRecords &stored, bool raw);
+    bool refuseImplausibleDepth(const StoredRecords &stored);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
     // refusals that have one; *destination receives the name chosen, *error
     // the cause of a failure where one is known.

@@ -29,10 +29,12 @@ int main(int argc, char *argv[])
     setApplicationFont();
 
     MainWindow window(startupFile);
-    if (instance == SingleInstanceGuard::Outcome::Unavailable)
+    if (instance == SingleInstanceGuard::Outcome::Unavailable) {
         qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
-    // After the window opened the log, which notes every folder removed.
-    removeAbandonedJobFolders();
+        window.onShowStatusMessage(guard.notice());
+    }
+    // After the window opened the log, which notes every file removed.
+    removeAbandonedJobFiles();
     window.show();
     return QApplication::exec();
 }

@@ -1,16 +1,18 @@
 #include "singleinstanceguard.h"
 
 #include "settings.h"
+#include "writefailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,16 +39,24 @@ QString SingleInstanceGuard::defaultLockFilePath()
 
 // The file is opened for reading only, so that a lock file left in a folder
 // that is no longer writable still serves; it is never removed, as a lock
-// on a removed file would guard nothing.
+// on a removed file would guard nothing. It is opened without waiting: a pipe
+// in its place would otherwise hold the start until something writes to it.
 SingleInstanceGuard::Outcome SingleInstanceGuard::tryAcquire()
 {
     if (m_descriptor >= 0)
         return Outcome::Acquired;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return unavailable(QStringLiteral("folder cannot be made"));
-    const int descriptor = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return unavailable(WriteFailure::reason(WriteFailure::newFileProblem(folder)));
+    const int descriptor =
+        ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return unavailable(QString::fromLocal8Bit(std::strerror(errno)));
+        return unavailable(WriteFailure::reason(WriteFailure::systemText(errno)));
+    struct stat file;
+    if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
+        ::close(descriptor);
+        return unavailable(QCoreApplication::translate("SingleInstanceGuard", "不是普通文件"));
+    }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         m_descriptor = descriptor;
         return Outcome::Acquired;
@@ -55,11 +65,22 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryAcquire()
     ::close(descriptor);
     if (error == EWOULDBLOCK)
         return Outcome::HeldByAnotherCopy;
-    return unavailable(QString::fromLocal8Bit(std::strerror(error)));
+    return unavailable(WriteFailure::reason(WriteFailure::systemText(error)));
 }
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::unavailable(const QString &reason)
 {
-    m_failure = QStringLiteral("%1: %2").arg(m_path, reason);
+    m_reason = reason;
     return Outcome::Unavailable;
+}
+
+QString SingleInstanceGuard::failure() const
+{
+    return QStringLiteral("%1: %2").arg(m_path, m_reason);
+}
+
+QString SingleInstanceGuard::notice() const
+{
+    return QCoreApplication::translate("SingleInstanceGuard", "无法使用单实例锁文件 %1（%2），程序照常启动")
+        .arg(m_path, m_reason);
 }

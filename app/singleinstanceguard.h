@@ -28,16 +28,20 @@ public:
     // The user's lock file of the program, in the folder of the settings file.
     static QString defaultLockFilePath();
 
+    // Never waits: a lock file that is not a regular file (a pipe) makes
+    // the guard unavailable.
     Outcome tryAcquire();
-    // Why the guard was unavailable: the file and the system's reason.
-    QString failure() const { return m_failure; }
+    // Why the guard was unavailable: the file and the reason.
+    QString failure() const;
+    // The same, for the status line of the program, which starts anyway.
+    QString notice() const;
 
 private:
     Outcome unavailable(const QString &reason);
 
     QString m_path;
     int m_descriptor = -1;
-    QString m_failure;
+    QString m_reason;
 };
 
 #endif // SINGLEINSTANCEGUARD_H

@@ -3,6 +3,7 @@
 #include "applicationlanguage.h"
 #include "jobfolder.h"
 #include "settings.h"
+#include "stagedfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,9 +49,10 @@ void useUtf8LocaleCodec()
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 }
 
-void removeAbandonedJobFolders()
+void removeAbandonedJobFiles()
 {
     JobFolder::removeAbandoned(QDir::tempPath());
+    StagedFile::removeAbandoned();
 }
 
 void showAlreadyRunningWarning()

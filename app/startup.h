@@ -25,8 +25,9 @@ void ignoreFileSizeSignal();
 void useUtf8LocaleCodec();
 
 // Removes the temporary folders that export jobs of a killed run of the
-// program left behind (jobfolder.h).
-void removeAbandonedJobFolders();
+// program left behind (jobfolder.h), and the staged files of its prints to
+// a file (stagedfile.h).
+void removeAbandonedJobFiles();
 
 // Tells the user that another instance runs (modal).
 void showAlreadyRunningWarning();

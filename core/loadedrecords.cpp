@@ -1,6 +1,5 @@
 #include "loadedrecords.h"
 
-#include "depthrules.h"
 #include "fileoperation.h"
 #include "rawpointconversion.h"
 #include "sampleconversion.h"
@@ -63,9 +62,13 @@ WaveAnalyzeInfoPtr convertRegion(const WaveGroupPtr &group, const FileHeader &he
 
 } // namespace
 
-int StoredRecords::firstImplausibleDepth(bool raw) const
+DepthDamage StoredRecords::firstImplausibleDepth() const
 {
-    return raw ? ::firstImplausibleDepth(groups) : ::firstImplausibleDepth(infos);
+    const DepthDamage inGroups = ::firstImplausibleDepth(groups);
+    const DepthDamage inInfos = ::firstImplausibleDepth(infos);
+    if (!inInfos.found() || (inGroups.found() && inGroups.slot <= inInfos.slot))
+        return inGroups;
+    return inInfos;
 }
 
 int largestSampleCountOf(const QList<WaveGroupPtr> &groups)

@@ -1,6 +1,7 @@
 #ifndef LOADEDRECORDS_H
 #define LOADEDRECORDS_H
 
+#include "depthrules.h"
 #include "fileheader.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
@@ -26,11 +27,9 @@ struct StoredRecords
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> infos;
 
-    // The file slot of the first point whose depth no hole has
-    // (depthrules.h), read from the records the points take their depth
-    // from: the groups of a raw file, the analysis records of another; -1
-    // when every depth is plausible.
-    int firstImplausibleDepth(bool raw) const;
+    // The first point whose depth no hole has (depthrules.h), in its wave
+    // record or in its analysis record.
+    DepthDamage firstImplausibleDepth() const;
 };
 
 // Largest sample count of the groups, 0 without any.

@@ -1,5 +1,6 @@
 #include "filetoolresult.h"
 
+#include "depthrules.h"
 #include "recordfilewriter.h"
 
 FileToolResult FileToolResult::open(RecordFileWriter *writer, const QStringList &sources, const QString &openFile)
@@ -25,4 +26,9 @@ FileToolResult FileToolResult::commit(RecordFileWriter *writer)
     if (writer->commit())
         return FileToolResult{Written, writer->fileName(), QString()};
     return failed(WriteFailed, writer->fileName(), writer->errorString());
+}
+
+FileToolResult FileToolResult::implausibleDepth(const QString &file, const DepthDamage &damage)
+{
+    return failed(ImplausibleDepth, file, damage.text());
 }

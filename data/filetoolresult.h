@@ -5,10 +5,12 @@
 #include <QStringList>
 
 class RecordFileWriter;
+struct DepthDamage;
 
 // How a run of one of the file tools (split, merge, section remapping) ended.
 // file names the file the outcome is about, where there is one; reason is the
-// system's word on a target that could not be created or written.
+// system's word on a target that could not be created or written, or the
+// damaged record of a source.
 struct FileToolResult
 {
     enum Code {
@@ -16,6 +18,7 @@ struct FileToolResult
         SourceMissing,
         SourceUnreadable,  // cannot be opened, or its header or a record cannot be read whole
         SourceIncomplete,  // its size does not fit its kind and point count
+        ImplausibleDepth,  // a record's depth no hole has (depthrules.h)
         InvalidSections,   // section count or section map out of range
         TargetIsSource,
         TargetIsOpenFile,  // the output would replace the file open in the program
@@ -39,6 +42,7 @@ struct FileToolResult
     {
         return FileToolResult{code, file, reason};
     }
+    static FileToolResult implausibleDepth(const QString &file, const DepthDamage &damage);
 };
 
 #endif // FILETOOLRESULT_H

@@ -1,16 +1,14 @@
 #include "jobfolder.h"
 
+#include "liveprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtDebug>
 
-#include <sys/types.h>
-#include <signal.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -24,14 +22,6 @@ QRegularExpression jobFolderName()
 {
     return QRegularExpression(QStringLiteral("^%1(\\d+)-[A-Za-z0-9]{6}$")
                                   .arg(QRegularExpression::escape(folderPrefix())));
-}
-
-// A process that exists, also one of another user (EPERM), counts as running.
-bool isRunning(qint64 processId)
-{
-    if (processId <= 0 || processId != qint64(pid_t(processId)))
-        return false;
-    return ::kill(pid_t(processId), 0) == 0 || errno != ESRCH;
 }
 
 bool isOwnedFolder(const QFileInfo &entry)
@@ -55,7 +45,7 @@ int JobFolder::removeAbandoned(const QString &tempFolder)
     int removed = 0;
     for (const QFileInfo &entry : entries) {
         const QRegularExpressionMatch match = name.match(entry.fileName());
-        if (!match.hasMatch() || !isOwnedFolder(entry) || isRunning(match.captured(1).toLongLong()))
+        if (!match.hasMatch() || !isOwnedFolder(entry) || isProcessRunning(match.captured(1).toLongLong()))
             continue;
         if (QDir(entry.filePath()).removeRecursively()) {
             qDebug("已删除中断任务的临时文件夹 ... %s", qPrintable(entry.filePath()));

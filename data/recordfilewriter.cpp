@@ -3,8 +3,14 @@
 #include "rollbackjournal.h"
 #include "writefailure.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 RecordFileWriter::RecordFileWriter(const QString &fileName)
     : m_fileName(fileName)
@@ -46,8 +52,25 @@ RecordFileWriter::Refusal RecordFileWriter::open(const QStringList &protectedFil
         noteError(m_file.errorString());
         return CannotCreate;
     }
+    takeOverOwnership();
     m_failed = false;
     return Opened;
+}
+
+// The new file replaces the old one under its name: it gets the old file's
+// owner and group, where the system lets this user give them (root may give
+// any, another user the groups it is a member of), and then its mode. A file
+// that another user owns stays theirs when root saves it.
+void RecordFileWriter::takeOverOwnership()
+{
+    struct stat old;
+    if (::stat(QFile::encodeName(m_file.fileName()).constData(), &old) != 0)
+        return;
+    const int descriptor = m_file.handle();
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0 && ::fchown(descriptor, uid_t(-1), old.st_gid) != 0)
+        qDebug("%s :无法保留文件的所有者 ... %s", qPrintable(m_fileName), qPrintable(WriteFailure::systemText(errno)));
+    if (::fchmod(descriptor, old.st_mode & 0777) != 0)
+        qDebug("%s :无法保留文件的权限 ... %s", qPrintable(m_fileName), qPrintable(WriteFailure::systemText(errno)));
 }
 
 bool RecordFileWriter::writeBytes(const char *bytes, qint64 size)

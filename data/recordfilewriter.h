@@ -14,7 +14,8 @@
 // and commit() is called; a journal of an unfinished save in place beside the
 // old file goes with it (rollbackjournal.h). A target that is not a regular
 // file, or that is one of the files the writer was told to protect, is refused
-// before anything is created.
+// before anything is created. The new file keeps the owner, group and mode of
+// the file it replaces, where the system allows.
 class RecordFileWriter
 {
 public:
@@ -60,6 +61,7 @@ private:
     {
         return writeBytes(reinterpret_cast<const char *>(&record), qint64(sizeof(Record)));
     }
+    void takeOverOwnership();
     bool writeBytes(const char *bytes, qint64 size);
     // Keeps the first failure's text: cancelling replaces the device's own.
     void noteError(const QString &error);

@@ -1,9 +1,11 @@
 #include "sectionremap.h"
 
+#include "depthrules.h"
 #include "fileheader.h"
 #include "fileoperation.h"
 #include "recordfilewriter.h"
 #include "tmulayout.h"
+#include "versiontext.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -35,10 +37,16 @@ void copySection(const T (&source)[N], int from, T (&target)[N], int to)
     target[to] = source[from];
 }
 
+// Written when the record was read whole and, where points are placed by
+// depth, its depth is one a hole has.
 template <typename Record>
-bool readRecord(QFile *file, Record *record)
+FileToolResult readPoint(QFile *file, const QString &source, qint64 point, bool byDepth, Record *record)
 {
-    return file->read(reinterpret_cast<char *>(record), qint64(sizeof(Record))) == qint64(sizeof(Record));
+    if (file->read(reinterpret_cast<char *>(record), qint64(sizeof(Record))) != qint64(sizeof(Record)))
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
+    if (byDepth && !isPlausibleDepth(record->depth))
+        return FileToolResult::implausibleDepth(source, DepthDamage{int(point), record->depth});
+    return FileToolResult{FileToolResult::Written, source, QString()};
 }
 
 int percent(double value)
@@ -144,7 +152,9 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
         return FileToolResult::failed(FileToolResult::SourceMissing, source);
     QFile in(source);
     FileHeader header;
-    if (!in.open(QIODevice::ReadOnly) || in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
+    if (!in.open(QIODevice::ReadOnly))
+        return FileToolResult::failed(FileToolResult::SourceUnreadable, source, in.errorString());
+    if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
 
     // Raw files are read to their end, analysed ones by their point count,
@@ -153,6 +163,8 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
     const qint64 size = in.size();
     const qint64 pointCount = raw ? TmuLayout::groupCount(size, true, 0) : header.waveCount();
     const qint64 analysisCount = raw ? 0 : pointCount;
+    // Strength regions are not placed by depth.
+    const bool byDepth = !VersionText::isStrength(header.version());
     if (pointCount < 0 || size != TmuLayout::analysisOffset(pointCount, analysisCount))
         return FileToolResult::failed(FileToolResult::SourceIncomplete, source);
 
@@ -169,8 +181,9 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
     const auto group = std::make_unique<WaveGroup>();
     const auto remappedGroup = std::make_unique<WaveGroup>();
     for (qint64 point = 0; point < pointCount; ++point) {
-        if (!readRecord(&in, group.get()))
-            return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
+        const FileToolResult read = readPoint(&in, source, point, byDepth, group.get());
+        if (!read.ok())
+            return read;
         remapGroup(*group, remappedGroup.get());
         out.write(*remappedGroup);
         progress(percent(20.0 + double(point) * step));
@@ -178,8 +191,9 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
     const auto info = std::make_unique<WaveAnalyzeInfo>();
     const auto remappedInfo = std::make_unique<WaveAnalyzeInfo>();
     for (qint64 point = 0; point < analysisCount; ++point) {
-        if (!readRecord(&in, info.get()))
-            return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
+        const FileToolResult read = readPoint(&in, source, point, byDepth, info.get());
+        if (!read.ok())
+            return read;
         remapAnalyzeInfo(*info, remappedInfo.get());
         out.write(*remappedInfo);
         progress(percent(60.0 + double(point) * step));

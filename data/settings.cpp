@@ -11,7 +11,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <QtDebug>
 
 #include <memory>
@@ -120,14 +119,15 @@ bool isUsableSettingsFile(const QString &path)
 }
 
 // The system's text of what keeps the file from being written, where a
-// probe finds it: the file opened for appending, or a new file beside it.
+// probe finds it. The file is written whole through a new file beside it,
+// which replaces it: the file, where it exists, must be writable, and its
+// folder, made where it is missing, must take a new file.
 QString writeProblem(const QString &path)
 {
     QFile file(path);
-    if (file.exists())
-        return file.open(QIODevice::WriteOnly | QIODevice::Append) ? QString() : file.errorString();
-    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX"));
-    return probe.open() ? QString() : probe.errorString();
+    if (file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    return WriteFailure::newFileProblem(QFileInfo(path).absolutePath());
 }
 
 // A file that cannot be written fails every later write too: it is said

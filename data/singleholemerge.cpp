@@ -62,11 +62,17 @@ FileToolResult SingleHoleMerge::append(const QString &fileName)
         m_out->write(header);
         m_headerWritten = true;
     }
-    if (!StoredSingleHoleFile::readGroups(&file, [this](const WaveGroup &group) { appendGroup(group); })) {
+    DepthDamage damage;
+    switch (StoredSingleHoleFile::readGroups(
+        &file, [this](const WaveGroup &group) { appendGroup(group); }, &damage)) {
+    case StoredSingleHoleFile::Read:
+        return FileToolResult{FileToolResult::Written, fileName, QString()};
+    case StoredSingleHoleFile::ImplausibleDepth:
+        return FileToolResult::implausibleDepth(fileName, damage);
+    default:
         qDebug() << "读取WaveGroup数据失败:" << fileName;
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }
-    return FileToolResult{FileToolResult::Written, fileName, QString()};
 }
 
 // A record deeper than the one written before it is left out; a written

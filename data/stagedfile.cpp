@@ -1,15 +1,22 @@
 #include "stagedfile.h"
 
+#include "datafolder.h"
 #include "disksync.h"
+#include "liveprocess.h"
 #include "writefailure.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtDebug>
 
 #include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,11 +29,47 @@ QString replacedFile(const QString &target)
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-QString temporaryNameFor(const QFileInfo &target)
+// Eight hexadecimal digits, which also name the staged file's note.
+QString newTag()
 {
-    const quint32 tag = QRandomGenerator::global()->generate();
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName()
-           + QStringLiteral(".%1.part").arg(tag, 8, 16, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+QString temporaryNameFor(const QFileInfo &target, const QString &tag)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') + tag
+           + QStringLiteral(".part");
+}
+
+QString noteFolder()
+{
+    return dataFolder() + QLatin1String(localDataDirName) + QStringLiteral("staged");
+}
+
+// "<process id>-<tag>", holding the staged file's path.
+QRegularExpression noteName()
+{
+    return QRegularExpression(QStringLiteral("^(\\d+)-([0-9a-f]{8})$"));
+}
+
+constexpr qint64 LongestNote = 4096;
+
+bool isOwned(const QFileInfo &entry)
+{
+    return entry.isFile() && !entry.isSymLink() && entry.ownerId() == ::getuid();
+}
+
+// The staged file a note names, when it is one of the tag's.
+QString stagedFileOf(const QString &notePath, const QString &tag)
+{
+    QFile note(notePath);
+    if (!note.open(QIODevice::ReadOnly))
+        return QString();
+    const QFileInfo staged(QString::fromUtf8(note.read(LongestNote)));
+    const QRegularExpression stagedName(QStringLiteral("^\\..+\\.%1\\.part$").arg(tag));
+    if (!staged.isAbsolute() || !stagedName.match(staged.fileName()).hasMatch() || !isOwned(staged))
+        return QString();
+    return staged.filePath();
 }
 
 } // namespace
@@ -51,12 +94,14 @@ bool StagedFile::open()
         return false;
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        QFile file(temporaryNameFor(target));
+        const QString tag = newTag();
+        QFile file(temporaryNameFor(target, tag));
         // Created like any new file (0666 less the umask), never over another.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_temporaryPath = file.fileName();
             if (target.exists())
                 file.setPermissions(target.permissions());
+            note(tag);
             return true;
         }
         if (file.exists())
@@ -91,6 +136,7 @@ bool StagedFile::commit()
         return false;
     }
     m_temporaryPath.clear();
+    forgetNote();
     syncFolder(QFileInfo(m_target).absolutePath());
     return true;
 }
@@ -100,4 +146,49 @@ void StagedFile::discard()
     if (!m_temporaryPath.isEmpty())
         QFile::remove(m_temporaryPath);
     m_temporaryPath.clear();
+    forgetNote();
+}
+
+// Without its note a staged file works all the same; only a kill would leave
+// it behind.
+void StagedFile::note(const QString &tag)
+{
+    const QString folder = noteFolder();
+    QFile note(folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+               + tag);
+    const QByteArray path = m_temporaryPath.toUtf8();
+    const bool opened = QDir().mkpath(folder) && note.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (opened && note.write(path) == path.size() && note.flush()) {
+        m_note = note.fileName();
+        return;
+    }
+    qDebug("%s :无法记录临时文件 ... %s", qPrintable(m_temporaryPath), qPrintable(note.errorString()));
+    if (opened)
+        note.remove();
+}
+
+void StagedFile::forgetNote()
+{
+    if (!m_note.isEmpty())
+        QFile::remove(m_note);
+    m_note.clear();
+}
+
+int StagedFile::removeAbandoned()
+{
+    const QRegularExpression name = noteName();
+    int removed = 0;
+    const QFileInfoList notes = QDir(noteFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : notes) {
+        const QRegularExpressionMatch match = name.match(entry.fileName());
+        if (!match.hasMatch() || !isOwned(entry) || isProcessRunning(match.captured(1).toLongLong()))
+            continue;
+        const QString staged = stagedFileOf(entry.filePath(), match.captured(2));
+        if (!staged.isEmpty() && QFile::remove(staged)) {
+            qDebug("已删除中断任务留下的临时文件 ... %s", qPrintable(staged));
+            ++removed;
+        }
+        QFile::remove(entry.filePath());
+    }
+    return removed;
 }

@@ -10,6 +10,10 @@
 // target stays as it was; a staged file not committed is removed with the
 // object. A link as target keeps pointing at the file it names, which is
 // replaced; a target that exists and is not a regular file is refused.
+//
+// While it exists, a staged file is noted in the program's data folder under
+// the id of the process that made it, so that the staged file of a process
+// that was killed can be removed when the program starts again.
 class StagedFile
 {
 public:
@@ -30,11 +34,20 @@ public:
     // The system's text of what failed (see writefailure.h).
     QString errorString() const { return m_error; }
 
+    // Removes the staged files that this user's processes which no longer
+    // run left behind, and their notes; returns how many files were removed.
+    // A note names only a file of its own staged name that this user owns:
+    // nothing else is removed.
+    static int removeAbandoned();
+
 private:
     void discard();
+    void note(const QString &tag);
+    void forgetNote();
 
     QString m_target;
     QString m_temporaryPath;
+    QString m_note;
     QString m_error;
 };
 

@@ -27,7 +27,7 @@ StoredSingleHoleFile::Status StoredSingleHoleFile::readHeader(QIODevice *file, F
 }
 
 StoredSingleHoleFile::Status StoredSingleHoleFile::read(const QString &fileName, FileHeader *header,
-                                                        QList<WaveGroupPtr> *groups)
+                                                        QList<WaveGroupPtr> *groups, DepthDamage *damage)
 {
     QFile file(fileName);
     if (!FileCheck::isRegularFile(fileName) || !file.open(QIODevice::ReadOnly))
@@ -37,28 +37,36 @@ StoredSingleHoleFile::Status StoredSingleHoleFile::read(const QString &fileName,
     if (status != Read)
         return status;
     QList<WaveGroupPtr> readGroupList;
-    const bool whole = readGroups(&file, [&readGroupList](const WaveGroup &group) {
-        readGroupList.append(WaveGroupPtr::create(group));
-    });
-    if (!whole)
-        return RecordUnreadable;
+    const Status records = readGroups(
+        &file, [&readGroupList](const WaveGroup &group) { readGroupList.append(WaveGroupPtr::create(group)); },
+        damage);
+    if (records != Read)
+        return records;
     *header = readHeaderBytes;
     *groups = readGroupList;
     return Read;
 }
 
-bool StoredSingleHoleFile::readGroups(QIODevice *file, const std::function<void(const WaveGroup &)> &take)
+StoredSingleHoleFile::Status StoredSingleHoleFile::readGroups(QIODevice *file,
+                                                              const std::function<void(const WaveGroup &)> &take,
+                                                              DepthDamage *damage)
 {
     WaveGroup group;
-    while (file->size() - file->pos() >= WAVE_GROUP_SIZE) {
+    for (int index = 0; file->size() - file->pos() >= WAVE_GROUP_SIZE; ++index) {
         if (file->read(reinterpret_cast<char *>(&group), WAVE_GROUP_SIZE) != WAVE_GROUP_SIZE) {
             qDebug("读取WaveGroup数据失败: %s", qPrintable(file->errorString()));
-            return false;
+            return RecordUnreadable;
+        }
+        if (!isPlausibleDepth(group.depth)) {
+            qDebug("测点深度不合理 index, depth ... %d, %d", index, group.depth);
+            if (damage)
+                *damage = DepthDamage{index, group.depth};
+            return ImplausibleDepth;
         }
         take(group);
     }
     const qint64 rest = file->size() - file->pos();
     if (rest > 0)
         qDebug("文件末尾不足一个测点的 %lld 字节被舍弃", rest);
-    return true;
+    return Read;
 }

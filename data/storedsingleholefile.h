@@ -1,6 +1,7 @@
 #ifndef STOREDSINGLEHOLEFILE_H
 #define STOREDSINGLEHOLEFILE_H
 
+#include "depthrules.h"
 #include "fileheader.h"
 #include "wavegroup.h"
 
@@ -17,7 +18,7 @@ class QIODevice;
 class StoredSingleHoleFile
 {
 public:
-    enum Status { Read, CannotOpen, ShortHeader, OtherKind, RecordUnreadable };
+    enum Status { Read, CannotOpen, ShortHeader, OtherKind, RecordUnreadable, ImplausibleDepth };
 
     // The version text is exactly that of the storage instruments, byte for
     // byte with its terminating zero (case and position matter).
@@ -27,12 +28,18 @@ public:
     // version text.
     static Status readHeader(QIODevice *file, FileHeader *header);
     // Opens the file read-only and reads its header and every whole record.
-    // *header and *groups are only written when the whole file was read.
-    static Status read(const QString &fileName, FileHeader *header, QList<WaveGroupPtr> *groups);
+    // *header and *groups are only written when the whole file was read;
+    // *damage, where given, receives the record of ImplausibleDepth.
+    static Status read(const QString &fileName, FileHeader *header, QList<WaveGroupPtr> *groups,
+                       DepthDamage *damage = nullptr);
     // Hands every whole record from the current position on to take, in file
     // order. A trailing piece shorter than a record is no point and is left
-    // out with a log line. False when a read fails.
-    static bool readGroups(QIODevice *file, const std::function<void(const WaveGroup &)> &take);
+    // out with a log line. RecordUnreadable when a read fails; at the first
+    // record whose depth no hole has (depthrules.h) ImplausibleDepth, with
+    // that record, counted from the current position, in *damage where given:
+    // that record and those after it are not handed on.
+    static Status readGroups(QIODevice *file, const std::function<void(const WaveGroup &)> &take,
+                             DepthDamage *damage);
 };
 
 #endif // STOREDSINGLEHOLEFILE_H

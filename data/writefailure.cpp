@@ -3,6 +3,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 
 #include <sys/resource.h>
 
@@ -73,6 +74,17 @@ QString WriteFailure::systemText(int errorNumber)
 QString WriteFailure::notRegularFile()
 {
     return tr("目标不是普通文件");
+}
+
+QString WriteFailure::newFileProblem(const QString &folder)
+{
+    QFileInfo existing(QFileInfo(folder).absoluteFilePath());
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
+    if (!existing.isDir())
+        return systemText(ENOTDIR);
+    QTemporaryFile probe(existing.absoluteFilePath() + QStringLiteral("/XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
 }
 
 bool WriteFailure::writeWhole(QIODevice *device, const char *bytes, qint64 size, QString *error)

@@ -27,6 +27,12 @@ public:
     // The refusal of a target that exists and is not a regular file (a
     // folder, a pipe, a device), in the user's words.
     static QString notRegularFile();
+    // The system's text of what keeps a new file from being made in folder,
+    // where a probe finds it; empty when nothing does. Of a folder that does
+    // not exist, what keeps it from being made: the nearest folder on its way
+    // that does exist is probed (a permission, a read-only disk), or it is
+    // no folder at all.
+    static QString newFileProblem(const QString &folder);
 
     // Writes all size bytes, going on after a short write. False when not all
     // were written; *error then holds the system's text of the call that

@@ -91,6 +91,10 @@ public:
         return static_cast<FileTarget *>(state)->answer(data, length, command);
     }
 
+    // The system's text of a write the file refused (a full disk), which
+    // libzip's own text of the failure does not carry.
+    QString writeError() const { return m_writeError; }
+
 private:
     zip_int64_t fail(int zipError, int systemError = 0)
     {
@@ -125,9 +129,10 @@ private:
         case ZIP_SOURCE_FREE:
             return 0;
         case ZIP_SOURCE_WRITE:
-            return AtomicFileWrite::writeWhole(m_file, static_cast<const char *>(data), qint64(length))
-                       ? zip_int64_t(length)
-                       : fail(ZIP_ER_WRITE, EIO);
+            if (AtomicFileWrite::writeWhole(m_file, static_cast<const char *>(data), qint64(length)))
+                return zip_int64_t(length);
+            m_writeError = m_file->errorString();
+            return fail(ZIP_ER_WRITE, EIO);
         case ZIP_SOURCE_SEEK_WRITE:
             return seek(data, length);
         case ZIP_SOURCE_TELL_WRITE:
@@ -139,6 +144,7 @@ private:
 
     QFileDevice *m_file;
     zip_error_t m_error;
+    QString m_writeError;
 };
 
 void reportProgress(zip_t *, double done, void *state)
@@ -171,7 +177,7 @@ bool writeArchive(const ZipPackage::Parts &parts, QFileDevice *file, QString *er
         }
     }
     if (zip_close(zip) != 0) {
-        *error = QString::fromLocal8Bit(zip_strerror(zip));
+        *error = target.writeError().isEmpty() ? QString::fromLocal8Bit(zip_strerror(zip)) : target.writeError();
         zip_discard(zip);
         return false;
     }

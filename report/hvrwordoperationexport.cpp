@@ -290,12 +290,19 @@ HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
 // Pages are drawn in plan order on the one engine and written while the next
 // ones are drawn; every other step waits for the pages before it, so progress
 // and the page lists advance page by page, in order. A page that is not
-// written ends the export: no page after it is drawn, and those written
-// after it are removed again.
+// written ends the export: no page after it is drawn, and every page it
+// wrote is removed again. A part of a report is no report: it would pass for
+// a whole one, and on a full disk it takes the room the user needs to try
+// again.
 bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer,
                                         PageImageOutput *output)
 {
     PageSaveQueue saves(output);
+    const auto fail = [this, &saves] {
+        saves.discardAll();
+        m_pageImages.removeFiles();
+        return false;
+    };
     std::deque<WaitingStep> waiting;
     for (const PageImagePlan::Step &step : plan.steps()) {
         WaitingStep entry{&step, QString()};
@@ -307,16 +314,10 @@ bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRen
             saves.add(&renderer, entry.path);
         }
         waiting.push_back(entry);
-        if (!takeWrittenSteps(&waiting, &saves, output, false)) {
-            saves.discardAll();
-            return false;
-        }
+        if (!takeWrittenSteps(&waiting, &saves, output, false))
+            return fail();
     }
-    if (!takeWrittenSteps(&waiting, &saves, output, true)) {
-        saves.discardAll();
-        return false;
-    }
-    return true;
+    return takeWrittenSteps(&waiting, &saves, output, true) || fail();
 }
 
 // Carries out the waiting steps up to the first page still being written;

@@ -4,6 +4,7 @@
 #include "fileoperation.h"
 #include "readonlyfield.h"
 #include "settings.h"
+#include "writefailure.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -288,9 +289,11 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
     case FileToolResult::SourceMissing:
         return tr("原始文件不存在！");
     case FileToolResult::SourceUnreadable:
-        return tr("打开原始文件失败！");
+        return WriteFailure::withReason(tr("打开原始文件失败！"), result.reason);
     case FileToolResult::SourceIncomplete:
         return tr("原始文件不完整！");
+    case FileToolResult::ImplausibleDepth:
+        return tr("原始文件已损坏：%1").arg(result.reason);
     case FileToolResult::InvalidSections:
         return tr("剖面设置无效！");
     case FileToolResult::TargetIsSource:
@@ -298,7 +301,7 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
     case FileToolResult::TargetIsOpenFile:
         return tr("目标文件已在程序中打开：%1").arg(result.file);
     default:
-        return tr("文件写入失败：%1").arg(result.file);
+        return WriteFailure::withReason(tr("文件写入失败：%1").arg(result.file), result.reason);
     }
 }
 

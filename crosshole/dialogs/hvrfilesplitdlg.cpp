@@ -244,9 +244,13 @@ void HvrFileSplitDlg::on_btnSelFile_clicked()
         return;
     FileHeader header;
     QList<WaveGroupPtr> groups;
-    switch (StoredSingleHoleFile::read(path, &header, &groups)) {
+    DepthDamage damage;
+    switch (StoredSingleHoleFile::read(path, &header, &groups, &damage)) {
     case StoredSingleHoleFile::Read:
         break;
+    case StoredSingleHoleFile::ImplausibleDepth:
+        showFailure(FileToolResult::implausibleDepth(path, damage));
+        return;
     case StoredSingleHoleFile::CannotOpen:
         return;
     case StoredSingleHoleFile::ShortHeader:
@@ -376,6 +380,8 @@ void HvrFileSplitDlg::showFailure(const FileToolResult &result)
     case FileToolResult::SourceUnreadable:
     case FileToolResult::SourceIncomplete:
         return showError(tr("无法完整读取文件：%1").arg(result.file));
+    case FileToolResult::ImplausibleDepth:
+        return showError(tr("文件 %1 已损坏：%2").arg(result.file, result.reason));
     default:
         return showError(withReason(tr("文件写入失败：%1").arg(result.file), result));
     }

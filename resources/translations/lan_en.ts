@@ -308,6 +308,13 @@ Strength (MPa)</translation>
     </message>
 </context>
 <context>
+    <name>DepthRules</name>
+    <message>
+        <source>第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间）</source>
+        <translation>The depth of point %1, %2 m, is implausible (it must lie between %3 m and %4 m)</translation>
+    </message>
+</context>
+<context>
     <name>DialogPrompts</name>
     <message>
         <source>是</source>
@@ -566,8 +573,8 @@ Strength (MPa)</translation>
         <translation>Save File As</translation>
     </message>
     <message>
-        <source>第 %1 个测点的深度 %2 m 不合理（应在 %3 m 到 %4 m 之间），文件未打开！</source>
-        <translation>The depth of point %1, %2 m, is implausible (it must lie between %3 m and %4 m): the file was not opened!</translation>
+        <source>%1，文件未打开！</source>
+        <translation>%1: the file was not opened!</translation>
     </message>
     <message>
         <source>目标文件就是源文件</source>
@@ -951,6 +958,10 @@ Strength (MPa)</translation>
         <source>修复完成，已写入：%1</source>
         <translation>Repaired copy written: %1</translation>
     </message>
+    <message>
+        <source>原始文件已损坏：%1</source>
+        <translation>The original file is damaged: %1</translation>
+    </message>
 </context>
 <context>
     <name>HvrFileSplitDlg</name>
@@ -1079,6 +1090,10 @@ Strength (MPa)</translation>
     <message>
         <source>文件写入失败：%1</source>
         <translation>Failed to write the file: %1</translation>
+    </message>
+    <message>
+        <source>文件 %1 已损坏：%2</source>
+        <translation>The file %1 is damaged: %2</translation>
     </message>
 </context>
 <context>
@@ -3678,6 +3693,17 @@ Value</translation>
     <message>
         <source>直槽段</source>
         <translation>Trench Panel</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstanceGuard</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>无法使用单实例锁文件 %1（%2），程序照常启动</source>
+        <translation>The single-instance lock file %1 cannot be used (%2); the program runs all the same</translation>
     </message>
 </context>
 <context>

@@ -291,20 +291,29 @@ void TestFileRoad::implausibleDepthIsRefused_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("analysed");
+    QTest::addColumn<bool>("waveRecord"); // else the analysis record of an analysed file
     QTest::addColumn<qint32>("depth"); // mm, of the last point
     QTest::addColumn<QString>("shown"); // empty: the file opens
     const QString refusal = QStringLiteral("第 4 个测点的深度 %1 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！");
     const int crossHole = GeneratorOptions::CrossHole;
-    QTest::newRow("raw, smallest depth") << crossHole << false << std::numeric_limits<qint32>::min()
+    const int singleHole = GeneratorOptions::SingleHole;
+    const qint32 smallest = std::numeric_limits<qint32>::min();
+    const qint32 largest = std::numeric_limits<qint32>::max();
+    QTest::newRow("raw, smallest depth") << crossHole << false << true << smallest
                                          << refusal.arg(QStringLiteral("-2147483.648"));
-    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << 1000001 << refusal.arg(QStringLiteral("1000.001"));
-    QTest::newRow("single-hole, largest depth") << int(GeneratorOptions::SingleHole) << true
-                                                << std::numeric_limits<qint32>::max()
+    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << false << 1000001
+                                             << refusal.arg(QStringLiteral("1000.001"));
+    QTest::newRow("analysed, wave record") << crossHole << true << true << smallest
+                                           << refusal.arg(QStringLiteral("-2147483.648"));
+    QTest::newRow("single-hole, largest depth") << singleHole << true << false << largest
                                                 << refusal.arg(QStringLiteral("2147483.647"));
-    QTest::newRow("1000 m") << crossHole << false << 1000000 << QString();
-    QTest::newRow("above the top") << crossHole << true << -500 << QString();
-    QTest::newRow("strength regions have no depth") << int(GeneratorOptions::Strength) << false
-                                                    << std::numeric_limits<qint32>::min() << QString();
+    QTest::newRow("single-hole, wave record") << singleHole << true << true << largest
+                                              << refusal.arg(QStringLiteral("2147483.647"));
+    QTest::newRow("1000 m") << crossHole << false << true << 1000000 << QString();
+    QTest::newRow("above the top") << crossHole << true << false << -500 << QString();
+    QTest::newRow("wave record above the top") << crossHole << true << true << -500 << QString();
+    QTest::newRow("strength regions have no depth") << int(GeneratorOptions::Strength) << false << true << smallest
+                                                    << QString();
 }
 
 // A depth no pile or borehole has would stretch every view and report over
@@ -313,13 +322,14 @@ void TestFileRoad::implausibleDepthIsRefused()
 {
     QFETCH(int, kind);
     QFETCH(bool, analysed);
+    QFETCH(bool, waveRecord);
     QFETCH(qint32, depth);
     QFETCH(QString, shown);
     const QString path = generate(QStringLiteral("deep.tmu"), GeneratorOptions::Kind(kind), false, analysed);
     constexpr int points = 4;
     QFile stored(path);
     QVERIFY(stored.open(QIODevice::ReadWrite));
-    const qint64 last = analysed ? TmuLayout::analysisOffset(points, points - 1) : TmuLayout::groupOffset(points - 1);
+    const qint64 last = waveRecord ? TmuLayout::groupOffset(points - 1) : TmuLayout::analysisOffset(points, points - 1);
     QVERIFY(stored.seek(last));
     QVERIFY(stored.write(reinterpret_cast<const char *>(&depth), sizeof depth) == sizeof depth);
     QVERIFY(stored.seek(0));

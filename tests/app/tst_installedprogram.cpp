@@ -255,13 +255,21 @@ void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept_data()
     const QString file = m_root.filePath(QStringLiteral("plain-file"));
     QFile plain(file);
     QVERIFY(plain.open(QIODevice::WriteOnly));
+    // A pipe in place of the lock file, which nobody writes to.
+    const QString pipeConfig = m_root.filePath(QStringLiteral("pipe-config"));
+    QVERIFY(QDir().mkpath(pipeConfig + QStringLiteral("/" PROGRAM_NAME)));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipeConfig + QStringLiteral("/" PROGRAM_NAME "/instance.lock")).constData(),
+                      0600),
+             0);
+    giveTo(pipeConfig, m_users[1].uid);
     QTest::newRow("temporary folder not writable") << "TMPDIR" << lockedTmp << false;
     QTest::newRow("configuration folder cannot be made") << "XDG_CONFIG_HOME" << file + "/config" << true;
+    QTest::newRow("lock file is a pipe") << "XDG_CONFIG_HOME" << pipeConfig << true;
 }
 
 // The second user (nobody, where the test runs as root) starts the program
 // with one of its folders unusable: the window comes up all the same, and a
-// guard that could not be kept is logged.
+// guard that could not be kept is logged and said once in the status line.
 void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
 {
     QFETCH(QString, variable);
@@ -275,7 +283,9 @@ void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
     program->kill();
     program->waitForFinished();
     QVERIFY2(up, qPrintable(QString::fromLocal8Bit(program->readAllStandardError()).right(2000)));
-    QCOMPARE(fileText(user.logFile()).contains("单实例保护不可用"), guardLogged);
+    const QString log = fileText(user.logFile());
+    QCOMPARE(log.contains("单实例保护不可用"), guardLogged);
+    QCOMPARE(log.count("状态栏提示 ... 无法使用单实例锁文件"), guardLogged ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestInstalledProgram)

@@ -1,3 +1,4 @@
+#include "fifowatch.h"
 #include "singleinstanceguard.h"
 #include "startup.h"
 
@@ -8,6 +9,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 #include <unistd.h>
 
@@ -23,6 +27,7 @@ private slots:
     void liveHolderProcessKeepsTheGuard();
     void guardOfKilledProcessIsTakenOver();
     void temporaryFolderPlaysNoPart();
+    void guardThatCannotBeMadeIsUnavailable_data();
     void guardThatCannotBeMadeIsUnavailable();
     void programOfAnotherUserLeavesTheGuardFree();
 
@@ -134,15 +139,36 @@ void TestSingleInstanceGuard::temporaryFolderPlaysNoPart()
     QVERIFY2(path.startsWith(config + QLatin1Char('/')), qPrintable(path));
 }
 
+void TestSingleInstanceGuard::guardThatCannotBeMadeIsUnavailable_data()
+{
+    QTest::addColumn<QString>("place"); // of the lock file: "below a file", "pipe" or "folder"
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder below a file") << "below a file" << qt_error_string(ENOTDIR);
+    QTest::newRow("pipe") << "pipe" << QStringLiteral("不是普通文件");
+    QTest::newRow("folder") << "folder" << qt_error_string(EISDIR);
+}
+
+// Nothing in the lock file's place holds the start: a pipe is not waited for.
 void TestSingleInstanceGuard::guardThatCannotBeMadeIsUnavailable()
 {
-    const QString file = m_scratch.filePath(QStringLiteral("plain"));
-    QFile plain(file);
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    const QString path = file + QStringLiteral("/folder/instance.lock");
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QString path = lockFile(qPrintable(place));
+    std::unique_ptr<FifoWatch> pipe;
+    if (place == QLatin1String("below a file")) {
+        QFile plain(m_scratch.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        path = plain.fileName() + QStringLiteral("/folder/instance.lock");
+    } else if (place == QLatin1String("pipe")) {
+        pipe.reset(new FifoWatch(path));
+        QVERIFY(pipe->isMade());
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
     SingleInstanceGuard guard(path);
     QCOMPARE(guard.tryAcquire(), Outcome::Unavailable);
-    QVERIFY2(guard.failure().startsWith(path), qPrintable(guard.failure()));
+    QCOMPARE(guard.failure(), path + QStringLiteral(": ") + reason);
+    QVERIFY2(guard.notice().contains(path), qPrintable(guard.notice()));
 }
 
 // Root runs the holder under another user id and that user's configuration

@@ -5,6 +5,7 @@
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
 #include "settings.h"
+#include "stagedfile.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -18,7 +19,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestStartup : public QObject
 {
@@ -34,6 +39,7 @@ private slots:
     void applicationFontFallsBackToTheInstalledCjkFont();
     void writeBeyondTheFileSizeLimitFails();
     void settingsPipeDoesNotHoldTheStart();
+    void startRemovesTheStagedFileOfAKilledPrint();
 
 private:
     QTemporaryDir m_scratch;
@@ -144,6 +150,58 @@ void TestStartup::settingsPipeDoesNotHoldTheStart()
     const QLabel *status = window->statusBar()->findChild<QLabel *>(QStringLiteral("labelStatusMessage"));
     QVERIFY(status);
     QCOMPARE(status->text(), QStringLiteral("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path));
+}
+
+namespace {
+
+// A child process stages an output for target, as a print to a file does,
+// and is killed while it writes: the path of its staged file, empty when the
+// child could not stage it.
+QString stagedFileOfKilledProcess(const QString &target)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QString();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        StagedFile staged(target);
+        const QByteArray path = staged.open() ? QFile::encodeName(staged.temporaryPath()) : QByteArray();
+        if (::write(channel[1], path.constData(), size_t(path.size())) == path.size())
+            ::pause(); // writing the output, until the kill
+        ::_exit(1);
+    }
+    ::close(channel[1]);
+    QByteArray path;
+    char buffer[4096];
+    const ssize_t read = child > 0 ? ::read(channel[0], buffer, sizeof buffer) : 0;
+    if (read > 0)
+        path = QByteArray(buffer, int(read));
+    ::close(channel[0]);
+    if (child > 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    return QFile::decodeName(path);
+}
+
+} // namespace
+
+// The staged output of a process that was killed goes at the next start;
+// one of a process still running stays.
+void TestStartup::startRemovesTheStagedFileOfAKilledPrint()
+{
+    const QString killedTarget = m_scratch.filePath(QStringLiteral("killed.pdf"));
+    const QString killed = stagedFileOfKilledProcess(killedTarget);
+    QVERIFY(QFileInfo(killed).isFile());
+    StagedFile running(m_scratch.filePath(QStringLiteral("running.pdf")));
+    QVERIFY(running.open());
+
+    removeAbandonedJobFiles();
+
+    QVERIFY(!QFileInfo::exists(killed));
+    QVERIFY(!QFileInfo::exists(killedTarget));
+    QVERIFY(QFileInfo(running.temporaryPath()).isFile());
 }
 
 QTEST_MAIN(TestStartup)

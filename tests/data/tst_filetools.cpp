@@ -1,3 +1,4 @@
+#include "filesaver.h"
 #include "filetoolfiles.h"
 #include "recordfilewriter.h"
 #include "rollbackjournal.h"
@@ -9,6 +10,10 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FileToolFiles;
 
@@ -122,7 +127,11 @@ private slots:
     void repairRefusalsWriteNothing();
     void repairProgressRunsThroughBothPhases();
     void repairCopiesARawSourceToItsEnd();
+    void damagedDepthIsRefused_data();
+    void damagedDepthIsRefused();
     void writerReplacesOnlyRegularFiles();
+    void rewriteKeepsOwnerGroupAndMode_data();
+    void rewriteKeepsOwnerGroupAndMode();
     void replacedOutputLosesItsJournal_data();
     void replacedOutputLosesItsJournal();
 
@@ -465,6 +474,100 @@ void TestFileTools::repairCopiesARawSourceToItsEnd()
     QVERIFY(readBack(path(QStringLiteral("P12_repair.tmu")), &copy));
     QCOMPARE(copy.header.waveCount(), 2);
     QCOMPARE(depthsOf(copy), depthsOf(source));
+}
+
+void TestFileTools::damagedDepthIsRefused_data()
+{
+    QTest::addColumn<QString>("tool"); // "split", "merge" or "repair"
+    QTest::addColumn<bool>("analysisRecord"); // else the wave record
+    QTest::newRow("split") << "split" << false;
+    QTest::newRow("merge") << "merge" << false;
+    QTest::newRow("repair, wave record") << "repair" << false;
+    QTest::newRow("repair, analysis record") << "repair" << true;
+}
+
+// The second point of a source has a depth no hole has: the tool names it and
+// writes nothing, rather than copy the damage into a new file.
+void TestFileTools::damagedDepthIsRefused()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, analysisRecord);
+    const qint32 damaged = std::numeric_limits<qint32>::min();
+    const QString source = path(QStringLiteral("hole_a.tmu"));
+    if (tool == QLatin1String("repair")) {
+        Records records = crossHole(3, true, 3);
+        if (analysisRecord)
+            records.infos[1]->depth = damaged;
+        else
+            records.groups[1]->depth = damaged;
+        QVERIFY(write(source, records));
+    } else {
+        QVERIFY(writeStoredSingleHole(source, {3000, damaged, 1000}, 1));
+        QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_b.tmu")), {6000, 5000}, 2));
+    }
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    FileToolResult result;
+    if (tool == QLatin1String("split")) {
+        FileHeader header;
+        QList<WaveGroupPtr> groups;
+        DepthDamage damage;
+        QCOMPARE(StoredSingleHoleFile::read(source, &header, &groups, &damage), StoredSingleHoleFile::ImplausibleDepth);
+        QVERIFY(groups.isEmpty());
+        result = FileToolResult::implausibleDepth(source, damage);
+    } else if (tool == QLatin1String("merge")) {
+        QStringList slotFiles{source, path(QStringLiteral("hole_b.tmu"))};
+        while (slotFiles.size() < SingleHoleMerge::SlotCount)
+            slotFiles.append(QString());
+        result = SingleHoleMerge::merge(slotFiles, SingleHoleMerge::targetName(slotFiles), QString());
+    } else {
+        result = SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(source, QString(), [](int) {});
+    }
+
+    QCOMPARE(int(result.code), int(FileToolResult::ImplausibleDepth));
+    QCOMPARE(result.file, source);
+    QCOMPARE(result.reason, QStringLiteral("第 2 个测点的深度 -2147483.648 m 不合理（应在 -1000 m 到 1000 m 之间）"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+}
+
+void TestFileTools::rewriteKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByAnother");
+    QTest::newRow("0640") << 0640 << false;
+    QTest::newRow("0604, unlike the usual umask") << 0604 << false;
+    QTest::newRow("0640 of another owner") << 0640 << true;
+}
+
+// A save that writes the whole file (here: a new version text) replaces it by
+// a new file: the new file is the old one's owner's, with its group and mode,
+// also when root saves another user's file.
+void TestFileTools::rewriteKeepsOwnerGroupAndMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByAnother);
+    if (ownedByAnother && geteuid() != 0)
+        QSKIP("needs root to give the file to another user");
+    const QString fileName = path(QStringLiteral("P12.tmu"));
+    Records records = crossHole(3, true, 3);
+    QVERIFY(write(fileName, records));
+    const QByteArray name = QFile::encodeName(fileName);
+    const uid_t owner = ownedByAnother ? 4242 : geteuid();
+    const gid_t group = ownedByAnother ? 4243 : getegid();
+    QCOMPARE(chown(name.constData(), owner, group), 0);
+    QCOMPARE(chmod(name.constData(), mode_t(mode)), 0);
+
+    records.header.setVersion(records.header.version() + QStringLiteral("_2"));
+    FileSaver saver(fileName, FileSaver::SlotOrder::FileOrder);
+    QCOMPARE(saver.save(FileSaver::AllRecordsChanged | FileSaver::HeaderChanged, &records.header, records.groups,
+                        records.infos),
+             FileSaver::Outcome::Rewritten);
+
+    struct stat saved;
+    QCOMPARE(stat(name.constData(), &saved), 0);
+    QCOMPARE(saved.st_uid, owner);
+    QCOMPARE(saved.st_gid, group);
+    QCOMPARE(int(saved.st_mode & 07777), mode);
 }
 
 void TestFileTools::writerReplacesOnlyRegularFiles()

@@ -1,30 +1,14 @@
+#include "endedprocess.h"
 #include "jobfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// The id of a process that has ended.
-qint64 endedProcessId()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), QStringList());
-    if (!process.waitForStarted())
-        return 0;
-    const qint64 id = process.processId();
-    process.waitForFinished();
-    return id;
-}
-
-} // namespace
 
 class TestJobFolder : public QObject
 {

@@ -1,4 +1,5 @@
 #include "fifowatch.h"
+#include "restrictedchild.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ private slots:
     void fileThatIsNoRegularFileIsNotUsed();
     void largeFileIsSetAside();
     void unwritableFileIsSaidOnce();
+    void folderThatTakesNoFileIsSaidWithItsReason_data();
+    void folderThatTakesNoFileIsSaidWithItsReason();
 
 private:
     // Notices handed to the handler while the test runs.
@@ -264,6 +267,44 @@ void TestSettings::unwritableFileIsSaidOnce()
 
     setConfigFileName(m_configPath);
     QCOMPARE(notices, QStringList{QStringLiteral("设置无法保存到 %1：%2").arg(path, qt_error_string(ENOTDIR))});
+}
+
+void TestSettings::folderThatTakesNoFileIsSaidWithItsReason_data()
+{
+    QTest::addColumn<QString>("name"); // of the file, in the folder the user cannot write
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("writable file") << "config.ini" << true;
+    QTest::newRow("folder to be made") << "program/config.ini" << false;
+}
+
+// The settings file is replaced through a new file beside it: a folder that
+// takes no new file keeps it from being written, even where the file itself
+// could be, and a folder that cannot be made is a missing permission too.
+void TestSettings::folderThatTakesNoFileIsSaidWithItsReason()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QVERIFY(RestrictedChild::setMode(dir.path(), 0755));
+    const QString locked = dir.filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    const QString path = locked + QLatin1Char('/') + name;
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("[setting]\n") > 0);
+        file.close();
+        QVERIFY(RestrictedChild::setMode(path, 0666));
+    }
+    QVERIFY(RestrictedChild::setMode(locked, 0555));
+
+    const QByteArray notices = RestrictedChild::run([this, &path] {
+        setConfigFileName(path);
+        const QStringList said = collectNotices([] { setLanguage("en_US"); });
+        return said.join(QLatin1Char('\n')).toUtf8();
+    });
+
+    QVERIFY(RestrictedChild::setMode(locked, 0755));
+    QCOMPARE(QString::fromUtf8(notices), QStringLiteral("设置无法保存到 %1：没有访问权限").arg(path));
 }
 
 QTEST_MAIN(TestSettings)

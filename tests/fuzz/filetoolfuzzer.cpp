@@ -2,6 +2,7 @@
 // single-hole reader, the split, the merge and the section repair. Each tool
 // either refuses and leaves no output, or writes exactly what it promises.
 
+#include "depthrules.h"
 #include "fuzzworkspace.h"
 #include "sectionremap.h"
 #include "singleholemerge.h"
@@ -30,11 +31,22 @@ QList<QByteArray> recordsOf(const QByteArray &file)
     return records;
 }
 
-quint32 depthOf(const QByteArray &record)
+qint32 signedDepthOf(const QByteArray &record)
 {
     WaveGroup group;
     std::memcpy(static_cast<void *>(&group), record.constData(), WAVE_GROUP_SIZE);
-    return quint32(group.depth);
+    return group.depth;
+}
+
+quint32 depthOf(const QByteArray &record)
+{
+    return quint32(signedDepthOf(record));
+}
+
+bool hasImplausibleDepth(const QList<QByteArray> &records)
+{
+    return std::any_of(records.cbegin(), records.cend(),
+                       [](const QByteArray &record) { return !isPlausibleDepth(signedDepthOf(record)); });
 }
 
 // The header a file tool writes: the source's, counting the records written.
@@ -73,6 +85,7 @@ bool readStored(const QString &fileName, const QByteArray &input, StoredFile *st
               "the header read differs from the file");
     const QList<QByteArray> records = recordsOf(input);
     fuzzCheck(stored->groups.size() == records.size(), "not every whole record was read");
+    fuzzCheck(!hasImplausibleDepth(records), "a record of a depth no hole has was read");
     for (int i = 0; i < records.size(); ++i)
         fuzzCheck(bytesOf(*stored->groups.at(i)) == records.at(i), "a record read differs from the file");
     return true;
@@ -103,6 +116,7 @@ void checkSplit(const QString &fileName, const StoredFile &stored, const QByteAr
 
 // The file merged with itself: its header, then records of it whose depth
 // never grows past that of the record before (a depth of 0 counts as none).
+// A file with a depth no hole has is refused.
 void checkMerge(const QString &fileName, const QByteArray &input)
 {
     const QStringList slotFiles = {fileName, QString(), fileName};
@@ -112,10 +126,15 @@ void checkMerge(const QString &fileName, const QByteArray &input)
         fuzzCheck(!result.ok() && !QFile::exists(target), "a file without a whole header was merged");
         return;
     }
+    const QList<QByteArray> sources = recordsOf(input);
+    if (hasImplausibleDepth(sources)) {
+        fuzzCheck(result.code == FileToolResult::ImplausibleDepth && !QFile::exists(target),
+                  "a record of a depth no hole has was merged");
+        return;
+    }
     fuzzCheck(result.ok(), "the merge of whole files failed");
     const QByteArray output = takeOutput(target);
     fuzzCheck((output.size() - FILE_HEAD_SIZE) % WAVE_GROUP_SIZE == 0, "the merge wrote a part of a record");
-    const QList<QByteArray> sources = recordsOf(input);
     const QList<QByteArray> merged = recordsOf(output);
     fuzzCheck(output.left(FILE_HEAD_SIZE) == headerCounting(input, merged.size()), "the merge changed the header");
     fuzzCheck(merged.size() <= 2 * sources.size(), "the merge wrote more records than it read");

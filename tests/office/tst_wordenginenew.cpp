@@ -1,12 +1,17 @@
 #include "filesizelimit.h"
 #include "officepackage.h"
+#include "smalldisk.h"
 #include "wordenginenew.h"
 #include "zippackage.h"
 
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -89,6 +94,7 @@ private slots:
     void rowCopiesGrowATable();
     void tableAfterASectionBreakKeepsTheSection();
     void unreadableTemplateIsRefused();
+    void failedSaveLeavesNoFile_data();
     void failedSaveLeavesNoFile();
 
 private:
@@ -545,12 +551,26 @@ void TestWordEngineNew::unreadableTemplateIsRefused()
     }
 }
 
-// A write that fails on the way (here: the file size limit, as on a full
-// disk) is reported, and leaves the earlier file under the name untouched.
+void TestWordEngineNew::failedSaveLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else the file size limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file size limit") << false << qt_error_string(EFBIG);
+    QTest::newRow("full disk") << true << qt_error_string(ENOSPC);
+}
+
+// A write that fails on the way is reported with the system's reason, and
+// leaves the earlier file under the name untouched.
 void TestWordEngineNew::failedSaveLeavesNoFile()
 {
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath("report.docx");
+    const std::unique_ptr<SmallDisk> disk(fullDisk ? new SmallDisk(16 * 1024) : nullptr);
+    if (disk && !disk->isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    const QString folder = disk ? disk->path() : dir.path();
+    const QString path = folder + QStringLiteral("/report.docx");
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("earlier");
@@ -558,17 +578,23 @@ void TestWordEngineNew::failedSaveLeavesNoFile()
     WordEngineNew engine;
     engine.setFileName(path);
     QVERIFY(engine.createNewWord(false));
-    engine.typeText(QString(5000, QChar(0x6D4B)));
+    // Text that does not pack into less than the disk holds.
+    QRandomGenerator random(5);
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QChar(char16_t(0x4E00 + random.bounded(0x5000)));
+    engine.typeText(text);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^保存word文档失败"));
     bool saved = true;
     {
-        FileSizeLimit limit;
+        const std::unique_ptr<FileSizeLimit> limit(fullDisk ? nullptr : new FileSizeLimit);
         saved = engine.close(true);
     }
     QVERIFY(!saved);
+    QCOMPARE(engine.errorString(), reason);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("earlier"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.docx"}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"report.docx"}));
 }
 
 QTEST_GUILESS_MAIN(TestWordEngineNew)

@@ -306,7 +306,7 @@ void TestPageImageExport::failedSaveStopsTheExport()
     QCOMPARE(job.progress, (QList<int>{10, 20, 30, 0}));
     QCOMPARE(job.output.painted.size(), 3);
     QCOMPARE(job.output.saved, names("曲线图-1 波列图-2"));
-    QCOMPARE(job.lists().size(), 2);
+    QCOMPARE(job.lists(), QStringList());
 }
 
 void TestPageImageExport::missingSectionPictureIsLeftOut()
@@ -367,8 +367,9 @@ void TestPageImageExport::unwritablePageImageStopsTheExport_data()
     QTest::newRow("pages after it") << (C | W | T | G);
 }
 
-// The engine's own output writes pages while the next are drawn: those
-// written after the failed page are removed again.
+// The engine's own output writes pages while the next are drawn: the pages
+// written before the failed one and after it are removed again, so that no
+// part of the report passes for the whole.
 void TestPageImageExport::unwritablePageImageStopsTheExport()
 {
     QFETCH(int, kinds);
@@ -378,8 +379,8 @@ void TestPageImageExport::unwritablePageImageStopsTheExport()
     QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
     QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
     QCOMPARE(job.progress, (QList<int>{10, 20, 0}));
-    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-曲线图-1.png"))});
-    QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("b-曲线图-1.png")});
+    QCOMPARE(job.lists(), QStringList());
+    QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestPageImageExport::cutPageImageFailsTheJob_data()

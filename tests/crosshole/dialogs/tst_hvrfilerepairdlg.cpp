@@ -266,7 +266,8 @@ void TestHvrFileRepairDlg::failedWriteLeavesNoCopy()
         QVERIFY(limit.isActive());
         start();
     }
-    QVERIFY(remind().endsWith(QStringLiteral("文件写入失败：%1").arg(output)));
+    QVERIFY2(remind().endsWith(QStringLiteral("文件写入失败：%1\n原因：文件超出了系统允许的大小").arg(output)),
+             qPrintable(remind()));
     QCOMPARE(progress(), 0);
     QCOMPARE(contents(output), outputBytes);
     QCOMPARE(contents(source), sourceBytes);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <limits>
 
 using namespace FileToolFiles;
 
@@ -161,10 +162,15 @@ void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("cutBytes");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("other version") << QStringLiteral("ORG_SINGLE") << 0 << "错误/本功能仅支持存储式声波数据！";
-    QTest::newRow("shorter than a header") << storedVersion() << 2 * WAVE_GROUP_SIZE + 10 << "错误/本功能仅支持存储式声波数据！";
-    QTest::newRow("cancelled choice") << QString() << 0 << "";
+    QTest::addColumn<qint32>("lastDepth");
+    QTest::addColumn<QString>("message"); // %1: the refused file
+    const QString onlyStored = QStringLiteral("错误/本功能仅支持存储式声波数据！");
+    QTest::newRow("other version") << QStringLiteral("ORG_SINGLE") << 0 << 8000 << onlyStored;
+    QTest::newRow("shorter than a header") << storedVersion() << 2 * WAVE_GROUP_SIZE + 10 << 8000 << onlyStored;
+    QTest::newRow("a depth no hole has") << storedVersion() << 0 << std::numeric_limits<qint32>::min()
+                                         << "错误/文件 %1 已损坏：第 2 个测点的深度 -2147483.648 m 不合理"
+                                            "（应在 -1000 m 到 1000 m 之间）";
+    QTest::newRow("cancelled choice") << QString() << 0 << 8000 << "";
 }
 
 // The second choice is refused: the split still takes the first file's
@@ -173,6 +179,7 @@ void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile()
 {
     QFETCH(QString, version);
     QFETCH(int, cutBytes);
+    QFETCH(qint32, lastDepth);
     QFETCH(QString, message);
 
     const QString first = path(QStringLiteral("first.tmu"));
@@ -181,12 +188,12 @@ void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile()
     QString second;
     if (!version.isEmpty()) {
         second = path(QStringLiteral("second.tmu"));
-        QVERIFY(writeStoredSingleHole(second, {9000, 8000}, 2, version));
+        QVERIFY(writeStoredSingleHole(second, {9000, lastDepth}, 2, version));
         QFile file(second);
         QVERIFY(file.resize(file.size() - cutBytes));
     }
     chooseSplitFile(second);
-    QCOMPARE(lastMessage(), message);
+    QCOMPARE(lastMessage(), QString(message).replace(QLatin1String("%1"), second));
     QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("first.tmu"));
     QCOMPARE(text(QStringLiteral("edtEndDepth")), QStringLiteral("3.00"));
 
