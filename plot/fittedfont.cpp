@@ -135,5 +135,7 @@ FittedLines fittedLines(const QFont &font, int maxPixelSize, int minPixelSize, c
     }
     const QFont smallest = withPixelSize(font, floor);
     const QFontMetricsF metrics(smallest);
-    return {smallest, elidedLines(metrics, wrapped(metrics, lines, room.width()), room).join(QLatin1Char('\n'))};
+    const QStringList all = wrapped(metrics, lines, room.width());
+    const QStringList kept = elidedLines(metrics, all, room);
+    return {smallest, kept.join(QLatin1Char('\n')), kept != all};
 }

@@ -23,6 +23,7 @@ struct FittedLines
 {
     QFont font;
     QString text; // lines broken at '\n'
+    bool cut = false; // short of its end, by an ellipsis
 };
 
 // text fitted into room, never smaller than minPixelSize: on its own lines

@@ -3,6 +3,7 @@
 #include "sectionlayout.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ constexpr int MAX_FONT_PIXEL_SIZE = 512;
 
 constexpr int FRAME_MARGIN = 2;
 constexpr int DRAWING_INSET = 5;
+constexpr double FRAME_CLEARANCE = 2.0; // between the drawing and the frame's line, whole pixels rounded
 // The vertical half axis of the oblong shapes is this much shorter.
 constexpr double OBLONG_SHORTENING = 20.0;
 constexpr double TUBE_INSET = 10.0;
@@ -51,10 +53,10 @@ void SectionSketch::drawPile(QPainter &painter, const QRectF &square) const
 {
     if (square.width() <= 0.0 && square.height() <= 0.0)
         return;
-    const double radius = square.width() / 2.0;
     const QPointF centre = square.center();
     // A rotation that is not a number would spoil every coordinate.
     const double angle = std::isfinite(northAngle) ? northAngle : 0.0;
+    const double radius = pileRadius(square.width() / 2.0, angle);
     const QPoint pileCentre(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
 
     painter.save();
@@ -79,11 +81,29 @@ void SectionSketch::drawPile(QPainter &painter, const QRectF &square) const
         const QPair<int, int> ends = sectionTubes(currentSection);
         painter.drawLine(tubes.at(ends.first), tubes.at(ends.second));
     }
-    const int tubeRadius = (boundedFontPixelSize() + 4) / 2;
+    const int tubeRadius = tubeRingRadius();
     for (const QPoint &tube : tubes)
         painter.drawEllipse(tube, tubeRadius, tubeRadius);
     drawLabels(painter, tubes);
     painter.restore();
+}
+
+// The outline takes the whole square unless its pen, the rings of the tubes
+// on it (whose labels grow with the font) or its corners turned by the north
+// angle would reach the frame around the square; then it is drawn smaller.
+double SectionSketch::pileRadius(double halfSide, double angle) const
+{
+    const double ringOut = std::max(0.0, tubeRingRadius() - TUBE_INSET);
+    const double reach = halfSide + DRAWING_INSET - FRAME_CLEARANCE - boundedPenWidth() / 2.0 - ringOut;
+    const bool cornered = shape == ShapeSquare || shape == ShapeRectangle || shape == SHAPE_SLOT_WALL;
+    const double turn = qDegreesToRadians(angle);
+    const double cornerReach = cornered ? std::abs(std::cos(turn)) + std::abs(std::sin(turn)) : 1.0;
+    return std::max(0.0, std::min(halfSide, reach / cornerReach));
+}
+
+int SectionSketch::tubeRingRadius() const
+{
+    return (boundedFontPixelSize() + 4) / 2;
 }
 
 void SectionSketch::drawOutline(QPainter &painter, const QPoint &centre, double across, double down) const

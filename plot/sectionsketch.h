@@ -35,10 +35,13 @@ public:
     // returns the square the pile was drawn in, or an empty one when the
     // sketch is not ready.
     QRectF draw(QPainter &painter, const QRect &area) const;
-    // The pile alone inside square.
+    // The pile alone inside square; its outline, tubes and labels, turned
+    // by the north angle, stay clear of the frame around the square.
     void drawPile(QPainter &painter, const QRectF &square) const;
 
 private:
+    double pileRadius(double halfSide, double angle) const;
+    int tubeRingRadius() const;
     void drawOutline(QPainter &painter, const QPoint &centre, double across, double down) const;
     void drawLabels(QPainter &painter, const QVector<QPoint> &tubes) const;
     QString tubeLabel(int tube) const;

@@ -6,6 +6,7 @@
 #include "curvetools.h"
 #include "nametables.h"
 #include "rowgeometry.h"
+#include "scalelabel.h"
 #include "singleholetablerows.h"
 #include "tmuformat.h"
 #include "valuetext.h"
@@ -50,7 +51,8 @@ constexpr double AxisTitleInsetMm = 1.0;
 constexpr double AxisTitlePaddingMm = 0.5;
 constexpr int MajorTickLength = 25; // device pixels
 constexpr int MinorTickLength = 15;
-constexpr double TimeLabelGapMm = 1.0;
+constexpr int DepthLabelGap = 15; // device pixels between a depth label and its plot
+constexpr double ScaleLabelGapMm = 1.0;
 constexpr double TraceScaleDivisor = 4000.0;
 // The curve limits of a section: speed, amplitude and PSD.
 constexpr int CurveSpeedAxis = 0;
@@ -476,17 +478,17 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
 
 void HvrWordOperation::drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBox);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::Metres);
 }
 
 void HvrWordOperation::drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::Fitted);
+    drawDepthAxis(painter, plotX, plotTop, plotHeight);
 }
 
 void HvrWordOperation::drawDkDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const
 {
-    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::WideBoxNoUnit);
+    drawDepthTicks(painter, plotX, plotTop, plotHeight, DepthLabels::Plain);
 }
 
 void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
@@ -503,17 +505,9 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!labelled)
             continue;
-        const bool unit = labels == DepthLabels::WideBox || labels == DepthLabels::Fitted;
-        const QString label = QString::asprintf(unit ? "%.0fm" : "%.0f", m_layout.depthStart + i * ticks.minorStep);
-        if (labels == DepthLabels::Fitted || labels == DepthLabels::FittedNoUnit) {
-            const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
-            painter->drawText(QRectF(QPointF(plotX - 15 - size.width(), tickY), size), Qt::AlignRight | Qt::AlignTop,
-                              label);
-            continue;
-        }
-        const int top = truncatedToInt(tickY);
-        painter->drawText(QRect(QPoint(0, top), QPoint(truncatedToInt(plotX - 16), top + 79)),
-                          Qt::AlignRight | Qt::AlignTop, label);
+        const char *format = labels == DepthLabels::Metres ? "%.0fm" : "%.0f";
+        const ScaleLabel label(*painter, QString::asprintf(format, m_layout.depthStart + i * ticks.minorStep));
+        label.draw(painter, plotX - DepthLabelGap - label.width(), tickY);
     }
     painter->restore();
 }
@@ -529,7 +523,7 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
     const double t1 = m_layout.timeEnd[section];
     const int labelTop = truncatedToInt(plot.top() - 10 * m_pxPerMm);
     const int labelHeight = truncatedToInt(10 * m_pxPerMm);
-    const double gap = TimeLabelGapMm * m_pxPerMm;
+    const double gap = ScaleLabelGapMm * m_pxPerMm;
     const QVector<TimeTick> ticks = timeRulerTicks(t0, t1);
     const int every = ticks.isEmpty() ? 1 : majorTicksPerLabel(ticks, plot.width() / (t1 - t0), gap, painter->font());
     int major = 0;
@@ -540,21 +534,15 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
         painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
         if (!tick.major || major++ % every != 0)
             continue;
-        const QString label = timeLabel(tick);
-        const QSizeF size = labels == TimeLabels::Fitted
-            ? QFontMetricsF(painter->font()).boundingRect(label).size()
-            : QSizeF(painter->fontMetrics().horizontalAdvance(label), labelHeight);
-        const double left = qMax(plot.left(), qMin(tickX - size.width() / 2, plot.right() - size.width()));
+        const ScaleLabel label(*painter, timeLabel(tick));
+        const double left = qMax(plot.left(), qMin(tickX - label.width() / 2, plot.right() - label.width()));
         if (left < lastLabelEnd + gap)
             continue;
-        lastLabelEnd = left + size.width();
-        if (labels == TimeLabels::Fitted) {
-            const int top = truncatedToInt(plot.top() - size.height() - 2 * m_pxPerMm);
-            painter->drawText(QRectF(QPointF(left, top), size), Qt::AlignTop, label);
-        } else {
-            painter->drawText(QRect(truncatedToInt(left), labelTop, truncatedToInt(size.width()), labelHeight),
-                              Qt::AlignCenter, label);
-        }
+        lastLabelEnd = left + label.width();
+        if (labels == TimeLabels::Fitted)
+            label.draw(painter, left, truncatedToInt(plot.top() - label.height() - 2 * m_pxPerMm));
+        else
+            label.draw(painter, left, labelTop, labelHeight);
     }
 }
 
@@ -569,10 +557,9 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
     painter->drawRect(plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (m_flags.splitSection || section == 0) {
-        const QString unit = QStringLiteral("μs");
-        const QRect unitBox(truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
-                            painter->fontMetrics().horizontalAdvance(unit), truncatedToInt(10 * m_pxPerMm));
-        painter->drawText(unitBox, Qt::AlignCenter, unit);
+        ScaleLabel(*painter, QStringLiteral("μs"))
+            .draw(painter, truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
+                  truncatedToInt(10 * m_pxPerMm));
         drawDepthAxis(painter, plot.left(), plot.top(), plot.height());
     }
     return plot;
@@ -877,7 +864,7 @@ void HvrWordOperation::drawDvpCurve(QPainter *painter, double x, double y, doubl
     painter->setPen(QPen(Qt::black, 1));
     const QRectF plot(x, y, w, h);
     painter->drawRect(plot);
-    drawDepthTicks(painter, x, y, h, DepthLabels::FittedNoUnit);
+    drawDepthTicks(painter, x, y, h, DepthLabels::Plain);
     const double min = m_layout.speedAxisMin;
     const double span = double(m_layout.speedAxisMax) - min;
     // An empty or undefined speed axis has no scale and no curve.
@@ -892,6 +879,8 @@ void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, dou
 {
     constexpr double Step = 0.2; // km/s
     const int count = truncatedToInt(span / Step);
+    const double gap = ScaleLabelGapMm * m_pxPerMm;
+    double lastLabelEnd = -std::numeric_limits<double>::infinity();
     for (int i = 0; i <= count; ++i) {
         const double tickX = plot.left() + i * plot.width() * Step / span;
         const bool labelled = i % 5 == 0;
@@ -899,10 +888,14 @@ void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, dou
         painter->drawLine(QPointF(tickX, plot.top() - length), QPointF(tickX, plot.top()));
         if (!labelled)
             continue;
-        const QString label = QString::asprintf("%.0f", min + i * Step);
-        const QSizeF size = QFontMetricsF(painter->font()).boundingRect(label).size();
-        const double bottom = plot.top() - 2 * m_pxPerMm;
-        painter->drawText(QRectF(QPointF(tickX, bottom - size.height()), size), Qt::AlignTop, label);
+        // The last value ends at its tick, clear of the gray image beside,
+        // and is left out where it would come too close to the one before.
+        const ScaleLabel label(*painter, QString::asprintf("%.0f", min + i * Step));
+        const double left = label.leftAtTick(tickX, plot.right());
+        if (left < lastLabelEnd + gap)
+            continue;
+        lastLabelEnd = left + label.width();
+        label.draw(painter, left, plot.top() - 2 * m_pxPerMm - label.height());
     }
 }
 

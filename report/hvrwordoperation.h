@@ -149,8 +149,8 @@ public:
     // speed axis of 0 to 10 km/s, and the depth range.
     void computeDkCurveRects();
     const ReportLayout &layout() const { return m_layout; }
-    // The depth ruler left of a plot; ticks are device pixels long. The
-    // wave lists label in a wide box, the curve pages in one of the label's size.
+    // The depth ruler left of a plot, labels in metres; ticks are device
+    // pixels long. The curve pages draw the same ruler as the wave lists.
     void drawDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
     void drawCurveDepthAxis(QPainter *painter, double plotX, double plotTop, double plotHeight) const;
     // The single-hole ruler: labels without a unit.
@@ -351,7 +351,8 @@ private:
     static int headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
     void computeDepthRange();
-    enum class DepthLabels { WideBox, WideBoxNoUnit, Fitted, FittedNoUnit };
+    // Depth labels in metres with the unit, or without it.
+    enum class DepthLabels { Metres, Plain };
     // Time labels centred in a band 10 mm high, or in boxes of their own size.
     enum class TimeLabels { Centred, Fitted };
     void drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight, DepthLabels labels) const;

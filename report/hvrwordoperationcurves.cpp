@@ -5,6 +5,7 @@
 #include "fittedfont.h"
 #include "flawlabel.h"
 #include "nametables.h"
+#include "scalelabel.h"
 #include "screenshotpath.h"
 #include "sectionsketch.h"
 #include "valuetext.h"
@@ -59,22 +60,6 @@ QFont fontOfPixelSize(QFont font, double pixels)
 {
     font.setPixelSize(qMax(1, truncatedToInt(pixels)));
     return font;
-}
-
-void drawLabel(QPainter *painter, const QString &label, int left, int top, int height, Qt::Alignment flags)
-{
-    const QRect bounds = painter->fontMetrics().boundingRect(label);
-    painter->drawText(QRect(left, top, bounds.width(), height < 0 ? bounds.height() : height), flags, label);
-}
-
-// A scale label starting at its tick, or ending there where it would run past
-// the column's right edge into the next column's labels.
-void drawScaleLabel(QPainter *painter, const QString &label, double tickX, double right, int top, int height,
-                    Qt::Alignment flags)
-{
-    const int width = painter->fontMetrics().boundingRect(label).width();
-    const double left = tickX + width > right ? tickX - width : tickX;
-    drawLabel(painter, label, truncatedToInt(left), top, height, flags);
 }
 
 void drawCriticalLine(QPainter *painter, double x, double top, double bottom)
@@ -248,8 +233,8 @@ void HvrWordOperation::drawSpeedAndAmpScales(QPainter *painter, const CurveColum
     const double speedSpan = double(speedMax) - speedMin;
     drawScaleTicks(painter, c, curveScaleIntervals(speedMin, speedMax, SpeedStep), c.w() * SpeedStep / speedSpan,
                    c.plotTop, -1, [&](int i, double tickX) {
-                       drawScaleLabel(painter, QString::asprintf("%.0f", double(speedMin + SpeedStep * i)), tickX,
-                                      c.x() + c.w(), labelTop, -1, Qt::AlignTop);
+                       const ScaleLabel label(*painter, QString::asprintf("%.0f", double(speedMin + SpeedStep * i)));
+                       label.draw(painter, truncatedToInt(label.leftAtTick(tickX, c.x() + c.w())), labelTop);
                    });
 
     const float ampMin = m_header->curveMin(c.section, CurveAmpAxis);
@@ -262,8 +247,10 @@ void HvrWordOperation::drawSpeedAndAmpScales(QPainter *painter, const CurveColum
     // High amplitudes on the left.
     drawScaleTicks(painter, c, curveScaleIntervals(ampMin, ampMax, AmpStep), c.w() * AmpStep / ampSpan,
                    c.plotBottom(), 1, [&](int i, double tickX) {
-                       drawScaleLabel(painter, QString::asprintf("%.0f", double(ampMin + ampMax - AmpStep * i)), tickX,
-                                      c.x() + c.w(), ampLabelTop, ampLabelHeight, Qt::AlignVCenter);
+                       const double value = double(ampMin + ampMax - AmpStep * i);
+                       const ScaleLabel label(*painter, QString::asprintf("%.0f", value));
+                       label.draw(painter, truncatedToInt(label.leftAtTick(tickX, c.x() + c.w())), ampLabelTop,
+                                  ampLabelHeight);
                    });
 }
 
@@ -297,21 +284,20 @@ void HvrWordOperation::drawAstmScales(QPainter *painter, const CurveColumn &c)
         // Milliseconds without the leading zero: 0, .1, .2, centred on their
         // ticks so that they neither stand beside them nor meet the labels of
         // the column before.
-        const QString label = i == 0 ? QStringLiteral("0") : QString::number(i * 0.05, 'f', 1).mid(1);
-        const int width = painter->fontMetrics().boundingRect(label).width();
-        drawLabel(painter, label, truncatedToInt(tickX - width / 2.0), labelTop, -1, Qt::AlignTop);
+        const ScaleLabel label(*painter, i == 0 ? QStringLiteral("0") : QString::number(i * 0.05, 'f', 1).mid(1));
+        label.draw(painter, truncatedToInt(tickX - label.width() / 2), labelTop);
     }
     // A unit that would run past a narrow column ends at 0.8 of it instead,
     // clear of the next column's "0".
-    drawScaleLabel(painter, QStringLiteral("(ms)"), c.x() + 0.8 * c.w(), c.x() + c.w(), labelTop, -1, Qt::AlignTop);
+    const ScaleLabel unit(*painter, QStringLiteral("(ms)"));
+    unit.draw(painter, truncatedToInt(unit.leftAtTick(c.x() + 0.8 * c.w(), c.x() + c.w())), labelTop);
 
     const int top = truncatedToInt(c.plotBottom() + m_pxPerMm);
     const int height = qMax(0, truncatedToInt(8 * m_pxPerMm - MajorTickLength));
-    drawLabel(painter, QStringLiteral("high"), truncatedToInt(c.x() + c.w() / 5), top, height, Qt::AlignVCenter);
-    drawLabel(painter, QStringLiteral("low"), truncatedToInt(c.x() + c.w() - 12 * m_pxPerMm), top, height,
-              Qt::AlignVCenter);
-    drawLabel(painter, QStringLiteral("(log)"), truncatedToInt(c.x() + c.w() - 5 * m_pxPerMm), top, height,
-              Qt::AlignVCenter);
+    const double lefts[] = {c.x() + c.w() / 5, c.x() + c.w() - 12 * m_pxPerMm, c.x() + c.w() - 5 * m_pxPerMm};
+    const QString texts[] = {QStringLiteral("high"), QStringLiteral("low"), QStringLiteral("(log)")};
+    for (int k = 0; k < 3; ++k)
+        ScaleLabel(*painter, texts[k]).draw(painter, truncatedToInt(lefts[k]), top, height);
 }
 
 void HvrWordOperation::drawCurveLines(QPainter *painter, const CurveColumn &c)

@@ -238,10 +238,15 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     m_pageImages.clear();
     setErrorString(QString());
     PageImagePlan::Request request = pageImageRequest(singleHole);
+    ComposerOutput composers(*this, singleHole);
+    PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
     const ExportResult refusal = checkPageImageRequest();
     if (refusal != ExportResult::Exported) {
-        // A Word report without page images may still have a page.
-        if (m_imageOnly || refusal != ExportResult::NothingSelected)
+        // A Word report without page images may still have a page: the
+        // single-pile report, which shows the section picture.
+        if (!m_imageOnly && refusal == ExportResult::NothingSelected)
+            saveSectionPicture(output);
+        else
             emit progressPrompt(0);
         return refusal;
     }
@@ -254,8 +259,6 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
                request.rowsPerPage);
     }
 
-    ComposerOutput composers(*this, singleHole);
-    PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
     if (!runPageImagePlan(PageImagePlan(request), renderer, output)) {
         qDebug() << "生成图片失败!";
         setErrorString(output->saveError());

@@ -252,11 +252,15 @@ ProbeSketch HvrWordOperation::headerProbeSketch(int penWidth, int fontPixelSize,
     return sketch;
 }
 
+// The picture fills its cell inside the cell's lines, the page's frame among them.
 void HvrWordOperation::drawPileReportPicture(QPainter *painter, const QRectF &frame) const
 {
     const double u = frame.width() / ColumnUnits;
     const double r = frame.height() / PageRows;
-    const QRect area(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u), truncated(PictureRows * r));
+    const double padding = CellPaddingMm * m_pxPerMm;
+    const QRectF area = QRectF(truncated(frame.x() + 5 * u), truncated(frame.y()), truncated(u),
+                               truncated(PictureRows * r))
+                            .adjusted(padding, padding, -padding, -padding);
     drawInImagePixels(painter, area, [this](QPainter *scaled, const QRect &box) {
         headerSectionSketch(NoCurrentSection, PicturePenWidth, PictureFontPixelSize).draw(*scaled, box);
     });

@@ -35,8 +35,8 @@ constexpr double MinTextPoints = 6.0;
 constexpr double PageSlack = 6.0;
 constexpr double BreakParagraphHeight = 1.0;
 // Texts are measured in pixels of this many per point, and given a fifth
-// more room than they take: a word processor may set them in a wider font
-// where the one asked for is missing.
+// more room than they take where they can: a word processor may set them in
+// a wider font where the one asked for is missing.
 constexpr int MeasurePixelsPerPoint = 8;
 constexpr double MeasuredWidthShare = 0.8;
 
@@ -62,14 +62,22 @@ QString HvrWordOperation::wordFontFamily() const
     return m_flags.language == QLatin1String("en_US") ? QStringLiteral("Arial") : tr("宋体");
 }
 
+// The rule of the painted heads: one line, shrinking down to the smallest
+// text, then two lines, and an ellipsis only where two lines of the smallest
+// text cannot hold it. The room a wider font would take is kept free only
+// while that costs the text nothing: a text whole on a printed page is whole
+// in the document too, in the smallest text.
 FittedLines HvrWordOperation::fittedWordText(const QString &text, int points, bool bold, const QSizeF &room) const
 {
     QFont font(wordFontFamily());
     font.setBold(bold);
-    const QSizeF pixels(room.width() * MeasurePixelsPerPoint * MeasuredWidthShare,
-                        room.height() * MeasurePixelsPerPoint);
-    return fittedLines(font, points * MeasurePixelsPerPoint, int(MinTextPoints * MeasurePixelsPerPoint), text,
-                       pixels);
+    const int smallest = int(MinTextPoints * MeasurePixelsPerPoint);
+    const auto fitted = [&](double widthShare, int largest) {
+        const QSizeF pixels(room.width() * MeasurePixelsPerPoint * widthShare, room.height() * MeasurePixelsPerPoint);
+        return fittedLines(font, largest, smallest, text, pixels);
+    };
+    const FittedLines withSpare = fitted(MeasuredWidthShare, points * MeasurePixelsPerPoint);
+    return withSpare.cut ? fitted(1.0, smallest) : withSpare;
 }
 
 int HvrWordOperation::wordPoints(const FittedLines &fitted)

@@ -87,6 +87,7 @@ void TestFittedFont::textStaysInsideItsRoom()
         QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));
     QVERIFY(drawn.size() * metrics.height() + (drawn.size() - 1) * metrics.leading() <= room.height());
     QCOMPARE(drawn.last().endsWith(QChar(0x2026)), elided);
+    QCOMPARE(fitted.cut, elided);
     if (!elided)
         QCOMPARE(QString(fitted.text).remove('\n').remove(' '), QString(text).remove('\n').remove(' '));
 }

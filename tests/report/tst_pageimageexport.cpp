@@ -294,7 +294,8 @@ void TestPageImageExport::refusedExportLeavesNoPagesOfAnEarlierOne()
     job.engine.fileHeader()->setPrintDataTable(0);
     job.engine.fileHeader()->setPrintGrayGraph(0);
     QCOMPARE(job.run(true), HvrWordOperation::ExportResult::NothingSelected);
-    QVERIFY(job.lists().isEmpty());
+    // The section picture of the single-pile report is saved anew.
+    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-剖面形状-1.png"))});
     QCOMPARE(job.engine.pngPageNo(), 1);
 }
 
@@ -468,11 +469,17 @@ void TestPageImageExport::wordJobWritesAPagePerImage()
     QVERIFY(package.isValid());
     QCOMPARE(package.wordTableCount(), tables);
     const QDomNodeList pictures = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
-    QVERIFY(kinds == 0 || pictures.size() >= tables);
+    QVERIFY(pictures.size() >= tables);
     for (int i = 0; i < pictures.size(); ++i) {
         const QString target = package.wordRelationshipTarget(pictures.at(i).toElement().attribute("r:embed"));
         QVERIFY2(package.parts().contains("word/" + target), qPrintable(target));
     }
+    // Every first page shows the section picture at the top of its last
+    // column, the single-pile report alone too.
+    const QDomNodeList headPicture = package.wordCell(1, 1, 3).elementsByTagName("a:blip");
+    QCOMPARE(headPicture.size(), 1);
+    QVERIFY(package.parts().contains(
+        "word/" + package.wordRelationshipTarget(headPicture.at(0).toElement().attribute("r:embed"))));
     if (tables == 6) {
         // The 3D page shows the view's picture as print does: fitted into the
         // frame of a page image, which the page takes as the others take theirs.

@@ -321,6 +321,8 @@ private slots:
     void cellTextsStayInTheirCells();
     void noTextIsSmallerThanSixPoints_data();
     void noTextIsSmallerThanSixPoints();
+    void noTextIsCutByItsBox_data();
+    void noTextIsCutByItsBox();
     void englishPagesSpeakEnglish_data();
     void englishPagesSpeakEnglish();
 };
@@ -809,6 +811,81 @@ void TestReportPages::noTextIsSmallerThanSixPoints()
     for (const TextRecorder::Text &text : recorder.texts())
         QVERIFY2(text.pixelSize >= sixPoints(engine.pageWidth()),
                  qPrintable(QStringLiteral("%1: %2 px").arg(text.text).arg(text.pixelSize)));
+}
+
+void TestReportPages::noTextIsCutByItsBox_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("dpi"); // 0: a page image
+    for (const int dpi : {0, 1200}) {
+        const QString at = dpi == 0 ? QStringLiteral("page image") : QStringLiteral("%1 dpi").arg(dpi);
+        for (const PageKind kind :
+             {WaveList, GrayImage, SectionGrayImage, DataTable, PileReport, Curve, SectionCurve}) {
+            for (const int sections : {3, 6}) {
+                const QString row = QStringLiteral("%1 of %2 sections, %3").arg(int(kind)).arg(sections).arg(at);
+                QTest::newRow(qPrintable(row)) << kind << sections << 0 << dpi;
+            }
+        }
+        QTest::newRow(qPrintable(QStringLiteral("ASTM curves, %1").arg(at))) << Curve << 6 << 17 << dpi;
+        for (const PageKind kind : {DkCurve, DkWaveList, DkDataTable})
+            QTest::newRow(qPrintable(QStringLiteral("single-hole %1, %2").arg(int(kind)).arg(at)))
+                << kind << 0 << 0 << dpi;
+    }
+}
+
+// Every text a page clips to a box of its own (the values and units of its
+// scales, its cells) shows whole, at the resolution of a page image and of a
+// printer: a glyph's ink begins a little right of the pen, more pixels the
+// finer the resolution, and a box as narrow as the ink cut the last digit of
+// a scale value in print ("12C" for 120). No text leaves the page.
+void TestReportPages::noTextIsCutByItsBox()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, sections);
+    QFETCH(int, standard);
+    QFETCH(int, dpi);
+    HvrWordOperation engine;
+    feedLongFile(engine, isSingleHolePage(kind), sections, false);
+    engine.fileHeader()->setCheckStandard(standard);
+    if (dpi == 0)
+        engine.setPageImageGeometry();
+    else
+        engine.setResolution(dpi);
+    const QRectF page(0, 0, engine.pageWidth(), engine.pageHeight());
+    TextRecorder recorder(page.size().toSize());
+    QPainter painter(&recorder);
+    engine.preparePage(&painter);
+    // The first page of a table, cut into pages as every road cuts it.
+    const bool table = kind == DataTable || kind == DkDataTable;
+    const DataTablePaging paging(engine.waveDataCount(), engine.dataTableRowsPerPage(), sections,
+                                 isSingleHolePage(kind));
+    const ReportPage firstTablePage{ReportPage::DataTable, -1, 0, paging.pageCount(), paging.rowsPerPage(), false};
+    if (table)
+        ReportPagePainter::of(firstTablePage, isSingleHolePage(kind))(engine, &painter);
+    else
+        pageOf(kind)(engine, &painter);
+    painter.end();
+    QVERIFY(recorder.texts().size() > 10);
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.ink.isEmpty()) // blanks
+            continue;
+        const QString where = QStringLiteral("%1: ink %2..%3, %4..%5")
+                                  .arg(text.text)
+                                  .arg(text.ink.left())
+                                  .arg(text.ink.right())
+                                  .arg(text.ink.top())
+                                  .arg(text.ink.bottom());
+        QVERIFY2(page.contains(text.ink), qPrintable(where));
+        if (text.clipped)
+            QVERIFY2(text.clip.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.ink),
+                     qPrintable(where + QStringLiteral(", box %1..%2, %3..%4")
+                                            .arg(text.clip.left())
+                                            .arg(text.clip.right())
+                                            .arg(text.clip.top())
+                                            .arg(text.clip.bottom())));
+    }
 }
 
 void TestReportPages::englishPagesSpeakEnglish_data()

@@ -64,6 +64,8 @@ private slots:
     void paintedGridAndRowsOfTheSections_data();
     void paintedGridAndRowsOfTheSections();
     void paintedPageWithEmptyHeaderStillHasItsTable();
+    void paintedPictureStaysInItsCell_data();
+    void paintedPictureStaysInItsCell();
     void paintedPageReadsBack_data();
     void paintedPageReadsBack();
 };
@@ -217,6 +219,55 @@ void TestReportPileReport::paintedPageWithEmptyHeaderStillHasItsTable()
     QVERIFY(isBlack(page.image, g.x0, g.y0 + 5.5 * g.r));
     QVERIFY(isBlack(page.image, g.x0 + 5 * g.u, g.y0 + 12.5 * g.r));
     QVERIFY(inkedIn(page.image, QRectF(g.x0, g.y0, 2.5 * g.u, g.r))); // the label of the first field
+}
+
+void TestReportPileReport::paintedPictureStaysInItsCell_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<float>("angle");
+    QTest::newRow("three tubes, round") << 3 << 0 << 0.0f;
+    QTest::newRow("four tubes, round") << 6 << 0 << 0.0f;
+    QTest::newRow("four tubes, square turned by 45°") << 6 << 1 << 45.0f;
+    QTest::newRow("three tubes, rectangle turned by 30°") << 3 << 3 << 30.0f;
+}
+
+// The section picture keeps to its cell: the page's frame above and right of
+// it and the cell's own lines stay whole, and nothing of the pile reaches
+// past them.
+void TestReportPileReport::paintedPictureStaysInItsCell()
+{
+    QFETCH(int, sections);
+    QFETCH(int, shape);
+    QFETCH(float, angle);
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    auto header = projectHeader(sections);
+    header->setSectionShape(shape);
+    header->setImageAngle(angle);
+    header->setPipeNameStyle(2);
+    engine.setFileHeader(header);
+    Page page(&engine);
+    engine.drawPileReportPage(&page.painter);
+    const PileGrid g = gridOf(engine, page.painter);
+    page.painter.end();
+    const QImage &image = page.image;
+
+    const int left = int(g.x0 + 5 * g.u);
+    const int right = int(g.x0) + int(g.w); // the frame's right line
+    const int top = int(g.y0);              // the frame's top line
+    const int bottom = int(g.y0 + 3 * g.r);
+    for (int x = left + 1; x < right; ++x) {
+        QVERIFY2(isBlack(image, x, top), qPrintable(QString::number(x)));
+        QVERIFY2(isBlack(image, x, bottom), qPrintable(QString::number(x)));
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        QVERIFY2(isBlack(image, right, y), qPrintable(QString::number(y)));
+        QVERIFY2(isBlack(image, left, y), qPrintable(QString::number(y)));
+    }
+    const double pen = engine.pxPerPt();
+    QVERIFY(!inkedIn(image, QRectF(left, top - 8 * engine.pxPerMm(), right - left, 8 * engine.pxPerMm() - pen)));
+    QVERIFY(!inkedIn(image, QRectF(right + pen, top - 4, image.width() - right - pen, bottom - top + 8)));
 }
 
 void TestReportPileReport::paintedPageReadsBack_data()

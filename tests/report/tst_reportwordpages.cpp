@@ -5,8 +5,11 @@
 #include "officepackage.h"
 #include "reportheaderfixture.h"
 #include "strengthnames.h"
+#include "textrecorder.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -173,6 +176,8 @@ private slots:
     void pileReportCells();
     void headKeepsTheImageOnItsPage_data();
     void headKeepsTheImageOnItsPage();
+    void headTextIsWholeWhereThePaintedHeadIs_data();
+    void headTextIsWholeWhereThePaintedHeadIs();
     void headPictureKeepsItsDensity_data();
     void headPictureKeepsItsDensity();
 
@@ -463,6 +468,55 @@ void TestReportWordPages::headKeepsTheImageOnItsPage()
             }
         }
     }
+}
+
+void TestReportWordPages::headTextIsWholeWhereThePaintedHeadIs_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text"); // as many letters as the field takes
+    QTest::newRow("Chinese") << false << "MMMWWW MMMWWW MMMWWW MMMWWW MMMWWW MMMWWW MMMWWW MMMWWW MMMWWW M";
+    QTest::newRow("English") << true << "QUALITY TESTING MMMWWW CENTRE OF RIVERSIDE NEW DISTRICT WWMM LAB";
+}
+
+// A long text of wide letters that a painted head shows whole on two lines is
+// whole in the Word head too: both follow one rule, one line shrinking down
+// to 6 pt, then two lines, and an ellipsis only where two lines of 6 pt
+// cannot hold the text.
+void TestReportWordPages::headTextIsWholeWhereThePaintedHeadIs()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    auto header = projectHeader();
+    header->setDetectUnit(text);
+    for (int item = 0; item < 15; ++item)
+        header->setHeaderItems(item, 1);
+    HvrWordOperation engine;
+    engine.setReportFlags(flagsOf(false, english));
+    engine.setFileHeader(header);
+    const QRegularExpression blanks("\\s");
+    const QString expected =
+        QString(QCoreApplication::translate("HvrWordOperation", "检测单位：") + header->detectUnit()).remove(blanks);
+
+    engine.setPageImageGeometry();
+    TextRecorder recorder(QSize(engine.pageWidth(), engine.pageHeight()));
+    QPainter painter(&recorder);
+    engine.preparePage(&painter);
+    engine.drawPageHeader(&painter, QStringLiteral("T"));
+    painter.end();
+    QVERIFY(recorder.strings().join(QString()).remove(blanks).contains(expected));
+
+    const QString path = m_dir.filePath(QString("wide-%1.docx").arg(QTest::currentDataTag()));
+    startReport(engine, path);
+    engine.insertWordPage(QStringLiteral("T"), picture(m_dir, "page.png", 2008, 2480));
+    QVERIFY(engine.close(true));
+    const OfficePackage package(path);
+    const QDomElement cell = package.wordCell(1, 2, 1);
+    const QString written = runText(cell);
+    QVERIFY2(written.count('\n') <= 1, qPrintable(written));
+    QCOMPARE(QString(written).remove(blanks), expected);
+    QVERIFY(twipsOf(cell, "w:sz", "w:val") >= 12);
 }
 
 void TestReportWordPages::headPictureKeepsItsDensity_data()

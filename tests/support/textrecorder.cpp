@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
+#include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -9,7 +11,8 @@
 #include <utility>
 
 // The painter hands texts over in its own coordinates with the transform
-// of the moment in the state.
+// of the moment in the state; each clip comes with the transform it was set
+// under, and a restore replays the clips of the state it goes back to.
 class TextRecorder::Engine : public QPaintEngine
 {
 public:
@@ -21,6 +24,12 @@ public:
     {
         if (state.state() & DirtyTransform)
             m_transform = state.transform();
+        if (state.state() & DirtyClipPath)
+            clip(state.clipOperation(), m_transform.map(state.clipPath()).boundingRect());
+        if (state.state() & DirtyClipRegion)
+            clip(state.clipOperation(), m_transform.mapRect(QRectF(state.clipRegion().boundingRect())));
+        if (state.state() & DirtyClipEnabled)
+            m_clipEnabled = state.isClipEnabled();
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
@@ -30,13 +39,43 @@ public:
         const double scale = std::sqrt(std::abs(m_transform.determinant()));
         const QPointF start = m_transform.map(p);
         const QPointF end = m_transform.map(p + QPointF(item.width(), 0));
+        const QRectF ink = m_transform.mapRect(inkOf(metrics, item.text()).translated(p));
         texts.append({item.text(), start.x(), end.x(), start.y(), start.y() - metrics.ascent() * scale,
-                      start.y() + metrics.descent() * scale, item.font().pixelSize() * scale});
+                      start.y() + metrics.descent() * scale, item.font().pixelSize() * scale, ink,
+                      m_clipped && m_clipEnabled, m_clip});
     }
     Type type() const override { return User; }
 
 private:
+    // The ink from the pen: from the first glyph's to the last glyph's after
+    // the advances before it. The bounds of the whole text would add the
+    // extra width of glyphs emboldened by the font engine to every advance.
+    static QRectF inkOf(const QFontMetricsF &metrics, const QString &text)
+    {
+        const QRectF whole = metrics.tightBoundingRect(text);
+        if (text.isEmpty())
+            return whole;
+        const QString last = text.right(text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
+        const double left = metrics.tightBoundingRect(text.left(text.at(0).isHighSurrogate() ? 2 : 1)).left();
+        const double right = metrics.horizontalAdvance(text.left(text.size() - last.size()))
+            + metrics.tightBoundingRect(last).right();
+        return QRectF(QPointF(left, whole.top()), QPointF(right, whole.bottom()));
+    }
+
+    void clip(Qt::ClipOperation operation, const QRectF &area)
+    {
+        if (operation == Qt::IntersectClip && m_clipped)
+            m_clip &= area;
+        else
+            m_clip = area;
+        m_clipped = operation != Qt::NoClip;
+        m_clipEnabled = m_clipped;
+    }
+
     QTransform m_transform;
+    QRectF m_clip;
+    bool m_clipped = false;
+    bool m_clipEnabled = false;
 };
 
 TextRecorder::TextRecorder(const QSize &size)

@@ -2,6 +2,7 @@
 #define TEXTRECORDER_H
 
 #include <QPaintDevice>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 #include <QVector>
@@ -10,7 +11,8 @@
 
 // A paint device of the given size at 96 dpi that draws nothing and keeps
 // every text painted on it, in device pixels: where its baseline starts and
-// ends, the top and bottom of its font's line, and its font's pixel size.
+// ends, the top and bottom of its font's line, its font's pixel size, the
+// bounds of its glyphs' ink and the clip it was painted under.
 class TextRecorder : public QPaintDevice
 {
 public:
@@ -23,6 +25,9 @@ public:
         double top = 0.0;
         double bottom = 0.0;
         double pixelSize = 0.0;
+        QRectF ink;
+        bool clipped = false;
+        QRectF clip;
     };
 
     explicit TextRecorder(const QSize &size);

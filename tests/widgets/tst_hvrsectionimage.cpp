@@ -69,6 +69,9 @@ using TubePair = QPair<int, int>;
 // Tube centres of the 200 x 200 widget: centre (100, 100), radius 93.
 const Points CIRCLE_THREE = { { 100, 17 }, { 171, 141 }, { 28, 141 } };
 const Points CIRCLE_SIX = { { 100, 17 }, { 183, 100 }, { 100, 183 }, { 17, 100 } };
+// With labels of 30 pixels the rings (radius 17) would reach past the frame:
+// the pile takes radius 88.5.
+const Points CIRCLE_THREE_LARGE_LABELS = { { 100, 21 }, { 167, 139 }, { 32, 139 } };
 const TubePair NO_LINE(-1, -1);
 
 } // namespace
@@ -231,7 +234,7 @@ void TestHvrSectionImage::tubesAndSectionLine_data()
                                               << NO_LINE << Points{};
     QTest::newRow("four sections: outline only") << 0 << 4 << 0.0 << 0 << 13 << 8 << Points{}
                                                  << NO_LINE << CIRCLE_SIX;
-    QTest::newRow("larger font, larger tubes") << 0 << 3 << 0.0 << 1 << 30 << 17 << CIRCLE_THREE
+    QTest::newRow("larger font, larger tubes") << 0 << 3 << 0.0 << 1 << 30 << 17 << CIRCLE_THREE_LARGE_LABELS
                                                << TubePair(0, 2) << Points{};
 }
 
