@@ -36,6 +36,7 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
                                    const QList<WaveAnalyzeInfoPtr> &infos)
 {
     m_journalSpaceNeeded = 0;
+    m_journalNotCreated = false;
     m_error.clear();
     if (!m_operation.openFile(m_fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &m_storedHeader))
         return Outcome::Failed;
@@ -83,6 +84,7 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     journal.setFreeSpaceProbe(m_freeSpace);
     if (!journal.begin(rangesToWrite(written, groups, infos, points))) {
         m_journalSpaceNeeded = journal.spaceNeeded();
+        m_journalNotCreated = journal.notCreated();
         m_error = journal.errorString();
         return false;
     }

@@ -53,6 +53,9 @@ public:
     // After a failed update in place whose journal did not fit on the disk:
     // the bytes the journal needed; 0 after any other save.
     qint64 journalSpaceNeeded() const { return m_journalSpaceNeeded; }
+    // After a failed update in place whose journal could not be created in
+    // the file's folder (errorString() says why).
+    bool journalNotCreated() const { return m_journalNotCreated; }
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
@@ -78,6 +81,7 @@ private:
     std::function<void(int)> m_writeHook;
     std::function<qint64(const QString &)> m_freeSpace;
     qint64 m_journalSpaceNeeded = 0;
+    bool m_journalNotCreated = false;
     QString m_error; // of the journal
 };
 

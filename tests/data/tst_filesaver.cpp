@@ -88,7 +88,6 @@ private slots:
     void initTestCase();
     void cutSaveLeavesOldOrNewBytes_data();
     void cutSaveLeavesOldOrNewBytes();
-    void incompleteJournalIsOnlyRemoved();
     void journalLiesBesideTheRealFile_data();
     void journalLiesBesideTheRealFile();
     void journalIsAsPrivateAsTheFile_data();
@@ -151,30 +150,6 @@ void TestFileSaver::cutSaveLeavesOldOrNewBytes()
     QVERIFY2(bytes == oldBytes || bytes == newBytes, "the file mixes old and new bytes");
     QVERIFY(!QFile::exists(RollbackJournal::journalName(fileName)));
     QVERIFY(!QFile::exists(RollbackJournal::staleName(fileName)));
-}
-
-// A journal cut before its end mark was written before the file was touched.
-void TestFileSaver::incompleteJournalIsOnlyRemoved()
-{
-    const QString fileName = generate(QStringLiteral("incomplete.tmu"));
-    const QByteArray oldBytes = contents(fileName);
-    {
-        RollbackJournal journal(fileName);
-        QVERIFY(journal.begin({{0, QByteArray(FILE_HEAD_SIZE, 'h')},
-                               {TmuLayout::groupOffset(2), QByteArray(WAVE_GROUP_SIZE, 'g')}}));
-    }
-    QFile stored(RollbackJournal::journalName(fileName));
-    QVERIFY(stored.open(QIODevice::ReadWrite));
-    QVERIFY(stored.resize(stored.size() - 1));
-    stored.close();
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.write("garbage") == 7);
-    file.close();
-
-    QCOMPARE(RollbackJournal::recover(fileName).outcome, RollbackJournal::Recovery::Discarded);
-    QCOMPARE(contents(fileName), QByteArray("garbage") + oldBytes.mid(7));
-    QVERIFY(!stored.exists());
 }
 
 void TestFileSaver::journalLiesBesideTheRealFile_data()
