@@ -248,6 +248,7 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
     FileSaver saver(request.fileName, request.order);
+    saver.setLinkedFileNotice([this, &request] { tellAboutOtherNames(request.fileName); });
     if (m_saverSetup)
         m_saverSetup(&saver);
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
@@ -258,6 +259,18 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
         qDebug("测区个数或者版本改变全部文件重写!");
     }
     return outcome;
+}
+
+// Once a run for each name: the user knows it from then on.
+void FileRoad::tellAboutOtherNames(const QString &fileName)
+{
+    if (m_toldOtherNames.contains(fileName))
+        return;
+    m_toldOtherNames.insert(fileName);
+    qDebug("文件有多个名称（硬链接），保存中断后只能用此名称打开来恢复 ... %s", qPrintable(fileName));
+    m_prompts->information(tr("提示"), tr("文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
+                                        "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
+                                         .arg(fileName));
 }
 
 static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged

@@ -2,10 +2,13 @@
 
 #include "tmulayout.h"
 
+#include <QFile>
 #include <QtDebug>
 
 #include <algorithm>
 #include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +19,12 @@ QList<QSharedPointer<Record>> reversed(const QList<QSharedPointer<Record>> &list
     result.reserve(list.size());
     std::reverse_copy(list.cbegin(), list.cend(), std::back_inserter(result));
     return result;
+}
+
+bool hasOtherNames(const QString &fileName)
+{
+    struct stat file;
+    return ::stat(QFile::encodeName(fileName).constData(), &file) == 0 && file.st_nlink > 1;
 }
 
 template <typename Record>
@@ -65,6 +74,11 @@ void FileSaver::setFreeSpaceProbe(const std::function<qint64(const QString &)> &
     m_freeSpace = probe;
 }
 
+void FileSaver::setLinkedFileNotice(const std::function<void()> &notice)
+{
+    m_linkedFileNotice = notice;
+}
+
 // The old bytes of everything about to be overwritten go to a journal first,
 // so that a save cut short (a failed write, a killed program, a power loss)
 // leaves the file as it was, or makes the next opening restore it.
@@ -80,6 +94,8 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     if (!headerChanged && points.isEmpty())
         return true;
     const FileHeader *written = headerChanged ? &header : nullptr;
+    if (m_linkedFileNotice && hasOtherNames(m_fileName))
+        m_linkedFileNotice();
     RollbackJournal journal(m_fileName);
     journal.setFreeSpaceProbe(m_freeSpace);
     if (!journal.begin(rangesToWrite(written, groups, infos, points))) {

@@ -649,6 +649,10 @@ Strength (MPa)</translation>
         <source>在原处保存要先在文件所在的文件夹 %1 中建立保存日志 %2（保存中断时用它恢复文件），但无法建立。</source>
         <translation>A save in place first creates its journal %2 in the file&apos;s folder %1 (it repairs the file when the save is cut short), and it could not be created there.</translation>
     </message>
+    <message>
+        <source>文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。</source>
+        <translation>The file %1 has other names too (hard links). Should a save be cut short, only opening the file by this name restores its content before the save; opened by another name it shows a half-saved file.</translation>
+    </message>
 </context>
 <context>
     <name>HvrCurveAdjustDlg</name>

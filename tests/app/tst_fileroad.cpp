@@ -94,6 +94,8 @@ private slots:
     void saveAsOntoAFileWithAJournal();
     void journalWithoutRoomSaysSo();
     void journalThatCannotBeCreatedSaysWhy();
+    void otherNamesAreToldOnceBeforeSaving_data();
+    void otherNamesAreToldOnceBeforeSaving();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -689,6 +691,54 @@ void TestFileRoad::journalThatCannotBeCreatedSaysWhy()
                             "（保存中断时用它恢复文件），但无法建立。\n原因：没有访问权限")
                  .arg(fileName, QFileInfo(journal).absolutePath(), journal));
     QCOMPARE(JournalFixture::contents(fileName), oldBytes);
+}
+
+void TestFileRoad::otherNamesAreToldOnceBeforeSaving_data()
+{
+    QTest::addColumn<QString>("name"); // of the file saved
+    QTest::addColumn<bool>("told");
+    QTest::newRow("its only name") << "only" << false;
+    QTest::newRow("one of two names") << "hard link" << true;
+    QTest::newRow("a symbolic link to a file of one name") << "symbolic link" << false;
+}
+
+// The journal of a save in place lies beside the name saved: opened by
+// another name after a save cut short, the file would show half the save.
+// The user hears it once, before anything is written.
+void TestFileRoad::otherNamesAreToldOnceBeforeSaving()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, told);
+    const QString folder = m_scratch.filePath(QStringLiteral("names-") + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(QDir().mkdir(folder));
+    const QString real = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("named.tmu"), GeneratorOptions::CrossHole, false, true), real));
+    QString fileName = real;
+    if (name != QLatin1String("only"))
+        fileName = folder + QStringLiteral("/other.tmu");
+    if (name == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(fileName).constData()), 0);
+    else if (name == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(real, fileName));
+    HeaderChange change(fileName);
+    FileRoad road(&m_prompts);
+    QList<int> boxesAtFirstWrite;
+    road.setSaverSetup([this, &boxesAtFirstWrite](FileSaver *saver) {
+        saver->setWriteHook([this, &boxesAtFirstWrite](int written) {
+            if (written == 0)
+                boxesAtFirstWrite << m_prompts.boxes.size();
+        });
+    });
+
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::UpdatedInPlace);
+    change.header.setProjectName(QStringLiteral("又一个工程"));
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::UpdatedInPlace);
+
+    const QStringList notice{QStringLiteral("提示|文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
+                                            "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
+                                 .arg(fileName)};
+    QCOMPARE(m_prompts.boxes, told ? notice : QStringList());
+    QCOMPARE(boxesAtFirstWrite, (QList<int>{told ? 1 : 0, told ? 1 : 0}));
 }
 
 QTEST_MAIN(TestFileRoad)
