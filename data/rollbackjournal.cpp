@@ -474,7 +474,10 @@ bool RollbackJournal::hasRoom(const QVector<Range> &ranges)
 }
 
 // The journal holds the file's old bytes: it is no more readable than the
-// file. Where it cannot get the file's owner and group, only its owner reads it.
+// file. It takes the file's owner and group where the system allows, or the
+// group alone when a member of it saves (so that the group's members, who may
+// write the file, can apply it); without the file's group only its owner
+// reads it.
 bool RollbackJournal::createJournal(QFile *journal)
 {
     const QString name = journalName(m_fileName);
@@ -491,8 +494,9 @@ bool RollbackJournal::createJournal(QFile *journal)
         qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(m_error));
         return false;
     }
-    const bool sameOwner = ::fchown(descriptor, file.st_uid, file.st_gid) == 0;
-    if (::fchmod(descriptor, file.st_mode & (sameOwner ? 0666 : 0600)) == 0
+    const bool sameGroup = ::fchown(descriptor, file.st_uid, file.st_gid) == 0
+                           || ::fchown(descriptor, uid_t(-1), file.st_gid) == 0;
+    if (::fchmod(descriptor, file.st_mode & (sameGroup ? 0666 : 0600)) == 0
         && journal->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return true;
     m_error = WriteFailure::systemText(errno);

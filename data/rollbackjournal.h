@@ -94,7 +94,7 @@ public:
     void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
 
     // Takes the file's lock and writes the old bytes of the ranges to the
-    // journal, created with the file's permissions and owner, and flushes it
+    // journal, created with the file's permissions, owner and group, and flushes it
     // to disk; false, with no journal left and the lock released, when that
     // fails.
     bool begin(const QVector<Range> &ranges);

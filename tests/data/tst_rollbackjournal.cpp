@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QtTest>
 
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -231,15 +230,10 @@ void TestRollbackJournal::journalOfAnotherUser()
         QSKIP("needs root to give files to other users");
     // A user of the database is the member of the file's group; the owner
     // and the other user are numbers it does not know.
-    ::setpwent();
-    const passwd *member = ::getpwent();
-    while (member && member->pw_uid == 0)
-        member = ::getpwent();
-    if (!member)
+    uid_t memberUid = 0;
+    gid_t group = 0;
+    if (!RestrictedChild::databaseUser(&memberUid, &group))
         QSKIP("no user other than root in the user database");
-    const uid_t memberUid = member->pw_uid;
-    const gid_t group = member->pw_gid;
-    ::endpwent();
     constexpr uid_t fileOwner = RestrictedChild::OtherUser;
     constexpr uid_t otherUser = RestrictedChild::OtherUser + 2;
     const uid_t journalOwner = owner == QLatin1String("owner") ? fileOwner
