@@ -56,21 +56,48 @@ QString cannotApplyText(const QString &fileName, const QString &journal, const R
         .arg(fileName, journal, report.systemReason);
 }
 
+QString unusableText(const QString &fileName, const RollbackJournal::Report &report)
+{
+    switch (report.unusable) {
+    case RollbackJournal::Unusable::NotOfThisFile:
+        break;
+    case RollbackJournal::Unusable::OtherUser:
+        return FileRoad::tr("文件 %1 旁的保存日志属于用户 %2，该用户无权写入此文件，日志不可能来自此文件的保存，"
+                            "没有使用。文件未被改动，")
+            .arg(fileName, report.journalOwner);
+    case RollbackJournal::Unusable::CutAfterWriting:
+        return FileRoad::tr("文件 %1 旁有一次未完成的保存留下的日志，但日志不完整，而文件已有部分被那次保存改写，"
+                            "无法恢复为保存前的内容。文件没有再被改动，可能含有那次保存的一部分，")
+            .arg(fileName);
+    }
+    return FileRoad::tr("文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
+                        "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，")
+        .arg(fileName);
+}
+
+QString setAsideText(const QString &fileName, const RollbackJournal::Report &report)
+{
+    const QString kept = QDir::toNativeSeparators(report.keptAs);
+    if (report.keptAs == report.journalName)
+        return unusableText(fileName, report)
+               + FileRoad::tr("日志无法移走，仍在 %1；在它被删除之前，文件不能在原处保存。").arg(kept);
+    return unusableText(fileName, report) + FileRoad::tr("日志保留为 %1。").arg(kept);
+}
+
 // Empty when the user need not know: nothing was there, or the file holds
-// what it held before the unfinished save.
+// what it held before the unfinished save, which never touched it.
 QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Report &report)
 {
     const QString journal = QDir::toNativeSeparators(report.journalName);
     switch (report.outcome) {
     case Recovery::NoJournal:
-    case Recovery::Recovered:
     case Recovery::NothingToApply:
     case Recovery::Discarded:
         break;
+    case Recovery::Recovered:
+        return FileRoad::tr("文件 %1 的上一次保存没有完成，文件已恢复为那次保存之前的内容。").arg(fileName);
     case Recovery::SetAside:
-        return FileRoad::tr("文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
-                            "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。")
-            .arg(fileName, QDir::toNativeSeparators(report.keptAs));
+        return setAsideText(fileName, report);
     case Recovery::NotAJournal:
         return FileRoad::tr("%1 是%2，不是保存日志；它和文件都没有被改动，文件照常打开。"
                             "要在原处保存文件，请先删除或改名 %1。")
@@ -83,13 +110,22 @@ QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Repor
     return QString();
 }
 
-QString journalSpaceText(const FileSaver &saver)
+// A journal that did not fit or could not be created names its own cause.
+QString saveFailureText(const QString &fileName, const FileSaver &saver)
 {
+    const QString failed = FileRoad::tr("文件 %1保存失败!").arg(fileName);
     const qint64 needed = saver.journalSpaceNeeded();
-    if (needed <= 0)
-        return QString();
-    return QLatin1Char('\n')
-           + FileRoad::tr("磁盘剩余空间不足，无法写入保存日志：需要 %1 MB").arg((needed + Megabyte - 1) / Megabyte);
+    if (needed > 0)
+        return failed + QLatin1Char('\n')
+               + FileRoad::tr("磁盘剩余空间不足，无法写入保存日志：需要 %1 MB").arg((needed + Megabyte - 1) / Megabyte);
+    if (!saver.journalNotCreated())
+        return WriteFailure::withReason(failed, saver.errorString());
+    const QString journal = RollbackJournal::journalName(fileName);
+    const QString needs = FileRoad::tr("在原处保存要先在文件所在的文件夹 %1 中建立保存日志 %2"
+                                       "（保存中断时用它恢复文件），但无法建立。")
+                              .arg(QDir::toNativeSeparators(QFileInfo(journal).absolutePath()),
+                                   QDir::toNativeSeparators(journal));
+    return WriteFailure::withReason(failed + QLatin1Char('\n') + needs, saver.errorString());
 }
 
 } // namespace
@@ -206,21 +242,29 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
     FileSaver saver(request.fileName, request.order);
+    saver.setLinkedFileNotice([this, &request] { tellAboutOtherNames(request.fileName); });
     if (m_saverSetup)
         m_saverSetup(&saver);
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
     if (outcome == FileSaver::Outcome::Failed) {
         qDebug("保存失败 ... %s", qPrintable(request.fileName));
-        // A journal that did not fit names its own cause.
-        const QString failed = tr("文件 %1保存失败!").arg(request.fileName);
-        const QString journal = journalSpaceText(saver);
-        m_prompts->warning(tr("提示"), journal.isEmpty() ? WriteFailure::withReason(failed, saver.errorString())
-                                                         : failed + journal,
-                           QString());
+        m_prompts->warning(tr("提示"), saveFailureText(request.fileName, saver), QString());
     } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
         qDebug("测区个数或者版本改变全部文件重写!");
     }
     return outcome;
+}
+
+// Once a run for each name: the user knows it from then on.
+void FileRoad::tellAboutOtherNames(const QString &fileName)
+{
+    if (m_toldOtherNames.contains(fileName))
+        return;
+    m_toldOtherNames.insert(fileName);
+    qDebug("文件有多个名称（硬链接），保存中断后只能用此名称打开来恢复 ... %s", qPrintable(fileName));
+    m_prompts->information(tr("提示"), tr("文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
+                                        "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
+                                         .arg(fileName));
 }
 
 static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged

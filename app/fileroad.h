@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -92,7 +93,10 @@ public:
     // it was.
     bool open(const OpenRequest &request, Opened *opened);
 
-    // Failed after a box; the caller keeps its change marks then.
+    // Failed after a box; the caller keeps its change marks then. Before the
+    // first save in place of a file with other names (hard links) in this
+    // run, a box says that only an opening by this name repairs a save cut
+    // short.
     FileSaver::Outcome save(const SaveRequest &request);
     // What the open file holds: its path, change marks, header and lists.
     static SaveRequest saveRequestOf(const OpenFile &file);
@@ -105,6 +109,9 @@ public:
     void saveAs(const QString &srcFileName);
 
 private:
+    // Says, before the first save in place of fileName, that its file has
+    // other names too.
+    void tellAboutOtherNames(const QString &fileName);
     // A box names the first point whose depth no hole has; true then.
     bool refuseImplausibleDepth(const StoredRecords &stored);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
@@ -114,6 +121,7 @@ private:
 
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;
+    QSet<QString> m_toldOtherNames;
 };
 
 #endif // FILEROAD_H

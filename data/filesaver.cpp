@@ -2,10 +2,13 @@
 
 #include "tmulayout.h"
 
+#include <QFile>
 #include <QtDebug>
 
 #include <algorithm>
 #include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +19,12 @@ QList<QSharedPointer<Record>> reversed(const QList<QSharedPointer<Record>> &list
     result.reserve(list.size());
     std::reverse_copy(list.cbegin(), list.cend(), std::back_inserter(result));
     return result;
+}
+
+bool hasOtherNames(const QString &fileName)
+{
+    struct stat file;
+    return ::stat(QFile::encodeName(fileName).constData(), &file) == 0 && file.st_nlink > 1;
 }
 
 template <typename Record>
@@ -36,6 +45,7 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
                                    const QList<WaveAnalyzeInfoPtr> &infos)
 {
     m_journalSpaceNeeded = 0;
+    m_journalNotCreated = false;
     m_error.clear();
     if (!m_operation.openFile(m_fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &m_storedHeader))
         return Outcome::Failed;
@@ -64,6 +74,11 @@ void FileSaver::setFreeSpaceProbe(const std::function<qint64(const QString &)> &
     m_freeSpace = probe;
 }
 
+void FileSaver::setLinkedFileNotice(const std::function<void()> &notice)
+{
+    m_linkedFileNotice = notice;
+}
+
 // The old bytes of everything about to be overwritten go to a journal first,
 // so that a save cut short (a failed write, a killed program, a power loss)
 // leaves the file as it was, or makes the next opening restore it.
@@ -79,10 +94,13 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     if (!headerChanged && points.isEmpty())
         return true;
     const FileHeader *written = headerChanged ? &header : nullptr;
+    if (m_linkedFileNotice && hasOtherNames(m_fileName))
+        m_linkedFileNotice();
     RollbackJournal journal(m_fileName);
     journal.setFreeSpaceProbe(m_freeSpace);
     if (!journal.begin(rangesToWrite(written, groups, infos, points))) {
         m_journalSpaceNeeded = journal.spaceNeeded();
+        m_journalNotCreated = journal.notCreated();
         m_error = journal.errorString();
         return false;
     }

@@ -49,10 +49,18 @@ public:
     void setWriteHook(const std::function<void(int written)> &hook);
     // A seam for tests: the free bytes of the journal's folder.
     void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
+    // Called in an update in place, before anything is written, when the
+    // file has more names than the one saved (hard links): its journal lies
+    // beside this name only, so only an opening by this name can repair a
+    // save cut short.
+    void setLinkedFileNotice(const std::function<void()> &notice);
 
     // After a failed update in place whose journal did not fit on the disk:
     // the bytes the journal needed; 0 after any other save.
     qint64 journalSpaceNeeded() const { return m_journalSpaceNeeded; }
+    // After a failed update in place whose journal could not be created in
+    // the file's folder (errorString() says why).
+    bool journalNotCreated() const { return m_journalNotCreated; }
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
@@ -77,7 +85,9 @@ private:
     FileHeader m_storedHeader;
     std::function<void(int)> m_writeHook;
     std::function<qint64(const QString &)> m_freeSpace;
+    std::function<void()> m_linkedFileNotice;
     qint64 m_journalSpaceNeeded = 0;
+    bool m_journalNotCreated = false;
     QString m_error; // of the journal
 };
 

@@ -1,6 +1,9 @@
 #include "rollbackjournal.h"
 
 #include "disksync.h"
+#include "fileheader.h"
+#include "tmulayout.h"
+#include "writeaccess.h"
 #include "writefailure.h"
 
 #include <QCoreApplication>
@@ -8,6 +11,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
 #include <QtDebug>
 #include <QtEndian>
@@ -24,14 +28,13 @@ namespace {
 constexpr char Magic[] = "TMU-ROLLBACK-2";
 constexpr int MagicSize = sizeof Magic - 1;
 constexpr qint64 EndMark = -1;
-// Far beyond the largest record: an entry is one header or one record.
-constexpr qint64 MaxEntrySize = 1 << 24;
 constexpr qint64 PieceSize = 512;
 // Offsets, sizes, counts and checksums are eight bytes each.
 constexpr qint64 NumberSize = 8;
 
 using Report = RollbackJournal::Report;
 using Recovery = RollbackJournal::Recovery;
+using Unusable = RollbackJournal::Unusable;
 
 struct Entry
 {
@@ -44,6 +47,22 @@ struct Entry
 enum class Structure { Complete, Incomplete, Foreign };
 enum class FileState { Old, PartlyNew, Neither };
 enum class LockState { Held, HeldByAnother, Unsupported };
+
+// The data file as the entries of its journal must fit it: its size and the
+// number of records its header names.
+struct DataFile
+{
+    qint64 size = 0;
+    qint64 records = 0;
+};
+
+// The journal as far as it could be read: its structure and every entry met,
+// with as many checksums as were readable.
+struct Walk
+{
+    Structure structure = Structure::Incomplete;
+    QVector<Entry> entries;
+};
 
 QByteArray encoded(const QString &fileName)
 {
@@ -110,9 +129,28 @@ bool writeEntry(QFile *source, const RollbackJournal::Range &range, QDataStream 
     return out->writeRawData(old.constData(), old.size()) == old.size();
 }
 
-bool fitsFile(qint64 offset, qint64 size, qint64 fileSize)
+DataFile dataFileOf(QFile *file)
 {
-    return size > 0 && size <= std::min(fileSize, MaxEntrySize) && offset >= 0 && offset <= fileSize - size;
+    DataFile data;
+    data.size = file->size();
+    FileHeader header;
+    if (file->seek(0) && file->read(header.data(), FILE_HEAD_SIZE) == FILE_HEAD_SIZE)
+        data.records = std::max<qint64>(0, header.waveCount());
+    return data;
+}
+
+// One header or one record of the file, inside the file.
+bool isWholeRecord(qint64 offset, qint64 size, const DataFile &file)
+{
+    if (offset < 0 || size <= 0 || offset > file.size - size)
+        return false;
+    if (offset < FILE_HEAD_SIZE)
+        return offset == 0 && size == FILE_HEAD_SIZE;
+    const qint64 analysis = TmuLayout::analysisOffset(file.records, 0);
+    if (offset < analysis)
+        return size == WAVE_GROUP_SIZE && (offset - FILE_HEAD_SIZE) % WAVE_GROUP_SIZE == 0;
+    return size == WAVE_ANALYZE_INFO_SIZE && (offset - analysis) % WAVE_ANALYZE_INFO_SIZE == 0
+           && (offset - analysis) / WAVE_ANALYZE_INFO_SIZE < file.records;
 }
 
 // Reads the head: Complete when it is this format's and names fileSize.
@@ -129,37 +167,53 @@ Structure readHead(QDataStream *in, qint64 fileSize)
     return storedSize == fileSize ? Structure::Complete : Structure::Foreign;
 }
 
-// Walks the entries without reading their bytes: Complete when every entry is
-// whole and lies inside the file, no two overlap and the end mark counts them.
-Structure structureOf(QFile *journal, qint64 fileSize)
+// Reads count checksums; false when the journal ends among them.
+bool readSums(QDataStream *in, int count, QVector<quint64> *sums)
 {
+    for (int i = 0; i < count; ++i) {
+        quint64 sum = 0;
+        *in >> sum;
+        if (in->status() != QDataStream::Ok)
+            return false;
+        sums->append(sum);
+    }
+    return true;
+}
+
+// Walks the entries without reading their old bytes: Complete when every
+// entry is a whole header or record of the file, none comes twice and the
+// end mark counts them. The first entry that is not ends the walk: a journal
+// has at most one entry per header and record of its file.
+Walk walkEntries(QFile *journal, const DataFile &file)
+{
+    Walk walk;
+    const auto ended = [&walk](Structure structure) {
+        walk.structure = structure;
+        return walk;
+    };
     QDataStream in(journal);
-    const Structure head = readHead(&in, fileSize);
+    const Structure head = readHead(&in, file.size);
     if (head != Structure::Complete)
-        return head;
-    QVector<QPair<qint64, qint64>> spans;
-    qint64 offset = 0;
-    qint64 size = 0;
+        return ended(head);
+    QSet<qint64> offsets;
     for (;;) {
-        in >> offset >> size;
+        Entry entry;
+        in >> entry.offset >> entry.size;
         if (in.status() != QDataStream::Ok)
-            return Structure::Incomplete;
+            return ended(Structure::Incomplete);
         // The end mark holds the count of entries in place of a size.
-        if (offset == EndMark)
-            break;
-        if (!fitsFile(offset, size, fileSize))
-            return Structure::Foreign;
-        const qint64 skip = entrySize(offset, size) - 2 * NumberSize;
-        if (in.skipRawData(int(skip)) != skip)
-            return Structure::Incomplete;
-        spans.append({offset, offset + size});
+        if (entry.offset == EndMark)
+            return ended(entry.size == walk.entries.size() ? Structure::Complete : Structure::Foreign);
+        if (!isWholeRecord(entry.offset, entry.size, file) || offsets.contains(entry.offset))
+            return ended(Structure::Foreign);
+        offsets.insert(entry.offset);
+        const int pieces = int(pieceCount(entry.offset, entry.size));
+        const bool whole = readSums(&in, pieces, &entry.oldSums) && readSums(&in, pieces, &entry.newSums)
+                           && in.skipRawData(int(entry.size)) == entry.size;
+        walk.entries.append(entry);
+        if (!whole)
+            return ended(Structure::Incomplete);
     }
-    std::sort(spans.begin(), spans.end());
-    for (int i = 1; i < spans.size(); ++i) {
-        if (spans.at(i).first < spans.at(i - 1).second)
-            return Structure::Foreign;
-    }
-    return size == spans.size() ? Structure::Complete : Structure::Foreign;
 }
 
 // Hands every entry of a complete journal with its old bytes to visit, which
@@ -219,6 +273,23 @@ FileState stateOf(QFile *journal, QFile *file)
     return partlyNew ? FileState::PartlyNew : FileState::Old;
 }
 
+// Whether every piece the entries name still holds its old bytes, as far as
+// their checksums could be read.
+bool holdsOldBytes(QFile *file, const QVector<Entry> &entries)
+{
+    for (const Entry &entry : entries) {
+        if (!file->seek(entry.offset))
+            return false;
+        const QByteArray present = file->read(entry.size);
+        if (present.size() != entry.size)
+            return false;
+        const QVector<quint64> sums = checksums(entry.offset, present);
+        if (!std::equal(entry.oldSums.cbegin(), entry.oldSums.cend(), sums.cbegin()))
+            return false;
+    }
+    return true;
+}
+
 // Writes the old bytes of every entry back and flushes the file to disk.
 bool applyEntries(QFile *journal, QFile *file)
 {
@@ -261,18 +332,57 @@ void removeJournal(const QString &journalName)
     qDebug("%s :无法删除保存日志，文件不受影响", qPrintable(journalName));
 }
 
-Report setAside(Report report)
+QString asideLogText(const Report &report)
+{
+    switch (report.unusable) {
+    case Unusable::NotOfThisFile:
+        break;
+    case Unusable::OtherUser:
+        return QStringLiteral("保存日志属于无权写入此文件的用户 %1，").arg(report.journalOwner);
+    case Unusable::CutAfterWriting:
+        return QStringLiteral("保存日志不完整，而文件已被部分改写，");
+    }
+    return QStringLiteral("保存日志与文件的内容不符，");
+}
+
+Report setAside(Report report, Unusable unusable)
 {
     report.outcome = Recovery::SetAside;
+    report.unusable = unusable;
     report.keptAs = report.journalName;
     const QString stale = report.journalName + QStringLiteral(".stale");
     if (::rename(encoded(report.journalName).constData(), encoded(stale).constData()) == 0) {
         syncFolder(folderOf(stale));
         report.keptAs = stale;
     }
-    qDebug("%s :保存日志与文件的内容不符，文件未被改动，日志保留为 %s", qPrintable(report.journalName),
+    qDebug("%s :%s文件未被改动，日志保留为 %s", qPrintable(report.journalName), qPrintable(asideLogText(report)),
            qPrintable(report.keptAs));
     return report;
+}
+
+Report notAJournal(Report report, mode_t mode)
+{
+    qDebug("%s :保存日志的位置不是普通文件，文件与它都不改动", qPrintable(report.journalName));
+    report.outcome = Recovery::NotAJournal;
+    report.place = placeOf(mode);
+    return report;
+}
+
+// Whether the journal's owner may write the file: only then can the journal
+// be one of its saves. *owner receives the name of one who may not. A file
+// that cannot even be looked at is not written either (settle() finds so).
+bool ownerMayWrite(const struct stat &journal, int fileDescriptor, const QString &fileName, QString *owner)
+{
+    struct stat file;
+    const bool found = fileDescriptor >= 0 ? ::fstat(fileDescriptor, &file) == 0
+                                           : ::stat(encoded(fileName).constData(), &file) == 0;
+    if (!found)
+        return true;
+    const WriteAccess::User user = WriteAccess::user(journal.st_uid);
+    if (WriteAccess::mayWrite(user, {file.st_uid, file.st_gid, file.st_mode}))
+        return true;
+    *owner = user.name;
+    return false;
 }
 
 Report cannotApply(Report report, RollbackJournal::Obstacle obstacle, const QString &reason = QString())
@@ -364,27 +474,32 @@ bool RollbackJournal::hasRoom(const QVector<Range> &ranges)
 }
 
 // The journal holds the file's old bytes: it is no more readable than the
-// file. Where it cannot get the file's owner and group, only its owner reads it.
-bool RollbackJournal::createJournal(QFile *journal, QString *error) const
+// file. It takes the file's owner and group where the system allows, or the
+// group alone when a member of it saves (so that the group's members, who may
+// write the file, can apply it); without the file's group only its owner
+// reads it.
+bool RollbackJournal::createJournal(QFile *journal)
 {
     const QString name = journalName(m_fileName);
     struct stat file;
     if (::stat(encoded(m_fileName).constData(), &file) != 0) {
-        *error = WriteFailure::systemText(errno);
+        m_error = WriteFailure::systemText(errno);
         return false;
     }
     const int descriptor =
         ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        *error = WriteFailure::systemText(errno);
-        qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(*error));
+        m_error = WriteFailure::systemText(errno);
+        m_notCreated = true;
+        qDebug("%s :无法建立保存日志 ... %s", qPrintable(name), qPrintable(m_error));
         return false;
     }
-    const bool sameOwner = ::fchown(descriptor, file.st_uid, file.st_gid) == 0;
-    if (::fchmod(descriptor, file.st_mode & (sameOwner ? 0666 : 0600)) == 0
+    const bool sameGroup = ::fchown(descriptor, file.st_uid, file.st_gid) == 0
+                           || ::fchown(descriptor, uid_t(-1), file.st_gid) == 0;
+    if (::fchmod(descriptor, file.st_mode & (sameGroup ? 0666 : 0600)) == 0
         && journal->open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         return true;
-    *error = WriteFailure::systemText(errno);
+    m_error = WriteFailure::systemText(errno);
     ::close(descriptor);
     QFile::remove(name);
     return false;
@@ -394,8 +509,9 @@ bool RollbackJournal::begin(const QVector<Range> &ranges)
 {
     m_spaceNeeded = 0;
     m_error.clear();
+    m_notCreated = false;
     QFile journal;
-    if (!lock() || !hasRoom(ranges) || !createJournal(&journal, &m_error)) {
+    if (!lock() || !hasRoom(ranges) || !createJournal(&journal)) {
         unlock();
         return false;
     }
@@ -442,7 +558,9 @@ bool RollbackJournal::rollBack()
 {
     Report report;
     report.journalName = journalName(m_fileName);
-    const bool restored = settle(report).outcome == Recovery::Recovered;
+    QFile journal(report.journalName);
+    const bool restored =
+        journal.open(QIODevice::ReadOnly) && settle(report, &journal).outcome == Recovery::Recovered;
     unlock();
     return restored;
 }
@@ -455,12 +573,8 @@ RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
     if (::lstat(encoded(report.journalName).constData(), &found) != 0)
         return report;
     // Opening a FIFO could wait for ever, and none of these is a journal.
-    if (!S_ISREG(found.st_mode)) {
-        qDebug("%s :保存日志的位置不是普通文件，文件与它都不改动", qPrintable(report.journalName));
-        report.outcome = Recovery::NotAJournal;
-        report.place = placeOf(found.st_mode);
-        return report;
-    }
+    if (!S_ISREG(found.st_mode))
+        return notAJournal(report, found.st_mode);
     RollbackJournal journal(fileName);
     int descriptor = ::open(encoded(journal.m_fileName).constData(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0)
@@ -471,31 +585,51 @@ RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
         report.outcome = Recovery::BeingSaved;
         return report;
     }
-    return journal.settle(report);
+    // What is read is what is judged, even if the name was given to another
+    // file since it was looked at.
+    const int stored = ::open(encoded(report.journalName).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    if (stored >= 0 && (::fstat(stored, &found) != 0 || !S_ISREG(found.st_mode))) {
+        ::close(stored);
+        return notAJournal(report, found.st_mode);
+    }
+    if (!ownerMayWrite(found, descriptor, journal.m_fileName, &report.journalOwner)) {
+        if (stored >= 0)
+            ::close(stored);
+        return setAside(report, Unusable::OtherUser);
+    }
+    if (stored < 0)
+        return cannotApply(report, Obstacle::SystemError, WriteFailure::systemText(openError));
+    QFile storedJournal;
+    if (!storedJournal.open(stored, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(stored);
+        return cannotApply(report, Obstacle::SystemError, storedJournal.errorString());
+    }
+    return journal.settle(report, &storedJournal);
 }
 
-RollbackJournal::Report RollbackJournal::settle(Report report) const
+RollbackJournal::Report RollbackJournal::settle(Report report, QFile *journal) const
 {
-    QFile journal(report.journalName);
     QFile file(m_fileName);
-    if (!journal.open(QIODevice::ReadOnly))
-        return cannotApply(report, Obstacle::SystemError, journal.errorString());
     if (!file.open(QIODevice::ReadOnly))
         return cannotApply(report, Obstacle::SystemError, file.errorString());
-    switch (structureOf(&journal, file.size())) {
+    const Walk walk = walkEntries(journal, dataFileOf(&file));
+    switch (walk.structure) {
     case Structure::Incomplete:
+        if (!holdsOldBytes(&file, walk.entries))
+            return setAside(report, Unusable::CutAfterWriting);
         qDebug("%s :保存日志不完整，文件未被改动，删除日志", qPrintable(m_fileName));
         report.outcome = Recovery::Discarded;
         removeJournal(report.journalName);
         return report;
     case Structure::Foreign:
-        return setAside(report);
+        return setAside(report, Unusable::NotOfThisFile);
     case Structure::Complete:
         break;
     }
-    switch (stateOf(&journal, &file)) {
+    switch (stateOf(journal, &file)) {
     case FileState::Neither:
-        return setAside(report);
+        return setAside(report, Unusable::NotOfThisFile);
     case FileState::Old:
         qDebug("%s :上次保存未写入文件，文件保持原样", qPrintable(m_fileName));
         report.outcome = Recovery::NothingToApply;
@@ -507,7 +641,7 @@ RollbackJournal::Report RollbackJournal::settle(Report report) const
     file.close();
     if (!file.open(QIODevice::ReadWrite))
         return writeRefused(report, file);
-    if (!applyEntries(&journal, &file))
+    if (!applyEntries(journal, &file))
         return cannotApply(report, Obstacle::SystemError, file.errorString());
     qDebug("%s :上次保存未完成，已恢复保存前的内容", qPrintable(m_fileName));
     report.outcome = Recovery::Recovered;

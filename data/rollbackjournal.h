@@ -21,11 +21,16 @@ class QFile;
 // at multiples of 512 bytes in the file: a write cut by a kill or a power loss
 // leaves each of them whole, old or new. recover() puts the old bytes back only
 // when every piece of the file holds its old or its new bytes, that is when
-// the file is one this update left part-way. Any other journal (of another
-// file, of an older state of this one, damaged, or of an older format of this
-// program) leaves the file untouched and is moved aside to
-// "<file>.journal.stale". A journal without its end mark was cut before the
-// file was touched and is only removed.
+// the file is one this update left part-way, and only when the journal's owner
+// may write the file (writeaccess.h): a journal another user put beside it
+// tells nothing of its saves. Every range of an update is one header or one
+// record of the file, each at most once; a journal that names anything else
+// is known at that entry, before the rest of it is read. Any other journal
+// (of another file, of an older state of this one, of another user, damaged,
+// or of an older format of this program) leaves the file untouched and is
+// moved aside to "<file>.journal.stale". A journal without its end mark was
+// cut before the file was touched when every piece it names still holds its
+// old bytes, and is only removed then; otherwise it is moved aside too.
 //
 // From the journal's creation until its removal the updating program holds an
 // advisory lock (flock) on the file; recover() leaves a file alone while
@@ -53,13 +58,22 @@ public:
     enum class Place { Fifo, Folder, Device, Socket, SymbolicLink, Special };
     // Why a journal cannot be applied.
     enum class Obstacle { FolderReadOnly, FileReadOnly, SystemError };
+    // Why a journal was set aside.
+    enum class Unusable {
+        NotOfThisFile,   // of another file or state, damaged, or of an older format
+        OtherUser,       // its owner may not write the file
+        CutAfterWriting, // without its end mark, while the file holds part of the update
+    };
 
     struct Report
     {
         Recovery outcome = Recovery::NoJournal;
         QString journalName;
-        // SetAside: where the journal is now (its own name when it could not be moved).
+        // SetAside: why, and where the journal is now (its own name when it
+        // could not be moved).
+        Unusable unusable = Unusable::NotOfThisFile;
         QString keptAs;
+        QString journalOwner; // SetAside for OtherUser: the user's name
         Place place = Place::Special;          // NotAJournal
         Obstacle obstacle = Obstacle::SystemError; // CannotApply
         QString systemReason;                   // CannotApply for a SystemError
@@ -80,7 +94,7 @@ public:
     void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
 
     // Takes the file's lock and writes the old bytes of the ranges to the
-    // journal, created with the file's permissions and owner, and flushes it
+    // journal, created with the file's permissions, owner and group, and flushes it
     // to disk; false, with no journal left and the lock released, when that
     // fails.
     bool begin(const QVector<Range> &ranges);
@@ -89,6 +103,9 @@ public:
     // After begin() or finish() failed otherwise: why, as the system said it
     // (see writefailure.h), or that another program holds the file's lock.
     QString errorString() const { return m_error; }
+    // After begin() failed: the journal could not be created in the file's
+    // folder (errorString() says why).
+    bool notCreated() const { return m_notCreated; }
     // Removes the journal for good and releases the lock: the new bytes are on disk.
     bool finish();
     // Puts the old bytes back now, after a failed write, and releases the lock.
@@ -105,14 +122,15 @@ private:
     bool lock();
     void unlock();
     bool hasRoom(const QVector<Range> &ranges);
-    bool createJournal(QFile *journal, QString *error) const;
-    // Settles the journal while the lock is held.
-    Report settle(Report report) const;
+    bool createJournal(QFile *journal);
+    // Settles the opened journal while the lock is held.
+    Report settle(Report report, QFile *journal) const;
 
     QString m_fileName; // the real file, links resolved
     std::function<qint64(const QString &)> m_freeSpace;
     qint64 m_spaceNeeded = 0;
     QString m_error;
+    bool m_notCreated = false;
     int m_lock = -1;
 };
 

@@ -617,8 +617,28 @@ Strength (MPa)</translation>
         <translation>An unfinished save of %1 left %2; it cannot be applied: %3</translation>
     </message>
     <message>
-        <source>文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。</source>
-        <translation>An unfinished save left a journal beside %1, but it does not match the file as it is now (it belongs to another file or to older content, or it is damaged) and was not applied. The file was not changed; the journal was kept as %2.</translation>
+        <source>文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，</source>
+        <translation>An unfinished save left a journal beside %1, but it does not match the file as it is now (it belongs to another file or to older content, or it is damaged) and was not applied. The file was not changed; </translation>
+    </message>
+    <message>
+        <source>文件 %1 旁的保存日志属于用户 %2，该用户无权写入此文件，日志不可能来自此文件的保存，没有使用。文件未被改动，</source>
+        <translation>The journal beside %1 belongs to user %2, who may not write the file, so it cannot come from a save of this file and was not applied. The file was not changed; </translation>
+    </message>
+    <message>
+        <source>文件 %1 旁有一次未完成的保存留下的日志，但日志不完整，而文件已有部分被那次保存改写，无法恢复为保存前的内容。文件没有再被改动，可能含有那次保存的一部分，</source>
+        <translation>An unfinished save left a journal beside %1, but the journal is incomplete while part of the file was already written by that save, so the file cannot be restored to its state before it. The file was not changed further and may hold part of that save; </translation>
+    </message>
+    <message>
+        <source>日志保留为 %1。</source>
+        <translation>the journal was kept as %1.</translation>
+    </message>
+    <message>
+        <source>日志无法移走，仍在 %1；在它被删除之前，文件不能在原处保存。</source>
+        <translation>the journal could not be moved and stays at %1; the file cannot be saved in place until it is removed.</translation>
+    </message>
+    <message>
+        <source>文件 %1 的上一次保存没有完成，文件已恢复为那次保存之前的内容。</source>
+        <translation>The last save of %1 did not finish; the file was restored to its content before that save.</translation>
     </message>
     <message>
         <source>%1 是%2，不是保存日志；它和文件都没有被改动，文件照常打开。要在原处保存文件，请先删除或改名 %1。</source>
@@ -631,6 +651,14 @@ Strength (MPa)</translation>
     <message>
         <source>磁盘剩余空间不足，无法写入保存日志：需要 %1 MB</source>
         <translation>Not enough free space for the save&apos;s journal: %1 MB needed</translation>
+    </message>
+    <message>
+        <source>在原处保存要先在文件所在的文件夹 %1 中建立保存日志 %2（保存中断时用它恢复文件），但无法建立。</source>
+        <translation>A save in place first creates its journal %2 in the file&apos;s folder %1 (it repairs the file when the save is cut short), and it could not be created there.</translation>
+    </message>
+    <message>
+        <source>文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。</source>
+        <translation>The file %1 has other names too (hard links). Should a save be cut short, only opening the file by this name restores its content before the save; opened by another name it shows a half-saved file.</translation>
     </message>
 </context>
 <context>

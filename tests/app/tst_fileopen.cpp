@@ -32,6 +32,8 @@
 #include <memory>
 
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -469,14 +471,19 @@ void TestFileOpen::pipeAtStartUpIsRefused()
 void TestFileOpen::journalBesideTheStartFile_data()
 {
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("ofAnotherUser"); // else of another file
     QTest::addColumn<int>("shownPoints");
     QTest::addColumn<QString>("boxText"); // %1: the file, %2: the journal set aside
     QTest::newRow("journal of another file of the same size")
-        << false << 5
+        << false << false << 5
         << QStringLiteral("文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
                           "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %2。");
+    QTest::newRow("journal of a user who may not write the file")
+        << false << true << 5
+        << QStringLiteral("文件 %1 旁的保存日志属于用户 4244，该用户无权写入此文件，日志不可能来自此文件的保存，"
+                          "没有使用。文件未被改动，日志保留为 %2。");
     QTest::newRow("file being saved by another program")
-        << true << 0 << QStringLiteral("文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。");
+        << true << false << 0 << QStringLiteral("文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。");
 }
 
 // The file stays byte for byte as it is; a file another program is saving
@@ -484,16 +491,27 @@ void TestFileOpen::journalBesideTheStartFile_data()
 void TestFileOpen::journalBesideTheStartFile()
 {
     QFETCH(bool, locked);
+    QFETCH(bool, ofAnotherUser);
     QFETCH(int, shownPoints);
     QFETCH(QString, boxText);
+    if (ofAnotherUser && ::geteuid() != 0)
+        QSKIP("needs root to give files to other users");
     GeneratorOptions options;
     options.analysed = true;
     options.points = 5;
     const QString fileName = generate(QStringLiteral("journalled.tmu"), options);
+    const QByteArray name = QFile::encodeName(fileName);
     options.seed = 2;
-    const QString other = generate(QStringLiteral("other.tmu"), options);
-    QVERIFY(JournalFixture::cutUpdate(other, JournalFixture::updateOf(JournalFixture::contents(other), 5), 3));
-    QVERIFY(QFile::rename(RollbackJournal::journalName(other), RollbackJournal::journalName(fileName)));
+    const QString other = ofAnotherUser ? fileName : generate(QStringLiteral("other.tmu"), options);
+    // Of another user, a journal that would give the file the header it held before.
+    QVERIFY(JournalFixture::cutUpdate(other, JournalFixture::updateOf(JournalFixture::contents(other), 5),
+                                      ofAnotherUser ? 1 : 3));
+    if (ofAnotherUser) {
+        QVERIFY(::chown(name.constData(), 4242, 4242) == 0 && ::chmod(name.constData(), 0644) == 0);
+        QVERIFY(::chown(QFile::encodeName(RollbackJournal::journalName(fileName)).constData(), 4244, 4244) == 0);
+    } else {
+        QVERIFY(QFile::rename(RollbackJournal::journalName(other), RollbackJournal::journalName(fileName)));
+    }
     const QByteArray before = JournalFixture::contents(fileName);
     QFile lockHolder(fileName);
     if (locked)

@@ -38,6 +38,26 @@ FileKind documentKind(int generatorKind)
     }
 }
 
+// A save of a new project name into an analysed file of four points.
+struct HeaderChange
+{
+    FileHeader header;
+    FileRoad::SaveRequest request;
+
+    explicit HeaderChange(const QString &fileName)
+    {
+        FileOperation reader;
+        if (!reader.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header))
+            qFatal("could not read %s", qPrintable(fileName));
+        reader.readAllRecords(&request.groups, &request.points);
+        header.setProjectName(QStringLiteral("新的工程"));
+        request.fileName = fileName;
+        request.changes = FileSaver::HeaderChanged;
+        request.header = &header;
+        request.order = FileSaver::SlotOrder::FileOrder;
+    }
+};
+
 } // namespace
 
 // The file road without the window: every box and question reaches the
@@ -73,6 +93,9 @@ private slots:
     void unfinishedSaveIsSettled();
     void saveAsOntoAFileWithAJournal();
     void journalWithoutRoomSaysSo();
+    void journalThatCannotBeCreatedSaysWhy();
+    void otherNamesAreToldOnceBeforeSaving_data();
+    void otherNamesAreToldOnceBeforeSaving();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -522,11 +545,17 @@ void TestFileRoad::unfinishedSaveIsSettled_data()
     QTest::addColumn<QString>("box"); // %1: the file, %2: its journal, %3: the journal set aside
     const QString unfinished = QStringLiteral("提示|文件 %1 的一次保存没有完成，留下了 %2；");
     QTest::newRow("nothing") << "nothing" << true << QString();
-    QTest::newRow("journal of an unfinished save") << "unfinished" << true << QString();
+    QTest::newRow("journal of an unfinished save")
+        << "unfinished" << true << QStringLiteral("提示|文件 %1 的上一次保存没有完成，文件已恢复为那次保存之前的内容。");
     QTest::newRow("journal that does not match the file")
         << "mismatch" << true
         << QStringLiteral("提示|文件 %1 旁有一次未完成的保存留下的日志，但它与文件现在的内容不符"
                           "（属于别的文件或较早的内容，或已损坏），没有使用。文件未被改动，日志保留为 %3。");
+    // In a folder all may write, as the sticky bit keeps it: the journal can be neither used nor moved.
+    QTest::newRow("journal of a user who may not write the file")
+        << "other user" << true
+        << QStringLiteral("提示|文件 %1 旁的保存日志属于用户 4244，该用户无权写入此文件，日志不可能来自此文件的保存，"
+                          "没有使用。文件未被改动，日志无法移走，仍在 %2；在它被删除之前，文件不能在原处保存。");
     QTest::newRow("FIFO") << "fifo" << true
                           << QStringLiteral("提示|%2 是一个命名管道，不是保存日志；它和文件都没有被改动，文件照常打开。"
                                             "要在原处保存文件，请先删除或改名 %2。");
@@ -550,6 +579,9 @@ void TestFileRoad::unfinishedSaveIsSettled()
     QFETCH(QString, beside);
     QFETCH(bool, opens);
     QFETCH(QString, box);
+    const bool otherUser = beside == QLatin1String("other user");
+    if (otherUser && ::geteuid() != 0)
+        QSKIP("needs root to give files to other users");
     const QString folder = m_scratch.filePath(QString(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     QVERIFY(QDir().mkdir(folder));
     GeneratorOptions options;
@@ -570,6 +602,11 @@ void TestFileRoad::unfinishedSaveIsSettled()
         QVERIFY(RestrictedChild::setMode(journal, 0));
     else if (beside == QLatin1String("read-only file") || beside == QLatin1String("read-only folder"))
         QVERIFY(RestrictedChild::setMode(fileName, 0444));
+    if (otherUser) {
+        QCOMPARE(::chown(QFile::encodeName(fileName).constData(), RestrictedChild::OtherUser, RestrictedChild::OtherUser), 0);
+        QCOMPARE(::chown(QFile::encodeName(journal).constData(), 4244, 4244), 0);
+        QVERIFY(RestrictedChild::setMode(fileName, 0644) && RestrictedChild::setMode(folder, 01777));
+    }
     if (beside == QLatin1String("read-only folder"))
         QVERIFY(RestrictedChild::setMode(folder, 0555));
     else if (beside == QLatin1String("read-only file"))
@@ -578,7 +615,9 @@ void TestFileRoad::unfinishedSaveIsSettled()
     QFile lockHolder(fileName);
     if (beside == QLatin1String("locked"))
         QVERIFY(lockHolder.open(QIODevice::ReadOnly) && flock(lockHolder.handle(), LOCK_EX | LOCK_NB) == 0);
-    const bool restricted = beside.startsWith(QLatin1String("read-only")) || beside == QLatin1String("unreadable");
+    const bool restricted =
+        beside.startsWith(QLatin1String("read-only")) || beside == QLatin1String("unreadable") || otherUser;
+    const QByteArray before = JournalFixture::contents(fileName);
 
     const bool opened = settle(fileName, restricted);
 
@@ -590,8 +629,7 @@ void TestFileRoad::unfinishedSaveIsSettled()
         .replace(QLatin1String("%3"), QDir::toNativeSeparators(stale));
     QCOMPARE(m_prompts.boxes, box.isEmpty() ? QStringList() : QStringList{box});
     QVERIFY(!fifo || !fifo->wasOpened());
-    if (beside == QLatin1String("unfinished"))
-        QCOMPARE(JournalFixture::contents(fileName), oldBytes);
+    QCOMPARE(JournalFixture::contents(fileName), beside == QLatin1String("unfinished") ? oldBytes : before);
 }
 
 // A file with a journal that would give it its old bytes back is replaced
@@ -626,33 +664,91 @@ void TestFileRoad::saveAsOntoAFileWithAJournal()
 // The save fails as on a full disk, and the box says what was missing.
 void TestFileRoad::journalWithoutRoomSaysSo()
 {
-    GeneratorOptions options;
-    options.analysed = true;
-    options.points = 4;
-    options.samples = 512;
-    const QString fileName = m_scratch.filePath(QStringLiteral("noroom.tmu"));
-    QVERIFY(TmuGenerator(options).write(fileName));
+    const QString fileName = generate(QStringLiteral("noroom.tmu"), GeneratorOptions::CrossHole, false, true);
     const QByteArray oldBytes = JournalFixture::contents(fileName);
-    FileHeader header;
-    FileRoad::SaveRequest request;
-    {
-        FileOperation reader;
-        QVERIFY(reader.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header));
-        reader.readAllRecords(&request.groups, &request.points);
-    }
-    header.setProjectName(QStringLiteral("新的工程"));
-    request.fileName = fileName;
-    request.changes = FileSaver::HeaderChanged;
-    request.header = &header;
-    request.order = FileSaver::SlotOrder::FileOrder;
+    HeaderChange change(fileName);
     FileRoad road(&m_prompts);
     road.setSaverSetup([](FileSaver *saver) { saver->setFreeSpaceProbe([](const QString &) { return qint64(0); }); });
 
-    QCOMPARE(road.save(request), FileSaver::Outcome::Failed);
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::Failed);
 
     QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存失败!\n磁盘剩余空间不足，无法写入保存日志：需要 1 MB")
                                               .arg(fileName)});
     QCOMPARE(JournalFixture::contents(fileName), oldBytes);
+}
+
+// The file may be written, its folder not: the box says that the save needs
+// the folder for its journal, and why it was refused.
+void TestFileRoad::journalThatCannotBeCreatedSaysWhy()
+{
+    const QString folder = m_scratch.filePath(QStringLiteral("closed"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("closed.tmu"), GeneratorOptions::CrossHole, false, true), fileName));
+    const QByteArray oldBytes = JournalFixture::contents(fileName);
+    QVERIFY(RestrictedChild::setMode(fileName, 0666) && RestrictedChild::setMode(folder, 0555));
+
+    const QByteArray box = RestrictedChild::run([&fileName] {
+        ScriptedPrompts prompts;
+        FileRoad(&prompts).save(HeaderChange(fileName).request);
+        return prompts.boxes.join(QLatin1Char('\n')).toUtf8();
+    });
+
+    QVERIFY(RestrictedChild::setMode(folder, 0755));
+    const QString journal = RollbackJournal::journalName(fileName);
+    QCOMPARE(QString::fromUtf8(box),
+             QStringLiteral("提示|文件 %1保存失败!\n在原处保存要先在文件所在的文件夹 %2 中建立保存日志 %3"
+                            "（保存中断时用它恢复文件），但无法建立。\n原因：没有访问权限")
+                 .arg(fileName, QFileInfo(journal).absolutePath(), journal));
+    QCOMPARE(JournalFixture::contents(fileName), oldBytes);
+}
+
+void TestFileRoad::otherNamesAreToldOnceBeforeSaving_data()
+{
+    QTest::addColumn<QString>("name"); // of the file saved
+    QTest::addColumn<bool>("told");
+    QTest::newRow("its only name") << "only" << false;
+    QTest::newRow("one of two names") << "hard link" << true;
+    QTest::newRow("a symbolic link to a file of one name") << "symbolic link" << false;
+}
+
+// The journal of a save in place lies beside the name saved: opened by
+// another name after a save cut short, the file would show half the save.
+// The user hears it once, before anything is written.
+void TestFileRoad::otherNamesAreToldOnceBeforeSaving()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, told);
+    const QString folder = m_scratch.filePath(QStringLiteral("names-") + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(QDir().mkdir(folder));
+    const QString real = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("named.tmu"), GeneratorOptions::CrossHole, false, true), real));
+    QString fileName = real;
+    if (name != QLatin1String("only"))
+        fileName = folder + QStringLiteral("/other.tmu");
+    if (name == QLatin1String("hard link"))
+        QCOMPARE(::link(QFile::encodeName(real).constData(), QFile::encodeName(fileName).constData()), 0);
+    else if (name == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(real, fileName));
+    HeaderChange change(fileName);
+    FileRoad road(&m_prompts);
+    QList<int> boxesAtFirstWrite;
+    road.setSaverSetup([this, &boxesAtFirstWrite](FileSaver *saver) {
+        saver->setWriteHook([this, &boxesAtFirstWrite](int written) {
+            if (written == 0)
+                boxesAtFirstWrite << m_prompts.boxes.size();
+        });
+    });
+
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::UpdatedInPlace);
+    change.header.setProjectName(QStringLiteral("又一个工程"));
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::UpdatedInPlace);
+
+    const QStringList notice{QStringLiteral("提示|文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
+                                            "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
+                                 .arg(fileName)};
+    QCOMPARE(m_prompts.boxes, told ? notice : QStringList());
+    QCOMPARE(boxesAtFirstWrite, (QList<int>{told ? 1 : 0, told ? 1 : 0}));
 }
 
 QTEST_MAIN(TestFileRoad)

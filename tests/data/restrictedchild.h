@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ namespace RestrictedChild {
 
 constexpr uid_t OtherUser = 4242;
 
-inline QByteArray run(const std::function<QByteArray()> &work)
+// The child of root runs as user, in group alone.
+inline QByteArray run(const std::function<QByteArray()> &work, uid_t user = OtherUser, gid_t group = OtherUser)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -29,7 +31,7 @@ inline QByteArray run(const std::function<QByteArray()> &work)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0))
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
             ::_exit(2);
         const QByteArray answer = work();
         const bool sent = ::write(channel[1], answer.constData(), size_t(answer.size())) == answer.size();
@@ -46,6 +48,22 @@ inline QByteArray run(const std::function<QByteArray()> &work)
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QByteArrayLiteral("no child");
     return answer;
+}
+
+// A user of the user database other than root and his own group, of which
+// the system counts him a member; false when there is none.
+inline bool databaseUser(uid_t *user, gid_t *group)
+{
+    ::setpwent();
+    const passwd *entry = ::getpwent();
+    while (entry && entry->pw_uid == 0)
+        entry = ::getpwent();
+    if (entry) {
+        *user = entry->pw_uid;
+        *group = entry->pw_gid;
+    }
+    ::endpwent();
+    return entry;
 }
 
 inline bool setMode(const QString &path, mode_t mode)

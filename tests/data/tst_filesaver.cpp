@@ -1,3 +1,5 @@
+#include "restrictedchild.h"
+
 #include "filesaver.h"
 #include "rollbackjournal.h"
 #include "tmugenerator.h"
@@ -88,11 +90,11 @@ private slots:
     void initTestCase();
     void cutSaveLeavesOldOrNewBytes_data();
     void cutSaveLeavesOldOrNewBytes();
-    void incompleteJournalIsOnlyRemoved();
     void journalLiesBesideTheRealFile_data();
     void journalLiesBesideTheRealFile();
     void journalIsAsPrivateAsTheFile_data();
     void journalIsAsPrivateAsTheFile();
+    void groupMemberSavesAnotherUsersFile();
     void openingWaitsForTheSaveOfAnotherProgram_data();
     void openingWaitsForTheSaveOfAnotherProgram();
     void journalThatDoesNotFitFailsTheSave();
@@ -151,30 +153,6 @@ void TestFileSaver::cutSaveLeavesOldOrNewBytes()
     QVERIFY2(bytes == oldBytes || bytes == newBytes, "the file mixes old and new bytes");
     QVERIFY(!QFile::exists(RollbackJournal::journalName(fileName)));
     QVERIFY(!QFile::exists(RollbackJournal::staleName(fileName)));
-}
-
-// A journal cut before its end mark was written before the file was touched.
-void TestFileSaver::incompleteJournalIsOnlyRemoved()
-{
-    const QString fileName = generate(QStringLiteral("incomplete.tmu"));
-    const QByteArray oldBytes = contents(fileName);
-    {
-        RollbackJournal journal(fileName);
-        QVERIFY(journal.begin({{0, QByteArray(FILE_HEAD_SIZE, 'h')},
-                               {TmuLayout::groupOffset(2), QByteArray(WAVE_GROUP_SIZE, 'g')}}));
-    }
-    QFile stored(RollbackJournal::journalName(fileName));
-    QVERIFY(stored.open(QIODevice::ReadWrite));
-    QVERIFY(stored.resize(stored.size() - 1));
-    stored.close();
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.write("garbage") == 7);
-    file.close();
-
-    QCOMPARE(RollbackJournal::recover(fileName).outcome, RollbackJournal::Recovery::Discarded);
-    QCOMPARE(contents(fileName), QByteArray("garbage") + oldBytes.mid(7));
-    QVERIFY(!stored.exists());
 }
 
 void TestFileSaver::journalLiesBesideTheRealFile_data()
@@ -238,6 +216,37 @@ void TestFileSaver::journalIsAsPrivateAsTheFile()
     QCOMPARE(journal.st_uid, owner);
     QCOMPARE(journal.st_gid, group);
     QCOMPARE(RollbackJournal::recover(fileName).outcome, RollbackJournal::Recovery::NothingToApply);
+}
+
+// The journal cannot take the file's owner, but takes its group and mode: the
+// other members, who may write the file too, can apply it.
+void TestFileSaver::groupMemberSavesAnotherUsersFile()
+{
+    uid_t member = 0;
+    gid_t group = 0;
+    if (geteuid() != 0 || !RestrictedChild::databaseUser(&member, &group))
+        QSKIP("needs root and a user of the user database to save as a member of the file's group");
+    QVERIFY(RestrictedChild::setMode(m_dir.path(), 0755));
+    const QString folder = m_dir.filePath(QStringLiteral("team"));
+    QVERIFY(QDir().mkpath(folder) && RestrictedChild::setMode(folder, 0777));
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("team.tmu")), fileName));
+    const QByteArray oldBytes = contents(fileName);
+    QCOMPARE(chown(QFile::encodeName(fileName).constData(), RestrictedChild::OtherUser, group), 0);
+    QVERIFY(RestrictedChild::setMode(fileName, 0660));
+
+    const QByteArray saved = RestrictedChild::run(
+        [&fileName] { return QByteArray(cutSave(fileName, changedRecords(fileName), 3) ? "cut" : "not cut"); }, member,
+        group);
+
+    QCOMPARE(saved, QByteArray("cut"));
+    struct stat journal;
+    QCOMPARE(stat(QFile::encodeName(RollbackJournal::journalName(fileName)).constData(), &journal), 0);
+    QCOMPARE(journal.st_uid, member);
+    QCOMPARE(journal.st_gid, group);
+    QCOMPARE(int(journal.st_mode & 07777), 0660);
+    QCOMPARE(RollbackJournal::recover(fileName).outcome, RollbackJournal::Recovery::Recovered);
+    QCOMPARE(contents(fileName), oldBytes);
 }
 
 void TestFileSaver::openingWaitsForTheSaveOfAnotherProgram_data()

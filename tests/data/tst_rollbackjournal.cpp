@@ -5,6 +5,7 @@
 #include "rollbackjournal.h"
 #include "tmugenerator.h"
 #include "tmulayout.h"
+#include "writeaccess.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -67,6 +68,10 @@ private slots:
     void cutUpdateGivesTheOldBytesBack();
     void journalOfAnotherStateLeavesTheFileAlone_data();
     void journalOfAnotherStateLeavesTheFileAlone();
+    void journalOfAnotherUser_data();
+    void journalOfAnotherUser();
+    void damagedJournal_data();
+    void damagedJournal();
     void whatIsNoJournalIsLeftAlone_data();
     void whatIsNoJournalIsLeftAlone();
     void withoutWriteAccess_data();
@@ -135,6 +140,9 @@ void TestRollbackJournal::journalOfAnotherStateLeavesTheFileAlone_data()
     QTest::newRow("journal of an older format") << "older format";
     QTest::newRow("journal with a damaged old byte") << "damaged";
     QTest::newRow("file changed inside an updated range") << "changed file";
+    QTest::newRow("one-byte entries") << "one-byte entries";
+    QTest::newRow("one-byte entries, the journal cut further on") << "one-byte entries, cut";
+    QTest::newRow("an entry over two records") << "two records";
 }
 
 // The file is as the test left it, the journal is kept aside, the file opens.
@@ -167,6 +175,19 @@ void TestRollbackJournal::journalOfAnotherStateLeavesTheFileAlone()
         const QByteArray stored = contents(journalName);
         // The last old byte, before the end mark.
         QVERIFY(overwrite(journalName, stored.size() - 17, QByteArray(1, char(stored.at(stored.size() - 17) ^ 1))));
+    } else if (journal.startsWith(QLatin1String("one-byte entries"))) {
+        const qint64 at = TmuLayout::groupOffset(1) + 100;
+        const QVector<Range> bytes{update.first(),
+                                   {at, changed(oldBytes.mid(int(at), 1))},
+                                   {at + 1, changed(oldBytes.mid(int(at) + 1, 1))}};
+        const bool cut = journal.endsWith(QLatin1String("cut"));
+        QVERIFY(cutUpdate(fileName, bytes, cut ? 0 : 3));
+        // Without its end mark and the last old byte.
+        if (cut)
+            QVERIFY(QFile(journalName).resize(contents(journalName).size() - 17));
+    } else if (journal == QLatin1String("two records")) {
+        const qint64 at = TmuLayout::groupOffset(1);
+        QVERIFY(cutUpdate(fileName, {update.first(), {at, changed(oldBytes.mid(int(at), 2 * WAVE_GROUP_SIZE))}}, 2));
     } else {
         QVERIFY(cutUpdate(fileName, update, 3));
         QVERIFY(overwrite(fileName, TmuLayout::groupOffset(1) + 100, "?"));
@@ -183,6 +204,107 @@ void TestRollbackJournal::journalOfAnotherStateLeavesTheFileAlone()
     QCOMPARE(contents(report.keptAs), journalBytes);
     FileOperation opened;
     QVERIFY(opened.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr));
+}
+
+void TestRollbackJournal::journalOfAnotherUser_data()
+{
+    QTest::addColumn<QString>("owner"); // of the journal
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("the file's owner") << "owner" << 0644 << true;
+    QTest::newRow("group member, the group may write") << "member" << 0664 << true;
+    QTest::newRow("group member, the group may not write") << "member" << 0646 << false;
+    QTest::newRow("other user without write") << "other" << 0664 << false;
+    QTest::newRow("other user, others may write") << "other" << 0646 << true;
+}
+
+// A save cut short, its journal then given to the user of the row: only a
+// journal whose owner may write the file is applied. Another user's journal
+// could give the file any bytes he chose.
+void TestRollbackJournal::journalOfAnotherUser()
+{
+    QFETCH(QString, owner);
+    QFETCH(int, fileMode);
+    QFETCH(bool, applied);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give files to other users");
+    // A user of the database is the member of the file's group; the owner
+    // and the other user are numbers it does not know.
+    uid_t memberUid = 0;
+    gid_t group = 0;
+    if (!RestrictedChild::databaseUser(&memberUid, &group))
+        QSKIP("no user other than root in the user database");
+    constexpr uid_t fileOwner = RestrictedChild::OtherUser;
+    constexpr uid_t otherUser = RestrictedChild::OtherUser + 2;
+    const uid_t journalOwner = owner == QLatin1String("owner") ? fileOwner
+                               : owner == QLatin1String("member") ? memberUid
+                                                                  : otherUser;
+    const QString fileName = generate(QStringLiteral("shared.tmu"));
+    const QByteArray oldBytes = contents(fileName);
+    QVERIFY(cutUpdate(fileName, updateOf(oldBytes, PointCount), 3));
+    const QByteArray before = contents(fileName);
+    const QString journalName = RollbackJournal::journalName(fileName);
+    QCOMPARE(::chown(QFile::encodeName(fileName).constData(), fileOwner, group), 0);
+    QVERIFY(RestrictedChild::setMode(fileName, mode_t(fileMode)));
+    QCOMPARE(::chown(QFile::encodeName(journalName).constData(), journalOwner, journalOwner), 0);
+
+    const RollbackJournal::Report report = RollbackJournal::recover(fileName);
+
+    QCOMPARE(report.outcome, applied ? Recovery::Recovered : Recovery::SetAside);
+    QCOMPARE(contents(fileName), applied ? oldBytes : before);
+    QVERIFY(!QFile::exists(journalName));
+    QCOMPARE(QFile::exists(RollbackJournal::staleName(fileName)), !applied);
+    if (!applied) {
+        QCOMPARE(report.unusable, RollbackJournal::Unusable::OtherUser);
+        QCOMPARE(report.journalOwner, WriteAccess::user(journalOwner).name);
+        QFile::remove(RollbackJournal::staleName(fileName));
+    }
+}
+
+void TestRollbackJournal::damagedJournal_data()
+{
+    QTest::addColumn<int>("written"); // ranges of the update already in place
+    QTest::addColumn<bool>("garbled"); // the header's first bytes are neither old nor new
+    QTest::addColumn<int>("cut");     // bytes cut off the journal's end, -1: every byte
+    QTest::addColumn<bool>("removed");
+    // The end mark is 16 bytes; the last old bytes are those of an analysis record.
+    QTest::newRow("without its end mark, file untouched") << 0 << false << 16 << true;
+    QTest::newRow("cut inside its last entry, file untouched") << 0 << false << 1000 << true;
+    QTest::newRow("empty, file untouched") << 0 << false << -1 << true;
+    QTest::newRow("without its end mark, header written") << 1 << false << 16 << false;
+    QTest::newRow("cut inside its last entry, a record written") << 2 << false << 1000 << false;
+    QTest::newRow("without its end mark, file changed otherwise") << 0 << true << 16 << false;
+}
+
+// A journal cut before its end mark was cut before the file was touched only
+// when every piece it names holds its old bytes; otherwise the file holds
+// something the journal cannot undo, and the journal is kept.
+void TestRollbackJournal::damagedJournal()
+{
+    QFETCH(int, written);
+    QFETCH(bool, garbled);
+    QFETCH(int, cut);
+    QFETCH(bool, removed);
+    const QString fileName = generate(QStringLiteral("damaged.tmu"));
+    QVERIFY(cutUpdate(fileName, updateOf(contents(fileName), PointCount), written));
+    if (garbled)
+        QVERIFY(overwrite(fileName, 0, "garbage"));
+    const QString journalName = RollbackJournal::journalName(fileName);
+    QFile journal(journalName);
+    QVERIFY(journal.resize(cut < 0 ? 0 : journal.size() - cut));
+    const QByteArray before = contents(fileName);
+    const QByteArray journalBytes = contents(journalName);
+
+    const RollbackJournal::Report report = RollbackJournal::recover(fileName);
+
+    QCOMPARE(report.outcome, removed ? Recovery::Discarded : Recovery::SetAside);
+    QCOMPARE(contents(fileName), before);
+    QVERIFY(!QFile::exists(journalName));
+    if (!removed) {
+        QCOMPARE(report.unusable, RollbackJournal::Unusable::CutAfterWriting);
+        QCOMPARE(contents(RollbackJournal::staleName(fileName)), journalBytes);
+        QFile::remove(RollbackJournal::staleName(fileName));
+    }
 }
 
 void TestRollbackJournal::whatIsNoJournalIsLeftAlone_data()
