@@ -17,10 +17,16 @@ QString distanceText(const WaveAnalyzeInfo &point, int channel)
 
 } // namespace
 
+// Vp comes from the times of both channels.
+float singleHoleReceiverSpeed(const WaveAnalyzeInfo &point)
+{
+    return point.isClearedIn(1) ? NO_VALUE_F : point.shownResult(0, QuantityReceiverSpeed);
+}
+
 float singleHoleTimeDifference(const WaveAnalyzeInfo &point)
 {
-    const float t1 = point.sectionResult[0][QuantityTime];
-    const float t2 = point.sectionResult[1][QuantityTime];
+    const float t1 = point.shownResult(0, QuantityTime);
+    const float t2 = point.shownResult(1, QuantityTime);
     if (t1 == NO_VALUE_F || t2 == NO_VALUE_F)
         return NO_VALUE_F;
     return std::fabs(t1 - t2);
@@ -30,11 +36,11 @@ QStringList singleHoleRow(const WaveAnalyzeInfo &point)
 {
     return {QString::number(point.depth / MillimetresPerMetre, 'f', 2),
             distanceText(point, 0),
-            valueText(point.sectionResult[0][QuantityTime], 1),
+            valueText(point.shownResult(0, QuantityTime), 1),
             distanceText(point, 1),
-            valueText(point.sectionResult[1][QuantityTime], 1),
+            valueText(point.shownResult(1, QuantityTime), 1),
             valueText(singleHoleTimeDifference(point), 1),
-            valueText(point.sectionResult[0][QuantityReceiverSpeed], 3, MetresPerKilometre)};
+            valueText(singleHoleReceiverSpeed(point), 3, MetresPerKilometre)};
 }
 
 QVector<QStringList> singleHoleRows(const QList<WaveAnalyzeInfoPtr> &points)

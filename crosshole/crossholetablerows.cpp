@@ -4,31 +4,27 @@
 
 #include <algorithm>
 
-namespace {
-
-float result(const WaveAnalyzeInfo &point, int section, SectionQuantity quantity)
-{
-    return point.sectionResult[section][quantity];
-}
-
-} // namespace
-
 bool operator==(const CrossHoleRowValues &a, const CrossHoleRowValues &b)
 {
     return a.depth == b.depth && a.tubeDistance == b.tubeDistance && a.time == b.time && a.speed == b.speed
            && a.amplitude == b.amplitude && a.frequency == b.frequency && a.psd == b.psd;
 }
 
+// A cleared point shows its depth and tube distance only.
 CrossHoleRowValues crossHoleRowValues(const WaveAnalyzeInfo &point, int section)
 {
     CrossHoleRowValues values;
     values.depth = point.depth;
     values.tubeDistance = qint64(point.holeDistance[section]) - point.holeDistanceAmend[section];
-    values.time = result(point, section, QuantityTime);
-    values.speed = result(point, section, QuantitySpeed);
-    values.amplitude = result(point, section, QuantityAmplitude);
-    values.frequency = result(point, section, QuantityFrequency);
-    values.psd = result(point, section, QuantityPsd);
+    const bool cleared = point.isClearedIn(section);
+    const auto shown = [&point, section, cleared](SectionQuantity quantity) {
+        return cleared ? NO_VALUE_F : point.sectionResult[section][quantity];
+    };
+    values.time = shown(QuantityTime);
+    values.speed = shown(QuantitySpeed);
+    values.amplitude = shown(QuantityAmplitude);
+    values.frequency = shown(QuantityFrequency);
+    values.psd = shown(QuantityPsd);
     return values;
 }
 
@@ -71,5 +67,5 @@ void buildCrossHoleTable(const QList<WaveAnalyzeInfoPtr> &points, const FileHead
 QString crossHoleEditableCellText(const WaveAnalyzeInfo &point, int section, int column)
 {
     const SectionQuantity quantity = column == TimeColumn ? QuantityTime : QuantityAmplitude;
-    return valueText(result(point, section, quantity), 1);
+    return valueText(point.shownResult(section, quantity), 1);
 }

@@ -163,11 +163,11 @@ void HvrAnalysisInfoWidget::refreshPointTexts()
             label->clear();
         return;
     }
-    const float *results = point->sectionResult[s];
     m_pLabelRealDepth->setText(QString::asprintf("H: %.2fm", point->depth / 1000.0));
-    m_pLabelRealTime->setText(pointValueText("T: ", results[QuantityTime], 1, QStringLiteral("μs")));
-    m_pLabelRealSpeed->setText(pointValueText("V: ", results[QuantitySpeed], 3, QStringLiteral("km/s"), 1000.0));
-    m_pLabelRealAmp->setText(pointValueText("A: ", results[QuantityAmplitude], 1, QStringLiteral("dB")));
+    m_pLabelRealTime->setText(pointValueText("T: ", point->shownResult(s, QuantityTime), 1, QStringLiteral("μs")));
+    m_pLabelRealSpeed->setText(
+        pointValueText("V: ", point->shownResult(s, QuantitySpeed), 3, QStringLiteral("km/s"), 1000.0));
+    m_pLabelRealAmp->setText(pointValueText("A: ", point->shownResult(s, QuantityAmplitude), 1, QStringLiteral("dB")));
 }
 
 void HvrAnalysisInfoWidget::refreshStatisticsTexts()

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -123,6 +124,19 @@ void WaveAnalyzeInfo::initStrength()
 int WaveAnalyzeInfo::usableSampleCount() const
 {
     return qBound(0, sampleCount, MAX_WAVE_SAMPLES);
+}
+
+bool WaveAnalyzeInfo::isClearedIn(int section) const
+{
+    if (section < 0 || section >= MAX_SECTIONS || sectionSkip[section] == 0)
+        return false;
+    const qint16 *samples = wave[section];
+    return std::all_of(samples, samples + MAX_WAVE_SAMPLES, [](qint16 sample) { return sample == 0; });
+}
+
+float WaveAnalyzeInfo::shownResult(int section, SectionQuantity quantity) const
+{
+    return isClearedIn(section) ? NO_VALUE_F : sectionResult[section][quantity];
 }
 
 qint32 WaveAnalyzeInfo::pointPresent(int point) const

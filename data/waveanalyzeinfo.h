@@ -50,6 +50,14 @@ struct WaveAnalyzeInfo
     int usableSectionCount() const { return ::usableSectionCount(sectionCount); }
     int usableSampleCount() const;
 
+    // Whether the point was cleared in section (Edit > Clear): it takes no
+    // part in the section and holds no wave there, so its results there,
+    // the zeros the clear left, are no measurements.
+    bool isClearedIn(int section) const;
+    // A result of section as tables and panels show it: the no-value mark
+    // where the point was cleared, else the stored value.
+    float shownResult(int section, SectionQuantity quantity) const;
+
     // Strength reading; point is 0..2 (0..5 where the record has six slots),
     // reading 0..15. Out-of-range indices read as zero and are not written.
     qint32 pointPresent(int point) const;

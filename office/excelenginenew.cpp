@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <numeric>
 
 namespace {
 
@@ -20,14 +21,22 @@ constexpr int MaxSheetNameLength = 31;
 constexpr double MaxColumnWidth = 255.0;
 // Room beside the text, in characters.
 constexpr double ColumnPadding = 2.0;
-// Printing: A4 (9 in the workbook's numbering), the page width inside
+// Printing: A4 (9 in the workbook's numbering), the page widths inside
 // libxlsxwriter's default side margins (0.7 in each), and how wide a column
-// is in pixels at 96 dpi: 7 per character of the default font and 5 more.
+// is in pixels at 96 dpi: 7 per character of the default font (Calibri
+// 11 pt) and 5 more.
 constexpr uint8_t A4Paper = 9;
 constexpr double PortraitPrintWidthPx = (8.27 - 2 * 0.7) * 96;
+constexpr double LandscapePrintWidthPx = (11.69 - 2 * 0.7) * 96;
 constexpr double PixelsPerCharacter = 7.0;
 constexpr double ColumnFramePx = 5.0;
 constexpr double DefaultColumnWidth = 8.43;
+// No text is printed under 6 pt of the 11 pt font. A reader without Calibri
+// draws the columns in a font of its own, as wide as DejaVu Sans, whose
+// digits take 9.33 pixels, and shrinks them as much more to fit a page: the
+// smallest scale holds for columns that wide.
+constexpr double SmallestPrintScale = 6.0 / 11.0;
+constexpr double WidestPixelsPerCharacter = 9.33;
 
 bool isWide(QChar c)
 {
@@ -43,6 +52,25 @@ double displayWidth(const QString &text)
     for (const QChar c : text)
         width += isWide(c) ? 2 : 1;
     return width;
+}
+
+// How many landscape pages wide columns of widthsPx take at the smallest
+// scale: a page takes them from left to right, each further page beginning
+// with the first column again; a column wider than a page takes one of its
+// own.
+int pagesWide(const QVector<double> &widthsPx)
+{
+    const double room = LandscapePrintWidthPx / SmallestPrintScale;
+    int pages = 1;
+    double used = 0;
+    for (const double width : widthsPx) {
+        if (used > 0 && used + width > room) {
+            ++pages;
+            used = widthsPx.first();
+        }
+        used += width;
+    }
+    return pages;
 }
 
 // Writes through libxlsxwriter and remembers the first failure.
@@ -78,14 +106,16 @@ public:
         check(worksheet_set_column(m_sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr));
     }
 
-    // Printed on A4, all columns on the width of a page, turned to landscape
-    // when they are wider than a portrait page, the title row on every page.
-    void setPrintLayout(double columnsWidthPx)
+    // Printed on A4, the columns fitted to pagesWide pages, the title row on
+    // every page and, on more than one page wide, the first column too.
+    void setPrintLayout(bool landscape, int pagesWide)
     {
         worksheet_set_paper(m_sheet, A4Paper);
-        worksheet_fit_to_pages(m_sheet, 1, 0);
-        if (columnsWidthPx > PortraitPrintWidthPx)
+        worksheet_fit_to_pages(m_sheet, uint16_t(pagesWide), 0);
+        if (landscape)
             worksheet_set_landscape(m_sheet);
+        if (pagesWide > 1)
+            check(worksheet_repeat_columns(m_sheet, 0, 0));
         check(worksheet_repeat_rows(m_sheet, 0, 0));
     }
 
@@ -249,7 +279,9 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
             if (m_columnWidths.at(c) > 0)
                 writer.setWidth(c, m_columnWidths.at(c));
         }
-        writer.setPrintLayout(printedWidthPx());
+        const QVector<double> widths = printedWidthsPx(PixelsPerCharacter);
+        const bool landscape = std::accumulate(widths.cbegin(), widths.cend(), 0.0) > PortraitPrintWidthPx;
+        writer.setPrintLayout(landscape, landscape ? pagesWide(printedWidthsPx(WidestPixelsPerCharacter)) : 1);
         result = writer.error();
     }
     // A file the library cannot write leaves the system's reason in errno.
@@ -271,17 +303,17 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
     return AtomicFileWrite::write(path, written.readAll(), error);
 }
 
-double ExcelEngineNew::printedWidthPx() const
+QVector<double> ExcelEngineNew::printedWidthsPx(double pixelsPerCharacter) const
 {
     int columns = m_titles.size();
     for (const QStringList &row : m_rows)
         columns = std::max(columns, int(row.size()));
-    double width = 0;
+    QVector<double> widths;
     for (int c = 0; c < columns; ++c) {
         const double characters = m_columnWidths.value(c) > 0 ? m_columnWidths.at(c) : DefaultColumnWidth;
-        width += characters * PixelsPerCharacter + ColumnFramePx;
+        widths.append(characters * pixelsPerCharacter + ColumnFramePx);
     }
-    return width;
+    return widths;
 }
 
 QString ExcelEngineNew::columnLetters(int n)

@@ -13,8 +13,11 @@
 // an .xlsx file under the file name, whatever its extension, when saved.
 // No office application is involved.
 //
-// When printed, the sheet fits the width of an A4 page, landscape where its
-// columns are wider than a portrait page, with the title row on every page.
+// When printed, on A4, the sheet fits the width of a page, landscape where
+// its columns are wider than a portrait page, with the title row on every
+// page; where that would print its text under 6 pt, it spreads over as few
+// landscape pages wide as keep the text at 6 pt, the first column printed on
+// every page.
 //
 // Cells are handed in as texts. A text that is a whole number in the C locale
 // ("12", "-100.0", "3.142") is stored as a number shown with the same
@@ -67,8 +70,9 @@ private:
     // An empty workbook whose sheet 1 is current, or none.
     void resetWorkbook(bool open);
     bool writeWorkbook(const QString &path, QString *error) const;
-    // The width of the used columns on paper, in pixels at 96 dpi.
-    double printedWidthPx() const;
+    // The widths of the used columns on paper, in pixels at 96 dpi, in a
+    // font whose characters take pixelsPerCharacter.
+    QVector<double> printedWidthsPx(double pixelsPerCharacter) const;
 
     QString m_fileName;
     bool m_createdNew = false;

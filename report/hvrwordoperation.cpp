@@ -681,8 +681,13 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     pageRows(rowsPerPage, pageIndex, pageCount, &begin, &end);
     for (int i = begin; i < end; ++i) {
         const WaveAnalyzeInfo &point = *m_pointList.at(i);
-        const float *result = point.sectionResult[section];
         m_cells.depth << QString::number(point.depth / 1000.0f, 'f', 2);
+        if (point.isClearedIn(section)) {
+            for (QStringList *values : {&m_cells.speed, &m_cells.amp, &m_cells.time, &m_cells.psd})
+                values->append(QString());
+            continue;
+        }
+        const float *result = point.sectionResult[section];
         m_cells.speed << valueText(result[QuantitySpeed], 3, 1000.0);
         m_cells.amp << valueText(result[QuantityAmplitude], 1);
         m_cells.time << valueText(result[QuantityTime], 1);

@@ -3,6 +3,7 @@
 #include "hvrwordoperation.h"
 #include "openfile.h"
 #include "pdffilecheck.h"
+#include "pdffileprinter.h"
 #include "printerpreviewdialog.h"
 #include "printersetupdialog.h"
 #include "progressdialog.h"
@@ -83,7 +84,9 @@ void PrinterOperation::connectSignals()
         && connect(setup, SIGNAL(printCtrlParamsChanged()), this, SLOT(onPrintCtrlParamsChanged()))
         && connect(m_pPreviewDialog.get(), SIGNAL(progressPrompt(int)), this, SLOT(onProgressPrompt(int)))
         && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobSucceeded, this, &PrinterOperation::onJobSucceeded)
-        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobFailed, this, &PrinterOperation::onJobFailed);
+        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobFailed, this, &PrinterOperation::onJobFailed)
+        && connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::printToFileRequested, this,
+                   &PrinterOperation::printToFile);
     Q_ASSERT(connected);
     Q_UNUSED(connected)
 }
@@ -300,26 +303,37 @@ void PrinterOperation::onPrintCilcked()
 }
 
 // The PDF file is written beside the target and takes its place only once
-// it is whole: a print cut short (a full disk) leaves the old file.
+// it is whole: a print cut short (a full disk) leaves the old file. The box
+// that says so shows once the staged file is gone.
 void PrinterOperation::printToFile(const QString &target)
+{
+    QString error;
+    if (printStaged(target, &error) == PrinterPreviewDialog::PrintOutcome::Failed)
+        showPrintFailure(target, error);
+}
+
+// The file is written by a printer of its own, made from the one the user
+// set up (see pdffileprinter.h).
+PrinterPreviewDialog::PrintOutcome PrinterOperation::printStaged(const QString &target, QString *error)
 {
     StagedFile staged(target);
     if (!staged.open()) {
-        showPrintFailure(target, staged.errorString());
-        return;
+        *error = staged.errorString();
+        return PrinterPreviewDialog::PrintOutcome::Failed;
     }
-    m_pPrinter->setOutputFileName(staged.temporaryPath());
-    const PrinterPreviewDialog::PrintOutcome outcome = m_pPreviewDialog->printReport(m_pPrinter.get());
-    m_pPrinter->setOutputFileName(target);
+    const std::unique_ptr<QPrinter> printer = PdfFilePrinter::like(*m_pPrinter, staged.temporaryPath());
+    const PrinterPreviewDialog::PrintOutcome outcome = m_pPreviewDialog->printReport(printer.get());
     if (outcome == PrinterPreviewDialog::PrintOutcome::NothingToPrint)
-        return;
+        return outcome;
     if (outcome == PrinterPreviewDialog::PrintOutcome::Printed && PdfFileCheck::isComplete(staged.temporaryPath())) {
-        if (!staged.commit())
-            showPrintFailure(target, staged.errorString());
-        return;
+        if (staged.commit())
+            return outcome;
+        *error = staged.errorString();
+        return PrinterPreviewDialog::PrintOutcome::Failed;
     }
     qDebug("打印输出文件不完整 ... %s", qPrintable(target));
-    showPrintFailure(target, WriteFailure::probableCause(staged.temporaryPath()));
+    *error = WriteFailure::probableCause(staged.temporaryPath());
+    return PrinterPreviewDialog::PrintOutcome::Failed;
 }
 
 void PrinterOperation::showPrintFailure(const QString &target, const QString &error)

@@ -2,6 +2,7 @@
 #define PRINTEROPERATION_H
 
 #include "fileheader.h"
+#include "printerpreviewdialog.h"
 #include "reportjob.h"
 #include "waveanalyzeinfo.h"
 
@@ -13,7 +14,6 @@
 #include <memory>
 
 class OpenFile;
-class PrinterPreviewDialog;
 class PrinterSetupDialog;
 class ProgressDialog;
 class QPrinter;
@@ -101,6 +101,9 @@ private:
     void onJobSucceeded(const ReportJob &job);
     void onJobFailed(const ReportJob &job, const QString &error);
     void printToFile(const QString &target);
+    // Prints to target through a staged file, gone when this returns; the
+    // reason of a failure goes to *error.
+    PrinterPreviewDialog::PrintOutcome printStaged(const QString &target, QString *error);
     // A box; target is the file printed to, empty for a printer.
     void showPrintFailure(const QString &target, const QString &error);
 

@@ -11,6 +11,7 @@
 #include "reportprompts.h"
 
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QScreen>
@@ -279,9 +280,16 @@ void PrinterPreviewDialog::showPrintPreview()
     m_prompts->run(&preview);
 }
 
+// The preview paints its pages through a preview engine of the printer; its
+// print button paints onto the printer itself.
 void PrinterPreviewDialog::drawPrintPreview(QPrinter *printer)
 {
-    printReport(printer);
+    const bool pdfFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()
+                         && printer->paintEngine()->type() == QPaintEngine::Pdf;
+    if (pdfFile)
+        emit printToFileRequested(printer->outputFileName());
+    else
+        printReport(printer);
 }
 
 // Strength files end at the empty point list: their records are no points.

@@ -100,6 +100,9 @@ signals:
     // A job that failed met this error of the system (see writefailure.h);
     // it comes after the job's failure code.
     void jobFailed(const ReportJob &job, const QString &error);
+    // The preview's print button chose the PDF file target: it is printed
+    // the way every print to a file goes, not here.
+    void printToFileRequested(const QString &target);
 
 public slots:
     void drawPrintPreview(QPrinter *printer);

@@ -107,17 +107,17 @@ void DkAnalysisInfoWidget::updateLabels()
         m_pLabelSectionName->setText(tr("CH1") + sectionPair(header->channelSection(0)) + tr("/CH2")
                                      + sectionPair(header->channelSection(1)));
     }
-    const auto &result = point->sectionResult;
     for (int ch = 0; ch < 2; ++ch) {
         m_pLabelRealDepth[ch]->setText(QString::asprintf("H%d: %.2f", ch + 1, point->depth / 1000.0));
         m_pLabelRealDistance[ch]->setText(QString::asprintf("L%d: %d", ch + 1, int(point->holeDistance[ch])));
-        m_pLabelRealTime[ch]->setText(QStringLiteral("T%1: ").arg(ch + 1) + valueText(result[ch][2], 1));
+        const float time = point->shownResult(ch, QuantityTime);
+        m_pLabelRealTime[ch]->setText(QStringLiteral("T%1: ").arg(ch + 1) + valueText(time, 1));
         // A speed only where the channel has a time.
-        const float speed = result[ch][2] > 0 ? result[ch][1] : NO_VALUE_F;
+        const float speed = time > 0 ? point->sectionResult[ch][QuantitySpeed] : NO_VALUE_F;
         m_pLabelRealSpeed[ch]->setText(QStringLiteral("V%1: ").arg(ch + 1) + valueText(speed, 3, 1000.0));
     }
     m_pLabelRealDistanceDiff->setText(
         QString::asprintf("Ld: %d", std::abs(int(point->holeDistance[0]) - int(point->holeDistance[1]))));
     m_pLabelRealTimeDiff->setText(QStringLiteral("Td: ") + valueText(singleHoleTimeDifference(*point), 1));
-    m_pLabelRealSpeedDiff->setText(QStringLiteral("Vp: ") + valueText(result[0][6], 3, 1000.0));
+    m_pLabelRealSpeedDiff->setText(QStringLiteral("Vp: ") + valueText(singleHoleReceiverSpeed(*point), 3, 1000.0));
 }

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 // The curve widget at 206 x 460 has a plot of 200 x 400 pixels at (0, 30).
@@ -423,6 +425,18 @@ void TestHvrCurveWidget::infoShowsPointAndSection()
     QVERIFY(info.findChild<QLabel *>("labelSectionName")->alignment() == Qt::AlignCenter);
     QVERIFY(info.styleSheet().contains(QStringLiteral("\"Microsoft YaHei\"")));
     QCOMPARE(info.findChildren<QLabel *>().size(), 19);
+
+    // A cleared point keeps zeros and no wave: it shows no values.
+    WaveAnalyzeInfo &cleared = *m_points.at(2);
+    std::memset(cleared.wave[section], 0, sizeof(cleared.wave[section]));
+    std::memset(cleared.sectionResult[section], 0, sizeof(cleared.sectionResult[section]));
+    cleared.sectionSkip[section] = 1;
+    info.setFocusWaveIndex(1);
+    info.setFocusWaveIndex(2);
+    info.grab();
+    QCOMPARE(text("labelRealTime"), QStringLiteral("T: "));
+    QCOMPARE(text("labelRealAmp"), QStringLiteral("A: "));
+    QCOMPARE(text("labelRealDepth"), QStringLiteral("H: 12.34m"));
 }
 
 void TestHvrCurveWidget::infoWithoutDataKeepsItsTexts()

@@ -1,6 +1,7 @@
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "hvrdatatablewidget.h"
+#include "pointlistedit.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -20,6 +21,7 @@ WaveAnalyzeInfoPtr makePoint(int depthMm, float speed, float amplitude)
     point->sectionResult[section][QuantityAmplitude] = amplitude;
     point->sectionResult[section][QuantityFrequency] = 35300.0f;
     point->sectionResult[section][QuantityPsd] = 1.234f;
+    point->wave[section][40] = 1200;
     return point;
 }
 
@@ -50,6 +52,7 @@ private slots:
     void editsOfSkippedPointsAreRefused();
     void focusWithinSectionOnlySelects();
     void emptyListKeepsTheTable();
+    void clearedPointShowsNoValues();
 
 private:
     void load(const QList<WaveAnalyzeInfoPtr> &points);
@@ -198,6 +201,34 @@ void TestHvrDataTableWidget::emptyListKeepsTheTable()
     m_view->clearData();
     QCOMPARE(m_table->rowCount(), 0);
     QVERIFY(m_view->isEmpty());
+}
+
+// A cleared point has no wave: its values are no measurements and show as
+// empty cells, unmarked, as values never computed do; what it stores stays.
+void TestHvrDataTableWidget::clearedPointShowsNoValues()
+{
+    PointLists lists;
+    for (int depth : {1000, 2000, 3000}) {
+        lists.points << makePoint(depth, 3000.0f, 80.0f);
+        lists.groups << WaveGroupPtr::create();
+    }
+    clearPointWaves(&lists, 1, 1);
+    load(lists.points);
+
+    const QStringList cleared{"2.00", "780", "", "", "", "", ""};
+    const QStringList measured{"3.00", "780", "231.4", "3.000", "80.0", "35.3", "1.23"};
+    for (int column = 0; column < cleared.size(); ++column) {
+        QCOMPARE(cell(1, column)->text(), cleared.at(column));
+        QCOMPARE(cell(2, column)->text(), measured.at(column));
+    }
+    QVERIFY(cell(1, 3)->background().color() != QColor(Qt::red));
+    QVERIFY(cell(2, 3)->background().color() == QColor(Qt::red));
+    QCOMPARE(lists.points.at(1)->sectionResult[section][QuantitySpeed], 0.0f);
+
+    // Its refused edit shows the empty cell again.
+    m_table->setCurrentCell(1, 2);
+    cell(1, 2)->setData(Qt::EditRole, QStringLiteral("55.5"));
+    QCOMPARE(cell(1, 2)->text(), QString());
 }
 
 QTEST_MAIN(TestHvrDataTableWidget)

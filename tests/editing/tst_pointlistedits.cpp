@@ -37,6 +37,8 @@ private slots:
     void undoStepsRestoreEverySection_data();
     void undoStepsRestoreEverySection();
     void sectionPasteReplacesTheDestinationWaves();
+    void clearedPointsStayOutOfTheStatistics_data();
+    void clearedPointsStayOutOfTheStatistics();
 
 private:
     // A raw file: opening evaluates every point, so each stored result is one
@@ -386,6 +388,49 @@ void TestPointListEdits::sectionPasteReplacesTheDestinationWaves()
     m_bench->undoStack.redo();
     QCOMPARE(wavesOf(2), source);
     QCOMPARE(wavesOf(0), source);
+}
+
+void TestPointListEdits::clearedPointsStayOutOfTheStatistics_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
+}
+
+// Cleared points take no part in any section: speed, time, amplitude and
+// frequency statistics are those of the file without them, the point after
+// them has no PSD, and the cleared points keep the zeros Clear stores.
+void TestPointListEdits::clearedPointsStayOutOfTheStatistics()
+{
+    QFETCH(int, kind);
+    const QString fileName = generate(GeneratorOptions::Kind(kind));
+    open(fileName, GeneratorOptions::Kind(kind));
+    select(3, 5);
+    run("delete up");
+    const FileHeader withoutThem = *m_bench->header;
+    open(fileName, GeneratorOptions::Kind(kind));
+    select(3, 5);
+    run("clear");
+
+    const FileHeader &header = *m_bench->header;
+    const int sections = kind == GeneratorOptions::SingleHole ? 2 : header.sectionCount();
+    for (int s = 0; s < sections; ++s) {
+        for (int q : {QuantitySpeed, QuantityTime, QuantityAmplitude, QuantityFrequency}) {
+            const QuantityStats cleared = header.quantityStats(s, q);
+            const QuantityStats deleted = withoutThem.quantityStats(s, q);
+            const QString where = QStringLiteral("section %1, quantity %2").arg(s).arg(q);
+            QVERIFY2(cleared.mean == deleted.mean && cleared.critical == deleted.critical
+                         && cleared.sd == deleted.sd && cleared.min == deleted.min && cleared.max == deleted.max,
+                     qPrintable(where));
+        }
+        QCOMPARE(m_bench->file()->pointAt(6)->sectionResult[s][QuantityPsd], 0.0f);
+        for (int i = 3; i <= 5; ++i) {
+            const WaveAnalyzeInfo &point = *m_bench->file()->pointAt(i);
+            QCOMPARE(point.sectionSkip[s], quint8(1));
+            for (float value : point.sectionResult[s])
+                QCOMPARE(value, 0.0f);
+        }
+    }
 }
 
 QTEST_MAIN(TestPointListEdits)

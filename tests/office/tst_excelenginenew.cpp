@@ -174,16 +174,22 @@ void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<QString>("orientation");
-    QTest::newRow("narrow: portrait") << 8 << "portrait";
-    QTest::newRow("wider than a portrait page: landscape") << 34 << "landscape";
+    QTest::addColumn<int>("pagesWide");
+    QTest::newRow("narrow: portrait") << 8 << "portrait" << 1;
+    QTest::newRow("wider than a portrait page: landscape") << 14 << "landscape" << 1;
+    QTest::newRow("one page would shrink the text under 6 pt") << 24 << "landscape" << 2;
+    QTest::newRow("34 columns") << 34 << "landscape" << 2;
 }
 
-// Fitted to one page width, as many pages long as it takes, on A4, with the
-// title row printed on every page.
+// On A4, as many pages long as it takes, the title row on every page, and
+// never under 6 pt: fitted to one page width while that keeps the text at 6
+// pt even in a font wider than the workbook's own; otherwise on as few pages
+// wide as keep it there, the first column printed on every page.
 void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth()
 {
     QFETCH(int, columns);
     QFETCH(QString, orientation);
+    QFETCH(int, pagesWide);
     const QString path = m_dir.filePath(QStringLiteral("print%1.xlsx").arg(columns));
     ExcelEngineNew engine;
     engine.setFileName(path);
@@ -209,12 +215,12 @@ void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth()
     QCOMPARE(fit.attribute("fitToPage"), QString("1"));
     const QDomElement setup = sheet.elementsByTagName("pageSetup").at(0).toElement();
     QCOMPARE(setup.attribute("paperSize"), QString("9"));
-    QCOMPARE(setup.attribute("fitToWidth", "1"), QString("1"));
+    QCOMPARE(setup.attribute("fitToWidth", "1"), QString::number(pagesWide));
     QCOMPARE(setup.attribute("fitToHeight"), QString("0"));
     QCOMPARE(setup.attribute("orientation"), orientation);
     const QDomElement titlesName = package.xml("xl/workbook.xml").elementsByTagName("definedName").at(0).toElement();
     QCOMPARE(titlesName.attribute("name"), QString("_xlnm.Print_Titles"));
-    QCOMPARE(titlesName.text(), QString("'ZK-7'!$1:$1"));
+    QCOMPARE(titlesName.text(), QString(pagesWide == 1 ? "'ZK-7'!$1:$1" : "'ZK-7'!$A:$A,'ZK-7'!$1:$1"));
 }
 
 void TestExcelEngineNew::failedSaveLeavesNoFile()

@@ -35,6 +35,12 @@ public:
             onDialog(dialog);
         return QDialog::Rejected;
     }
+    void message(Tone tone, const QString &title, const QString &text, const QString &buttonText) override
+    {
+        if (onMessage)
+            onMessage();
+        AnsweringPrompts::message(tone, title, text, buttonText);
+    }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);
@@ -58,6 +64,8 @@ public:
     QString printPdf;
     bool desktopAnswers = true;
     std::function<void(QDialog *)> onDialog;
+    // Runs while a box shows, before it is answered.
+    std::function<void()> onMessage;
 
     int printDialogs = 0;
     QStringList dialogs;

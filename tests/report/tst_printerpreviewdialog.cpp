@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "hvrwordoperation.h"
 #include "pageimageoutput.h"
+#include "pdffilecheck.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
 #include "recordingprompts.h"
@@ -85,6 +86,8 @@ private slots:
     void printsTheSelectedPages();
     void printToFileReplacesTheFileOnlyWhenWhole_data();
     void printToFileReplacesTheFileOnlyWhenWhole();
+    void aFailedPrintLeavesNothingToTheNext_data();
+    void aFailedPrintLeavesNothingToTheNext();
     void previewCoversTheWorkArea();
     void tablePagesAreThoseOfTheExports_data();
     void tablePagesAreThoseOfTheExports();
@@ -266,6 +269,61 @@ void TestPrinterPreviewDialog::printToFileReplacesTheFileOnlyWhenWhole()
     else
         QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
+}
+
+void TestPrinterPreviewDialog::aFailedPrintLeavesNothingToTheNext_data()
+{
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("print dialog") << false;
+    QTest::newRow("the preview's print button") << true;
+}
+
+// A print cut short by a full disk takes its staged file with it before the
+// box shows, and the next print to a writable folder is whole, again and
+// again, on the paper the user chose.
+void TestPrinterPreviewDialog::aFailedPrintLeavesNothingToTheNext()
+{
+    QFETCH(bool, fromPreview);
+    auto printer = newPrinter(GeneratorOptions::CrossHole, 3, "wt");
+    QVERIFY(printer);
+    printer->printer()->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter));
+    const auto print = [&](const QString &pdf) {
+        if (!fromPreview) {
+            m_prompts->printPdf = pdf;
+            printer->onPrintCilcked();
+            return;
+        }
+        // The printer as the preview's print dialog leaves it, then its print.
+        m_prompts->onDialog = [&](QDialog *dialog) {
+            printer->printer()->setOutputFileName(pdf);
+            dialog->findChild<QPrintPreviewWidget *>()->print();
+        };
+        printer->onPrintPreviewCilcked();
+    };
+    QTemporaryDir fullDisk;
+    QTemporaryDir writable;
+    QStringList stagedAtTheBox;
+    m_prompts->onMessage = [&] {
+        stagedAtTheBox += QDir(fullDisk.path()).entryList(QDir::Files | QDir::Hidden);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        m_prompts->boxes.clear();
+        {
+            const FileSizeLimit limit;
+            print(fullDisk.filePath(QStringLiteral("report.pdf")));
+        }
+        QCOMPARE(m_prompts->boxes.size(), 1);
+        QCOMPARE(stagedAtTheBox, QStringList());
+
+        const QString pdf = writable.filePath(QStringLiteral("report-%1.pdf").arg(round));
+        print(pdf);
+        QCOMPARE(m_prompts->boxes.size(), 1);
+        QVERIFY(PdfFileCheck::isComplete(pdf));
+        QCOMPARE(pdfPageCount(pdf), 3);
+        const QString info = popplerOutput("pdfinfo", {pdf});
+        QVERIFY(info.contains(QRegularExpression("Page size:\\s+1191 x 842 pts \\(A3\\)")));
+    }
 }
 
 // The preview window paints the same sheets.

@@ -1,4 +1,5 @@
 #include "hvrwordoperation.h"
+#include "pointlistedit.h"
 #include "reportpagefixture.h"
 #include "textrecorder.h"
 #include "tmugenerator.h"
@@ -59,6 +60,8 @@ private slots:
     void tableRowsOfAPage();
     void tableCellsAreCLocaleNumbers();
     void tableWithoutStatisticsStartsItsRowsBelowTheHead();
+    void clearedPointsPrintNoValues_data();
+    void clearedPointsPrintNoValues();
     void generatedPileRendersTheSameTwice();
     void curveValuesTakeTheMeansOfSkippedSections();
     void curveDepthLabelsEndBesideTheTicks();
@@ -352,6 +355,53 @@ void TestReportElementPainters::tableWithoutStatisticsStartsItsRowsBelowTheHead(
     // The data rows end after two rows.
     QVERIFY(isBlack(page.image, x + w / 4, y + 5 * r));
     QVERIFY(!isBlack(page.image, x + w / 4, y + 5 * r + 10));
+}
+
+void TestReportElementPainters::clearedPointsPrintNoValues_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::newRow("cross-hole") << false;
+    QTest::newRow("single-hole") << true;
+}
+
+// A cleared point has no wave: its table rows on printed pages, page images
+// and Word pages keep its depth and tube distances and leave its values
+// empty, as values never computed; the points beside it print theirs.
+void TestReportElementPainters::clearedPointsPrintNoValues()
+{
+    QFETCH(bool, singleHole);
+    GeneratorOptions options;
+    options.kind = singleHole ? GeneratorOptions::SingleHole : GeneratorOptions::CrossHole;
+    options.analysed = true;
+    options.points = 6;
+    auto header = FileHeaderPtr::create();
+    PointLists lists;
+    TmuGenerator(options).build(header.data(), &lists.groups, &lists.points);
+    clearPointWaves(&lists, 2, 1);
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    engine.setWaveData(lists.points);
+
+    if (singleHole) {
+        engine.drawDkDataTableCells(10, 0, 1);
+        const QVector<QStringList> &rows = engine.tableCells().singleHoleRows;
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(2).mid(2), (QStringList{"", rows.at(2).at(3), "", "", ""}));
+        QVERIFY(!rows.at(2).at(0).isEmpty() && !rows.at(2).at(1).isEmpty() && !rows.at(2).at(3).isEmpty());
+        for (int row : {1, 3})
+            QVERIFY2(!rows.at(row).contains(QString()), qPrintable(rows.at(row).join(' ')));
+        return;
+    }
+    for (int section = 0; section < 3; ++section) {
+        engine.drawDataTableCells(section, 10, 0, 1);
+        const ReportTableCells &cells = engine.tableCells();
+        QCOMPARE(cells.depth.size(), 6);
+        QVERIFY(!cells.depth.at(2).isEmpty());
+        for (const QStringList *column : {&cells.speed, &cells.amp, &cells.time, &cells.psd}) {
+            QCOMPARE(column->at(2), QString());
+            QVERIFY(!column->at(1).isEmpty() && !column->at(3).isEmpty());
+        }
+    }
 }
 
 void TestReportElementPainters::generatedPileRendersTheSameTwice()

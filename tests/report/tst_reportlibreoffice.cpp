@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 // Opens the Word reports and the workbooks in LibreOffice: every report is
 // written by its job, all of them go through ONE conversion to PDF, and each
 // PDF is read back for its page count, texts and pictures. LibreOffice reports success even when
@@ -40,6 +42,7 @@ private:
         bool noChinese = false;
         int pictures = 0;
         QString onEveryPage; // once on each page, and nowhere else
+        double smallestText = 0; // points: no word printed smaller
     };
 
     // A cross-hole or single-hole file and how its report is asked for.
@@ -54,16 +57,33 @@ private:
         bool longTexts = false;
     };
 
+    // A workbook of a generated file, its column titles as the page gives
+    // them, and the pages it prints on.
+    struct Workbook {
+        QString name;
+        GeneratorOptions::Kind kind = GeneratorOptions::Strength;
+        int points = 10;
+        QStringList titles;
+        int pages = 1;
+        int standard = 0;
+        bool english = false;
+    };
+
     // The report writers; each adds what it wrote to m_reports.
     void writeStrengthReports();
     void writePileReport(const PileFile &file);
-    void writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points, const QStringList &titles,
-                       int pages);
+    void writeWorkbook(const Workbook &workbook);
+    // A workbook of one number, printed at full size: the size of its text
+    // is the workbooks' font size.
+    void writeTextSizeReference();
+    // The heights pdftotext gives the words of a PDF, in points.
+    QVector<double> wordHeights(const QString &pdf) const;
 
     QString pdfOf(const Report &report) const;
 
     QTemporaryDir m_dir;
     QList<Report> m_reports;
+    QString m_textSizeReference;
 };
 
 QString TestReportLibreOffice::pdfOf(const Report &report) const
@@ -176,19 +196,22 @@ void TestReportLibreOffice::writePileReport(const PileFile &file)
 }
 
 // A workbook prints its columns on the width of a page, landscape where they
-// are wide, with the title row on every page.
-void TestReportLibreOffice::writeWorkbook(const QString &name, GeneratorOptions::Kind kind, int points,
-                                          const QStringList &titles, int pages)
+// are wide, or on as few pages wide as keep its text at 6 pt, with the title
+// row and the first column on every page.
+void TestReportLibreOffice::writeWorkbook(const Workbook &workbook)
 {
+    const EnglishTranslation translation(workbook.english);
+    QVERIFY(translation.isReady());
     GeneratorOptions options;
-    options.kind = kind;
+    options.kind = workbook.kind;
     options.analysed = true;
-    options.points = points;
+    options.points = workbook.points;
+    options.standard = workbook.standard;
     auto header = FileHeaderPtr::create();
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> records;
     TmuGenerator(options).build(header.data(), &groups, &records);
-    const bool strength = kind == GeneratorOptions::Strength;
+    const bool strength = workbook.kind == GeneratorOptions::Strength;
     HvrExcelOperation excel;
     if (strength)
         excel.setStrFileHeader(header);
@@ -196,16 +219,39 @@ void TestReportLibreOffice::writeWorkbook(const QString &name, GeneratorOptions:
         excel.setFileHeader(header);
     for (const WaveAnalyzeInfoPtr &record : records)
         strength ? excel.addStrWaveData(record) : excel.addWaveData(record);
-    excel.setHeaderLabels(titles);
-    const QString path = m_dir.filePath(name + ".xlsx");
+    excel.setHeaderLabels(workbook.titles);
+    const QString path = m_dir.filePath(workbook.name + ".xlsx");
     excel.setOutputFile(path);
     QCOMPARE(runJobOnWorker(&excel, strength ? "createHvrStrNewExcelDoWorker" : "createHvrNewExcelDoWorker").last(),
              1);
     Report report;
     report.document = path;
-    report.pages = pages;
-    report.onEveryPage = titles.last();
+    report.pages = workbook.pages;
+    report.onEveryPage = QString(workbook.titles.first()).remove(QRegularExpression("\\s"));
+    report.smallestText = 6.0;
     m_reports.append(report);
+}
+
+void TestReportLibreOffice::writeTextSizeReference()
+{
+    m_textSizeReference = m_dir.filePath("textsize.xlsx");
+    ExcelEngineNew engine;
+    engine.setFileName(m_textSizeReference);
+    QVERIFY(engine.openExcel());
+    engine.writeHeaderRow({"4.215"});
+    QVERIFY(engine.close(true));
+}
+
+QVector<double> TestReportLibreOffice::wordHeights(const QString &pdf) const
+{
+    static const QRegularExpression word(QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\""));
+    QVector<double> heights;
+    QRegularExpressionMatchIterator words = word.globalMatch(toolOutput("pdftotext", {"-bbox", pdf, "-"}));
+    while (words.hasNext()) {
+        const QRegularExpressionMatch match = words.next();
+        heights.append(match.captured(2).toDouble() - match.captured(1).toDouble());
+    }
+    return heights;
 }
 
 void TestReportLibreOffice::initTestCase()
@@ -236,20 +282,34 @@ void TestReportLibreOffice::initTestCase()
     englishHole.english = true;
     englishHole.longTexts = true;
     writePileReport(englishHole);
-    writeWorkbook("holesheet", GeneratorOptions::SingleHole, 150,
-                  {"测点序号", "深度(m)", "L1(mm)", "T1(μs)", "L2(mm)", "T2(μs)", "T(μs)", "Vp(km/s)"}, 3);
-    QStringList strengthTitles = {"测区", "测距L1(mm)", "测距L2(mm)", "测距L3(mm)", "T1(us)", "T2(us)", "T3(us)",
-                                  "声速代表值(km/s)", "修正后声速(km/s)", "修正前强度(MPa)", "修正后强度(MPa)"};
-    for (int reading = 1; reading <= 16; ++reading)
-        strengthTitles.append(QStringLiteral("R%1").arg(reading));
-    strengthTitles << "测试角度" << "测试方式" << "测试面" << "回弹平均值" << "角度修正值" << "测面修正值"
-                   << "修正后回弹值";
-    writeWorkbook("strengthsheet", GeneratorOptions::Strength, 10, strengthTitles, 1);
+    writeWorkbook({"holesheet", GeneratorOptions::SingleHole, 150,
+                   {"测点序号", "深度(m)", "L1(mm)", "T1(μs)", "L2(mm)", "T2(μs)", "T(μs)", "Vp(km/s)"}, 3});
+    // The strength workbooks print on two or three pages wide.
+    const auto strengthTitles = [](const QStringList &head, const QStringList &tail, int readings) {
+        QStringList titles = head;
+        for (int reading = 1; reading <= readings; ++reading)
+            titles.append(QStringLiteral("R%1").arg(reading));
+        return titles + tail;
+    };
+    const QStringList head = {"测区", "测距L1(mm)", "测距L2(mm)", "测距L3(mm)", "T1(us)", "T2(us)", "T3(us)",
+                              "声速代表值(km/s)", "修正后声速(km/s)", "修正前强度(MPa)", "修正后强度(MPa)"};
+    const QStringList tail = {"测试角度", "测试方式", "测试面", "回弹平均值", "角度修正值", "测面修正值", "修正后回弹值"};
+    writeWorkbook({"strengthsheet", GeneratorOptions::Strength, 10, strengthTitles(head, tail, 16), 2});
+    writeWorkbook({"strengthsheet2020", GeneratorOptions::Strength, 10, strengthTitles(head, tail, 10), 2, 1});
+    const QStringList englishHead = {"Test Region", "Distance L1 (mm)", "Distance L2 (mm)", "Distance L3 (mm)",
+                                     "T1(us)", "T2(us)", "T3(us)", "Sonic Speed (km/s)", "Corrected Sonic Speed (km/s)",
+                                     "Uncorrected Strength (MPa)", "Corrected Strength (MPa)"};
+    const QStringList englishTail = {"Test Angle", "Test Method", "Test Surface", "Mean Rebound Value",
+                                     "Angle Correction", "Surface Correction", "Corrected Rebound Value"};
+    writeWorkbook({"strengthsheet-en", GeneratorOptions::Strength, 10, strengthTitles(englishHead, englishTail, 16), 3,
+                   0, true});
+    writeTextSizeReference();
 
     QStringList arguments = {"-env:UserInstallation=" + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", m_dir.filePath("pdf")};
     for (const Report &report : qAsConst(m_reports))
         arguments.append(report.document);
+    arguments.append(m_textSizeReference);
     toolOutput(soffice, arguments, 240000);
 
     const QString sampleDir = qEnvironmentVariable("REPORT_SAMPLE_DIR");
@@ -300,6 +360,14 @@ void TestReportLibreOffice::reports()
         QVERIFY2(!text.contains(absent), qPrintable(absent + " found in: " + text));
     if (!report.onEveryPage.isEmpty())
         QCOMPARE(text.count(report.onEveryPage), report.pages);
+    if (report.smallestText > 0) {
+        const QVector<double> reference = wordHeights(m_dir.filePath("pdf/textsize.pdf"));
+        QCOMPARE(reference.size(), 1);
+        const double fontPoints = 11.0; // the workbooks' font
+        const QVector<double> heights = wordHeights(pdf);
+        const double smallest = *std::min_element(heights.cbegin(), heights.cend()) / reference.first() * fontPoints;
+        QVERIFY2(smallest >= report.smallestText - 0.05, qPrintable(QString::number(smallest)));
+    }
     if (report.noChinese)
         QVERIFY2(!text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")),
                  qPrintable(text));

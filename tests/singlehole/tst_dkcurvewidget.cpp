@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
 // The analysis column of the single-hole page: the point numbers, the
 // speed-depth curve and the container that shows them.
 class TestDkCurveWidget : public QObject
@@ -90,6 +93,16 @@ void TestDkCurveWidget::infoTextsForAKnownPoint()
     m_curve->infoWidget()->updateLabels();
     QCOMPARE(text("labelRealTime0"), QStringLiteral("T1: "));
     QCOMPARE(text("labelRealTimeDiff"), QStringLiteral("Td: "));
+
+    // A cleared point keeps zeros and no wave: it shows no values.
+    std::memset(point.wave, 0, sizeof(point.wave));
+    std::memset(point.sectionResult, 0, sizeof(point.sectionResult));
+    std::fill(std::begin(point.sectionSkip), std::end(point.sectionSkip), quint8(1));
+    m_curve->infoWidget()->updateLabels();
+    QCOMPARE(text("labelRealTime1"), QStringLiteral("T2: "));
+    QCOMPARE(text("labelRealTimeDiff"), QStringLiteral("Td: "));
+    QCOMPARE(text("labelRealSpeedDiff"), QStringLiteral("Vp: "));
+    QCOMPARE(text("labelRealDistance1"), QStringLiteral("L2: 350"));
 }
 
 void TestDkCurveWidget::infoTitleFollowsTheChannelSections_data()
