@@ -2,6 +2,7 @@
 
 #include "pickrules.h"
 #include "pointquantities.h"
+#include "saturatedint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,7 @@ void updatePointSpeed(WaveAnalyzeInfo *point, int s)
 
 int firstArrivalOfTime(float time, float offset, float interval, int sampleCount)
 {
-    const double samples = std::trunc((double(time) - double(offset)) / double(interval));
-    const double last = std::max(sampleCount - 1, 0);
     // A NaN lands on sample 0 as well.
-    return int(std::clamp(std::isnan(samples) ? 0.0 : samples, 0.0, last));
+    const int samples = wholeSteps((double(time) - double(offset)) / double(interval));
+    return std::clamp(samples, 0, std::max(sampleCount - 1, 0));
 }

@@ -14,9 +14,9 @@ void updatePointResults(WaveAnalyzeInfo *point, int section, int calibZero);
 // Only the speed, from the stored time and the corrected tube distance.
 void updatePointSpeed(WaveAnalyzeInfo *point, int section);
 
-// The first-arrival sample of a typed sound time: (time - offset) / interval
-// truncated toward zero and kept within 0 .. sampleCount - 1; offset and
-// interval in us. The interval must not be 0.
+// The first-arrival sample of a typed sound time: the whole steps of
+// (time - offset) / interval (wholeSteps), kept within 0 .. sampleCount - 1;
+// offset and interval in us. The interval must not be 0.
 int firstArrivalOfTime(float time, float offset, float interval, int sampleCount);
 
 #endif // POINTRESULTS_H

@@ -1,7 +1,7 @@
 #include "hvrtimeamenddlg.h"
 
 #include "dialogframe.h"
-#include "editnumbers.h"
+#include "saturatedint.h"
 #include "sectionvaluedialog.h"
 #include "sectionvalueedits.h"
 
@@ -11,13 +11,10 @@
 namespace {
 
 // Steps and values in whole tenths of a µs, as the instrument counts,
-// toward zero. A value of whole tenths counts as such, although its binary
-// fraction lies just below (10.4 µs held as 10.39999...).
+// toward zero (10.4 µs held as 10.39999... is 104 tenths).
 int wholeTenths(double us)
 {
-    constexpr double Tolerance = 1e-4;
-    const double tenths = us * 10.0;
-    return truncatedInt(tenths < 0 ? tenths - Tolerance : tenths + Tolerance);
+    return wholeSteps(us * 10.0);
 }
 
 float towardZeroMultiple(int stepTenths, double valueUs)

@@ -173,7 +173,8 @@ void TestPicks::valuesTypedOnInTheTableAreSaved()
     QVector<float> times = sectionValues(QuantityTime);
     QVector<float> amplitudes = sectionValues(QuantityAmplitude);
     QVector<bool> typedAmplitude(amplitudes.size(), false);
-    // A typed time falls on a sample at most one interval before it.
+    // A typed time falls on the sample at or before it: less than one
+    // interval before it, and on the time itself where that is a sample.
     const float interval = m_hvrPage->waveDataAt(0)->sampleInterval;
 
     DataTableWidget *table = clickTableCell(cells.first().y(), cells.first().x());
@@ -197,7 +198,7 @@ void TestPicks::valuesTypedOnInTheTableAreSaved()
     const QVector<float> savedAmplitudes = sectionValues(QuantityAmplitude);
     for (int row = 0; row < times.size(); ++row) {
         const float earlier = times.at(row) - savedTimes.at(row);
-        QVERIFY2(earlier > -1e-3f && earlier < interval * 1.001f,
+        QVERIFY2(earlier > -1e-3f && earlier < interval * 0.999f,
                  qPrintable(QStringLiteral("point %1: %2 != %3").arg(row).arg(savedTimes.at(row)).arg(times.at(row))));
         if (typedAmplitude.at(row))
             QCOMPARE(savedAmplitudes.at(row), amplitudes.at(row));

@@ -20,6 +20,8 @@ private slots:
     void sectionCount();
     void saturatedInt_data();
     void saturatedInt();
+    void wholeSteps_data();
+    void wholeSteps();
     void pickedSample_data();
     void pickedSample();
     void typedNumber_data();
@@ -81,6 +83,28 @@ void TestValueRules::saturatedInt()
     QFETCH(int, expected);
 
     QCOMPARE(::saturatedInt(value), expected);
+}
+
+void TestValueRules::wholeSteps_data()
+{
+    QTest::addColumn<double>("quotient");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("typed time over its float interval") << 180.0 / double(0.4f) << 450;
+    QTest::newRow("tenths of a float time") << double(10.4f) * 10.0 << 104;
+    QTest::newRow("negative tenths") << double(-10.4f) * 10.0 << -104;
+    QTest::newRow("between two steps") << 453.75 << 453;
+    QTest::newRow("a hundredth short of a step") << 449.99 << 449;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("beyond the largest") << 1e12 << std::numeric_limits<int>::max();
+}
+
+void TestValueRules::wholeSteps()
+{
+    QFETCH(double, quotient);
+    QFETCH(int, expected);
+
+    QCOMPARE(::wholeSteps(quotient), expected);
 }
 
 void TestValueRules::pickedSample_data()
