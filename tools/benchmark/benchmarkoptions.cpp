@@ -53,7 +53,8 @@ BenchmarkOptions::BenchmarkOptions(const QStringList &arguments)
                        "keep their own sizes.")
             .arg(partNames().join(QStringLiteral(", "))));
     parser.addHelpOption();
-    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Points of the pile."),
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("Points of the pile: 1 to %1.").arg(TmuGenerator::MaxPoints),
                                     QStringLiteral("count"));
     const QCommandLineOption sections(QStringLiteral("sections"), QStringLiteral("Sections of the pile: 3 or 6."),
                                       QStringLiteral("count"));

@@ -42,8 +42,9 @@ PrinterOperation *printController()
 
 } // namespace
 
-WindowBenchmark::WindowBenchmark(const QString &fileName, const QString &workFolder)
+WindowBenchmark::WindowBenchmark(const QString &fileName, const QString &defectZone, const QString &workFolder)
     : m_fileName(fileName)
+    , m_defectZone(defectZone)
     , m_workFolder(workFolder)
     , m_session(workFolder)
 {
@@ -103,7 +104,8 @@ void WindowBenchmark::run()
     const double interpretation = interpretationTime();
     const JobTimes job = reportJobTimes();
 
-    std::printf("window: %d points, %d x %d\n", points, WindowWidth, WindowHeight);
+    std::printf("window: %d points, defect zone %s, %d x %d\n", points, qPrintable(m_defectZone), WindowWidth,
+                WindowHeight);
     std::printf("window: change of standard until painted: %.1f ms (target <= %.0f ms)\n", standard * 1e3,
                 StandardChangeTarget * 1e3);
     std::printf("window: interpretation of all sections until painted: %.1f ms\n", interpretation * 1e3);
