@@ -19,8 +19,10 @@ namespace {
 
 constexpr int WindowWidth = 1600;
 constexpr int WindowHeight = 1000;
-// Two standards the window switches between: both evaluate every section.
-constexpr int Standards[] = {0, 1};
+// Two standards the window switches between: both evaluate every section
+// and drop the values outside their bounds pass by pass (two-sided, on either
+// table), so that the fastest run drops them too.
+constexpr int Standards[] = {0, 8};
 constexpr double StandardChangeTarget = 0.1;
 constexpr double JobStartTarget = 0.020;
 
