@@ -1,5 +1,6 @@
 #include "criticalvalue.h"
 
+#include "sortedwindows.h"
 #include "tmuformat.h"
 
 #include <algorithm>
@@ -89,50 +90,6 @@ Rule ruleFor(int standard, int quantity)
     return Rule::TwoSigma;
 }
 
-long double sumOf(const float *values, int count)
-{
-    long double sum = 0.0L;
-    for (int i = 0; i < count; ++i)
-        sum += values[i];
-    return sum;
-}
-
-double meanOf(const float *values, int count)
-{
-    return double(sumOf(values, count) / count);
-}
-
-long double squaredDeviations(const float *values, int count, double mean)
-{
-    long double squares = 0.0L;
-    for (int i = 0; i < count; ++i) {
-        const long double difference = values[i] - (long double)mean;
-        squares += difference * difference;
-    }
-    return squares;
-}
-
-// Sample deviation about the given mean; 0 for a single value.
-double deviationOf(const float *values, int count, double mean)
-{
-    if (count <= 1)
-        return 0.0;
-    return double(std::sqrt(squaredDeviations(values, count, mean) / (count - 1)));
-}
-
-// Deviation by the sum of squares; rounding can leave the variance of nearly
-// equal values slightly below zero, which counts as zero.
-double deviationBySquares(const float *values, int count, double mean)
-{
-    if (count <= 1)
-        return 0.0;
-    long double squares = 0.0L;
-    for (int i = 0; i < count; ++i)
-        squares += (long double)values[i] * values[i];
-    const long double variance = (squares - count * (long double)mean * mean) / (count - 1);
-    return double(std::sqrt(std::max(variance, 0.0L)));
-}
-
 double coefficientOfVariation(double sd, double mean)
 {
     return mean != 0.0 ? double((long double)sd / mean) : 0.0;
@@ -144,7 +101,7 @@ using Deviation = double (*)(const float *values, int count, double mean);
 Criteria criteriaWithFactor(const float *values, int count, double factor, Deviation deviation)
 {
     Criteria result;
-    result.mean = meanOf(values, count);
+    result.mean = SortedWindows::meanOf(values, count);
     result.sd = deviation(values, count, result.mean);
     result.cv = coefficientOfVariation(result.sd, result.mean);
     result.critical = result.mean - factor * result.sd;
@@ -154,6 +111,18 @@ Criteria criteriaWithFactor(const float *values, int count, double factor, Devia
 Criteria lambdaCriteria(const float *values, int count, int table, Deviation deviation)
 {
     return criteriaWithFactor(values, count, lookupLambda(count, table), deviation);
+}
+
+// The size of the window from the first value at which a one-sided rule
+// stops: the smallest value of each window is dropped while drops says so,
+// down to no value at all.
+template <typename Drops>
+int lastWindow(const SortedWindows &windows, int count, int table, Drops drops)
+{
+    int window = count;
+    while (window > 0 && drops(windows.pass(0, window, lookupLambda(window, table)), window))
+        --window;
+    return window;
 }
 
 Criteria criteriaOf(const float *sorted, int count, int standard, int quantity)
@@ -284,36 +253,31 @@ Criteria calcCriteriaTwoSigma(const float *sorted, int count)
 {
     if (!sorted || count <= 0)
         return Criteria();
-    return criteriaWithFactor(sorted, count, 2.0, deviationOf);
+    return criteriaWithFactor(sorted, count, 2.0, SortedWindows::deviationAboutTheMean);
 }
 
 Criteria calcCriteriaOneSided(const float *sorted, int count, int table)
 {
     if (!sorted || count <= 0)
         return Criteria();
-    int window = count;
-    Criteria result = lambdaCriteria(sorted, window, table, deviationOf);
-    while (window > 1 && result.critical >= sorted[window - 1]) {
-        --window;
-        result = lambdaCriteria(sorted, window, table, deviationOf);
-    }
-    return result;
+    SortedWindows windows(sorted, count, SortedWindows::Deviation::AboutTheMean);
+    const int window = lastWindow(windows, count, table, [sorted](SortedWindows::Pass pass, int size) {
+        return size > 1 && pass.lowerReaches(sorted[size - 1]);
+    });
+    return lambdaCriteria(sorted, window, table, SortedWindows::deviationAboutTheMean);
 }
 
+// A window of one value always drops, as its critical value equals it; the
+// last value dropped is put back.
 Criteria calcCriteriaOneSidedReadd(const float *sorted, int count, int table)
 {
     if (!sorted || count <= 0)
         return Criteria();
-    int window = count;
-    Criteria result = lambdaCriteria(sorted, window, table, deviationBySquares);
-    while (result.critical >= sorted[window - 1]) {
-        --window;
-        if (window == 0)
-            break;
-        result = lambdaCriteria(sorted, window, table, deviationBySquares);
-    }
-    if (window < count)
-        result = lambdaCriteria(sorted, window + 1, table, deviationBySquares);
+    SortedWindows windows(sorted, count, SortedWindows::Deviation::BySquares);
+    const int window = lastWindow(windows, count, table, [sorted](SortedWindows::Pass pass, int size) {
+        return pass.lowerReaches(sorted[size - 1]);
+    });
+    Criteria result = lambdaCriteria(sorted, std::min(window + 1, count), table, SortedWindows::deviationBySquares);
     result.cv = 0.0;
     return result;
 }
@@ -322,35 +286,37 @@ Criteria calcCriteriaTwoSided(const float *sorted, int count, int standard, int 
 {
     if (!sorted || count <= 0)
         return Criteria();
+    SortedWindows windows(sorted, count, SortedWindows::Deviation::AboutTheMean);
     int top = 0;    // values dropped at the top
     int bottom = 0; // values dropped at the bottom
-    Criteria pass;
-    double lambda = 0.0;
+    int passTop = 0;
+    int passSize = count;
     for (;;) {
-        const int size = count - bottom - top;
-        lambda = lookupLambda(size, table);
-        pass = criteriaWithFactor(sorted + top, size, lambda, deviationOf);
-        const double lower = pass.critical;
-        const double upper = pass.mean + lambda * pass.sd;
-        if (lower >= sorted[count - 1 - bottom])
-            ++bottom;
-        if (sorted[top] >= upper)
-            ++top;
+        passTop = top;
+        passSize = count - bottom - top;
+        SortedWindows::Pass pass = windows.pass(passTop, passSize, lookupLambda(passSize, table));
+        const bool dropsBottom = pass.lowerReaches(sorted[count - 1 - bottom]);
+        const bool dropsTop = pass.reachesUpper(sorted[top]);
+        bottom += dropsBottom ? 1 : 0;
+        top += dropsTop ? 1 : 0;
         if (top >= count || count - 1 - bottom < 0 || count - bottom - top <= 0)
             break;
-        if (sorted[count - 1 - bottom] > lower && sorted[top] < upper)
+        if (pass.aboveLower(sorted[count - 1 - bottom]) && pass.belowUpper(sorted[top]))
             break;
     }
 
-    const double safety = SafetyShare * pass.mean;
+    // The results are those of the last pass, before its drops.
+    const double lambda = lookupLambda(passSize, table);
+    Criteria result = criteriaWithFactor(sorted + passTop, passSize, lambda, SortedWindows::deviationAboutTheMean);
+    const double safety = SafetyShare * result.mean;
     const bool clamped = standard != StandardWithoutCvClamps;
-    if (clamped && pass.cv < LowCv)
-        pass.critical = pass.mean * (1.0 - LowCv * lambda) - safety;
-    else if (clamped && pass.cv > HighCv)
-        pass.critical = pass.mean * (1.0 - HighCv * lambda) - safety;
+    if (clamped && result.cv < LowCv)
+        result.critical = result.mean * (1.0 - LowCv * lambda) - safety;
+    else if (clamped && result.cv > HighCv)
+        result.critical = result.mean * (1.0 - HighCv * lambda) - safety;
     else
-        pass.critical -= safety;
-    return pass;
+        result.critical -= safety;
+    return result;
 }
 
 WindowCriteria calcWindowCriteria(const float *values, int count, int first, int last, int table)
@@ -361,8 +327,9 @@ WindowCriteria calcWindowCriteria(const float *values, int count, int first, int
     const float *window = values + first;
     const int reduced = table == 1 || table == 2 ? size - 1 : size;
     WindowCriteria result;
-    result.mean = meanOf(window, size);
-    result.sd = reduced > 0 ? double(std::sqrt(squaredDeviations(window, size, result.mean) / reduced)) : 0.0;
+    result.mean = SortedWindows::meanOf(window, size);
+    result.sd =
+        reduced > 0 ? double(std::sqrt(SortedWindows::squaredDeviations(window, size, result.mean) / reduced)) : 0.0;
     const double lambda = lookupLambda(reduced, table);
     result.lower = std::abs(result.mean - lambda * result.sd);
     result.upper = result.mean + lambda * result.sd;

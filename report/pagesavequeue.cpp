@@ -31,8 +31,13 @@ void PageSaveQueue::add(ReportPageRenderer *renderer, const QString &path)
         m_saves.push_back({path, written.get_future()});
         return;
     }
+    // The renderer outlives the queue, which waits for every write.
     auto save = std::make_shared<std::packaged_task<bool()>>(
-        [output = m_output, page = renderer->takeImage(), path] { return output->savePage(page, path); });
+        [output = m_output, renderer, page = renderer->takeImage(), path]() mutable {
+            const bool written = output->savePage(page, path);
+            renderer->giveBack(std::move(page));
+            return written;
+        });
     m_saves.push_back({path, save->get_future()});
     m_pool.start(QRunnable::create([save] { (*save)(); }));
 }

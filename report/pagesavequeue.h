@@ -12,9 +12,9 @@ class ReportPageRenderer;
 
 // Page images being written while the next pages are drawn. The output's
 // concurrentSaves() pages are written at once on threads of the queue's own,
-// each from the renderer's image, which the queue takes over; with one, every
-// page is written at once on the calling thread. Results are taken in the
-// order the pages were added.
+// each from the renderer's image, which the queue takes over and gives back
+// once written; with one, every page is written at once on the calling
+// thread. Results are taken in the order the pages were added.
 class PageSaveQueue
 {
 public:

@@ -2,6 +2,7 @@
 #define REPORTPAGERENDERER_H
 
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QVector>
 
@@ -33,8 +34,14 @@ public:
     const QImage &paintImage(const Page &page);
     const QImage &image() const { return m_image; }
     // Gives the image with the page last painted away, for the caller to
-    // keep; the next page is painted into a new white image.
+    // keep. The next page is painted into an image given back, or into a new
+    // one: a page is painted over the whole image.
     QImage takeImage();
+    // Takes an image given away back once its page is written, so that a
+    // later page is painted into memory touched before, not into 15 MB the
+    // system must clear first. Kept only when nothing else holds it. Any
+    // thread.
+    void giveBack(QImage image);
 
     // Pages onto the printer as it is set up (paper, margins, resolution),
     // one sheet each, prepared as print and preview prepare them: the page
@@ -43,11 +50,16 @@ public:
     static bool printPages(HvrWordOperation &engine, QPrinter *printer, const QVector<Page> &pages);
 
 private:
-    void beginImage();
+    QImage newPageImage() const;
+    void beginPainting();
+    // Null when none was given back.
+    QImage givenBackImage();
 
     HvrWordOperation &m_engine;
     QImage m_image;
     QPainter m_painter;
+    QMutex m_givenBackMutex;
+    QVector<QImage> m_givenBack;
 };
 
 #endif // REPORTPAGERENDERER_H

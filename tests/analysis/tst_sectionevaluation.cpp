@@ -1,3 +1,4 @@
+#include "criticalvalue.h"
 #include "pointquantities.h"
 #include "rawpointconversion.h"
 #include "sectionevaluation.h"
@@ -6,8 +7,10 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -84,6 +87,144 @@ Pile generatedPile(const GeneratorOptions &options)
     return pile;
 }
 
+
+// The removal rules of the speed's critical value as written: every pass
+// computes the mean and deviation of its window anew, over the values
+// sorted largest first.
+namespace passbypass {
+
+double meanOf(const float *values, int count)
+{
+    long double sum = 0.0L;
+    for (int i = 0; i < count; ++i)
+        sum += values[i];
+    return double(sum / count);
+}
+
+double deviationAboutTheMean(const float *values, int count, double mean)
+{
+    if (count <= 1)
+        return 0.0;
+    long double squares = 0.0L;
+    for (int i = 0; i < count; ++i) {
+        const long double difference = values[i] - (long double)mean;
+        squares += difference * difference;
+    }
+    return double(std::sqrt(squares / (count - 1)));
+}
+
+double deviationBySquares(const float *values, int count, double mean)
+{
+    if (count <= 1)
+        return 0.0;
+    long double squares = 0.0L;
+    for (int i = 0; i < count; ++i)
+        squares += (long double)values[i] * values[i];
+    const long double variance = (squares - count * (long double)mean * mean) / (count - 1);
+    return double(std::sqrt(std::max(variance, 0.0L)));
+}
+
+using Deviation = double (*)(const float *, int, double);
+
+Criteria window(const float *values, int count, double lambda, Deviation deviation)
+{
+    Criteria result;
+    result.mean = meanOf(values, count);
+    result.sd = deviation(values, count, result.mean);
+    result.cv = result.mean != 0.0 ? double((long double)result.sd / result.mean) : 0.0;
+    result.critical = result.mean - lambda * result.sd;
+    return result;
+}
+
+Criteria oneSided(const float *sorted, int count)
+{
+    int size = count;
+    Criteria result = window(sorted, size, lookupLambda(size, 0), deviationAboutTheMean);
+    while (size > 1 && result.critical >= sorted[size - 1]) {
+        --size;
+        result = window(sorted, size, lookupLambda(size, 0), deviationAboutTheMean);
+    }
+    return result;
+}
+
+Criteria oneSidedReadd(const float *sorted, int count)
+{
+    int size = count;
+    Criteria result = window(sorted, size, lookupLambda(size, 1), deviationBySquares);
+    while (result.critical >= sorted[size - 1]) {
+        if (--size == 0)
+            break;
+        result = window(sorted, size, lookupLambda(size, 1), deviationBySquares);
+    }
+    if (size < count)
+        result = window(sorted, size + 1, lookupLambda(size + 1, 1), deviationBySquares);
+    result.cv = 0.0;
+    return result;
+}
+
+Criteria twoSided(const float *sorted, int count, int standard, int table)
+{
+    int top = 0;
+    int bottom = 0;
+    Criteria pass;
+    double lambda = 0.0;
+    for (;;) {
+        const int size = count - bottom - top;
+        lambda = lookupLambda(size, table);
+        pass = window(sorted + top, size, lambda, deviationAboutTheMean);
+        const double lower = pass.critical;
+        const double upper = pass.mean + lambda * pass.sd;
+        if (lower >= sorted[count - 1 - bottom])
+            ++bottom;
+        if (sorted[top] >= upper)
+            ++top;
+        if (top >= count || count - 1 - bottom < 0 || count - bottom - top <= 0)
+            break;
+        if (sorted[count - 1 - bottom] > lower && sorted[top] < upper)
+            break;
+    }
+    const double safety = 0.105 * pass.mean;
+    if (standard != 6 && pass.cv < 0.015)
+        pass.critical = pass.mean * (1.0 - 0.015 * lambda) - safety;
+    else if (standard != 6 && pass.cv > 0.045)
+        pass.critical = pass.mean * (1.0 - 0.045 * lambda) - safety;
+    else
+        pass.critical -= safety;
+    return pass;
+}
+
+// The speed block of a section as the section evaluation stores it (km/s).
+QuantityStats speedStats(QVector<float> values, int standard)
+{
+    std::stable_sort(values.begin(), values.end(), std::greater<float>());
+    Criteria result;
+    if (standard == 5)
+        result = oneSided(values.constData(), values.size());
+    else if (standard == 3 || standard == 4)
+        result = oneSidedReadd(values.constData(), values.size());
+    else
+        result = twoSided(values.constData(), values.size(), standard, standard == 8 ? 1 : 0);
+    QuantityStats stats;
+    stats.mean = float(float(result.mean) * 0.001);
+    stats.critical = float(float(result.critical) * 0.001);
+    stats.sd = float(float(result.sd) * 0.001);
+    stats.cv = float(result.cv * 100.0);
+    return stats;
+}
+
+} // namespace passbypass
+
+// Speeds around a level, in whole metres per second so that many are equal.
+QVector<float> speedsAround(int count, float level, int spread, quint32 seed)
+{
+    QVector<float> speeds;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        speeds << level + float(int(seed >> 16) % (2 * spread + 1) - spread);
+    }
+    return speeds;
+}
+
 } // namespace
 
 class TestSectionEvaluation : public QObject
@@ -108,6 +249,8 @@ private slots:
     void threadsGiveTheSameBits();
     void resultsKeepTheirBits_data();
     void resultsKeepTheirBits();
+    void speedCriticalAsRemovedPassByPass_data();
+    void speedCriticalAsRemovedPassByPass();
 };
 
 void TestSectionEvaluation::sectionArgumentIsClampedToTheFile_data()
@@ -453,6 +596,68 @@ void TestSectionEvaluation::resultsKeepTheirBits()
         hash.addData(reinterpret_cast<const char *>(group.data()), sizeof(WaveGroup));
     hash.addData(pile.header.data(), FILE_HEAD_SIZE);
     QCOMPARE(hash.result().toHex(), digest);
+}
+
+// Sections of speeds in page order: unset values and zeros are left out,
+// as are the points every skip-th point skips, and the critical value of
+// every rule that drops values must come out of the same drops as computing
+// each window anew gives, bit for bit.
+void TestSectionEvaluation::speedCriticalAsRemovedPassByPass_data()
+{
+    QTest::addColumn<QVector<float>>("speeds");
+    QTest::addColumn<int>("skip");
+
+    QVector<float> defect = speedsAround(1200, 4000.0f, 60, 7);
+    for (int i = 540; i < 660; ++i)
+        defect[i] = float(2500 + (i * 37) % 400);
+    for (int i = 0; i < defect.size(); i += 50)
+        defect[i] = 0.0f;
+    for (int i = 3; i < defect.size(); i += 71)
+        defect[i] = NO_VALUE_F;
+    QTest::newRow("defect zone of a tenth, zeros, unset values") << defect << 13;
+
+    QVector<float> equal(600, 4321.5f);
+    equal[17] = 0.0f;
+    QTest::newRow("equal values") << equal << 29;
+
+    QTest::newRow("equal values at the bottom")
+        << speedsAround(500, 4000.0f, 50, 11) + QVector<float>(60, 3000.0f) + speedsAround(100, 4000.0f, 50, 12) << 0;
+    QTest::newRow("outliers at the top")
+        << speedsAround(500, 4000.0f, 80, 21) + speedsAround(40, 9000.0f, 500, 22) << 7;
+    QTest::newRow("two values") << QVector<float>{4100.0f, 0.0f, 3900.0f} << 0;
+
+    // Sums of such values are not exact in extended precision.
+    QVector<float> magnitudes;
+    for (int i = 0; i < 300; ++i)
+        magnitudes << std::ldexp(1.0f + float(i % 13) / 16.0f, i % 40 - 20) * 4000.0f;
+    QTest::newRow("values of every magnitude") << magnitudes << 0;
+}
+
+void TestSectionEvaluation::speedCriticalAsRemovedPassByPass()
+{
+    QFETCH(QVector<float>, speeds);
+    QFETCH(int, skip);
+    Pile pile = makePile(3, speeds.size());
+    QVector<float> counted;
+    for (int i = 0; i < speeds.size(); ++i) {
+        pile.points[i]->sectionResult[0][QuantitySpeed] = speeds.at(i);
+        pile.points[i]->sectionSkip[0] = skip > 0 && i % skip == skip - 1;
+        if (!pile.points[i]->sectionSkip[0] && speeds.at(i) != 0.0f && speeds.at(i) != NO_VALUE_F)
+            counted << speeds.at(i);
+    }
+    SectionEvaluation evaluation(&pile.header, pile.points, pile.groups, SectionEvaluation::CrossHoleMode, false);
+    // One-sided, one-sided with the last drop put back, two-sided on either
+    // table, two-sided without the clamps.
+    for (int standard : {5, 3, 0, 8, 6}) {
+        evaluation.calcSectionCriticalValues(0, standard, true);
+        const QuantityStats stats = pile.header.quantityStats(0, QuantitySpeed);
+        const QuantityStats expected = passbypass::speedStats(counted, standard);
+        const auto bits = [](float value) { return QByteArray(reinterpret_cast<const char *>(&value), sizeof value); };
+        QCOMPARE(bits(stats.mean), bits(expected.mean));
+        QCOMPARE(bits(stats.critical), bits(expected.critical));
+        QCOMPARE(bits(stats.sd), bits(expected.sd));
+        QCOMPARE(bits(stats.cv), bits(expected.cv));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSectionEvaluation)

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -45,6 +47,42 @@ public:
         small.fill(Qt::gray);
         return small.save(path);
     }
+};
+
+// Paints each page a grey of its own and records, as the pages are written on
+// several threads at once, which image each page came in (QImage's serial
+// number, the high half of its cache key) and the grey it showed; keeps
+// every page when told to.
+class WritingOutput : public PageImageOutput
+{
+public:
+    static constexpr int Writers = 2;
+    bool keepsPages = false;
+    QSet<qint64> images;
+    QMap<QString, int> greys;
+    QList<QPair<QImage, int>> kept;
+
+    void paintPage(QPainter *painter, const ReportPage &) override
+    {
+        painter->fillRect(painter->window(), QColor(m_painted, m_painted, m_painted));
+        ++m_painted;
+    }
+    QImage sectionPicture() override { return QImage(); }
+    bool savePage(const QImage &image, const QString &path) override
+    {
+        QMutexLocker lock(&m_mutex);
+        const int grey = qGray(image.pixel(0, 0));
+        images.insert(image.cacheKey() >> 32);
+        greys.insert(path, grey);
+        if (keepsPages)
+            kept.append({image, grey});
+        return true;
+    }
+    int concurrentSaves() const override { return Writers; }
+
+private:
+    QMutex m_mutex;
+    int m_painted = 0;
 };
 
 // The progress of a Word job once its page images are written: from 80 on
@@ -190,6 +228,8 @@ private slots:
     void sameFileGivesTheSameBytes();
     void generatedFileGivesItsPages_data();
     void generatedFileGivesItsPages();
+    void pagesArePaintedIntoImagesWritten_data();
+    void pagesArePaintedIntoImagesWritten();
 };
 
 void TestPageImageExport::pagesAreNamedAndNumbered_data()
@@ -681,6 +721,38 @@ void TestPageImageExport::generatedFileGivesItsPages()
         QCOMPARE(picture.size(), pictureSize);
         QVERIFY(inkShare(picture, picture.rect()) > 0.01);
     }
+}
+
+// A page image is 15 MB of memory the system must hand over first: once
+// written, a page's image takes a later page, so that an export holds no
+// more images than its writers and the page being drawn need. One the output
+// still holds is never painted over.
+void TestPageImageExport::pagesArePaintedIntoImagesWritten_data()
+{
+    QTest::addColumn<bool>("keepsPages");
+    QTest::newRow("written pages let go") << false;
+    QTest::newRow("written pages kept") << true;
+}
+
+void TestPageImageExport::pagesArePaintedIntoImagesWritten()
+{
+    QFETCH(bool, keepsPages);
+    Export job(6, C | W | G, true);
+    WritingOutput output;
+    output.keepsPages = keepsPages;
+    job.engine.setPageImageOutput(&output);
+    QCOMPARE(job.run(false), HvrWordOperation::ExportResult::Exported);
+
+    const QStringList pages = job.lists();
+    QCOMPARE(pages.size(), 18);
+    for (int page = 0; page < pages.size(); ++page)
+        QCOMPARE(output.greys.value(pages.at(page), -1), page);
+    for (const auto &page : qAsConst(output.kept))
+        QCOMPARE(qGray(page.first.pixel(0, 0)), page.second);
+    if (keepsPages)
+        QCOMPARE(output.images.size(), pages.size());
+    else
+        QVERIFY2(output.images.size() <= WritingOutput::Writers + 2, qPrintable(QString::number(output.images.size())));
 }
 
 QTEST_MAIN(TestPageImageExport)

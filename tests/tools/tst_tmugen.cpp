@@ -511,8 +511,8 @@ void TestTmuGen::invalidOptionsAreRefused_data()
         change(&generated);
         return generated;
     };
-    QTest::newRow("4000 points") << with([](GeneratorOptions *o) { o->points = 4000; }) << true;
-    QTest::newRow("4001 points") << with([](GeneratorOptions *o) { o->points = 4001; }) << false;
+    QTest::newRow("8000 points") << with([](GeneratorOptions *o) { o->points = 8000; }) << true;
+    QTest::newRow("8001 points") << with([](GeneratorOptions *o) { o->points = 8001; }) << false;
     QTest::newRow("negative points") << with([](GeneratorOptions *o) { o->points = -1; }) << false;
     QTest::newRow("3 sections") << with([](GeneratorOptions *o) { o->sections = 3; }) << true;
     QTest::newRow("4 sections") << with([](GeneratorOptions *o) { o->sections = 4; }) << false;

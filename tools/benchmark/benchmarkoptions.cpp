@@ -1,5 +1,7 @@
 #include "benchmarkoptions.h"
 
+#include "tmugenerator.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -44,14 +46,15 @@ BenchmarkOptions::BenchmarkOptions(const QStringList &arguments)
                        "figure a line. Run it by hand in a Release build.\n"
                        "Parts: %1 (all when none is named).\n"
                        "Each part has its own pile (read, evaluation, edit: 2000 points, 6 sections, 2048 "
-                       "samples; report-pages: 1200, 6, 2048; word: 1200, 6, 1024 and 8000, 6, 1024; "
-                       "window: 4000, 6, 1024; "
+                       "samples; report-pages: 1200, 6, 2048; word: 250, 1200 and 8000 points, 6, 1024; "
+                       "window: 8000, 6, 1024 with a defect zone over the middle tenth; "
                        "open: 4000, 6, 512); "
                        "a size given here replaces that size in every part. The short files of save and the views of paint "
                        "keep their own sizes.")
             .arg(partNames().join(QStringLiteral(", "))));
     parser.addHelpOption();
-    const QCommandLineOption points(QStringLiteral("points"), QStringLiteral("Points of the pile."),
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("Points of the pile: 1 to %1.").arg(TmuGenerator::MaxPoints),
                                     QStringLiteral("count"));
     const QCommandLineOption sections(QStringLiteral("sections"), QStringLiteral("Sections of the pile: 3 or 6."),
                                       QStringLiteral("count"));
@@ -66,7 +69,8 @@ BenchmarkOptions::BenchmarkOptions(const QStringList &arguments)
         std::printf("%s", qPrintable(parser.helpText()));
         std::exit(0);
     }
-    m_points = sizeOption(parser, points, 1, 20000);
+    // The generator makes the piles: it takes no more points.
+    m_points = sizeOption(parser, points, 1, TmuGenerator::MaxPoints);
     m_sections = sizeOption(parser, sections, 3, 6);
     m_samples = sizeOption(parser, samples, 512, 2048);
     if (m_sections != 0 && m_sections != 3 && m_sections != 6)

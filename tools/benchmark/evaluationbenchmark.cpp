@@ -9,7 +9,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <malloc.h>
 
 namespace {
 // What the opening of an instrument file writes before the evaluation.
@@ -22,10 +21,10 @@ EvaluationBenchmark::EvaluationBenchmark(const QString &label, const QString &fi
 {
 }
 
-EvaluationBenchmark::LoadedFile EvaluationBenchmark::load() const
+EvaluationBenchmark::LoadedFile EvaluationBenchmark::load(const QString &fileName)
 {
     LoadedFile file;
-    const LoadedRecords records = ReadBenchmark::openCrossHoleFile(m_fileName, &file.header);
+    const LoadedRecords records = ReadBenchmark::openCrossHoleFile(fileName, &file.header);
     file.header.setFirstArrivalThreshold(FirstArrivalThreshold);
     file.header.setCheckStandard(0);
     file.groups = records.groups;
@@ -40,9 +39,16 @@ void EvaluationBenchmark::evaluate(LoadedFile *file, int threads)
     evaluation.calcAllProfileParams(false);
 }
 
+EvaluationBenchmark::LoadedFile EvaluationBenchmark::openRawFile(const QString &fileName)
+{
+    LoadedFile file = load(fileName);
+    evaluate(&file, QThread::idealThreadCount());
+    return file;
+}
+
 void EvaluationBenchmark::run()
 {
-    LoadedFile file = load();
+    LoadedFile file = load(m_fileName);
     const int cores = QThread::idealThreadCount();
     qint64 waves = 0;
     for (const WaveAnalyzeInfoPtr &point : file.points)
@@ -54,14 +60,7 @@ void EvaluationBenchmark::run()
     const FftBenchmark fftwAtSize(nextPow2(file.points.first()->usableSampleCount()));
     const double fftw = fftwAtSize.secondsPerFftwTransform() * double(waves);
     const double fftwReal = fftwAtSize.secondsPerFftwRealTransform() * double(waves);
-    const double open = BenchmarkClock::bestOfFive([this, cores] {
-        LoadedFile opened = load();
-        evaluate(&opened, cores);
-        opened = LoadedFile();
-        malloc_trim(0);
-    });
-    const double oneBuffer = BenchmarkClock::bestOfFive([this] { ReadBenchmark::readIntoOneBuffer(m_fileName); });
-    const double oneBlock = BenchmarkClock::bestOfFive([this] { ReadBenchmark::readIntoOneRecordBlock(m_fileName); });
+    file = LoadedFile();
 
     const QByteArray label = m_label.toUtf8();
     std::printf("%s: waves: %lld\n", label.constData(), waves);
@@ -74,9 +73,6 @@ void EvaluationBenchmark::run()
     std::printf("%s: serial ratio to FFTW complex: %.2f (target <= 5)\n", label.constData(), serial / fftw);
     std::printf("%s: parallel ratio to FFTW complex: %.2f (target <= 1.5)\n", label.constData(), parallel / fftw);
     std::printf("%s: parallel ratio to FFTW real-input: %.2f\n", label.constData(), parallel / fftwReal);
-    std::printf("%s: open (validate, read, convert, evaluate): %.1f ms\n", label.constData(), open * 1e3);
-    std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
-    std::printf("%s: open ratio to one-buffer read: %.2f (target <= 2.5)\n", label.constData(), open / oneBuffer);
-    std::printf("%s: one read into a fresh block on huge pages: %.1f ms\n", label.constData(), oneBlock * 1e3);
-    std::printf("%s: open ratio to huge-page read: %.2f\n", label.constData(), open / oneBlock);
+    ReadBenchmark::againstHugePageRead(m_label, "open (validate, read, convert, evaluate)", RawOpenRoad, m_fileName,
+                                       6.0);
 }

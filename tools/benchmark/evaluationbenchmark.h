@@ -11,14 +11,12 @@
 // Evaluation of every section of a raw cross-hole file, serially and on all
 // cores, against FFTW computing one transform per wave at the size the
 // program transforms (complex and real-input plans); and the whole opening
-// of the file (validate, read, convert, evaluate) against one read of it.
+// of the file (validate, read, convert, evaluate on all cores) in a fresh
+// process, as the program first opens it, against one read of the file into
+// fresh memory on huge pages.
 class EvaluationBenchmark
 {
 public:
-    EvaluationBenchmark(const QString &label, const QString &fileName);
-    void run();
-
-private:
     struct LoadedFile
     {
         FileHeader header;
@@ -26,7 +24,15 @@ private:
         QList<WaveAnalyzeInfoPtr> points;
     };
 
-    LoadedFile load() const;
+    // The road of the fresh process, and what it does.
+    static constexpr char RawOpenRoad[] = "raw-open";
+    static LoadedFile openRawFile(const QString &fileName);
+
+    EvaluationBenchmark(const QString &label, const QString &fileName);
+    void run();
+
+private:
+    static LoadedFile load(const QString &fileName);
     static void evaluate(LoadedFile *file, int threads);
 
     QString m_label;

@@ -7,9 +7,9 @@
 #include "editbenchmark.h"
 #include "evaluationbenchmark.h"
 #include "fftbenchmark.h"
+#include "freshprocess.h"
 #include "openbenchmark.h"
 #include "paintbenchmark.h"
-#include "peakmemory.h"
 #include "readbenchmark.h"
 #include "reportpagebenchmark.h"
 #include "savebenchmark.h"
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -48,24 +49,38 @@ QStringList pileOptions(const BenchmarkOptions::Pile &pile, int seed)
             QString::number(seed)};
 }
 
+// A defect zone over the middle tenth of the pile's depth, as the
+// generator's --flaw takes it: the generated points lie 100 mm apart from
+// 0.5 m down.
+QString defectZone(const BenchmarkOptions::Pile &pile)
+{
+    constexpr double TopMetres = 0.5;
+    constexpr double SpacingMetres = 0.1;
+    const double length = (pile.points - 1) * SpacingMetres;
+    return QStringLiteral("%1:%2").arg(TopMetres + 0.45 * length, 0, 'f', 1).arg(TopMetres + 0.55 * length, 0, 'f', 1);
+}
+
 QString label(const char *kind, const BenchmarkOptions::Pile &pile)
 {
     return QStringLiteral("%1 %2 points").arg(QLatin1String(kind)).arg(pile.points);
 }
 
-// The peak memory of a read, in the child that PeakMemory starts.
-int measurePeakMemory(const QStringList &arguments)
+// The work of a fresh process that FreshProcess starts.
+std::shared_ptr<const void> runRoad(const QString &road, const QString &fileName)
 {
-    PeakMemory::markStart();
-    if (arguments.value(3) == QLatin1String(OpenBenchmark::ChildRoad)) {
+    if (road == QLatin1String(ReadBenchmark::RecordsRoad))
+        return std::make_shared<StoredRecords>(ReadBenchmark::readRecords(fileName));
+    if (road == QLatin1String(OpenBenchmark::OpenRoad)) {
         FileHeader header;
-        const LoadedRecords records = ReadBenchmark::openCrossHoleFile(arguments.value(2), &header);
-        std::printf("%lld\n", PeakMemory::growthSinceStart());
-        return 0;
+        return std::make_shared<LoadedRecords>(ReadBenchmark::openCrossHoleFile(fileName, &header));
     }
-    ReadBenchmark::readRecords(arguments.value(2));
-    std::printf("%lld\n", PeakMemory::growthSinceStart());
-    return 0;
+    if (road == QLatin1String(EvaluationBenchmark::RawOpenRoad))
+        return std::make_shared<EvaluationBenchmark::LoadedFile>(EvaluationBenchmark::openRawFile(fileName));
+    if (road == QLatin1String(ReadBenchmark::HugePageRoad))
+        return ReadBenchmark::readIntoOneRecordBlock(fileName);
+    if (road == QLatin1String(ReadBenchmark::SmallPageRoad))
+        return ReadBenchmark::readIntoOneBuffer(fileName);
+    qFatal("no road named %s", qPrintable(road));
 }
 
 } // namespace
@@ -76,8 +91,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(dropMessages);
     const QStringList arguments = app.arguments();
-    if (arguments.value(1) == QLatin1String(PeakMemory::Option))
-        return measurePeakMemory(arguments);
+    if (arguments.value(1) == QLatin1String(FreshProcess::Option))
+        return FreshProcess::serve(arguments, runRoad);
     const BenchmarkOptions options(arguments);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -119,15 +134,18 @@ int main(int argc, char *argv[])
     if (options.runs(QStringLiteral("report-pages")))
         ReportPageBenchmark(options.pile({1200, 6, 2048})).run();
     if (options.runs(QStringLiteral("word"))) {
-        // The large pile shows a document that grows faster than its pages.
-        for (const BenchmarkOptions::Pile &wordPile : options.piles({{1200, 6, 1024}, {8000, 6, 1024}}))
+        // The small pile shows the cost of each page, the large one a document
+        // that grows faster than its pages.
+        for (const BenchmarkOptions::Pile &wordPile : options.piles({{250, 6, 1024}, {1200, 6, 1024}, {8000, 6, 1024}}))
             WordBenchmark(wordPile, dir.path()).run();
     }
     if (options.runs(QStringLiteral("window"))) {
-        const BenchmarkOptions::Pile windowPile = options.pile({4000, 6, 1024});
+        const BenchmarkOptions::Pile windowPile = options.pile({8000, 6, 1024});
+        const QString zone = defectZone(windowPile);
         const QString shown = generate(dir, QStringLiteral("window.tmu"),
-                                       pileOptions(windowPile, 13) << QStringLiteral("--analysed"));
-        WindowBenchmark(shown, dir.path()).run();
+                                       pileOptions(windowPile, 13)
+                                           << QStringLiteral("--analysed") << QStringLiteral("--flaw") << zone);
+        WindowBenchmark(shown, zone + QStringLiteral(" m"), dir.path()).run();
     }
     if (options.runs(QStringLiteral("open"))) {
         const BenchmarkOptions::Pile openPile = options.pile({4000, 6, 512});

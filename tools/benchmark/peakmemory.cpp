@@ -1,8 +1,6 @@
 #include "peakmemory.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 qint64 PeakMemory::s_start = 0;
 
@@ -31,15 +29,4 @@ void PeakMemory::markStart()
 qint64 PeakMemory::growthSinceStart()
 {
     return peakResident() - s_start;
-}
-
-qint64 PeakMemory::measureInChild(const QStringList &arguments)
-{
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), QStringList{QLatin1String(Option)} + arguments);
-    if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const qint64 bytes = child.readAllStandardOutput().trimmed().toLongLong(&ok);
-    return ok ? bytes : -1;
 }

@@ -1,7 +1,6 @@
 #include "readbenchmark.h"
 
 #include "benchmarkclock.h"
-#include "peakmemory.h"
 
 #include "filecheck.h"
 #include "fileoperation.h"
@@ -12,7 +11,6 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <malloc.h>
 #include <sys/mman.h>
 
 ReadBenchmark::ReadBenchmark(const QString &label, const QString &fileName)
@@ -21,20 +19,21 @@ ReadBenchmark::ReadBenchmark(const QString &label, const QString &fileName)
 {
 }
 
-void ReadBenchmark::readRecords(const QString &fileName)
+StoredRecords ReadBenchmark::readRecords(const QString &fileName)
 {
     if (!FileCheck::isFileCorrect(fileName))
         qFatal("benchmark file is not valid: %s", qPrintable(fileName));
     FileOperation operation;
     FileHeader header;
-    QList<WaveGroupPtr> groups;
-    QList<WaveAnalyzeInfoPtr> infos;
+    StoredRecords records;
     if (!operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &header))
         qFatal("cannot open %s", qPrintable(fileName));
-    operation.readAllRecords(&groups, &infos);
+    operation.readAllRecords(&records.groups, &records.infos);
     const qint64 expected = header.waveCount();
-    if (groups.size() != expected || (!operation.isOriginalFile() && infos.size() != expected))
-        qFatal("read %d groups and %d analysis records of %lld", groups.size(), infos.size(), expected);
+    if (records.groups.size() != expected || (!operation.isOriginalFile() && records.infos.size() != expected))
+        qFatal("read %d groups and %d analysis records of %lld", records.groups.size(), records.infos.size(),
+               expected);
+    return records;
 }
 
 LoadedRecords ReadBenchmark::openCrossHoleFile(const QString &fileName, FileHeader *header)
@@ -47,23 +46,25 @@ LoadedRecords ReadBenchmark::openCrossHoleFile(const QString &fileName, FileHead
     return readPointRecords(&operation, *header, false, false);
 }
 
-void ReadBenchmark::readIntoOneBuffer(const QString &fileName)
+std::shared_ptr<void> ReadBenchmark::readIntoOneBuffer(const QString &fileName)
 {
-    // Pages mapped for this read alone: a buffer from the heap would reuse the
-    // pages that the previous run already touched, and the read would then
-    // cost no more than a copy.
-    const qint64 size = QFileInfo(fileName).size();
-    void *buffer = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (buffer == MAP_FAILED)
+    // Pages mapped for this read alone: a buffer from the heap could reuse
+    // pages touched before, and the read would then cost no more than a copy.
+    const size_t size = size_t(QFileInfo(fileName).size());
+    void *mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
         qFatal("no memory for %s", qPrintable(fileName));
-    readWhole(fileName, static_cast<char *>(buffer), size);
-    munmap(buffer, size_t(size));
+    std::shared_ptr<void> buffer(mapping, [size](void *pages) { munmap(pages, size); });
+    readWhole(fileName, static_cast<char *>(buffer.get()), qint64(size));
+    return buffer;
 }
 
-void ReadBenchmark::readIntoOneRecordBlock(const QString &fileName)
+std::shared_ptr<void> ReadBenchmark::readIntoOneRecordBlock(const QString &fileName)
 {
     const qint64 size = QFileInfo(fileName).size();
-    readWhole(fileName, static_cast<char *>(RecordMemory::allocate(size_t(size)).get()), size);
+    std::shared_ptr<void> block = RecordMemory::allocate(size_t(size));
+    readWhole(fileName, static_cast<char *>(block.get()), size);
+    return block;
 }
 
 void ReadBenchmark::readWhole(const QString &fileName, char *buffer, qint64 size)
@@ -78,34 +79,33 @@ void ReadBenchmark::catToNull() const
     QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\" > /dev/null"), m_fileName});
 }
 
-qint64 ReadBenchmark::recordsSize() const
+FreshProcess::Figures ReadBenchmark::againstHugePageRead(const QString &label, const char *what, const char *road,
+                                                        const QString &fileName, double target)
 {
-    return QFileInfo(m_fileName).size();
+    const FreshProcess::Figures figures = FreshProcess::measure(QLatin1String(road), fileName);
+    const FreshProcess::Figures hugePages = FreshProcess::measure(QLatin1String(HugePageRoad), fileName);
+    const QByteArray name = label.toUtf8();
+    std::printf("%s: %s, fresh process: %.1f ms\n", name.constData(), what, figures.seconds * 1e3);
+    std::printf("%s: one read into fresh memory on huge pages, fresh process: %.1f ms\n", name.constData(),
+                hugePages.seconds * 1e3);
+    std::printf("%s: ratio to the huge-page read: %.2f (target <= %g)\n", name.constData(),
+                figures.seconds / hugePages.seconds, target);
+    return figures;
 }
 
 void ReadBenchmark::run()
 {
     catToNull(); // warm the page cache
-    // Freed records go back to the system after each run, so that every run
-    // pays for touching new memory, as a program that opens a file does.
-    const double records = BenchmarkClock::bestOfFive([this] {
-        readRecords(m_fileName);
-        malloc_trim(0);
-    });
-    const double oneBuffer = BenchmarkClock::bestOfFive([this] { readIntoOneBuffer(m_fileName); });
-    const double oneBlock = BenchmarkClock::bestOfFive([this] { readIntoOneRecordBlock(m_fileName); });
-    const double cat = BenchmarkClock::bestOfFive([this] { catToNull(); });
-    const qint64 memory = PeakMemory::measureInChild({m_fileName});
-
+    const qint64 size = QFileInfo(m_fileName).size();
     const QByteArray label = m_label.toUtf8();
-    std::printf("%s: file size: %.1f MB\n", label.constData(), recordsSize() / 1e6);
-    std::printf("%s: validate and read records: %.1f ms\n", label.constData(), records * 1e3);
-    std::printf("%s: one read into a fresh buffer: %.1f ms\n", label.constData(), oneBuffer * 1e3);
+    std::printf("%s: file size: %.1f MB\n", label.constData(), size / 1e6);
+    const FreshProcess::Figures records =
+        againstHugePageRead(m_label, "validate and read records", RecordsRoad, m_fileName, 2.0);
+    const FreshProcess::Figures smallPages = FreshProcess::measure(QLatin1String(SmallPageRoad), m_fileName);
+    const double cat = BenchmarkClock::bestOfFive([this] { catToNull(); });
+    std::printf("%s: one read into fresh small pages, fresh process: %.1f ms\n", label.constData(),
+                smallPages.seconds * 1e3);
     std::printf("%s: cat to /dev/null: %.1f ms\n", label.constData(), cat * 1e3);
-    std::printf("%s: ratio to one-buffer read: %.2f (target <= 1.5)\n", label.constData(), records / oneBuffer);
-    std::printf("%s: one read into a fresh block on huge pages: %.1f ms\n", label.constData(), oneBlock * 1e3);
-    std::printf("%s: ratio to huge-page read: %.2f\n", label.constData(), records / oneBlock);
-    std::printf("%s: ratio to cat: %.2f\n", label.constData(), records / cat);
     std::printf("%s: peak memory / records size: %.2f (target <= 1.5)\n", label.constData(),
-                double(memory) / double(recordsSize()));
+                double(records.peakBytes) / double(size));
 }

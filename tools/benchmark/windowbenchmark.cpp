@@ -19,8 +19,10 @@ namespace {
 
 constexpr int WindowWidth = 1600;
 constexpr int WindowHeight = 1000;
-// Two standards the window switches between: both evaluate every section.
-constexpr int Standards[] = {0, 1};
+// Two standards the window switches between: both evaluate every section
+// and drop the values outside their bounds pass by pass (two-sided, on either
+// table), so that the fastest run drops them too.
+constexpr int Standards[] = {0, 8};
 constexpr double StandardChangeTarget = 0.1;
 constexpr double JobStartTarget = 0.020;
 
@@ -42,8 +44,9 @@ PrinterOperation *printController()
 
 } // namespace
 
-WindowBenchmark::WindowBenchmark(const QString &fileName, const QString &workFolder)
+WindowBenchmark::WindowBenchmark(const QString &fileName, const QString &defectZone, const QString &workFolder)
     : m_fileName(fileName)
+    , m_defectZone(defectZone)
     , m_workFolder(workFolder)
     , m_session(workFolder)
 {
@@ -103,7 +106,8 @@ void WindowBenchmark::run()
     const double interpretation = interpretationTime();
     const JobTimes job = reportJobTimes();
 
-    std::printf("window: %d points, %d x %d\n", points, WindowWidth, WindowHeight);
+    std::printf("window: %d points, defect zone %s, %d x %d\n", points, qPrintable(m_defectZone), WindowWidth,
+                WindowHeight);
     std::printf("window: change of standard until painted: %.1f ms (target <= %.0f ms)\n", standard * 1e3,
                 StandardChangeTarget * 1e3);
     std::printf("window: interpretation of all sections until painted: %.1f ms\n", interpretation * 1e3);

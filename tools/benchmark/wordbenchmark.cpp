@@ -3,6 +3,8 @@
 #include "reportpagebenchmark.h"
 
 #include "hvrwordoperation.h"
+#include "pageimageplan.h"
+#include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 
 #include <QDir>
@@ -27,18 +29,29 @@ WordBenchmark::WordBenchmark(const BenchmarkOptions::Pile &pile, const QString &
 {
 }
 
-double WordBenchmark::drawPages(bool imageOnly, int *pageCount)
+// The pages of the job's own plan, drawn by the painters it draws them with.
+double WordBenchmark::drawPages(bool word, int *pageCount)
 {
     HvrWordOperation engine;
     ReportPageBenchmark::loadPile(&engine, m_pile);
-    engine.setImageOnly(imageOnly);
-    ReportPageRenderer renderer(engine);
-    const QVector<ReportPageRenderer::Page> pages = ReportPageBenchmark::reportPages(engine, m_pile.sections, false);
+    engine.setImageOnly(!word);
+    PageImagePlan::Request request;
+    request.pages = ReportPageList::chosen(*engine.fileHeader(), engine.reportFlags());
+    request.wordJob = word;
+    request.pointCount = engine.waveDataCount();
+    request.rowsPerPage = engine.dataTableRowsPerPage();
+    const PageImagePlan plan(request);
+    QVector<ReportPage> pages;
+    for (const PageImagePlan::Step &step : plan.steps()) {
+        if (step.kind == PageImagePlan::Step::Page)
+            pages << step.page;
+    }
     *pageCount = pages.size();
+    ReportPageRenderer renderer(engine);
     QElapsedTimer timer;
     timer.start();
-    for (const ReportPageRenderer::Page &page : pages)
-        renderer.paintImage(page);
+    for (const ReportPage &page : pages)
+        renderer.paintImage(ReportPagePainter::of(page, request.pages.singleHole));
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -47,7 +60,7 @@ QString WordBenchmark::jobFolder(bool word) const
     return QDir(m_workFolder).filePath(word ? QStringLiteral("wordjob") : QStringLiteral("imagejob"));
 }
 
-double WordBenchmark::runJob(bool word) const
+double WordBenchmark::runJob(bool word, int *pageCount) const
 {
     QDir folder(jobFolder(word));
     folder.removeRecursively();
@@ -66,6 +79,7 @@ double WordBenchmark::runJob(bool word) const
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (word ? !QFileInfo(output).isFile() : engine.pngPageNo() <= 1)
         qFatal("the %s job wrote nothing", word ? "Word" : "page-image");
+    *pageCount = engine.pngPageNo() - 1;
     return seconds;
 }
 
@@ -77,12 +91,17 @@ void WordBenchmark::run()
     double images = drawWord;
     int wordPages = 0;
     int imagePages = 0;
+    int wordJobPages = 0;
+    int imageJobPages = 0;
     for (int round = 0; round < Rounds; ++round) {
-        drawWord = std::min(drawWord, drawPages(false, &wordPages));
-        word = std::min(word, runJob(true));
-        drawImages = std::min(drawImages, drawPages(true, &imagePages));
-        images = std::min(images, runJob(false));
+        drawWord = std::min(drawWord, drawPages(true, &wordPages));
+        word = std::min(word, runJob(true, &wordJobPages));
+        drawImages = std::min(drawImages, drawPages(false, &imagePages));
+        images = std::min(images, runJob(false, &imageJobPages));
     }
+    if (wordPages != wordJobPages || imagePages != imageJobPages)
+        qFatal("drawn %d and %d pages against the jobs' %d and %d", wordPages, imagePages, wordJobPages,
+               imageJobPages);
     const qint64 documentBytes = QFileInfo(QDir(jobFolder(true)).filePath(QStringLiteral("pile.docx"))).size();
     const QByteArray label = QStringLiteral("word %1 points").arg(m_pile.points).toUtf8();
     std::printf("%s: %d sections, %d samples\n", label.constData(), m_pile.sections, m_pile.samples);

@@ -7,10 +7,10 @@
 
 class HvrWordOperation;
 
-// The report jobs as the program runs them, on a generated pile (by default
-// 1200 points, six sections, 1024 samples): the Word report and the
-// page-image export, each against drawing the same pages in the same order
-// on one engine, which is what neither job can do without.
+// The report jobs as the program runs them, on a generated pile of six
+// sections and 1024 samples: the Word report and the page-image export, each
+// against drawing the pages the job draws, in its order, on one engine, which
+// is what neither job can do without.
 class WordBenchmark
 {
 public:
@@ -18,10 +18,11 @@ public:
     void run();
 
 private:
-    // Seconds to draw the job's pages; imageOnly as in the job.
-    double drawPages(bool imageOnly, int *pageCount);
-    // Seconds of one whole job; its files go to a fresh folder.
-    double runJob(bool word) const;
+    // Seconds to draw the job's pages.
+    double drawPages(bool word, int *pageCount);
+    // Seconds of one whole job; its files go to a fresh folder. The job's
+    // page images are counted.
+    double runJob(bool word, int *pageCount) const;
     QString jobFolder(bool word) const;
 
     BenchmarkOptions::Pile m_pile;

@@ -27,7 +27,6 @@ enum StreamId : quint64 {
     NoiseStreams = 1000 // one per file slot and section from here on
 };
 
-constexpr int MaxPoints = 4000;
 constexpr int SpacingMm[] = {20, 50, 100, 150, 200, 250, 500, 1000};
 constexpr int SpacingCodes = int(std::size(SpacingMm));
 constexpr int MaxSampleInterval = 20; // 0.1 us

@@ -21,6 +21,10 @@ class RandomSource;
 class TmuGenerator
 {
 public:
+    // The largest pile: its points stay within the deepest plausible depth
+    // at the usual spacing of 100 mm.
+    static constexpr int MaxPoints = 8000;
+
     explicit TmuGenerator(const GeneratorOptions &options);
 
     // Empty when the options can be generated, else what is wrong with them.
