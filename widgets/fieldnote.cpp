@@ -1,5 +1,6 @@
 #include "fieldnote.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -15,6 +16,7 @@ FieldNote::FieldNote(QWidget *window)
     , m_pTimer(new QTimer(this))
 {
     setObjectName(QLatin1String(NoteName));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setForegroundRole(QPalette::ToolTipText);
     setBackgroundRole(QPalette::ToolTipBase);
     setAutoFillBackground(true);
@@ -36,6 +38,7 @@ void FieldNote::showBeside(QLineEdit *field, const QString &text)
     FieldNote *note = of(field);
     if (!note)
         note = new FieldNote(window);
+    note->m_pField = field;
     note->setText(text);
     note->adjustSize();
     QPoint at = field->mapTo(window, QPoint(0, field->height()));
@@ -44,4 +47,21 @@ void FieldNote::showBeside(QLineEdit *field, const QString &text)
     note->show();
     note->raise();
     note->m_pTimer->start();
+    qApp->installEventFilter(note);
+}
+
+// A press on another widget of the window: the user went on, and the note
+// would only cover what they turned to.
+bool FieldNote::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched != m_pField && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == window())
+        hide();
+    return QLabel::eventFilter(watched, event);
+}
+
+void FieldNote::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QLabel::hideEvent(event);
 }

@@ -2,6 +2,7 @@
 #define FIELDNOTE_H
 
 #include <QLabel>
+#include <QPointer>
 
 class QLineEdit;
 class QTimer;
@@ -9,7 +10,9 @@ class QTimer;
 // A short note under a field of a dialog or panel, such as what the field
 // takes when a keystroke or a typed value was refused. It stays for a few
 // seconds whatever is typed meanwhile (a tool tip would vanish with the next
-// key); each window has one, which the next note replaces.
+// key); each window has one, which the next note replaces. It lies over the
+// field below without taking its clicks, and goes when the user clicks
+// elsewhere in the window.
 class FieldNote : public QLabel
 {
     Q_OBJECT
@@ -19,10 +22,15 @@ public:
     // The note of the field's window, shown or not; nullptr before the first.
     static FieldNote *of(const QWidget *field);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     explicit FieldNote(QWidget *window);
 
     QTimer *m_pTimer;
+    QPointer<QLineEdit> m_pField;
 };
 
 #endif // FIELDNOTE_H

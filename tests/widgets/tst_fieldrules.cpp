@@ -84,6 +84,7 @@ private slots:
     void hoveringShowsWhatTheFieldTakes();
     void textFieldStopsAtTheHeaderBytes_data();
     void textFieldStopsAtTheHeaderBytes();
+    void clickOnTheFieldUnderANoteReachesIt();
     void wheelChangesOnlyTheFocusedBox();
     void wheelChangesOnlyTheFocusedBoxOfATable();
 };
@@ -213,6 +214,32 @@ void TestFieldRules::textFieldStopsAtTheHeaderBytes()
     FileHeader header;
     header.setPileNum(field.edit->text());
     QCOMPARE(header.pileNum(), kept);
+}
+
+// The note of a refused keystroke lies over the field below: a click there,
+// routed by position as the window system delivers it, goes to that field,
+// and the note makes way.
+void TestFieldRules::clickOnTheFieldUnderANoteReachesIt()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *pileNumber = new QLineEdit(&window);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(pileNumber);
+    layout->addWidget(next);
+    HeaderTextValidator::attach(pileNumber, FileHeader::PileNumField);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    pileNumber->setFocus();
+    type(pileNumber, QString(40, QLatin1Char('A')));
+    const FieldNote *note = FieldNote::of(pileNumber);
+    QVERIFY(note && note->isVisible());
+    const QPoint at = next->mapTo(&window, next->rect().center());
+    QVERIFY(note->geometry().contains(at));
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(!note->isVisible());
 }
 
 // Through the application's own routing, as a real wheel turns: the event
