@@ -8,6 +8,7 @@
 #include "valuetext.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr int PicturePenWidth = 4;
 constexpr int PictureFontPixelSize = 28;
 constexpr int NoCurrentSection = 6;
 constexpr double CellPaddingMm = 1.0;
+constexpr QChar IdeographicSpace(0x3000);
 
 // Word rows of the section heading and the verdict.
 constexpr int WordHeadingRow = 10;
@@ -220,9 +222,13 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
 
     // The verdict's own breaks fit the Chinese lines to the box; a longer
     // line, as the English ones are, wraps instead of running off the page.
-    painter->drawText(QRectF(x0, y0 + VerdictRow * r, frame.width(), (PageRows - VerdictRow) * r),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextWordWrap,
-                      pileReportVerdict(true));
+    // Its first line is indented by two characters: a painted tab stops where
+    // the device's resolution puts it, on a printer half a page out.
+    QString verdict = pileReportVerdict(true);
+    verdict.replace(QRegularExpression(QStringLiteral(" *\\t")), QString(2, IdeographicSpace));
+    const QRectF verdictBox(x0, y0 + VerdictRow * r, frame.width(), (PageRows - VerdictRow) * r);
+    painter->drawText(verdictBox.adjusted(padding, 0, -padding, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, verdict);
 }
 
 SectionSketch HvrWordOperation::headerSectionSketch(int currentSection, int penWidth, int fontPixelSize) const

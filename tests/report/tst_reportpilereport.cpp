@@ -42,6 +42,36 @@ bool inkedIn(const QImage &image, const QRectF &box)
     return false;
 }
 
+// A run of inked pixel rows in a box, with the leftmost inked column of the run.
+struct InkLine
+{
+    int top, bottom, left;
+};
+
+QList<InkLine> inkLines(const QImage &image, const QRect &box)
+{
+    QList<InkLine> lines;
+    bool inLine = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int left = box.left();
+        while (left <= box.right() && row[left] == qRgb(255, 255, 255))
+            ++left;
+        if (left > box.right()) {
+            inLine = false;
+            continue;
+        }
+        if (inLine) {
+            lines.last().bottom = y;
+            lines.last().left = qMin(lines.last().left, left);
+        } else {
+            lines.append({y, y, left});
+        }
+        inLine = true;
+    }
+    return lines;
+}
+
 QString withoutSpaces(QString text)
 {
     return text.remove(QRegularExpression("\\s"));
@@ -66,6 +96,8 @@ private slots:
     void paintedPageWithEmptyHeaderStillHasItsTable();
     void paintedPictureStaysInItsCell_data();
     void paintedPictureStaysInItsCell();
+    void paintedVerdictIsIndentedTwoCharacters_data();
+    void paintedVerdictIsIndentedTwoCharacters();
     void paintedPageReadsBack_data();
     void paintedPageReadsBack();
 };
@@ -268,6 +300,48 @@ void TestReportPileReport::paintedPictureStaysInItsCell()
     const double pen = engine.pxPerPt();
     QVERIFY(!inkedIn(image, QRectF(left, top - 8 * engine.pxPerMm(), right - left, 8 * engine.pxPerMm() - pen)));
     QVERIFY(!inkedIn(image, QRectF(right + pen, top - 4, image.width() - right - pen, bottom - top + 8)));
+}
+
+void TestReportPileReport::paintedVerdictIsIndentedTwoCharacters_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("Chinese, page image") << false << 300;
+    QTest::newRow("Chinese, printer") << false << 1200;
+    QTest::newRow("English, printer") << true << 1200;
+}
+
+// The paragraph under the verdict's label starts two characters in and its
+// next line at the margin, whatever resolution the device reports: on a
+// printer the first line stood half a page out.
+void TestReportPileReport::paintedVerdictIsIndentedTwoCharacters()
+{
+    QFETCH(bool, english);
+    QFETCH(int, dpi);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    engine.setFileHeader(projectHeader(3, 0));
+    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&image);
+    engine.preparePage(&painter);
+    engine.drawPileReportPage(&painter);
+    const PileGrid g = gridOf(engine, painter);
+    const double character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
+    painter.end();
+
+    const int inset = int(2 * engine.pxPerPt()) + 2; // clear of the frame's lines
+    const QRectF verdictRows(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r);
+    const QList<InkLine> lines = inkLines(image, verdictRows.toRect().adjusted(inset, inset, -inset, -inset));
+    QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
+    const int indent = lines.at(1).left - lines.at(0).left;
+    QVERIFY2(indent > 1.5 * character && indent < 2.5 * character,
+             qPrintable(QStringLiteral("%1 px, a character %2 px").arg(indent).arg(character)));
+    QVERIFY(qAbs(lines.at(2).left - lines.at(0).left) < character / 2);
 }
 
 void TestReportPileReport::paintedPageReadsBack_data()
