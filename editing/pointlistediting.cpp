@@ -305,6 +305,11 @@ void PointListEditing::deleteSelectedPoints(int direction)
         qDebug("删除测点: 没有选中的测点");
         return;
     }
+    // A file without points could be neither shown nor saved.
+    if (bottom - top + 1 == activePointLists().count()) {
+        emit notice(tr("提示"), tr("不能删除全部测点，至少保留一个测点。"));
+        return;
+    }
     m_deleteDirection = direction;
     const int spacing = pointSpacing();
     // The point before the deleted ones keeps the focus; the first point when

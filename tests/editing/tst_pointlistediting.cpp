@@ -35,6 +35,7 @@ private slots:
     void detectDepthThePointsCannotFollowChangesNothing_data();
     void detectDepthThePointsCannotFollowChangesNothing();
     void focusFollowsTheRemovedLastPoints();
+    void deleteOfEveryPointIsRefused();
     void channelPasteRefusalSaysWhy();
 
 private:
@@ -181,6 +182,21 @@ void TestPointListEditing::detectDepthThePointsCannotFollowChangesNothing()
     QCOMPARE(m_view->focus, focusIndexOf(1, PointCount - 1));
     QVERIFY(m_view->infoReloads > 0);
     QCOMPARE(m_notices, QStringList{QStringLiteral("提示|检测深度应在 0.60 m 至 2.00 m 之间，测点未改变。")});
+}
+
+// Every row selected: the file would have no point to show or save.
+void TestPointListEditing::deleteOfEveryPointIsRefused()
+{
+    const QList<WaveAnalyzeInfoPtr> before = m_file->points();
+    select(0, PointCount - 1);
+    m_editing->deleteSelectedPoints(MoveDown);
+    QCOMPARE(m_file->points(), before);
+    QCOMPARE(m_undoStack->count(), 0);
+    QCOMPARE(m_notices, QStringList{QStringLiteral("提示|不能删除全部测点，至少保留一个测点。")});
+
+    select(1, PointCount - 1);
+    m_editing->deleteSelectedPoints(MoveDown);
+    QCOMPARE(m_file->pointCount(), 1);
 }
 
 // The last points go with the focus on them: it moves to the new last point.
