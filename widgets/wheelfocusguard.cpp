@@ -58,11 +58,6 @@ void WheelFocusGuard::guardBox(QObject *object)
     box->installEventFilter(this);
 }
 
-bool WheelFocusGuard::guards(const QWidget *box) const
-{
-    return m_pPanel || inDialog(box);
-}
-
 // An ignored wheel event goes on to the parents, up to the scroll area.
 bool WheelFocusGuard::eventFilter(QObject *watched, QEvent *event)
 {
@@ -78,7 +73,7 @@ bool WheelFocusGuard::eventFilter(QObject *watched, QEvent *event)
             takeFocusByClickOrTab(box);
         break;
     case QEvent::Wheel:
-        if (QWidget *box = boxOf(watched); box && !box->hasFocus() && guards(box)) {
+        if (QWidget *box = boxOf(watched); box && !box->hasFocus() && (m_pPanel || inDialog(box))) {
             event->ignore();
             return true;
         }

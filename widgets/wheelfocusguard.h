@@ -30,7 +30,6 @@ private:
     // Without a panel, the guard watches the dialogs of the application.
     WheelFocusGuard(QObject *owner, QWidget *panel);
     void guardBox(QObject *object);
-    bool guards(const QWidget *box) const;
 
     QWidget *m_pPanel;
 };
