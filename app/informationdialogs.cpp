@@ -72,9 +72,13 @@ void InformationDialogs::showPile()
     m_pile->setFileHeader(m_parts.pointHeader);
     if (m_parts.dialogs->run(m_pile.get()) != QDialog::Accepted || !m_pile->isContentChanged(&paramBits, &ctrlBits))
         return;
-    if (paramBits & HvrPileInfoDlg::DetectDepthBit)
-        m_parts.corrections->crossHoleDepthEdited();
-    else
+    // A depth the points cannot follow leaves the other edits of the dialog.
+    if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
+        if (m_parts.corrections->crossHoleDepthEdited())
+            return;
+        paramBits &= ~HvrPileInfoDlg::DetectDepthBit;
+    }
+    if (paramBits || ctrlBits)
         m_parts.corrections->crossHoleHeaderEdited();
 }
 

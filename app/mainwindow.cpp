@@ -38,6 +38,7 @@
 #include "strengthtables.h"
 #include "undocmdhelper.h"
 #include "viewstate.h"
+#include "wheelfocusguard.h"
 
 #include <QAction>
 #include <QEvent>
@@ -122,6 +123,7 @@ QList<QDialog *> MainWindow::toolDialogs() const
 void MainWindow::initialize()
 {
     DialogsOnScreen::install(this);
+    WheelFocusGuard::guardDialogs(this);
     initMembers();
     initUi();
     initControllers();

@@ -3,7 +3,6 @@
 #include "saturatedint.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -31,20 +30,30 @@ DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spaci
         return {};
 
     const double current = currentDepth;
-    double target = std::isnan(typedDepth) ? 0.0 : typedDepth;
-    target = qMax(qMin(target, 2.0 * current), 0.0);
+    const double target = std::isnan(typedDepth) ? 0.0 : qMax(typedDepth, 0.0);
 
     const double distanceMm = wholeMillimetres(target) - wholeMillimetres(current);
     // Rounded half up, a distance under one spacing still leaves the depth.
     const bool underOneSpacing = std::fabs(distanceMm) < spacingMm;
     const double steps = underOneSpacing ? 0.0 : wholeSpacings(distanceMm, spacingMm, rounding);
-    if (steps == 0.0 || std::fabs(steps) > std::numeric_limits<int>::max())
+    if (steps == 0.0)
         return {};
 
+    // A count beyond the int range still tells that the points cannot follow.
     DetectDepthStep step;
-    step.stepCount = int(steps);
-    step.depth = float(current + steps * spacingMm / millimetresPerMetre);
+    step.stepCount = saturatedInt(steps);
+    step.depth = float(current + double(step.stepCount) * spacingMm / millimetresPerMetre);
     return step;
+}
+
+DetectDepthRange detectDepthRange(int pointCount, qint32 lastDepthMm, int spacingMm)
+{
+    DetectDepthRange range;
+    if (pointCount <= 0 || spacingMm <= 0)
+        return range;
+    range.fewestSteps = -qMax(pointCount - 2, 0);
+    range.mostSteps = int(qMin<qint64>(pointCount, qMax<qint64>(lastDepthMm, 0) / spacingMm));
+    return range;
 }
 
 int spacingsToDepth(qint32 pointDepthMm, float depth, int spacingMm, SpacingRounding rounding)

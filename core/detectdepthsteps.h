@@ -18,12 +18,27 @@ struct DetectDepthStep
 enum class SpacingRounding { TowardZero, HalfUp };
 
 // Moves currentDepth towards typedDepth (metres) by whole spacings of
-// spacingMm, never beyond twice the current depth nor below 0. The distance
-// is counted in whole millimetres so that a typed value on a spacing reaches
-// it exactly; with HalfUp a distance under one spacing leaves the depth. A
-// typed value that is not a number counts as 0.
+// spacingMm, never below 0. The distance is counted in whole millimetres so
+// that a typed value on a spacing reaches it exactly; with HalfUp a distance
+// under one spacing leaves the depth. A typed value that is not a number
+// counts as 0. How far the points can follow is detectDepthRange's to say.
 DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spacingMm,
                                 SpacingRounding rounding = SpacingRounding::TowardZero);
+
+// The spacings by which the detected depth of a list of points may move: the
+// last points go as long as two stay, so that the hole still reaches below
+// its first point, and copies of the last points follow, no more than there
+// are points and no deeper than twice the depth.
+struct DetectDepthRange
+{
+    int fewestSteps = 0; // 0 or less
+    int mostSteps = 0;   // 0 or more
+
+    bool contains(int steps) const { return steps >= fewestSteps && steps <= mostSteps; }
+};
+
+// For pointCount points at spacingMm whose last lies at lastDepthMm.
+DetectDepthRange detectDepthRange(int pointCount, qint32 lastDepthMm, int spacingMm);
 
 // Whole spacings of spacingMm from a point at pointDepthMm to depth (metres),
 // counted in whole millimetres as above and truncated toward zero or rounded

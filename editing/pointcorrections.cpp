@@ -196,9 +196,9 @@ PointCorrections::ZeroCalibrations PointCorrections::zeroCalibrations(const File
 
 void PointCorrections::crossHoleHeaderEdited() { headerEdited(m_parts.crossHoleView); }
 
-void PointCorrections::crossHoleDepthEdited()
+bool PointCorrections::crossHoleDepthEdited()
 {
-    detectDepthEdited(m_parts.crossHoleView, SpacingRounding::TowardZero);
+    return detectDepthEdited(m_parts.crossHoleView, SpacingRounding::TowardZero);
 }
 
 void PointCorrections::singleHoleProjectEdited(int paramBits) { singleHoleHeaderEdited(paramBits, false); }
@@ -216,7 +216,8 @@ void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
         m_evaluation->recalibrateSection(-1);
         m_parts.activeView->updateWaveWidget(false);
     }
-    // The points added for a new depth take the new distances too.
+    // The points added for a new depth take the new distances too. A depth
+    // the points cannot follow leaves the other edits to be marked below.
     if (paramBits & SingleHoleDepthBit) {
         qDebug("检测深度被改变");
         const OpenFile *file = m_parts.singleHoleView->openFile();
@@ -226,7 +227,11 @@ void PointCorrections::singleHoleHeaderEdited(int paramBits, bool logDepths)
                    lastPoint->depth / millimetresPerMetre,
                    sampleStepFromCode(m_parts.header->sampleStep()) / millimetresPerMetre);
         }
-        detectDepthEdited(m_parts.singleHoleView, SpacingRounding::HalfUp);
+        if (!detectDepthEdited(m_parts.singleHoleView, SpacingRounding::HalfUp)) {
+            paramBits &= ~SingleHoleDepthBit;
+            if (!paramBits)
+                return;
+        }
     }
     if (paramBits & SingleHoleDistanceBits)
         holeDistancesChanged();
@@ -254,7 +259,7 @@ void PointCorrections::headerEdited(PointView *view)
     view->openFile()->markHeaderChanged();
 }
 
-void PointCorrections::detectDepthEdited(PointView *view, SpacingRounding rounding)
+bool PointCorrections::detectDepthEdited(PointView *view, SpacingRounding rounding)
 {
     const OpenFile *file = view->openFile();
     const WaveAnalyzeInfoPtr &lastPoint = file->pointAt(file->pointCount() - 1);
@@ -263,5 +268,5 @@ void PointCorrections::detectDepthEdited(PointView *view, SpacingRounding roundi
         steps = spacingsToDepth(lastPoint->depth, m_parts.header->detectDepth(),
                                 sampleStepFromCode(m_parts.header->sampleStep()), rounding);
     }
-    m_lists->changeDetectDepth(steps);
+    return m_lists->changeDetectDepth(steps);
 }

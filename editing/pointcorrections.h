@@ -55,8 +55,8 @@ public:
     // the cross-hole page show.
     void crossHoleHeaderEdited();
     // The cross-hole header holds a new detected depth: points are added or
-    // removed to follow it.
-    void crossHoleDepthEdited();
+    // removed to follow it. False when they cannot and nothing changed.
+    bool crossHoleDepthEdited();
     // A single-hole dialog changed the detected depth, the distances, the
     // zero calibrations (both channels are evaluated again) or other header
     // fields, as paramBits tell; each of them leaves a change mark.
@@ -75,8 +75,8 @@ private:
     void singleHoleHeaderEdited(int paramBits, bool logDepths);
     void headerEdited(PointView *view);
     // Moves the detected depth by the point spacings between the header's
-    // depth and the last point of view.
-    void detectDepthEdited(PointView *view, SpacingRounding rounding);
+    // depth and the last point of view; false when the points cannot follow.
+    bool detectDepthEdited(PointView *view, SpacingRounding rounding);
 
     EditingParts m_parts;
     PointListEditing *m_lists;

@@ -305,6 +305,11 @@ void PointListEditing::deleteSelectedPoints(int direction)
         qDebug("删除测点: 没有选中的测点");
         return;
     }
+    // A file without points could be neither shown nor saved.
+    if (bottom - top + 1 == activePointLists().count()) {
+        emit notice(tr("提示"), tr("不能删除全部测点，至少保留一个测点。"));
+        return;
+    }
     m_deleteDirection = direction;
     const int spacing = pointSpacing();
     // The point before the deleted ones keeps the focus; the first point when
@@ -332,30 +337,56 @@ void PointListEditing::clearSelectedPoints()
         [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new EmptyDataCommand(record, helper); });
 }
 
-void PointListEditing::changeDetectDepth(int dataNum)
+bool PointListEditing::changeDetectDepth(int dataNum)
 {
     qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
+    const OpenFile *file = activeFile();
+    const WaveGroupPtr &last = file->groupAt(file->groupCount() - 1);
+    if (!last)
+        return false;
+    const int spacing = pointSpacing();
+    const DetectDepthRange range = detectDepthRange(file->pointCount(), last->depth, spacing);
+    if (!range.contains(dataNum)) {
+        refuseDetectDepth(range, last->depth, spacing);
+        return false;
+    }
     forgetUndoHistory();
     activeFile()->markHeaderChanged();
-    const int section = focusSection(activeFocus());
+    const qint64 focus = activeFocus();
+    const int section = focusSection(focus);
     PointLists lists = activePointLists();
     const int count = lists.count();
     if (dataNum <= 0) {
-        const int removed = std::min(-qint64(dataNum), qint64(count));
-        deletePoints(&lists, count - removed, removed, MoveUp, pointSpacing());
+        deletePoints(&lists, count + dataNum, -dataNum, MoveUp, spacing);
     } else {
-        if (dataNum > count) {
-            qDebug("onDetectDepthChanged: 测点不足, 只复制 %d 个测点", count);
-            dataNum = count;
-        }
         m_insertDirection = MoveDown;
-        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, pointSpacing());
+        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, spacing);
         m_insertDirection = MoveUp;
     }
     setActivePointLists(lists);
     evaluateSection(section);
     checkDepthConsistency();
+    if (focusWaveIndex(focus) >= lists.count())
+        m_view->setFocusWaveIndex(focusIndexOf(section, lists.count() - 1));
     m_view->updateWaveWidget(false);
+    return true;
+}
+
+// The field or dialog that asked has already written the depth into the
+// header: it goes back to the last point's, which the fields show again.
+void PointListEditing::refuseDetectDepth(const DetectDepthRange &range, qint32 lastDepthMm, int spacing)
+{
+    qDebug("onDetectDepthChanged: 测点不能随检测深度改变, 不改变");
+    m_header->setDetectDepth(float(lastDepthMm / millimetresPerMetre));
+    m_view->updateInfoWidget();
+    const auto depthText = [lastDepthMm, spacing](int steps) {
+        return QString::number((lastDepthMm + qint64(steps) * spacing) / millimetresPerMetre, 'f', 2);
+    };
+    const QString shallowest = depthText(range.fewestSteps);
+    const QString deepest = depthText(range.mostSteps);
+    emit notice(tr("提示"), activeFile()->kind() == FileKind::SingleHole
+                                ? tr("孔深应在 %1 m 至 %2 m 之间，测点未改变。").arg(shallowest, deepest)
+                                : tr("检测深度应在 %1 m 至 %2 m 之间，测点未改变。").arg(shallowest, deepest));
 }
 
 // The restored points of the focused section are evaluated again, and list

@@ -2,6 +2,7 @@
 #define POINTLISTEDITING_H
 
 #include "clipboardinfo.h"
+#include "detectdepthsteps.h"
 #include "editingparts.h"
 #include "fileheader.h"
 #include "focusindex.h"
@@ -47,7 +48,9 @@ public:
     void clearSelectedPoints();
     // dataNum points are appended as copies of the last points (dataNum > 0)
     // or the last -dataNum points go. Not undoable: the undo history goes.
-    void changeDetectDepth(int dataNum);
+    // Beyond what detectDepthRange allows, nothing changes and the user is
+    // told the depths the points can follow: false.
+    bool changeDetectDepth(int dataNum);
     // Runs inside every undo and redo.
     void afterUndoStep(UndoCommandType cmdType, bool bIsUp);
 
@@ -97,6 +100,7 @@ private:
     void evaluateSection(int section);
     void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);
     void keepFocusAfterDeletedEnd(int section);
+    void refuseDetectDepth(const DetectDepthRange &range, qint32 lastDepthMm, int spacing);
     void runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
                      qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
 

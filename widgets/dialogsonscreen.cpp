@@ -35,10 +35,19 @@ void DialogsOnScreen::install(QObject *owner)
 
 bool DialogsOnScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::Hide) {
         auto *dialog = qobject_cast<QDialog *>(watched);
-        if (dialog && dialog->isWindow() && dialog->isVisible())
-            keepOnScreen(dialog);
+        if (dialog && dialog->isWindow()) {
+            // A dialog nothing placed is centred anew at every show, with a
+            // frame guessed from the windows on screen: once its own frame
+            // counts, it opens a title bar lower than the first time. Where
+            // it was, or where the user dragged it, it stays.
+            if (type == QEvent::Hide)
+                dialog->setAttribute(Qt::WA_Moved);
+            else if (dialog->isVisible())
+                keepOnScreen(dialog);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

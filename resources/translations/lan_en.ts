@@ -2225,6 +2225,18 @@ Strength (MPa)</translation>
         <source>无效粘贴，错误代码 %1!</source>
         <translation>Cannot paste here (code %1).</translation>
     </message>
+    <message>
+        <source>孔深应在 %1 m 至 %2 m 之间，测点未改变。</source>
+        <translation>The hole depth must lie between %1 m and %2 m. The points are unchanged.</translation>
+    </message>
+    <message>
+        <source>检测深度应在 %1 m 至 %2 m 之间，测点未改变。</source>
+        <translation>The detected depth must lie between %1 m and %2 m. The points are unchanged.</translation>
+    </message>
+    <message>
+        <source>不能删除全部测点，至少保留一个测点。</source>
+        <translation>Not every point can be deleted: at least one must stay.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterOperation</name>

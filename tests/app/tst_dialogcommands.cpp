@@ -31,6 +31,9 @@ enum class Edit {
     ProjectName,
     PileNumber,
     DetectDepth,
+    // Deeper than copies of every point reach, with the pile number or alone.
+    PileNumberAndDepthBeyondThePoints,
+    DepthBeyondThePoints,
     ZeroCalibration,
     TimeCorrection,
     SpeedCorrection,
@@ -169,11 +172,17 @@ void TestDialogCommands::fill(Edit edit, QDialog *dialog) const
     case Edit::PileNumber:
         setText(dialog, "lEditPileNum", QStringLiteral("P-7"));
         break;
-    case Edit::DetectDepth: {
+    case Edit::DetectDepth:
+    case Edit::DepthBeyondThePoints: {
         const double spacing = sampleStepFromCode(stored.sampleStep()) / 1000.0;
-        setText(dialog, "lEditDetechDepth", QString::number(stored.detectDepth() + 2 * spacing, 'f', 3));
+        const int spacings = edit == Edit::DetectDepth ? 2 : Points + 1;
+        setText(dialog, "lEditDetechDepth", QString::number(stored.detectDepth() + spacings * spacing, 'f', 3));
         break;
     }
+    case Edit::PileNumberAndDepthBeyondThePoints:
+        fill(Edit::PileNumber, dialog);
+        fill(Edit::DepthBeyondThePoints, dialog);
+        break;
     case Edit::ZeroCalibration:
         setText(dialog, "lEditCalibZeroCh12", QString::number(stored.calibZero(0) + 20));
         break;
@@ -232,6 +241,11 @@ void TestDialogCommands::commandAppliesOnlyWhatWasAccepted_data()
     QTest::newRow("pile, rejected") << pile << Edit::PileNumber << none << false << false << false << false;
     QTest::newRow("pile depth, accepted") << pile << Edit::DetectDepth << none << true << true << true << true;
     QTest::newRow("pile depth, rejected") << pile << Edit::DetectDepth << none << false << false << false << false;
+    // The points cannot follow: the depth stays and the other fields count.
+    QTest::newRow("pile depth beyond the points") << pile << Edit::DepthBeyondThePoints << none << true << false
+                                                  << false << false;
+    QTest::newRow("pile number, depth beyond the points")
+        << pile << Edit::PileNumberAndDepthBeyondThePoints << none << true << true << false << true;
     // The section's times follow the new calibration at once.
     QTest::newRow("zero calibration, confirmed") << sample << Edit::ZeroCalibration << confirm << true << true
                                                  << true << true;

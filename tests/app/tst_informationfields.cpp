@@ -1,9 +1,11 @@
+#include "answeringprompts.h"
 #include "cqsampleinfodlg.h"
 #include "dksampleinfodlg.h"
 #include "gb18030text.h"
 #include "hvrcurveadjustdlg.h"
 #include "hvrdepthamenddlg.h"
 #include "hvrdigitalfilterdlg.h"
+#include "hvrfilerepairdlg.h"
 #include "hvrpileinfodlg.h"
 #include "hvrprojectinfodlg.h"
 #include "hvrsampleinfodlg.h"
@@ -18,7 +20,9 @@
 #include "showhvrfileinfowidget.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
+#include "turnwheel.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,8 +120,58 @@ QString generate(const QTemporaryDir &scratch, GeneratorOptions::Kind kind)
     return path;
 }
 
+// The dialogs whose combo or spin boxes the user can turn, each opened as
+// the user opens it (those of the print setup and of the strength parameters
+// only show values).
+enum class BoxDialog { Pile, TubeInclination, FileRepair };
+
+QString shownValue(const QWidget *box)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(box))
+        return QString::number(combo->currentIndex());
+    return static_cast<const QAbstractSpinBox *>(box)->text();
+}
+
+// Each box of the dialog that the user can turn: the wheel leaves it alone
+// while another field has the focus, and turns it once it has the focus. The
+// boxes that do otherwise are named.
+QStringList boxesTurnedAmiss(QDialog *dialog, int *turnable)
+{
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog))
+        return {QStringLiteral("the dialog is not active")};
+    // The field the dialog opens in, as the pile number of the pile dialog.
+    QWidget *elsewhere = QApplication::focusWidget();
+    if (!qobject_cast<QLineEdit *>(elsewhere))
+        elsewhere = dialog->findChild<QPushButton *>();
+    QStringList amiss;
+    for (QWidget *box : dialog->findChildren<QWidget *>()) {
+        const auto *combo = qobject_cast<QComboBox *>(box);
+        const auto *spin = qobject_cast<QAbstractSpinBox *>(box);
+        if ((!combo && !spin) || !box->isVisible() || !box->isEnabled() || (combo && combo->count() < 2)
+            || (spin && spin->isReadOnly()))
+            continue;
+        ++*turnable;
+        const QString before = shownValue(box);
+        elsewhere->setFocus();
+        for (const int angle : {-120, 120}) {
+            turnWheel(box, angle);
+            if (shownValue(box) != before)
+                amiss << box->objectName() + QStringLiteral(" turned without the focus");
+        }
+        box->setFocus();
+        turnWheel(box, -120);
+        if (shownValue(box) == before)
+            turnWheel(box, 120);
+        if (shownValue(box) == before)
+            amiss << box->objectName() + QStringLiteral(" stood still with the focus");
+    }
+    return amiss;
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(BoxDialog)
 Q_DECLARE_METATYPE(Form)
 Q_DECLARE_METATYPE(GeneratorOptions::Kind)
 
@@ -139,6 +193,8 @@ private slots:
     void confirmedTextIsStoredAsShown();
     void wheelLeavesThePanelsAlone_data();
     void wheelLeavesThePanelsAlone();
+    void wheelTurnsOnlyTheFocusedBoxOfADialog_data();
+    void wheelTurnsOnlyTheFocusedBoxOfADialog();
 
 private:
     QTemporaryDir m_scratch;
@@ -345,13 +401,54 @@ void TestInformationFields::wheelLeavesThePanelsAlone()
             box->addItems({QStringLiteral("1"), QStringLiteral("2")});
         box->setCurrentIndex(0);
         m_window->setFocus();
-        const QPointF at(box->width() / 2, box->height() / 2);
-        QWheelEvent wheel(at, box->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(box, &wheel);
+        turnWheel(box);
         QVERIFY2(box->currentIndex() == 0, qPrintable(box->objectName()));
     }
+}
+
+void TestInformationFields::wheelTurnsOnlyTheFocusedBoxOfADialog_data()
+{
+    QTest::addColumn<BoxDialog>("which");
+
+    QTest::newRow("pile information") << BoxDialog::Pile;
+    QTest::newRow("tube inclination") << BoxDialog::TubeInclination;
+    QTest::newRow("file repair") << BoxDialog::FileRepair;
+}
+
+// Every combo and spin box of the program's dialogs, as the pointer rests on
+// it while the user is busy with another field.
+void TestInformationFields::wheelTurnsOnlyTheFocusedBoxOfADialog()
+{
+    QFETCH(BoxDialog, which);
+
+    const QString path = generate(m_scratch, GeneratorOptions::CrossHole);
+    m_window = openScriptedWindow(path, &m_dialogs);
+    m_window->show();
+    AnsweringPrompts repairPrompts;
+    repairPrompts.filesToOpen << path;
+    int turnable = 0;
+    QStringList amiss;
+    m_dialogs->reject([&](QDialog *dialog) {
+        // The repair tool offers its sections once it has read a file.
+        if (auto *repair = qobject_cast<HvrFileRepairDlg *>(dialog)) {
+            repair->setPrompts(&repairPrompts);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnSeekSrcFile"))->click();
+        }
+        amiss = boxesTurnedAmiss(dialog, &turnable);
+    });
+    switch (which) {
+    case BoxDialog::Pile:
+        m_window->on_actionInfoPile_triggered();
+        break;
+    case BoxDialog::TubeInclination:
+        m_window->on_actionToolPileAmend_triggered();
+        break;
+    case BoxDialog::FileRepair:
+        m_window->on_activeToolRepair_triggered();
+        break;
+    }
+    QVERIFY(turnable > 0);
+    QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestInformationFields)

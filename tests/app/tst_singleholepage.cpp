@@ -12,6 +12,8 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableWidgetSelectionRange>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@ private slots:
     void initTestCase();
     void mousePickIsUndoneSavedAndReopened();
     void menuPastesChannel1Rows();
+    void holeDepthMovesWholePointsOrIsRefused_data();
+    void holeDepthMovesWholePointsOrIsRefused();
 
 private:
     void open(const QString &path);
@@ -38,10 +42,11 @@ private:
     void clickChannel2(double fraction);
     void selectRows(int top, int bottom);
     void triggerMenuItem(int item);
-    QString generate();
+    QString generate(int points = 20, double topDepth = 0.5);
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
+    ScriptedPrompts *m_prompts = nullptr; // owned by m_window
 };
 
 void TestSingleHolePage::initTestCase()
@@ -55,7 +60,9 @@ void TestSingleHolePage::open(const QString &path)
     setSingleHoleMode(false);
     setStrengthMode(false);
     m_window.reset();
-    m_window = std::make_unique<MainWindow>(path, std::make_unique<ScriptedPrompts>());
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts = prompts.get();
+    m_window = std::make_unique<MainWindow>(path, std::move(prompts));
     m_window->resize(1400, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -72,12 +79,13 @@ void TestSingleHolePage::clickChannel2(double fraction)
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QString TestSingleHolePage::generate()
+QString TestSingleHolePage::generate(int points, double topDepth)
 {
     GeneratorOptions options;
     options.kind = GeneratorOptions::SingleHole;
     options.analysed = true;
-    options.points = 20;
+    options.points = points;
+    options.topDepth = topDepth;
     options.samples = 512;
     const QString path = m_scratch.filePath(QStringLiteral("hole.tmu"));
     if (!TmuGenerator(options).write(path))
@@ -150,6 +158,70 @@ void TestSingleHolePage::mousePickIsUndoneSavedAndReopened()
     open(path);
     QCOMPARE(page()->waveDataAt(0)->timePos[1], picked);
     QCOMPARE(page()->waveDataAt(0)->timePos[0], channel1);
+}
+
+void TestSingleHolePage::holeDepthMovesWholePointsOrIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("points"); // 0: refused, the 40 points stay
+
+    QTest::newRow("above the first point") << "0.1" << 0;
+    QTest::newRow("at the first point") << "0.3" << 0;
+    QTest::newRow("nearest spacing at the first point") << "0.34" << 0;
+    QTest::newRow("two points left") << "0.35" << 2;
+    QTest::newRow("shallower") << "3" << 28;
+    QTest::newRow("deeper") << "5" << 48;
+    QTest::newRow("as deep as the copies reach") << "8.2" << 80;
+    QTest::newRow("beyond the copies") << "8.3" << 0;
+    QTest::newRow("far beyond") << "20" << 0;
+}
+
+// A hole from 0.3 m to 4.2 m at 100 mm, a pick made, the deepest point
+// focused; a depth typed into the panel's hole depth and left with Tab. The
+// last points go or copies of them come, and every view follows; or the
+// depth is refused aloud and nothing changes. Either way the file still has
+// its changes to save.
+void TestSingleHolePage::holeDepthMovesWholePointsOrIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, points);
+    open(generate(40, 0.3));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    page()->setViewType(2);
+    clickChannel2(0.8);
+    auto *undo = m_window->findChild<QUndoStack *>();
+    QCOMPARE(undo->count(), 1);
+    page()->setFocusWaveIndex(focusIndexOf(0, 39));
+
+    auto *field = page()->findChild<QLineEdit *>(QStringLiteral("lEditDepth"));
+    QCOMPARE(field->text(), QStringLiteral("4.20"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Tab);
+
+    const FileHeader &header = **page()->fileHeader();
+    const QTableWidget *table = page()->waveWidget()->waveWidget()->dataTableWidget()->table();
+    if (points == 0) {
+        QCOMPARE(page()->waveCount(), 40);
+        QCOMPARE(header.detectDepth(), 4.2f);
+        QCOMPARE(field->text(), QStringLiteral("4.20"));
+        QCOMPARE(m_prompts->boxes.size(), 1);
+        QVERIFY2(m_prompts->lastText().contains(QStringLiteral("0.40"))
+                     && m_prompts->lastText().contains(QStringLiteral("8.20")),
+                 qPrintable(m_prompts->lastText()));
+        QCOMPARE(undo->count(), 1);
+    } else {
+        const float deepest = float((3 + points - 1) / 10.0);
+        QCOMPARE(page()->waveCount(), points);
+        QCOMPARE(header.detectDepth(), deepest);
+        QCOMPARE(field->text(), QString::number(double(deepest), 'f', 2));
+        QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(table->rowCount(), page()->waveCount());
+    QVERIFY(focusWaveIndex(page()->focusWaveIndex()) < page()->waveCount());
+    QVERIFY(page()->isModified() != 0);
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("actionFileSave"))->isEnabled());
 }
 
 QTEST_MAIN(TestSingleHolePage)

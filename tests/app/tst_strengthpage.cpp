@@ -8,6 +8,7 @@
 #include "showcqwavewidget.h"
 #include "strengthevaluation.h"
 #include "tmugenerator.h"
+#include "turnwheel.h"
 #include "viewstate.h"
 
 #include <QApplication>
@@ -589,12 +590,7 @@ void TestStrengthPage::wheelLeavesTheConditionsOfOtherRegionsAlone()
             // A change would rebuild the table with new combo boxes.
             auto *combo = qobject_cast<QComboBox *>(reboundTable()->cellWidget(0, column));
             QVERIFY(combo);
-            const QPointF at(combo->width() / 2, combo->height() / 2);
-            QWheelEvent wheel(at, combo->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, turn), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            // As the window system delivers it, to the widget under the pointer.
-            QSpontaneKeyEvent::setSpontaneous(&wheel);
-            qApp->notify(combo, &wheel);
+            turnWheel(combo, turn);
         }
     }
     QCOMPARE(page()->isModified(), 0);

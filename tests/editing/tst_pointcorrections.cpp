@@ -38,6 +38,8 @@ private slots:
 
     void detectedDepthMovesByWholeSpacings_data();
     void detectedDepthMovesByWholeSpacings();
+    void depthThePointsCannotFollowLeavesTheOtherEdits_data();
+    void depthThePointsCannotFollowLeavesTheOtherEdits();
     void changedZeroCalibrationsAloneAreEvaluated_data();
     void changedZeroCalibrationsAloneAreEvaluated();
     void headerEditsReloadThePageOfTheirKind_data();
@@ -113,6 +115,33 @@ void TestPointCorrections::detectedDepthMovesByWholeSpacings()
     QCOMPARE(m_view.file->pointCount(), PointCount + pointsAdded);
     QCOMPARE(m_header->headerChanged(), quint8(1));
     QVERIFY(!fileChanged.isEmpty());
+}
+
+void TestPointCorrections::depthThePointsCannotFollowLeavesTheOtherEdits_data()
+{
+    QTest::addColumn<int>("paramBits");
+    QTest::newRow("the depth alone") << PointCorrections::SingleHoleDepthBit;
+    // The project name, typed in the same dialog.
+    QTest::newRow("the depth and a text") << (PointCorrections::SingleHoleDepthBit | 0x01);
+}
+
+// A single-hole dialog asked for a depth one spacing deeper than copies of
+// every point reach: the points and the depth stay, what else was typed is
+// a header edit like any other.
+void TestPointCorrections::depthThePointsCannotFollowLeavesTheOtherEdits()
+{
+    QFETCH(int, paramBits);
+    const int spacing = sampleStepFromCode(m_header->sampleStep());
+    const qint32 lastDepth = m_view.file->pointAt(PointCount - 1)->depth;
+    m_header->setDetectDepth(float((lastDepth + (PointCount + 1) * spacing) / millimetresPerMetre));
+
+    m_corrections->singleHoleProjectEdited(paramBits);
+
+    const bool otherEdits = paramBits != PointCorrections::SingleHoleDepthBit;
+    QCOMPARE(m_view.file->pointCount(), PointCount);
+    QCOMPARE(m_header->detectDepth(), float(lastDepth / millimetresPerMetre));
+    QCOMPARE(m_header->headerChanged(), quint8(otherEdits ? 1 : 0));
+    QCOMPARE(m_singleHoleView.infoReloads, otherEdits ? 1 : 0);
 }
 
 void TestPointCorrections::changedZeroCalibrationsAloneAreEvaluated_data()

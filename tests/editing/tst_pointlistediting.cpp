@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -31,6 +32,10 @@ private slots:
     void editsAreUndoable();
     void detectDepthChangeIsNotUndoable_data();
     void detectDepthChangeIsNotUndoable();
+    void detectDepthThePointsCannotFollowChangesNothing_data();
+    void detectDepthThePointsCannotFollowChangesNothing();
+    void focusFollowsTheRemovedLastPoints();
+    void deleteOfEveryPointIsRefused();
     void channelPasteRefusalSaysWhy();
 
 private:
@@ -127,8 +132,8 @@ void TestPointListEditing::detectDepthChangeIsNotUndoable_data()
     QTest::addColumn<int>("count");
     QTest::newRow("two more") << 2 << PointCount + 2;
     QTest::newRow("three fewer") << -3 << PointCount - 3;
-    QTest::newRow("more than the points") << 40 << 2 * PointCount;
-    QTest::newRow("fewer than the points") << -40 << 0;
+    QTest::newRow("a copy of every point") << PointCount << 2 * PointCount;
+    QTest::newRow("two points stay") << 2 - PointCount << 2;
 }
 
 void TestPointListEditing::detectDepthChangeIsNotUndoable()
@@ -145,6 +150,61 @@ void TestPointListEditing::detectDepthChangeIsNotUndoable()
     QCOMPARE(m_header->headerChanged(), quint8(1));
     QVERIFY(!changed.isEmpty());
     QVERIFY(m_view->repaints > 0);
+}
+
+void TestPointListEditing::detectDepthThePointsCannotFollowChangesNothing_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("more copies than points") << PointCount + 1;
+    QTest::newRow("one point left") << 1 - PointCount;
+    QTest::newRow("no point left") << -PointCount;
+    QTest::newRow("beyond the int range") << std::numeric_limits<int>::min();
+}
+
+// 8 points from 0.5 m to 1.2 m at 100 mm: the depth the field wrote goes back
+// to the last point's, and the user is told which depths the points follow.
+void TestPointListEditing::detectDepthThePointsCannotFollowChangesNothing()
+{
+    QFETCH(int, change);
+    select(2, 2);
+    m_editing->clearSelectedPoints();
+    m_header->setHeaderChanged(0);
+    const QList<WaveAnalyzeInfoPtr> before = m_file->points();
+    m_view->focus = focusIndexOf(1, PointCount - 1);
+    m_header->setDetectDepth(0.3f);
+
+    QCOMPARE(m_editing->changeDetectDepth(change), false);
+
+    QCOMPARE(m_file->points(), before);
+    QCOMPARE(m_header->detectDepth(), 1.2f);
+    QCOMPARE(m_header->headerChanged(), quint8(0));
+    QCOMPARE(m_undoStack->count(), 1);
+    QCOMPARE(m_view->focus, focusIndexOf(1, PointCount - 1));
+    QVERIFY(m_view->infoReloads > 0);
+    QCOMPARE(m_notices, QStringList{QStringLiteral("提示|检测深度应在 0.60 m 至 2.00 m 之间，测点未改变。")});
+}
+
+// Every row selected: the file would have no point to show or save.
+void TestPointListEditing::deleteOfEveryPointIsRefused()
+{
+    const QList<WaveAnalyzeInfoPtr> before = m_file->points();
+    select(0, PointCount - 1);
+    m_editing->deleteSelectedPoints(MoveDown);
+    QCOMPARE(m_file->points(), before);
+    QCOMPARE(m_undoStack->count(), 0);
+    QCOMPARE(m_notices, QStringList{QStringLiteral("提示|不能删除全部测点，至少保留一个测点。")});
+
+    select(1, PointCount - 1);
+    m_editing->deleteSelectedPoints(MoveDown);
+    QCOMPARE(m_file->pointCount(), 1);
+}
+
+// The last points go with the focus on them: it moves to the new last point.
+void TestPointListEditing::focusFollowsTheRemovedLastPoints()
+{
+    m_view->focus = focusIndexOf(1, PointCount - 1);
+    m_editing->changeDetectDepth(-3);
+    QCOMPARE(m_view->focus, focusIndexOf(1, PointCount - 4));
 }
 
 void TestPointListEditing::channelPasteRefusalSaysWhy()

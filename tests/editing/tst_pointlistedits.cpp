@@ -195,7 +195,8 @@ void TestPointListEdits::depthRules_data()
     QTest::newRow("delete down from row 0") << deleteDown << 0 << 0 << 0 << 1 << -2 << 2 << 0;
     QTest::newRow("detect depth +2") << QByteArray() << 0 << 0 << 0 << 0 << 2 << 0 << 2;
     QTest::newRow("detect depth -3") << QByteArray() << 0 << 0 << 0 << 0 << -3 << 0 << -3;
-    QTest::newRow("detect depth beyond the points") << QByteArray() << 0 << 0 << 0 << 0 << 40 << 0 << PointCount;
+    QTest::newRow("detect depth, a copy of every point")
+        << QByteArray() << 0 << 0 << 0 << 0 << PointCount << 0 << PointCount;
 }
 
 // The points stay one spacing apart; the end on the side that does not move
@@ -221,7 +222,6 @@ void TestPointListEdits::depthRules()
 
     if (edit.isEmpty()) {
         m_bench->editing->changeDetectDepth(countChange);
-        countChange = qMin(countChange, PointCount);
     } else {
         select(copyTop, copyBottom);
         m_bench->editing->copyRows();

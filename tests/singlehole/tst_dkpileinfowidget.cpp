@@ -79,7 +79,7 @@ void TestDkPileInfoWidget::depthMovesByWholeSpacings_data()
     QTest::addColumn<float>("depth");
     QTest::newRow("nearest spacing") << 2 << "10.26" << 3 << 10.3f;
     QTest::newRow("under one spacing") << 2 << "10.04" << 0 << 10.0f;
-    QTest::newRow("twice at most") << 2 << "25" << 100 << 20.0f;
+    QTest::newRow("beyond twice the depth") << 2 << "25" << 150 << 25.0f;
     QTest::newRow("below zero is refused") << 2 << "-5" << 0 << 10.0f;
     QTest::newRow("zero") << 2 << "0" << -100 << 0.0f;
     QTest::newRow("not a number") << 2 << "abc" << 0 << 10.0f;

@@ -138,7 +138,8 @@ void TestDkSampleInfoDlg::depthMovesByWholeSpacings_data()
 
     const int bit = DkSampleInfoDlg::DetectDepthBit;
     QTest::newRow("rounded to spacings") << 30.0f << "30.5" << 30.45f << bit;
-    QTest::newRow("clamped to twice") << 30.0f << "100" << 60.0f << bit;
+    // Whether the points can follow is for the list edits to say.
+    QTest::newRow("beyond twice the depth") << 30.0f << "100" << 100.05f << bit;
     QTest::newRow("below one spacing") << 30.0f << "30.1" << 30.0f << bit;
     QTest::newRow("negative is refused") << 30.0f << "-5" << 30.0f << 0;
     QTest::newRow("zero") << 30.0f << "0" << 0.0f << bit;

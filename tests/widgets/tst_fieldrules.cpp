@@ -5,6 +5,7 @@
 #include "formscrollarea.h"
 #include "headertextvalidator.h"
 #include "numbervalidator.h"
+#include "turnwheel.h"
 #include "wheelfocusguard.h"
 
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,7 @@ private slots:
     void textFieldStopsAtTheHeaderBytes_data();
     void textFieldStopsAtTheHeaderBytes();
     void clickOnTheFieldUnderANoteReachesIt();
+    void wheelChangesOnlyTheFocusedBox_data();
     void wheelChangesOnlyTheFocusedBox();
     void wheelChangesOnlyTheFocusedBoxOfATable();
 };
@@ -242,45 +246,59 @@ void TestFieldRules::clickOnTheFieldUnderANoteReachesIt()
     QVERIFY(!note->isVisible());
 }
 
+void TestFieldRules::wheelChangesOnlyTheFocusedBox_data()
+{
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("panel") << false;
+    // Guarded for the whole program before the dialog was built.
+    QTest::newRow("dialog") << true;
+}
+
 // Through the application's own routing, as a real wheel turns: the event
 // goes first to the box under the pointer.
 void TestFieldRules::wheelChangesOnlyTheFocusedBox()
 {
-    QWidget window;
+    QFETCH(bool, dialog);
+    QObject program;
+    if (dialog)
+        WheelFocusGuard::guardDialogs(&program);
+    std::unique_ptr<QWidget> holder = dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+    QWidget &window = *holder;
     auto *area = new FormScrollArea(&window);
     auto *form = new QWidget;
     auto *formLayout = new QVBoxLayout(form);
     auto *box = new QComboBox(form);
     box->addItems({QStringLiteral("圆桩"), QStringLiteral("方桩"), QStringLiteral("椭圆桩")});
+    auto *spin = new QSpinBox(form);
+    spin->setValue(5);
     auto *edit = new QLineEdit(form);
     formLayout->addWidget(box);
+    formLayout->addWidget(spin);
     formLayout->addSpacing(800);
     formLayout->addWidget(edit);
     area->setWidget(form);
     (new QVBoxLayout(&window))->addWidget(area);
-    WheelFocusGuard::guard(&window);
+    if (!dialog)
+        WheelFocusGuard::guard(&window);
     window.resize(200, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     edit->setFocus();
 
-    const auto turnWheel = [box] {
-        const QPointF at(box->width() / 2, box->height() / 2);
-        QWheelEvent wheel(at, box->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        // As the window system delivers it (sendEvent would make it the
-        // program's own event, which goes to the box alone).
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(box, &wheel);
-    };
-    turnWheel();
+    turnWheel(box);
+    turnWheel(spin);
     QCOMPARE(box->currentIndex(), 0);
-    QVERIFY(!box->hasFocus());
+    QCOMPARE(spin->value(), 5);
+    QVERIFY(!box->hasFocus() && !spin->hasFocus());
     QVERIFY(area->verticalScrollBar()->value() > 0);
 
     box->setFocus();
-    turnWheel();
+    turnWheel(box);
     QCOMPARE(box->currentIndex(), 1);
+    spin->setFocus();
+    turnWheel(spin);
+    QCOMPARE(spin->value(), 4);
 }
 
 // A table places its boxes anew at every refill, long after it was built.
@@ -298,13 +316,6 @@ void TestFieldRules::wheelChangesOnlyTheFocusedBoxOfATable()
     table.setCellWidget(1, 1, spin);
     table.setFocus();
 
-    const auto turnWheel = [](QWidget *target) {
-        const QPointF at(target->width() / 2, target->height() / 2);
-        QWheelEvent wheel(at, target->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        qApp->notify(target, &wheel);
-    };
     turnWheel(box);
     turnWheel(spin);
     QCOMPARE(box->currentIndex(), 0);

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -70,6 +71,7 @@ private slots:
     void pipeLegendEntriesFollowSectionCount();
     void sharedWidgetsFollowLanguageChange();
     void grownDialogStaysOnScreen();
+    void dialogReopensWhereItWas();
 };
 
 void TestSmallWidgets::initTestCase()
@@ -236,6 +238,32 @@ void TestSmallWidgets::grownDialogStaysOnScreen()
     QTRY_VERIFY(dialog.frameGeometry().height() > area.height() / 2);
     QVERIFY(area.contains(dialog.frameGeometry()));
     QCOMPARE(dialog.frameGeometry().bottom(), area.bottom());
+}
+
+// Moved by the window system, as when the user drags it, closed and opened
+// again: the dialog is where the user left it, not centred anew.
+void TestSmallWidgets::dialogReopensWhereItWas()
+{
+    QObject owner;
+    DialogsOnScreen::install(&owner);
+    QDialog dialog;
+    dialog.resize(300, 200);
+    // The frame of an offscreen window would begin off the screen, and the
+    // dialog would be moved at its first show instead of centred.
+    dialog.setWindowFlag(Qt::FramelessWindowHint);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint dragged = dialog.geometry().topLeft() + QPoint(70, 45);
+    dialog.windowHandle()->setPosition(dragged);
+    QTRY_COMPARE(dialog.geometry().topLeft(), dragged);
+    dialog.hide();
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.geometry().topLeft(), dragged);
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(dialog.geometry().topLeft(), dragged);
 }
 
 QTEST_MAIN(TestSmallWidgets)
