@@ -118,23 +118,11 @@ bool isUsableSettingsFile(const QString &path)
     return true;
 }
 
-// The system's text of what keeps the file from being written, where a
-// probe finds it. The file is written whole through a new file beside it,
-// which replaces it: the file, where it exists, must be writable, and its
-// folder, made where it is missing, must take a new file.
-QString writeProblem(const QString &path)
-{
-    QFile file(path);
-    if (file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
-    return WriteFailure::newFileProblem(QFileInfo(path).absolutePath());
-}
-
 // A file that cannot be written fails every later write too: it is said
 // once per file.
 void reportFailedWrite(const QString &path)
 {
-    const QString reason = WriteFailure::reason(writeProblem(path));
+    const QString reason = WriteFailure::reason(WriteFailure::replacementProblem(path));
     const QString notice = reason.isEmpty() ? translated("设置无法保存到 %1").arg(path)
                                             : translated("设置无法保存到 %1：%2").arg(path, reason);
     sayOnce(QStringLiteral("unwritable:") + path, notice);

@@ -513,6 +513,10 @@ Strength (MPa)</translation>
 <context>
     <name>FileRoad</name>
     <message>
+        <source>目的文件打开失败！</source>
+        <translation>The target file cannot be opened!</translation>
+    </message>
+    <message>
         <source>声波仪数据文件</source>
         <translation>HX-R30 Data Files</translation>
     </message>
@@ -1092,10 +1096,6 @@ Strength (MPa)</translation>
     <message>
         <source>无法创建合并文件：%1</source>
         <translation>Cannot create the merged file: %1</translation>
-    </message>
-    <message>
-        <source>原因：%1</source>
-        <translation>Reason: %1</translation>
     </message>
     <message>
         <source>合并成功！
@@ -3770,6 +3770,22 @@ Value</translation>
     <message>
         <source>目标不是普通文件</source>
         <translation>the target is not a regular file</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>目标是文件夹</source>
+        <translation>the target is a folder</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>the file already exists</translation>
     </message>
 </context>
 <context>

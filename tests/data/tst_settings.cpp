@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -266,7 +265,7 @@ void TestSettings::unwritableFileIsSaidOnce()
     });
 
     setConfigFileName(m_configPath);
-    QCOMPARE(notices, QStringList{QStringLiteral("设置无法保存到 %1：%2").arg(path, qt_error_string(ENOTDIR))});
+    QCOMPARE(notices, QStringList{QStringLiteral("设置无法保存到 %1：路径中有一项不是文件夹").arg(path)});
 }
 
 void TestSettings::folderThatTakesNoFileIsSaidWithItsReason_data()

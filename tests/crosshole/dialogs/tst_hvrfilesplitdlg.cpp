@@ -10,7 +10,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <cerrno>
 #include <limits>
 
 using namespace FileToolFiles;
@@ -278,8 +277,8 @@ void TestHvrFileSplitDlg::mergeNamesTheFileItCannotCreate()
     chooseMergeFile(2, folder + QStringLiteral("/hole_b.tmu"));
     QVERIFY(QDir(folder).removeRecursively());
     click(QStringLiteral("btnConfirm"));
-    QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：%2")
-                                .arg(folder + QStringLiteral("/hole_合并.tmu"), qt_error_string(ENOENT)));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：文件或文件夹不存在")
+                                .arg(folder + QStringLiteral("/hole_合并.tmu")));
 }
 
 void TestHvrFileSplitDlg::failedWriteLeavesNoOutput_data()
@@ -322,7 +321,7 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
         QVERIFY(limit.isActive());
         click(merge ? QStringLiteral("btnConfirm") : QStringLiteral("btnYes"));
     }
-    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1\n原因：%2").arg(output, qt_error_string(EFBIG)));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1\n原因：文件超出了系统允许的大小").arg(output));
     QCOMPARE(contents(output), outputBytes);
     QCOMPARE(contents(first), firstBytes);
     QCOMPARE(contents(second), secondBytes);
