@@ -2934,6 +2934,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
         <source>三维图无法保存到 %1</source>
         <translation>The 3D picture could not be saved to %1</translation>
     </message>
+    <message>
+        <source>三维图无法保存到 %1：%2</source>
+        <translation>The 3D picture could not be saved to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HvrAnalysisInfoWidget</name>

@@ -32,6 +32,16 @@ public:
     {
         return m_mounted && mount(MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, m_bytes);
     }
+    // Takes what room is left with a file "filler": every later write fails.
+    void fillUp() const
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
     QString path() const { return m_folder.path(); }
 
