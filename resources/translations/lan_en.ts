@@ -1728,6 +1728,10 @@ Strength (MPa)</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件</source>
         <translation>HX-R30 Ultrasonic Signal Analysis Software</translation>
     </message>
@@ -3807,12 +3811,8 @@ Value</translation>
         <translation>The settings file %1 was too large and was moved to %2: the default settings are used</translation>
     </message>
     <message>
-        <source>设置无法保存到 %1</source>
-        <translation>Settings cannot be saved to %1</translation>
-    </message>
-    <message>
-        <source>设置无法保存到 %1：%2</source>
-        <translation>Settings cannot be saved to %1: %2</translation>
+        <source>设置无法保存到 %1。本次运行中更改的设置（语言、打开文件的文件夹、手动辅助）在下次启动时不会保留。</source>
+        <translation>The settings cannot be saved to %1. Settings changed in this run (language, folder of opened files, manual assist) are not kept for the next start.</translation>
     </message>
 </context>
 <context>
