@@ -53,7 +53,7 @@ QString cannotApplyText(const QString &fileName, const QString &journal, const R
         break;
     }
     return FileRoad::tr("文件 %1 的一次保存没有完成，留下了 %2；无法用它恢复文件：%3")
-        .arg(fileName, journal, report.systemReason);
+        .arg(fileName, journal, WriteFailure::reason(report.systemReason));
 }
 
 QString unusableText(const QString &fileName, const RollbackJournal::Report &report)
@@ -344,7 +344,8 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination,
     case OriginalCopyResult::SourceHeaderShort:
         return refuse("源文件头读取失败！");
     case OriginalCopyResult::DestinationOpenFailed:
-        return refuse("目的文件打开失败！");
+        m_prompts->warning(title, WriteFailure::withReason(tr("目的文件打开失败！"), *error), QString());
+        return -1;
     case OriginalCopyResult::SameFile:
         *error = tr("目标文件就是源文件");
         break;

@@ -245,8 +245,13 @@ void MainWindow::createStatusBar()
     m_pStatusBar->setSizeGripEnabled(false);
     m_pStatusBar->setStyleSheet(QString::fromLatin1(statusBarStyleSheet));
     setStatusBar(m_pStatusBar);
-    // A settings file that is not used or cannot be written is said here.
-    setSettingsNoticeHandler([this](const QString &notice) { onShowStatusMessage(notice); });
+    // A settings file that is not used or cannot be written is said in a box,
+    // once the road that met it has ended: in the language shown then.
+    setSettingsNoticeHandler([this](const SettingsNotice &notice) {
+        QMetaObject::invokeMethod(
+            this, [this, notice] { m_prompts->warning(tr("警告"), notice.text(), QString()); },
+            Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::onShowStatusMessage(const QString &text)

@@ -2,7 +2,9 @@
 
 #include "bitmaplabel.h"
 #include "sectionlayout.h"
+#include "stagedfile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 
@@ -86,10 +88,13 @@ void Hvr3DViewerWidget::reset()
     update();
 }
 
-bool Hvr3DViewerWidget::saveCroppedScreenshot(const QString &path)
+bool Hvr3DViewerWidget::saveCroppedScreenshot(const QString &path, QString *error)
 {
     const QPixmap picture = grab(QRect(0, 0, -1, -1));
-    return picture.copy(middleThird(picture.size())).save(path, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.copy(middleThird(picture.size())).save(&buffer, "png") && StagedFile::write(path, png, error);
 }
 
 void Hvr3DViewerWidget::init()

@@ -31,8 +31,9 @@ public:
     // Puts the camera back to its start and repaints.
     void reset();
     // Saves the middle third of the picture as a PNG file at path; false when
-    // it could not be written.
-    bool saveCroppedScreenshot(const QString &path);
+    // it could not be written, with the system's text of why in *error where
+    // there is one. A picture that is not written whole leaves no file.
+    bool saveCroppedScreenshot(const QString &path, QString *error);
 
     // A text of the scene: its anchor in world coordinates, where it stands
     // on screen (device pixels, y down) and its shift from the anchor there.

@@ -5,6 +5,7 @@
 #include "pipeindicatorwidget.h"
 #include "screenshotpath.h"
 #include "viewstate.h"
+#include "writefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,12 +157,15 @@ void HvrHistogramWidget::on_btnScreenShot_clicked()
 {
     const QString path = croppedScreenshotPath(getCurrentDataDir());
     QString message;
+    QString error;
     if (path.isEmpty())
         message = tr("三维图没有保存：没有打开的数据文件");
-    else if (m_pViewer->saveCroppedScreenshot(path))
+    else if (m_pViewer->saveCroppedScreenshot(path, &error))
         message = tr("三维图已保存到 %1").arg(QDir::toNativeSeparators(path));
-    else
+    else if (error.isEmpty())
         message = tr("三维图无法保存到 %1").arg(QDir::toNativeSeparators(path));
+    else
+        message = tr("三维图无法保存到 %1：%2").arg(QDir::toNativeSeparators(path), WriteFailure::reason(error));
     QStatusTipEvent tip(message);
     QCoreApplication::sendEvent(this, &tip);
 }

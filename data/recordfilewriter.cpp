@@ -49,7 +49,8 @@ RecordFileWriter::Refusal RecordFileWriter::open(const QStringList &protectedFil
     m_file.setFileName(target.isSymLink() ? target.canonicalFilePath() : m_fileName);
     if (!m_file.open(QIODevice::WriteOnly)) {
         qDebug("%s :无法创建 ... %s", qPrintable(m_fileName), qPrintable(m_file.errorString()));
-        noteError(m_file.errorString());
+        // The device words a file or folder it may not write in texts of its own.
+        noteError(WriteFailure::replacementFailure(m_file.fileName(), m_file.errorString()));
         return CannotCreate;
     }
     takeOverOwnership();

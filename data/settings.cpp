@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringList>
 #include <QtDebug>
 
 #include <memory>
@@ -49,8 +48,8 @@ struct NoticeBoard
 {
     QMutex mutex;
     QSet<QString> said;
-    QStringList pending;
-    std::function<void(const QString &)> handler;
+    QList<SettingsNotice> pending;
+    std::function<void(const SettingsNotice &)> handler;
 };
 
 NoticeBoard &noticeBoard()
@@ -59,17 +58,21 @@ NoticeBoard &noticeBoard()
     return board;
 }
 
-// Logs the notice and hands it on, once per key.
-void sayOnce(const QString &key, const QString &notice)
+// Logs the notice and hands it on, once per kind and file (and per place a
+// file was moved to).
+void sayOnce(const SettingsNotice &notice)
 {
+    QString key = QString::number(notice.kind) + QLatin1Char(':') + notice.path;
+    if (notice.kind == SettingsNotice::MovedAside)
+        key += QLatin1Char(':') + notice.detail;
     NoticeBoard &board = noticeBoard();
-    std::function<void(const QString &)> handler;
+    std::function<void(const SettingsNotice &)> handler;
     {
         QMutexLocker lock(&board.mutex);
         if (board.said.contains(key))
             return;
         board.said.insert(key);
-        qWarning("设置文件 ... %s", qPrintable(notice));
+        qWarning("设置文件 ... %s", qPrintable(notice.text()));
         if (!board.handler) {
             board.pending.append(notice);
             return;
@@ -101,43 +104,14 @@ bool isUsableSettingsFile(const QString &path)
     if (!file.exists())
         return true;
     if (!file.isFile()) {
-        sayOnce(QStringLiteral("refused:") + path,
-                translated("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path));
+        sayOnce({SettingsNotice::NotRegularFile, path, QString()});
         return false;
     }
     if (file.size() <= largestSettingsFile)
         return true;
     const QString moved = setAside(path);
-    if (moved.isEmpty()) {
-        sayOnce(QStringLiteral("too large:") + path,
-                translated("设置文件 %1 过大，已使用默认设置，更改不会保存").arg(path));
-        return false;
-    }
-    sayOnce(QStringLiteral("moved:") + moved,
-            translated("设置文件 %1 过大，已移至 %2，已使用默认设置").arg(path, moved));
-    return true;
-}
-
-// The system's text of what keeps the file from being written, where a
-// probe finds it. The file is written whole through a new file beside it,
-// which replaces it: the file, where it exists, must be writable, and its
-// folder, made where it is missing, must take a new file.
-QString writeProblem(const QString &path)
-{
-    QFile file(path);
-    if (file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return file.errorString();
-    return WriteFailure::newFileProblem(QFileInfo(path).absolutePath());
-}
-
-// A file that cannot be written fails every later write too: it is said
-// once per file.
-void reportFailedWrite(const QString &path)
-{
-    const QString reason = WriteFailure::reason(writeProblem(path));
-    const QString notice = reason.isEmpty() ? translated("设置无法保存到 %1").arg(path)
-                                            : translated("设置无法保存到 %1：%2").arg(path, reason);
-    sayOnce(QStringLiteral("unwritable:") + path, notice);
+    sayOnce({moved.isEmpty() ? SettingsNotice::TooLarge : SettingsNotice::MovedAside, path, moved});
+    return !moved.isEmpty();
 }
 
 } // namespace
@@ -157,17 +131,35 @@ void setConfigFileName(const QString &fileName)
     configFileName() = fileName;
 }
 
-void setSettingsNoticeHandler(const std::function<void(const QString &)> &handler)
+QString SettingsNotice::text() const
+{
+    switch (kind) {
+    case NotRegularFile:
+        return translated("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path);
+    case TooLarge:
+        return translated("设置文件 %1 过大，已使用默认设置，更改不会保存").arg(path);
+    case MovedAside:
+        return translated("设置文件 %1 过大，已移至 %2，已使用默认设置").arg(path, detail);
+    case Unwritable:
+        break;
+    }
+    return WriteFailure::withReason(translated("设置无法保存到 %1。本次运行中更改的设置（语言、打开文件的文件夹、"
+                                               "手动辅助）在下次启动时不会保留。")
+                                        .arg(path),
+                                    detail);
+}
+
+void setSettingsNoticeHandler(const std::function<void(const SettingsNotice &)> &handler)
 {
     NoticeBoard &board = noticeBoard();
-    QStringList pending;
+    QList<SettingsNotice> pending;
     {
         QMutexLocker lock(&board.mutex);
         board.handler = handler;
         if (handler)
             pending.swap(board.pending);
     }
-    for (const QString &notice : qAsConst(pending))
+    for (const SettingsNotice &notice : qAsConst(pending))
         handler(notice);
 }
 
@@ -187,8 +179,10 @@ bool writeSetting(const QString &group, const QString &key, const QVariant &valu
     settings->setValue(key, value);
     settings->sync();
     const bool written = settings->status() == QSettings::NoError;
+    // A file that cannot be written fails every later write too: it is said
+    // once.
     if (!written)
-        reportFailedWrite(path);
+        sayOnce({SettingsNotice::Unwritable, path, WriteFailure::replacementProblem(path)});
     return written;
 }
 

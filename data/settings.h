@@ -24,10 +24,28 @@ QVariant readSetting(const QString &group, const QString &key, const QVariant &d
 // False when the file could not be written.
 bool writeSetting(const QString &group, const QString &key, const QVariant &value);
 
-// Receives, once per file and kind of trouble, a text for the user about a
-// settings file that is not used or cannot be written. Texts that come up
-// while no handler is set wait for the next one.
-void setSettingsNoticeHandler(const std::function<void(const QString &notice)> &handler);
+// A settings file that is not used or cannot be written, for the user.
+struct SettingsNotice
+{
+    enum Kind {
+        NotRegularFile, // not used: the defaults hold
+        TooLarge,       // not used: the defaults hold
+        MovedAside,     // too large, moved to detail: the defaults hold
+        Unwritable      // detail: the system's text of why, where known
+    };
+
+    Kind kind = Unwritable;
+    QString path;
+    QString detail;
+
+    // In the language installed when it is asked for.
+    QString text() const;
+};
+
+// Receives, once per run, file and kind of trouble, a notice about a settings
+// file that is not used or cannot be written; it may come on any thread.
+// Notices that come up while no handler is set wait for the next one.
+void setSettingsNoticeHandler(const std::function<void(const SettingsNotice &notice)> &handler);
 
 // "zh_CN" or "en_US".
 QString getLanguage();

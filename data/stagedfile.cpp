@@ -141,6 +141,28 @@ bool StagedFile::commit()
     return true;
 }
 
+bool StagedFile::write(const QString &target, const QByteArray &bytes, QString *error)
+{
+    StagedFile staged(target);
+    if (!staged.open()) {
+        *error = staged.errorString();
+        return false;
+    }
+    // Unbuffered: every write says itself whether the disk took it.
+    QFile file(staged.temporaryPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!WriteFailure::writeWhole(&file, bytes.constData(), bytes.size(), error))
+        return false;
+    file.close();
+    if (staged.commit())
+        return true;
+    *error = staged.errorString();
+    return false;
+}
+
 void StagedFile::discard()
 {
     if (!m_temporaryPath.isEmpty())

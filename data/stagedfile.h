@@ -34,6 +34,11 @@ public:
     // The system's text of what failed (see writefailure.h).
     QString errorString() const { return m_error; }
 
+    // Writes bytes as the whole target through a staged file; false, with the
+    // system's text of what failed in *error and the target unchanged, when
+    // that fails.
+    static bool write(const QString &target, const QByteArray &bytes, QString *error);
+
     // Removes the staged files that this user's processes which no longer
     // run left behind, and their notes; returns how many files were removed.
     // A note names only a file of its own staged name that this user owns:

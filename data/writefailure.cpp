@@ -1,6 +1,6 @@
 #include "writefailure.h"
 
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -25,6 +25,10 @@ constexpr KnownError knownErrors[] = {
     {EACCES, QT_TRANSLATE_NOOP("WriteFailure", "没有访问权限")},
     {EPERM, QT_TRANSLATE_NOOP("WriteFailure", "没有访问权限")},
     {EROFS, QT_TRANSLATE_NOOP("WriteFailure", "磁盘或文件夹是只读的")},
+    {ENOENT, QT_TRANSLATE_NOOP("WriteFailure", "文件或文件夹不存在")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("WriteFailure", "路径中有一项不是文件夹")},
+    {EISDIR, QT_TRANSLATE_NOOP("WriteFailure", "目标是文件夹")},
+    {EEXIST, QT_TRANSLATE_NOOP("WriteFailure", "文件已存在")},
 };
 
 bool reachedSizeLimit(const QString &path)
@@ -85,6 +89,24 @@ QString WriteFailure::newFileProblem(const QString &folder)
         return systemText(ENOTDIR);
     QTemporaryFile probe(existing.absoluteFilePath() + QStringLiteral("/XXXXXX"));
     return probe.open() ? QString() : probe.errorString();
+}
+
+QString WriteFailure::replacementProblem(const QString &path)
+{
+    QFile file(path);
+    if (file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    const QString folderProblem = newFileProblem(QFileInfo(path).absolutePath());
+    return folderProblem.isEmpty() ? probableCause(path) : folderProblem;
+}
+
+QString WriteFailure::replacementFailure(const QString &path, const QString &deviceError)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return notRegularFile();
+    const QString found = QFileInfo(target.absolutePath()).isDir() ? replacementProblem(path) : QString();
+    return found.isEmpty() ? deviceError : found;
 }
 
 bool WriteFailure::writeWhole(QIODevice *device, const char *bytes, qint64 size, QString *error)

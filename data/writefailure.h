@@ -10,8 +10,12 @@ class QIODevice;
 // Why a write failed, in words a user understands. The system's text of an
 // error (what QFileDevice::errorString() holds after a failed open, write,
 // flush or rename) is recognised for a full disk, a file beyond the size the
-// system allows, a missing permission and a read-only disk; any other text is
-// the reason as it stands.
+// system allows, a missing permission, a read-only disk, a missing file or
+// folder, a path through something that is no folder, a folder in place of a
+// file and a file that exists; any other text is the reason as it stands.
+// Every road that writes a file says its reason through here, so that one
+// cause reads the same on every road, in the language installed when the
+// words are asked for.
 class WriteFailure
 {
     Q_DECLARE_TR_FUNCTIONS(WriteFailure)
@@ -33,6 +37,17 @@ public:
     // that does exist is probed (a permission, a read-only disk), or it is
     // no folder at all.
     static QString newFileProblem(const QString &folder);
+    // The system's text of what keeps path from being replaced by a new file
+    // written beside it: the file, where it exists, must be writable, and its
+    // folder must take a new file; else a full disk or the size limit of this
+    // process (probableCause). Empty when none of them is found.
+    static QString replacementProblem(const QString &path);
+    // Why a file written beside path could not replace it, where the device
+    // that failed said deviceError: a target that is no regular file, or what
+    // replacementProblem finds in a folder that exists; else deviceError.
+    // Some refusals a device words in texts of its own that name no cause
+    // (QSaveFile: an existing file it may not write).
+    static QString replacementFailure(const QString &path, const QString &deviceError);
 
     // Writes all size bytes, going on after a short write. False when not all
     // were written; *error then holds the system's text of the call that

@@ -2,6 +2,7 @@
 
 #include "atomicfilewrite.h"
 #include "pngwriter.h"
+#include "writefailure.h"
 
 #include <QImage>
 #include <QtDebug>
@@ -43,7 +44,7 @@ bool PageImageFile::write(const QImage &page, const QString &path, QString *writ
     if (!AtomicFileWrite::write(path, png, &error)) {
         qDebug("页面图片写入失败 ... %s, %s", qPrintable(path), qPrintable(error));
         if (writeError)
-            *writeError = error;
+            *writeError = WriteFailure::replacementFailure(path, error);
         return false;
     }
     return true;

@@ -354,10 +354,13 @@ void PrinterOperation::onProgressPrompt(int process)
     }
 }
 
-// The progress dialog's failure line comes first; the cause follows it.
-void PrinterOperation::onJobFailed(const ReportJob &, const QString &error)
+// The progress dialog's failure line comes first; the cause follows it. The
+// page images name the cause of the page that failed themselves.
+void PrinterOperation::onJobFailed(const ReportJob &job, const QString &error)
 {
-    m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), error));
+    const QString cause =
+        job.kind == ReportJob::PageImages ? error : WriteFailure::replacementFailure(job.outputPath, error);
+    m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), cause));
 }
 
 // Where no desktop answers (no session, as in CI) the output stays where it

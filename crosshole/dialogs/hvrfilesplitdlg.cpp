@@ -7,6 +7,7 @@
 #include "singleholemerge.h"
 #include "singleholesplit.h"
 #include "storedsingleholefile.h"
+#include "writefailure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -357,7 +358,7 @@ void HvrFileSplitDlg::on_btnConfirm_clicked()
     if (result.code == FileToolResult::TargetNotRegular)
         return showError(tr("无法删除已存在的目标文件！"));
     if (result.code == FileToolResult::CannotCreate)
-        return showError(withReason(tr("无法创建合并文件：%1").arg(result.file), result));
+        return showError(WriteFailure::withReason(tr("无法创建合并文件：%1").arg(result.file), result.reason));
     if (!result.ok())
         return showFailure(result);
     initFileList();
@@ -383,11 +384,6 @@ void HvrFileSplitDlg::showFailure(const FileToolResult &result)
     case FileToolResult::ImplausibleDepth:
         return showError(tr("文件 %1 已损坏：%2").arg(result.file, result.reason));
     default:
-        return showError(withReason(tr("文件写入失败：%1").arg(result.file), result));
+        return showError(WriteFailure::withReason(tr("文件写入失败：%1").arg(result.file), result.reason));
     }
-}
-
-QString HvrFileSplitDlg::withReason(const QString &text, const FileToolResult &result)
-{
-    return result.reason.isEmpty() ? text : text + QLatin1Char('\n') + tr("原因：%1").arg(result.reason);
 }

@@ -58,8 +58,6 @@ private:
     void showVersionRefusal();
     void showError(const QString &text);
     void showFailure(const FileToolResult &result);
-    // text, followed by the system's reason for the failure when there is one.
-    static QString withReason(const QString &text, const FileToolResult &result);
     void showSplitFile();
     // The chosen file's name, or that none is chosen.
     void showSplitFileName();

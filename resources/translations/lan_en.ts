@@ -513,6 +513,10 @@ Strength (MPa)</translation>
 <context>
     <name>FileRoad</name>
     <message>
+        <source>目的文件打开失败！</source>
+        <translation>The target file cannot be opened!</translation>
+    </message>
+    <message>
         <source>声波仪数据文件</source>
         <translation>HX-R30 Data Files</translation>
     </message>
@@ -1092,10 +1096,6 @@ Strength (MPa)</translation>
     <message>
         <source>无法创建合并文件：%1</source>
         <translation>Cannot create the merged file: %1</translation>
-    </message>
-    <message>
-        <source>原因：%1</source>
-        <translation>Reason: %1</translation>
     </message>
     <message>
         <source>合并成功！
@@ -1727,6 +1727,10 @@ Strength (MPa)</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
     <message>
         <source>HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件</source>
         <translation>HX-R30 Ultrasonic Signal Analysis Software</translation>
@@ -2946,6 +2950,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
         <source>三维图无法保存到 %1</source>
         <translation>The 3D picture could not be saved to %1</translation>
     </message>
+    <message>
+        <source>三维图无法保存到 %1：%2</source>
+        <translation>The 3D picture could not be saved to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HvrAnalysisInfoWidget</name>
@@ -3783,6 +3791,22 @@ Value</translation>
         <source>目标不是普通文件</source>
         <translation>the target is not a regular file</translation>
     </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是文件夹</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>目标是文件夹</source>
+        <translation>the target is a folder</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>the file already exists</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -3799,12 +3823,8 @@ Value</translation>
         <translation>The settings file %1 was too large and was moved to %2: the default settings are used</translation>
     </message>
     <message>
-        <source>设置无法保存到 %1</source>
-        <translation>Settings cannot be saved to %1</translation>
-    </message>
-    <message>
-        <source>设置无法保存到 %1：%2</source>
-        <translation>Settings cannot be saved to %1: %2</translation>
+        <source>设置无法保存到 %1。本次运行中更改的设置（语言、打开文件的文件夹、手动辅助）在下次启动时不会保留。</source>
+        <translation>The settings cannot be saved to %1. Settings changed in this run (language, folder of opened files, manual assist) are not kept for the next start.</translation>
     </message>
 </context>
 <context>

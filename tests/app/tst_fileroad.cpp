@@ -5,6 +5,7 @@
 
 #include "journalfixture.h"
 #include "restrictedchild.h"
+#include "smalldisk.h"
 
 #include "fileoperation.h"
 #include "openfile.h"
@@ -89,6 +90,8 @@ private slots:
     void saveRequestIsWhatTheFileHolds();
     void saveAsProposesRawDataName();
     void saveAsOfMissingSource();
+    void saveAsOntoAReadOnlyDiskSaysWhy_data();
+    void saveAsOntoAReadOnlyDiskSaysWhy();
     void unfinishedSaveIsSettled_data();
     void unfinishedSaveIsSettled();
     void saveAsOntoAFileWithAJournal();
@@ -524,6 +527,35 @@ void TestFileRoad::saveAsOfMissingSource()
                                            QStringLiteral("提示|文件 %1保存失败!").arg(destination)}));
 }
 
+void TestFileRoad::saveAsOntoAReadOnlyDiskSaysWhy_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("new file") << false;
+    QTest::newRow("earlier file of that name") << true;
+}
+
+// A copy to a write-protected disk says why it cannot be made, whether it
+// would replace a file or not, and the disk keeps what it holds.
+void TestFileRoad::saveAsOntoAReadOnlyDiskSaysWhy()
+{
+    QFETCH(bool, earlierFile);
+    SmallDisk disk(64 * 1024);
+    if (!disk.isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    const QString source = generate(QStringLiteral("tocopy.tmu"), GeneratorOptions::CrossHole);
+    const QString destination = disk.filePath(QStringLiteral("copy.tmu"));
+    if (earlierFile)
+        QVERIFY(JournalFixture::overwrite(destination, 0, "earlier"));
+    QVERIFY(disk.makeReadOnly());
+    m_prompts.filesToSave = QStringList{destination};
+
+    FileRoad(&m_prompts).saveAs(source);
+
+    QCOMPARE(m_prompts.boxes.value(0), QStringLiteral("提示|目的文件打开失败！\n原因：磁盘或文件夹是只读的"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             earlierFile ? QStringList{QStringLiteral("copy.tmu")} : QStringList());
+}
+
 bool TestFileRoad::settle(const QString &fileName, bool restricted)
 {
     if (!restricted)
@@ -570,7 +602,7 @@ void TestFileRoad::unfinishedSaveIsSettled_data()
     QTest::newRow("read-only file") << "read-only file" << false
                                     << unfinished + QStringLiteral("因为文件是只读的，无法用它恢复文件：请允许写入该文件后再打开。");
     QTest::newRow("unreadable journal") << "unreadable" << false
-                                        << unfinished + QStringLiteral("无法用它恢复文件：Permission denied");
+                                        << unfinished + QStringLiteral("无法用它恢复文件：没有访问权限");
 }
 
 // One box says what was found, and only when the user must know.

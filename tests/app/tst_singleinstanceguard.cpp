@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <memory>
 
 #include <unistd.h>
@@ -143,9 +142,9 @@ void TestSingleInstanceGuard::guardThatCannotBeMadeIsUnavailable_data()
 {
     QTest::addColumn<QString>("place"); // of the lock file: "below a file", "pipe" or "folder"
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder below a file") << "below a file" << qt_error_string(ENOTDIR);
+    QTest::newRow("folder below a file") << "below a file" << QStringLiteral("路径中有一项不是文件夹");
     QTest::newRow("pipe") << "pipe" << QStringLiteral("不是普通文件");
-    QTest::newRow("folder") << "folder" << qt_error_string(EISDIR);
+    QTest::newRow("folder") << "folder" << QStringLiteral("目标是文件夹");
 }
 
 // Nothing in the lock file's place holds the start: a pipe is not waited for.

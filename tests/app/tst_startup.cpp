@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QLabel>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -134,7 +132,7 @@ void TestStartup::writeBeyondTheFileSizeLimitFails()
 }
 
 // Reading a pipe waits for a writer: the start would never show a window.
-// It starts on the defaults and the window's status line says why.
+// It starts on the defaults, and a box says why once the window is built.
 void TestStartup::settingsPipeDoesNotHoldTheStart()
 {
     const QString path = m_scratch.filePath(QStringLiteral("pipe.ini"));
@@ -143,13 +141,15 @@ void TestStartup::settingsPipeDoesNotHoldTheStart()
     setConfigFileName(path);
     applySavedLanguage();
     ScriptedDialogs *dialogs = nullptr;
-    const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs);
+    ScriptedPrompts *prompts = nullptr;
+    const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs, &prompts);
     setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    QVERIFY(prompts->boxes.isEmpty());
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
 
     QVERIFY(!pipe.wasOpened());
-    const QLabel *status = window->statusBar()->findChild<QLabel *>(QStringLiteral("labelStatusMessage"));
-    QVERIFY(status);
-    QCOMPARE(status->text(), QStringLiteral("设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path));
+    QCOMPARE(prompts->boxes,
+             QStringList{QStringLiteral("警告|设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path)});
 }
 
 namespace {

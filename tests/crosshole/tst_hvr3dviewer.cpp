@@ -1,5 +1,6 @@
 #include "bitmaplabel.h"
 #include "hvr3dviewerwidget.h"
+#include "smalldisk.h"
 #include "tst_hvr3dfixture.h"
 #include "viewstate.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -145,18 +147,28 @@ void TestHvr3DViewer::screenshotBesideTheDataFile()
 void TestHvr3DViewer::screenshotTellsWhereItWent_data()
 {
     QTest::addColumn<QString>("dataFile"); // in the test's folder; empty: none open
+    QTest::addColumn<bool>("fullDisk");    // the folder is a full disk
     QTest::addColumn<QString>("message");  // %1: the picture's path
-    QTest::newRow("saved") << "P12.tmu" << "三维图已保存到 %1";
-    QTest::newRow("folder gone") << "gone/P12.tmu" << "三维图无法保存到 %1";
-    QTest::newRow("no data file") << "" << "三维图没有保存：没有打开的数据文件";
+    QTest::newRow("saved") << "P12.tmu" << false << "三维图已保存到 %1";
+    QTest::newRow("folder gone") << "gone/P12.tmu" << false << "三维图无法保存到 %1：文件或文件夹不存在";
+    QTest::newRow("full disk") << "P12.tmu" << true << "三维图无法保存到 %1：磁盘空间已满";
+    QTest::newRow("no data file") << "" << false << "三维图没有保存：没有打开的数据文件";
 }
 
-// The window's status line says where the picture went.
+// The window's status line says where the picture went, or why it did not;
+// a picture that could not be written leaves no file.
 void TestHvr3DViewer::screenshotTellsWhereItWent()
 {
     QFETCH(QString, dataFile);
+    QFETCH(bool, fullDisk);
     QFETCH(QString, message);
-    QTemporaryDir folder;
+    QTemporaryDir dir;
+    const std::unique_ptr<SmallDisk> disk(fullDisk ? new SmallDisk(16 * 1024) : nullptr);
+    if (disk && !disk->isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    const QString folder = disk ? disk->path() : dir.path();
+    if (disk)
+        disk->fillUp();
     QMainWindow window;
     auto *page = new HvrHistogramWidget;
     window.setCentralWidget(page);
@@ -165,14 +177,17 @@ void TestHvr3DViewer::screenshotTellsWhereItWent()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     loadPile(page, generatePile({FLAW_ZONE}));
-    setCurrentDataDir(dataFile.isEmpty() ? QString() : folder.filePath(dataFile));
+    setCurrentDataDir(dataFile.isEmpty() ? QString() : folder + QLatin1Char('/') + dataFile);
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnScreenShot")), Qt::LeftButton);
     setCurrentDataDir(QString());
 
-    const QString picture = QDir::cleanPath(folder.filePath(QFileInfo(dataFile).path() + "/P12_histogramCropped.png"));
+    const QString picture = QDir::cleanPath(folder + QLatin1Char('/') + QFileInfo(dataFile).path()
+                                            + QStringLiteral("/P12_histogramCropped.png"));
     QCOMPARE(window.statusBar()->currentMessage(),
              dataFile.isEmpty() ? message : message.arg(QDir::toNativeSeparators(picture)));
-    QCOMPARE(QFile::exists(picture), dataFile == QLatin1String("P12.tmu"));
+    QCOMPARE(QFile::exists(picture), message.startsWith(QStringLiteral("三维图已保存")));
+    if (disk)
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
 }
 
 void TestHvr3DViewer::labelsStandApart_data()

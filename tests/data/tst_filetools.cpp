@@ -1,6 +1,7 @@
 #include "filesaver.h"
 #include "filetoolfiles.h"
 #include "recordfilewriter.h"
+#include "restrictedchild.h"
 #include "rollbackjournal.h"
 #include "sectionremap.h"
 #include "singleholemerge.h"
@@ -9,6 +10,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -130,6 +132,8 @@ private slots:
     void damagedDepthIsRefused_data();
     void damagedDepthIsRefused();
     void writerReplacesOnlyRegularFiles();
+    void writerSaysWhatKeepsItFromReplacingAFile_data();
+    void writerSaysWhatKeepsItFromReplacingAFile();
     void rewriteKeepsOwnerGroupAndMode_data();
     void rewriteKeepsOwnerGroupAndMode();
     void replacedOutputLosesItsJournal_data();
@@ -587,6 +591,38 @@ void TestFileTools::writerReplacesOnlyRegularFiles()
     }
     QCOMPARE(contents(existing), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.tmu")});
+}
+
+void TestFileTools::writerSaysWhatKeepsItFromReplacingAFile_data()
+{
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode");
+    QTest::newRow("folder that takes no new file") << 0666 << 0555;
+    QTest::newRow("file the user may not write") << 0444 << 0777;
+}
+
+// The file may not be replaced by a user who is not root: the writer says
+// what the system says of it, as a save in place would.
+void TestFileTools::writerSaysWhatKeepsItFromReplacingAFile()
+{
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    const QString folder = path(QStringLiteral("closed"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString existing = folder + QStringLiteral("/old.tmu");
+    QVERIFY(writeStoredSingleHole(existing, {1000}));
+    QVERIFY(RestrictedChild::setMode(m_dir->path(), 0755) && RestrictedChild::setMode(existing, mode_t(fileMode))
+            && RestrictedChild::setMode(folder, mode_t(folderMode)));
+
+    const QByteArray said = RestrictedChild::run([&existing] {
+        RecordFileWriter writer(existing);
+        const int opened = writer.open();
+        return QByteArray::number(opened) + ' ' + writer.errorString().toUtf8();
+    });
+
+    QVERIFY(RestrictedChild::setMode(folder, 0755));
+    QCOMPARE(QString::fromUtf8(said),
+             QStringLiteral("%1 %2").arg(int(RecordFileWriter::CannotCreate)).arg(qt_error_string(EACCES)));
 }
 
 void TestFileTools::replacedOutputLosesItsJournal_data()

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -56,7 +55,7 @@ void TestSettings::initTestCase()
 void TestSettings::init()
 {
     // Notices of earlier tests that no handler took are dropped.
-    setSettingsNoticeHandler([](const QString &) {});
+    setSettingsNoticeHandler([](const SettingsNotice &) {});
     setSettingsNoticeHandler(nullptr);
     QFile::remove(m_configPath);
     QDir(m_home.filePath("Desktop")).removeRecursively();
@@ -160,6 +159,8 @@ void TestSettings::defaultFileLivesInTheUsersConfigFolder()
 }
 
 namespace {
+const QString unwritable = QStringLiteral("设置无法保存到 %1。本次运行中更改的设置（语言、打开文件的文件夹、手动辅助）"
+                                          "在下次启动时不会保留。\n原因：%2");
 QStringList g_messages;
 void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
@@ -189,7 +190,7 @@ void TestSettings::failedWriteIsLoggedOnce()
 QStringList TestSettings::collectNotices(const std::function<void()> &run)
 {
     QStringList notices;
-    setSettingsNoticeHandler([&notices](const QString &notice) { notices.append(notice); });
+    setSettingsNoticeHandler([&notices](const SettingsNotice &notice) { notices.append(notice.text()); });
     run();
     setSettingsNoticeHandler(nullptr);
     return notices;
@@ -266,7 +267,7 @@ void TestSettings::unwritableFileIsSaidOnce()
     });
 
     setConfigFileName(m_configPath);
-    QCOMPARE(notices, QStringList{QStringLiteral("设置无法保存到 %1：%2").arg(path, qt_error_string(ENOTDIR))});
+    QCOMPARE(notices, QStringList{unwritable.arg(path, QStringLiteral("路径中有一项不是文件夹"))});
 }
 
 void TestSettings::folderThatTakesNoFileIsSaidWithItsReason_data()
@@ -304,7 +305,7 @@ void TestSettings::folderThatTakesNoFileIsSaidWithItsReason()
     });
 
     QVERIFY(RestrictedChild::setMode(locked, 0755));
-    QCOMPARE(QString::fromUtf8(notices), QStringLiteral("设置无法保存到 %1：没有访问权限").arg(path));
+    QCOMPARE(QString::fromUtf8(notices), unwritable.arg(path, QStringLiteral("没有访问权限")));
 }
 
 QTEST_MAIN(TestSettings)

@@ -28,6 +28,10 @@ void TestWriteFailure::reasonInTheUsersWords_data()
     QTest::newRow("file too large") << WriteFailure::systemText(EFBIG) << QStringLiteral("文件超出了系统允许的大小");
     QTest::newRow("permission") << WriteFailure::systemText(EACCES) << QStringLiteral("没有访问权限");
     QTest::newRow("read-only disk") << WriteFailure::systemText(EROFS) << QStringLiteral("磁盘或文件夹是只读的");
+    QTest::newRow("missing") << WriteFailure::systemText(ENOENT) << QStringLiteral("文件或文件夹不存在");
+    QTest::newRow("file on the way") << WriteFailure::systemText(ENOTDIR) << QStringLiteral("路径中有一项不是文件夹");
+    QTest::newRow("folder") << WriteFailure::systemText(EISDIR) << QStringLiteral("目标是文件夹");
+    QTest::newRow("exists") << WriteFailure::systemText(EEXIST) << QStringLiteral("文件已存在");
     QTest::newRow("other error: the system's text") << WriteFailure::systemText(EIO) << WriteFailure::systemText(EIO);
     QTest::newRow("no error") << QString() << QString();
 }

@@ -16,11 +16,7 @@ class SmallDisk
 public:
     explicit SmallDisk(qint64 bytes)
     {
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
-        m_mounted = m_folder.isValid()
-                    && ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                               options.constData())
-                           == 0;
+        m_mounted = m_folder.isValid() && mount(MS_NOSUID | MS_NODEV, bytes);
     }
     ~SmallDisk()
     {
@@ -31,11 +27,35 @@ public:
     SmallDisk &operator=(const SmallDisk &) = delete;
 
     bool isMounted() const { return m_mounted; }
+    // From now on nothing on the disk can be written or made (EROFS), even by root.
+    bool makeReadOnly()
+    {
+        return m_mounted && mount(MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, m_bytes);
+    }
+    // Takes what room is left with a file "filler": every later write fails.
+    void fillUp() const
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
     QString path() const { return m_folder.path(); }
 
 private:
+    bool mount(unsigned long flags, qint64 bytes)
+    {
+        m_bytes = bytes;
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        return ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", flags, options.constData())
+               == 0;
+    }
+
     QTemporaryDir m_folder;
+    qint64 m_bytes = 0;
     bool m_mounted = false;
 };
 

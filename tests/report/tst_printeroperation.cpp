@@ -8,6 +8,7 @@
 #include "recordingprompts.h"
 #include "scriptedwordjob.h"
 #include "settings.h"
+#include "smalldisk.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
@@ -377,32 +378,73 @@ void TestPrinterOperation::failedExportNamesTheCause_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx";
-    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked") << "K3.xlsx";
-    QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png";
+    QTest::addColumn<QString>("firstFile"); // the first file the job writes
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    const struct
+    {
+        const char *name;
+        const char *slot;
+        const char *fileName;
+        const char *firstFile;
+    } jobs[] = {{"word", "onOutputWordCilcked", "K3.docx", "K3.docx"},
+                {"excel", "onOutputExcelCilcked", "K3.xlsx", "K3.xlsx"},
+                {"page images", "onOutputImageCilcked", "K3.png", "K3-曲线图-1.png"}};
+    const struct
+    {
+        const char *cause;
+        const char *reason;
+    } causes[] = {{"size limit", "文件超出了系统允许的大小"},
+                  {"read-only disk", "磁盘或文件夹是只读的"},
+                  {"folder", "目标不是普通文件"}};
+    for (const auto &cause : causes) {
+        for (const auto &job : jobs) {
+            QTest::addRow("%s, %s", job.name, cause.cause)
+                << QByteArray(job.slot) << job.fileName << job.firstFile << cause.cause << QString(cause.reason);
+        }
+    }
 }
 
-// The program's own jobs on a disk too full for their files: the progress
-// window says why they failed, and nothing is opened.
+// The program's own jobs where their files cannot be written: the progress
+// window says why they failed, in the same words for every job, and nothing
+// is opened or changed. On a read-only disk, an earlier file is there to be
+// replaced; a folder stands where the first file would be.
 void TestPrinterOperation::failedExportNamesTheCause()
 {
     QFETCH(QByteArray, slot);
     QFETCH(QString, fileName);
-    QTemporaryDir folder;
+    QFETCH(QString, firstFile);
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const std::unique_ptr<SmallDisk> disk(cause == "read-only disk" ? new SmallDisk(64 * 1024) : nullptr);
+    if (disk && !disk->isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    const QString folder = disk ? disk->path() : dir.path();
+    const QString first = folder + QLatin1Char('/') + firstFile;
+    if (cause == "folder")
+        QVERIFY(QDir().mkdir(first));
+    if (disk) {
+        QFile earlier(first);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        QVERIFY(disk->makeReadOnly());
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     auto printer = newPrinter(false);
     setSingleHoleMode(true);
     feedSingleHoleFile(printer.get(), 6);
     printer->fileHeader()->setPrintCurve(1);
-    m_prompts->filesToSave = QStringList{folder.filePath(fileName)};
+    m_prompts->filesToSave = QStringList{folder + QLatin1Char('/') + fileName};
     {
-        const FileSizeLimit limit;
+        const std::unique_ptr<FileSizeLimit> limit(cause == "size limit" ? new FileSizeLimit : nullptr);
         QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
-        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt,
-                                  QStringLiteral("操作失败！\n原因：文件超出了系统允许的大小"), JobTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt, QStringLiteral("操作失败！\n原因：") + reason,
+                                  JobTimeoutMs);
     }
     QVERIFY(printer->progressDialog()->isVisible());
     QVERIFY(m_prompts->opened.isEmpty());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 // The Word job ends after the workbook was started: each completion opens

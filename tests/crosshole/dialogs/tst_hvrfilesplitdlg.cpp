@@ -3,6 +3,7 @@
 #include "hvrfilesplitdlg.h"
 #include "answeringprompts.h"
 #include "settings.h"
+#include "smalldisk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +11,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <cerrno>
 #include <limits>
+#include <memory>
 
 using namespace FileToolFiles;
 
@@ -278,36 +279,46 @@ void TestHvrFileSplitDlg::mergeNamesTheFileItCannotCreate()
     chooseMergeFile(2, folder + QStringLiteral("/hole_b.tmu"));
     QVERIFY(QDir(folder).removeRecursively());
     click(QStringLiteral("btnConfirm"));
-    QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：%2")
-                                .arg(folder + QStringLiteral("/hole_合并.tmu"), qt_error_string(ENOENT)));
+    QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：文件或文件夹不存在")
+                                .arg(folder + QStringLiteral("/hole_合并.tmu")));
 }
 
 void TestHvrFileSplitDlg::failedWriteLeavesNoOutput_data()
 {
     QTest::addColumn<bool>("merge");
     QTest::addColumn<bool>("outputExists");
-    QTest::newRow("split, new output") << false << false;
-    QTest::newRow("split, earlier output") << false << true;
-    QTest::newRow("merge, new output") << true << false;
-    QTest::newRow("merge, earlier output") << true << true;
+    QTest::addColumn<bool>("fullDisk"); // else the file size limit
+    QTest::newRow("split, new output") << false << false << false;
+    QTest::newRow("split, earlier output") << false << true << false;
+    QTest::newRow("merge, new output") << true << false << false;
+    QTest::newRow("merge, earlier output") << true << true << false;
+    QTest::newRow("split, full disk") << false << true << true;
+    QTest::newRow("merge, full disk") << true << true << true;
 }
 
 void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
 {
     QFETCH(bool, merge);
     QFETCH(bool, outputExists);
+    QFETCH(bool, fullDisk);
+    const std::unique_ptr<SmallDisk> disk(fullDisk ? new SmallDisk(512 * 1024) : nullptr);
+    if (disk && !disk->isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    const QString folder = disk ? disk->path() : m_dir->path();
 
-    const QString first = path(QStringLiteral("hole_a.tmu"));
-    const QString second = path(QStringLiteral("hole_b.tmu"));
+    const QString first = folder + QStringLiteral("/hole_a.tmu");
+    const QString second = folder + QStringLiteral("/hole_b.tmu");
     QVERIFY(writeStoredSingleHole(first, {3000, 2000, 1000}, 1));
     QVERIFY(writeStoredSingleHole(second, {6000, 5000, 4000}, 2));
-    const QString output = path(merge ? QStringLiteral("hole_合并.tmu") : QStringLiteral("hole_a_0-9.tmu"));
+    const QString output = folder + (merge ? QStringLiteral("/hole_合并.tmu") : QStringLiteral("/hole_a_0-9.tmu"));
     if (outputExists)
         QVERIFY(writeStoredSingleHole(output, {100}, 3));
+    if (disk)
+        disk->fillUp();
     const QByteArray firstBytes = contents(first);
     const QByteArray secondBytes = contents(second);
     const QByteArray outputBytes = contents(output);
-    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
     if (merge) {
         chooseMergeFile(1, first);
@@ -318,15 +329,16 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
         setText(QStringLiteral("edtEndDepth2"), QStringLiteral("9"));
     }
     {
-        const FileSizeLimit limit(FILE_HEAD_SIZE + WAVE_GROUP_SIZE);
-        QVERIFY(limit.isActive());
+        const std::unique_ptr<FileSizeLimit> limit(disk ? nullptr : new FileSizeLimit(FILE_HEAD_SIZE + WAVE_GROUP_SIZE));
+        QVERIFY(!limit || limit->isActive());
         click(merge ? QStringLiteral("btnConfirm") : QStringLiteral("btnYes"));
     }
-    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1\n原因：%2").arg(output, qt_error_string(EFBIG)));
+    const QString reason = disk ? QStringLiteral("磁盘空间已满") : QStringLiteral("文件超出了系统允许的大小");
+    QCOMPARE(lastMessage(), QStringLiteral("错误/文件写入失败：%1\n原因：%2").arg(output, reason));
     QCOMPARE(contents(output), outputBytes);
     QCOMPARE(contents(first), firstBytes);
     QCOMPARE(contents(second), secondBytes);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
     QVERIFY(text(merge ? QStringLiteral("textEditMergeLog") : QStringLiteral("textEditSplitLog")).isEmpty());
 }
 
