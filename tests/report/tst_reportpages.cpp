@@ -325,6 +325,8 @@ private slots:
     void noTextIsCutByItsBox();
     void englishPagesSpeakEnglish_data();
     void englishPagesSpeakEnglish();
+    void printedTubeSpacingsShowWhole_data();
+    void printedTubeSpacingsShowWhole();
 };
 
 void TestReportPages::initTestCase()
@@ -944,6 +946,41 @@ void TestReportPages::englishPagesSpeakEnglish()
         text.normalized(QString::NormalizationForm_KC).split('\n').join(QLatin1Char('|')).simplified();
     for (const QString &expected : texts)
         QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" in ") + lines));
+}
+
+void TestReportPages::printedTubeSpacingsShowWhole_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("600 dpi") << 600;
+}
+
+// A printed page is a little narrower than a page image (the paper's 20 mm
+// margins round to whole pixels), so a spacing that just fits its box on the
+// page image fits it in print only by the same rule: the blank that ends
+// "Spacing: " takes no room, and no number is cut ("1000…").
+void TestReportPages::printedTubeSpacingsShowWhole()
+{
+    QFETCH(int, dpi);
+    const EnglishTranslation translation(true);
+    QVERIFY(translation.isReady());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("curves.pdf"));
+    HvrWordOperation engine;
+    feedLongFile(engine, false, 6, true);
+    for (int s = 0; s < 6; ++s)
+        engine.fileHeader()->setHoleDistance(s, 1000);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(dpi);
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(Curve)}));
+
+    const QString text = pdfText(path);
+    QCOMPARE(text.count(QStringLiteral("Spacing:1000mm")), 6);
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
 }
 
 QTEST_MAIN(TestReportPages)
