@@ -350,6 +350,10 @@ private:
     // The title line and rows rows of head items.
     static int headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
+    // The outline of a plot; what the plot draws stays inside it, clear of
+    // its line.
+    double plotFrameWidth() const;
+    void drawPlotFrame(QPainter *painter, const QRectF &plot) const;
     void computeDepthRange();
     // Depth labels in metres with the unit, or without it.
     enum class DepthLabels { Metres, Plain };

@@ -327,6 +327,8 @@ private slots:
     void englishPagesSpeakEnglish();
     void printedTubeSpacingsShowWhole_data();
     void printedTubeSpacingsShowWhole();
+    void printedGrayImagesKeepTheirFrames_data();
+    void printedGrayImagesKeepTheirFrames();
 };
 
 void TestReportPages::initTestCase()
@@ -981,6 +983,84 @@ void TestReportPages::printedTubeSpacingsShowWhole()
     const QString text = pdfText(path);
     QCOMPARE(text.count(QStringLiteral("Spacing:1000mm")), 6);
     QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+}
+
+void TestReportPages::printedGrayImagesKeepTheirFrames_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("dpi");
+    for (const int dpi : {300, 600}) {
+        QTest::newRow(qPrintable(QStringLiteral("gray images, %1 dpi").arg(dpi))) << GrayImage << dpi;
+        QTest::newRow(qPrintable(QStringLiteral("one section's gray image, %1 dpi").arg(dpi)))
+            << SectionGrayImage << dpi;
+        QTest::newRow(qPrintable(QStringLiteral("single-hole curve page, %1 dpi").arg(dpi))) << DkCurve << dpi;
+    }
+}
+
+// The page printed to PDF and seen at the printer's resolution: every edge
+// of every gray image's frame shows along its whole length. The images are
+// white here, so only the frames can darken the edges; a printer's page
+// rounded the image's edges out over the frame's left and right lines.
+void TestReportPages::printedGrayImagesKeepTheirFrames()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, dpi);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("gray.pdf"));
+    HvrWordOperation engine;
+    feed(engine, 3, 20, isSingleHolePage(kind));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(dpi);
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)}));
+    const QPoint origin = printer.pageLayout().paintRectPixels(dpi).topLeft();
+    const QString stem = dir.filePath(QStringLiteral("gray"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(stem + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+
+    // The plots as the pages place them, in the page's pixels.
+    const double mm = engine.pxPerMm();
+    QVector<QRectF> plots;
+    if (kind == DkCurve) {
+        const QRectF inner = engine.contentRect().marginsRemoved(engine.plotMargins());
+        const double column = inner.width() / 3;
+        for (int channel = 1; channel <= 2; ++channel)
+            plots << QRectF(inner.x() + channel * column, inner.y(), column - 2 * mm, inner.height());
+    } else {
+        const QRectF area = engine.contentRect().adjusted(engine.plotMargins().left(), 0, 0, 0);
+        const int count = kind == GrayImage ? 3 : 1;
+        const double column = area.width() / count;
+        const double title = QFontMetrics(engine.bodyFont()).height() + 5 * mm;
+        for (int i = 0; i < count; ++i)
+            plots << QRectF(area.x() + i * column, area.y() + title + 10 * mm, column - 2 * mm,
+                            area.height() - title - 20 * mm);
+    }
+    const auto dark = [&](double x, double y) {
+        for (int d = -2; d <= 2; ++d) {
+            if (qGray(page.pixel(origin.x() + int(x) + d, origin.y() + int(y))) < 160
+                || qGray(page.pixel(origin.x() + int(x), origin.y() + int(y) + d)) < 160)
+                return true;
+        }
+        return false;
+    };
+    for (const QRectF &plot : qAsConst(plots)) {
+        for (double f = 0.05; f < 1.0; f += 0.05) {
+            const double y = plot.top() + f * plot.height();
+            const double x = plot.left() + f * plot.width();
+            const QString where = QStringLiteral("plot at %1, %2 of it").arg(plot.left()).arg(f);
+            QVERIFY2(dark(plot.left(), y), qPrintable(QStringLiteral("left edge, ") + where));
+            QVERIFY2(dark(plot.right(), y), qPrintable(QStringLiteral("right edge, ") + where));
+            QVERIFY2(dark(x, plot.top()), qPrintable(QStringLiteral("top edge, ") + where));
+            QVERIFY2(dark(x, plot.bottom()), qPrintable(QStringLiteral("bottom edge, ") + where));
+        }
+    }
 }
 
 QTEST_MAIN(TestReportPages)
