@@ -203,9 +203,8 @@ public:
     QStringList pileReportFields() const;
     // The column titles, then one row of five texts per section reported.
     QList<QStringList> pileReportSectionRows() const;
-    // The verdict of the pile's integrity class, empty for an unknown class;
-    // the painted copy breaks one line more to fit the page.
-    QString pileReportVerdict(bool painted) const;
+    // The verdict of the pile's integrity class, empty for an unknown class.
+    QString pileReportVerdict() const;
 
     // Page heads and page composers; ReportPagePainter maps the page kinds
     // to the composers. A composer paints a whole page on a prepared

@@ -186,7 +186,7 @@ void TestReportLibreOffice::writePileReport(const PileFile &file)
         report.texts = QStringList{header.projectName(), header.pileNum()};
     if (pileReport)
         report.texts << "基桩完整性检测单桩检测报告"
-                     << engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30);
+                     << engine.pileReportVerdict().remove(QRegularExpression("\\s")).left(30);
     const QString title = file.longTexts ? QString() : header.printTitle().remove(QRegularExpression("\\s"));
     const QStringList words = file.english ? QStringList{"Waves", "DataTable"} : QStringList{"波列图", "数据表"};
     for (const QString &word : words)
