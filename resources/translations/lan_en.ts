@@ -2750,7 +2750,7 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     </message>
     <message>
         <source>需要每个测区都有强度</source>
-        <translation>needs a strength in every test region</translation>
+        <translation>Needs a strength in every test region</translation>
     </message>
 </context>
 <context>
