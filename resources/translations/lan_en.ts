@@ -2229,6 +2229,14 @@ Strength (MPa)</translation>
 <context>
     <name>PrinterOperation</name>
     <message>
+        <source>文件已写入：
+%1
+本机没有能打开它的程序。</source>
+        <translation>The document was written to
+%1
+No program on this computer opens it.</translation>
+    </message>
+    <message>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
