@@ -153,6 +153,21 @@ PagePaint pageOf(PageKind kind)
     return PagePaint();
 }
 
+// The page printed into a PDF file on A4 with the 20 mm margins of a new
+// file; origin gets where the page's painting starts on the sheet.
+bool printOnA4(HvrWordOperation &engine, PageKind kind, const QString &path, int dpi, QPoint *origin = nullptr)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(dpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    if (origin)
+        *origin = printer.pageLayout().paintRectPixels(dpi).topLeft();
+    return ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)});
+}
+
 bool isSingleHolePage(PageKind kind)
 {
     return kind == DkCurve || kind == DkWaveList || kind == DkDataTable;
@@ -973,12 +988,7 @@ void TestReportPages::printedTubeSpacingsShowWhole()
     feedLongFile(engine, false, 6, true);
     for (int s = 0; s < 6; ++s)
         engine.fileHeader()->setHoleDistance(s, 1000);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(dpi);
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(Curve)}));
+    QVERIFY(printOnA4(engine, Curve, path, dpi));
 
     const QString text = pdfText(path);
     QCOMPARE(text.count(QStringLiteral("Spacing:1000mm")), 6);
@@ -1010,13 +1020,8 @@ void TestReportPages::printedGrayImagesKeepTheirFrames()
     const QString pdf = dir.filePath(QStringLiteral("gray.pdf"));
     HvrWordOperation engine;
     feed(engine, 3, 20, isSingleHolePage(kind));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(dpi);
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    QVERIFY(ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)}));
-    const QPoint origin = printer.pageLayout().paintRectPixels(dpi).topLeft();
+    QPoint origin;
+    QVERIFY(printOnA4(engine, kind, pdf, dpi, &origin));
     const QString stem = dir.filePath(QStringLiteral("gray"));
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),

@@ -77,6 +77,40 @@ QList<InkLine> inkLines(const QImage &image, const QRect &box)
     return lines;
 }
 
+// The verdict of the painted page of a file of the integrity class, on an
+// image that reports dpi: its box clear of the frame's lines, the lines of
+// ink in it, and how wide a character of the head font is.
+struct VerdictRows
+{
+    QRect box;
+    QList<InkLine> lines;
+    double character = 0.0;
+};
+
+VerdictRows paintedVerdict(int integrity, int dpi)
+{
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    auto header = projectHeader(3, integrity);
+    header->setHeadFontSize(2); // 10 pt, as a new file has it
+    engine.setFileHeader(header);
+    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&image);
+    engine.preparePage(&painter);
+    engine.drawPileReportPage(&painter);
+    const PileGrid g = gridOf(engine, painter);
+    painter.end();
+    VerdictRows verdict;
+    const int inset = int(2 * engine.pxPerPt()) + 2;
+    verdict.box = QRectF(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r).toRect().adjusted(inset, inset, -inset, -inset);
+    verdict.lines = inkLines(image, verdict.box);
+    verdict.character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
+    return verdict;
+}
+
 QString withoutSpaces(QString text)
 {
     return text.remove(QRegularExpression("\\s"));
@@ -322,25 +356,9 @@ void TestReportPileReport::paintedVerdictIsIndentedTwoCharacters()
     QFETCH(int, dpi);
     const EnglishTranslation translation(english);
     QVERIFY(translation.isReady());
-    HvrWordOperation engine;
-    engine.setPageImageGeometry();
-    auto header = projectHeader(3, 3);
-    header->setHeadFontSize(2); // 10 pt, as a new file has it
-    engine.setFileHeader(header);
-    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    QPainter painter(&image);
-    engine.preparePage(&painter);
-    engine.drawPileReportPage(&painter);
-    const PileGrid g = gridOf(engine, painter);
-    const double character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
-    painter.end();
-
-    const int inset = int(2 * engine.pxPerPt()) + 2; // clear of the frame's lines
-    const QRectF verdictRows(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r);
-    const QList<InkLine> lines = inkLines(image, verdictRows.toRect().adjusted(inset, inset, -inset, -inset));
+    const VerdictRows verdict = paintedVerdict(3, dpi);
+    const QList<InkLine> &lines = verdict.lines;
+    const double character = verdict.character;
     QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
     const int indent = lines.at(1).left - lines.at(0).left;
     QVERIFY2(indent > 1.5 * character && indent < 2.5 * character,
@@ -368,29 +386,12 @@ void TestReportPileReport::paintedVerdictFillsItsBox()
     QFETCH(int, dpi);
     const EnglishTranslation translation(english);
     QVERIFY(translation.isReady());
-    HvrWordOperation engine;
-    engine.setPageImageGeometry();
-    auto header = projectHeader(3, integrity);
-    header->setHeadFontSize(2); // 10 pt, as a new file has it
-    engine.setFileHeader(header);
-    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    QPainter painter(&image);
-    engine.preparePage(&painter);
-    engine.drawPileReportPage(&painter);
-    const PileGrid g = gridOf(engine, painter);
-    const double character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
-    painter.end();
-
-    const int inset = int(2 * engine.pxPerPt()) + 2; // clear of the frame's lines
-    const QRect box = QRectF(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r).toRect().adjusted(inset, inset, -inset, -inset);
-    const QList<InkLine> lines = inkLines(image, box);
+    const VerdictRows verdict = paintedVerdict(integrity, dpi);
+    const QList<InkLine> &lines = verdict.lines;
     QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
     for (int i = 1; i + 1 < lines.size(); ++i)
-        QVERIFY2(box.right() - lines.at(i).right < 2 * character,
-                 qPrintable(QStringLiteral("line %1 ends at %2 of %3").arg(i).arg(lines.at(i).right).arg(box.right())));
+        QVERIFY2(verdict.box.right() - lines.at(i).right < 2 * verdict.character,
+                 qPrintable(QStringLiteral("line %1 ends at %2 of %3").arg(i).arg(lines.at(i).right).arg(verdict.box.right())));
 }
 
 void TestReportPileReport::paintedPageReadsBack_data()
