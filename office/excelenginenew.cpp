@@ -31,6 +31,8 @@ constexpr double LandscapePrintWidthPx = (11.69 - 2 * 0.7) * 96;
 constexpr double PixelsPerCharacter = 7.0;
 constexpr double ColumnFramePx = 5.0;
 constexpr double DefaultColumnWidth = 8.43;
+// Texts begin one indent (about a character) in from the left of their cells.
+constexpr uint8_t TextIndent = 1;
 // No text is printed under 6 pt of the 11 pt font. A reader without Calibri
 // draws the columns in a font of its own, as wide as DejaVu Sans, whose
 // digits take 9.33 pixels, and shrinks them as much more to fit a page: the
@@ -83,12 +85,11 @@ public:
     {
     }
 
-    void writeString(int row, int column, const QString &text)
+    // A title stands where the values below it do: at the right of a
+    // column of numbers, else one indent in from the left.
+    void writeTitle(int column, const QString &text, bool numbers)
     {
-        const QString allowed = XmlText::allowed(text);
-        if (!allowed.isEmpty())
-            check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), allowed.toUtf8().constData(),
-                                         nullptr));
+        writeString(0, column, text, numbers ? rightAligned() : textFormat());
     }
 
     void writeCell(int row, int column, const QString &text)
@@ -96,9 +97,9 @@ public:
         double value = 0;
         int decimals = 0;
         if (ExcelEngineNew::numericCell(text, &value, &decimals))
-            check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format(decimals)));
+            check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, numberFormat(decimals)));
         else
-            writeString(row, column, text);
+            writeString(row, column, text, textFormat());
     }
 
     void setWidth(int column, double width)
@@ -122,15 +123,50 @@ public:
     lxw_error error() const { return m_error; }
 
 private:
-    lxw_format *format(int decimals)
+    void writeString(int row, int column, const QString &text, lxw_format *format)
     {
-        lxw_format *&cached = m_formats[decimals];
+        const QString allowed = XmlText::allowed(text);
+        if (!allowed.isEmpty())
+            check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), allowed.toUtf8().constData(),
+                                         format));
+    }
+
+    // Numbers end at the right side of their cells, texts begin an indent in
+    // from the left: a number and the text in the next column keep a gap
+    // ("35.0 +90°", not "35.0+90°").
+    lxw_format *numberFormat(int decimals)
+    {
+        lxw_format *&cached = m_numberFormats[decimals];
         if (!cached) {
-            cached = workbook_add_format(m_workbook);
+            cached = rightAlignedFormat();
             const QByteArray pattern = decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
             format_set_num_format(cached, pattern.constData());
         }
         return cached;
+    }
+
+    lxw_format *rightAligned()
+    {
+        if (!m_rightAligned)
+            m_rightAligned = rightAlignedFormat();
+        return m_rightAligned;
+    }
+
+    lxw_format *textFormat()
+    {
+        if (!m_text) {
+            m_text = workbook_add_format(m_workbook);
+            format_set_align(m_text, LXW_ALIGN_LEFT);
+            format_set_indent(m_text, TextIndent);
+        }
+        return m_text;
+    }
+
+    lxw_format *rightAlignedFormat()
+    {
+        lxw_format *format = workbook_add_format(m_workbook);
+        format_set_align(format, LXW_ALIGN_RIGHT);
+        return format;
     }
 
     void check(lxw_error error)
@@ -141,7 +177,9 @@ private:
 
     lxw_workbook *m_workbook;
     lxw_worksheet *m_sheet;
-    QHash<int, lxw_format *> m_formats;
+    QHash<int, lxw_format *> m_numberFormats;
+    lxw_format *m_rightAligned = nullptr;
+    lxw_format *m_text = nullptr;
     lxw_error m_error = LXW_NO_ERROR;
 };
 
@@ -270,7 +308,7 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
     if (sheet) {
         SheetWriter writer(workbook, sheet);
         for (int c = 0; c < m_titles.size(); ++c)
-            writer.writeString(0, c, m_titles.at(c));
+            writer.writeTitle(c, m_titles.at(c), holdsNumbers(c));
         for (int r = 0; r < m_rows.size(); ++r) {
             for (int c = 0; c < m_rows.at(r).size(); ++c)
                 writer.writeCell(r + 1, c, m_rows.at(r).at(c));
@@ -301,6 +339,22 @@ bool ExcelEngineNew::writeWorkbook(const QString &path, QString *error) const
         return false;
     }
     return AtomicFileWrite::write(path, written.readAll(), error);
+}
+
+bool ExcelEngineNew::holdsNumbers(int column) const
+{
+    bool numbers = false;
+    for (const QStringList &row : m_rows) {
+        const QString text = row.value(column);
+        if (text.isEmpty())
+            continue;
+        double value = 0;
+        int decimals = 0;
+        if (!numericCell(text, &value, &decimals))
+            return false;
+        numbers = true;
+    }
+    return numbers;
 }
 
 QVector<double> ExcelEngineNew::printedWidthsPx(double pixelsPerCharacter) const

@@ -22,7 +22,9 @@
 // Cells are handed in as texts. A text that is a whole number in the C locale
 // ("12", "-100.0", "3.142") is stored as a number shown with the same
 // decimals; every other text, and every title, as a string; an empty text
-// leaves the cell blank.
+// leaves the cell blank. Numbers stand at the right of their cells, texts an
+// indent in from the left, so that neighbouring cells never read as one; a
+// title stands as the values of its column do.
 class ExcelEngineNew : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ private:
     // An empty workbook whose sheet 1 is current, or none.
     void resetWorkbook(bool open);
     bool writeWorkbook(const QString &path, QString *error) const;
+    // Whether the column's values are numbers: some, and no text.
+    bool holdsNumbers(int column) const;
     // The widths of the used columns on paper, in pixels at 96 dpi, in a
     // font whose characters take pixelsPerCharacter.
     QVector<double> printedWidthsPx(double pixelsPerCharacter) const;

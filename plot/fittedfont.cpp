@@ -10,6 +10,7 @@ namespace {
 
 // Keeps absurd sizes from a caller within what a painter can draw.
 constexpr int MaxPixelSize = 512;
+constexpr QChar Ellipsis(0x2026);
 
 // Painters set lines apart by the font's leading.
 double blockHeight(const QFontMetricsF &metrics, int lines)
@@ -17,12 +18,22 @@ double blockHeight(const QFontMetricsF &metrics, int lines)
     return lines * metrics.height() + (lines - 1) * metrics.leading();
 }
 
+// The blanks that end a line take no room: a painter lays a line out
+// without them.
+double lineWidth(const QFontMetricsF &metrics, const QString &line)
+{
+    int end = int(line.size());
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    return metrics.horizontalAdvance(line.left(end));
+}
+
 bool linesFit(const QFontMetricsF &metrics, const QStringList &lines, const QSizeF &room)
 {
     if (blockHeight(metrics, lines.size()) > room.height())
         return false;
     return std::all_of(lines.cbegin(), lines.cend(),
-                       [&](const QString &line) { return metrics.horizontalAdvance(line) <= room.width(); });
+                       [&](const QString &line) { return lineWidth(metrics, line) <= room.width(); });
 }
 
 bool fits(const QFontMetricsF &metrics, const FittedText &text)
@@ -43,7 +54,7 @@ int longestHead(const QFontMetricsF &metrics, const QString &text, double width,
     QTextBoundaryFinder finder(type, text);
     int best = 0;
     for (int end = finder.toNextBoundary(); end > 0 && end < text.size(); end = finder.toNextBoundary()) {
-        if (metrics.horizontalAdvance(text.left(end).trimmed()) > width)
+        if (lineWidth(metrics, text.left(end)) > width)
             break;
         best = end;
     }
@@ -51,8 +62,8 @@ int longestHead(const QFontMetricsF &metrics, const QString &text, double width,
 }
 
 // text on two lines: the first as long as width takes, broken where a line
-// may break, or between characters where no such break fits; a text of one
-// character stays on one line.
+// may break, or between characters where no such break fits; a text with
+// nothing but blanks after its first character stays on one line.
 QStringList brokenInTwo(const QFontMetricsF &metrics, const QString &text, double width)
 {
     int end = longestHead(metrics, text, width, QTextBoundaryFinder::Line);
@@ -60,9 +71,10 @@ QStringList brokenInTwo(const QFontMetricsF &metrics, const QString &text, doubl
         end = longestHead(metrics, text, width, QTextBoundaryFinder::Grapheme);
     if (end == 0)
         end = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text).toNextBoundary();
-    if (end <= 0 || end >= text.size())
+    const QString rest = text.mid(end).trimmed();
+    if (end <= 0 || rest.isEmpty())
         return {text};
-    return {text.left(end).trimmed(), text.mid(end).trimmed()};
+    return {text.left(end).trimmed(), rest};
 }
 
 // Every line broken, where it is too wide, into lines that fit width, as far
@@ -71,7 +83,7 @@ QStringList wrapped(const QFontMetricsF &metrics, const QStringList &lines, doub
 {
     QStringList result;
     for (QString rest : lines) {
-        while (metrics.horizontalAdvance(rest) > width) {
+        while (lineWidth(metrics, rest) > width) {
             const QStringList two = brokenInTwo(metrics, rest, width);
             if (two.size() < 2)
                 break;
@@ -81,6 +93,31 @@ QStringList wrapped(const QFontMetricsF &metrics, const QStringList &lines, doub
         result << rest;
     }
     return result;
+}
+
+bool holdsDigit(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// line cut short by an ellipsis to width. The ellipsis never stands in or
+// right after a word that holds a digit: "1000…" of "1000mm" reads as a
+// number cut off. Such a word goes with the rest of the line.
+QString elidedLine(const QFontMetricsF &metrics, const QString &line, double width)
+{
+    const QString elided = metrics.elidedText(line, Qt::ElideRight, width);
+    const QString head = elided.chopped(1);
+    if (elided == line || !elided.endsWith(Ellipsis) || head.isEmpty() || !line.startsWith(head))
+        return elided;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
+    finder.setPosition(int(head.size()));
+    const int lastWord = qMax(0, finder.toPreviousBoundary());
+    if (!holdsDigit(head.mid(lastWord)))
+        return elided;
+    QString kept = line.left(lastWord);
+    while (!kept.isEmpty() && kept.back().isSpace())
+        kept.chop(1);
+    return kept + Ellipsis;
 }
 
 // At the smallest size: the lines the height takes, the last one ending in
@@ -95,7 +132,7 @@ QStringList elidedLines(const QFontMetricsF &metrics, const QStringList &lines, 
     if (rows < lines.size())
         last += QLatin1Char(' ') + lines.mid(rows).join(QLatin1Char(' '));
     for (QString &line : kept)
-        line = metrics.elidedText(line, Qt::ElideRight, room.width());
+        line = elidedLine(metrics, line, room.width());
     return kept;
 }
 

@@ -31,7 +31,9 @@ struct FittedLines
 // they fit; else with lines too wide broken where a line may break, at the
 // largest size at which they fit (a head cell, two lines high, so takes a
 // second line); else, at minPixelSize, the lines the height takes (at least
-// one), the last cut short by an ellipsis.
+// one), the last cut short by an ellipsis, which never follows a digit: a
+// number is shown whole with its unit or left out. Blanks that end a line
+// take no room.
 FittedLines fittedLines(const QFont &font, int maxPixelSize, int minPixelSize, const QString &text,
                         const QSizeF &room);
 

@@ -329,6 +329,17 @@ void HvrWordOperation::drawFrame(QPainter *painter, const QRectF &area, qreal pe
     painter->restore();
 }
 
+// One pixel of a page image, as wide on the paper of any resolution.
+double HvrWordOperation::plotFrameWidth() const
+{
+    return imagePixels(1);
+}
+
+void HvrWordOperation::drawPlotFrame(QPainter *painter, const QRectF &plot) const
+{
+    drawFrame(painter, plot, plotFrameWidth());
+}
+
 void HvrWordOperation::drawFrameRect(QPainter *painter, const QRectF &area, const QMarginsF &) const
 {
     drawFrame(painter, area, m_pxPerPt);
@@ -468,7 +479,7 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
     const QRectF plot(x, y + titleHeight + 5 * m_pxPerMm, w, h - titleHeight - 10 * m_pxPerMm);
     qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
            plot.height());
-    painter->drawRect(plot);
+    drawPlotFrame(painter, plot);
     drawTimeRuler(painter, channel, plot, TimeLabels::Centred);
     if (m_flags.splitSection || channel == 0)
         drawDkDepthAxis(painter, plot.left(), plot.top(), plot.height());
@@ -554,7 +565,7 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
     painter->drawText(QRectF(x, y, w, titleHeight), Qt::AlignCenter,
                       sectionName(m_header->pipeNameStyle(), section));
     const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
-    painter->drawRect(plot);
+    drawPlotFrame(painter, plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (m_flags.splitSection || section == 0) {
         ScaleLabel(*painter, QStringLiteral("μs"))
@@ -621,7 +632,6 @@ void HvrWordOperation::drawDkGrayImage(QPainter *painter, int channel, double x,
     painter->setPen(QPen(Qt::black, 1));
     painter->setBrush(Qt::NoBrush);
     const QRectF plot(x, y, w, h);
-    painter->drawRect(plot);
     painter->setFont(m_bodyFont);
     const QString caption = QStringLiteral("CH%1").arg(channel + 1)
         + (m_header->channelSection(channel) != 0 ? tr("(1-3)") : tr("(1-2)"));
@@ -647,9 +657,12 @@ void HvrWordOperation::drawGrayRows(QPainter *painter, int section, const QRectF
     }
     if (count > 0) {
         const int columns = qBound(1, m_flags.waveSampleCount, MAX_WAVE_SAMPLES);
-        painter->drawImage(QRectF(plot.left() + 1, plot.top(), plot.width() - 2, plot.height()), m_grayImage,
-                           QRectF(0, 0, columns, count));
+        const double inset = plotFrameWidth();
+        painter->drawImage(plot.adjusted(inset, inset, -inset, -inset), m_grayImage, QRectF(0, 0, columns, count));
     }
+    // A device may round the image's edges out over the frame's lines (a
+    // printer's page, seen at any resolution): the frame goes on top.
+    drawPlotFrame(painter, plot);
 }
 
 void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int pageIndex, int pageCount)
@@ -868,7 +881,7 @@ void HvrWordOperation::drawDvpCurve(QPainter *painter, double x, double y, doubl
                       tr("DVP曲线"));
     painter->setPen(QPen(Qt::black, 1));
     const QRectF plot(x, y, w, h);
-    painter->drawRect(plot);
+    drawPlotFrame(painter, plot);
     drawDepthTicks(painter, x, y, h, DepthLabels::Plain);
     const double min = m_layout.speedAxisMin;
     const double span = double(m_layout.speedAxisMax) - min;

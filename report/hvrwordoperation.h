@@ -203,9 +203,8 @@ public:
     QStringList pileReportFields() const;
     // The column titles, then one row of five texts per section reported.
     QList<QStringList> pileReportSectionRows() const;
-    // The verdict of the pile's integrity class, empty for an unknown class;
-    // the painted copy breaks one line more to fit the page.
-    QString pileReportVerdict(bool painted) const;
+    // The verdict of the pile's integrity class, empty for an unknown class.
+    QString pileReportVerdict() const;
 
     // Page heads and page composers; ReportPagePainter maps the page kinds
     // to the composers. A composer paints a whole page on a prepared
@@ -350,6 +349,10 @@ private:
     // The title line and rows rows of head items.
     static int headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
+    // The outline of a plot; what the plot draws stays inside it, clear of
+    // its line.
+    double plotFrameWidth() const;
+    void drawPlotFrame(QPainter *painter, const QRectF &plot) const;
     void computeDepthRange();
     // Depth labels in metres with the unit, or without it.
     enum class DepthLabels { Metres, Plain };

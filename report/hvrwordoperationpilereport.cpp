@@ -31,7 +31,7 @@ constexpr QChar IdeographicSpace(0x3000);
 constexpr int WordHeadingRow = 10;
 constexpr int WordVerdictRow = 17;
 
-const char *const WordVerdicts[] = {
+const char *const Verdicts[] = {
     QT_TRANSLATE_NOOP("HvrWordOperation",
                       "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，"
                       "根据结果判定桩体完整性良好，根据规程可判定为 I 类桩。"),
@@ -46,22 +46,7 @@ const char *const WordVerdicts[] = {
                       "根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。"),
 };
 
-const char *const PaintedVerdicts[] = {
-    QT_TRANSLATE_NOOP("HvrWordOperation",
-                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，"
-                      "根据结果判定桩体\n完整性良好，根据规程可判定为 I 类桩。"),
-    QT_TRANSLATE_NOOP("HvrWordOperation",
-                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，"
-                      "根据规程可判定为 II \n类桩。"),
-    QT_TRANSLATE_NOOP("HvrWordOperation",
-                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，"
-                      "根据结果判定桩体局部\n严重缺陷，根据规程可判定为 III 类桩。"),
-    QT_TRANSLATE_NOOP("HvrWordOperation",
-                      "检测结果:  \n  \t经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，"
-                      "根据结果判\n定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。"),
-};
-
-constexpr int VerdictCount = int(sizeof(WordVerdicts) / sizeof(WordVerdicts[0]));
+constexpr int VerdictCount = int(sizeof(Verdicts) / sizeof(Verdicts[0]));
 
 QString fixed(float value, int decimals)
 {
@@ -118,12 +103,12 @@ QList<QStringList> HvrWordOperation::pileReportSectionRows() const
     return rows;
 }
 
-QString HvrWordOperation::pileReportVerdict(bool painted) const
+QString HvrWordOperation::pileReportVerdict() const
 {
     const int integrity = reportHeader().integrity();
     if (integrity < 0 || integrity >= VerdictCount)
         return QString();
-    return tr(painted ? PaintedVerdicts[integrity] : WordVerdicts[integrity]);
+    return tr(Verdicts[integrity]);
 }
 
 void HvrWordOperation::insertPileReport()
@@ -139,7 +124,7 @@ void HvrWordOperation::insertPileReport()
         for (int c = 0; c < rows.at(r).size(); ++c)
             setCellText(table, WordHeadingRow + r, c + 1, rows.at(r).at(c));
     }
-    setCellText(table, WordVerdictRow, 1, pileReportVerdict(false));
+    setCellText(table, WordVerdictRow, 1, pileReportVerdict());
     if (!m_pageImages.headPicture().isEmpty())
         insertCellPicture(table, 1, 3, m_pageImages.headPicture());
     ++m_wordPageCount;
@@ -220,11 +205,10 @@ void HvrWordOperation::drawPileReportTexts(QPainter *painter, const QRectF &fram
     }
     painter->setFont(m_headFont);
 
-    // The verdict's own breaks fit the Chinese lines to the box; a longer
-    // line, as the English ones are, wraps instead of running off the page.
-    // Its first line is indented by two characters: a painted tab stops where
-    // the device's resolution puts it, on a printer half a page out.
-    QString verdict = pileReportVerdict(true);
+    // The verdict wraps at the width of its box, in any language. Its first
+    // line is indented by two characters: a painted tab stops where the
+    // device's resolution puts it, on a printer half a page out.
+    QString verdict = pileReportVerdict();
     verdict.replace(QRegularExpression(QStringLiteral(" *\\t")), QString(2, IdeographicSpace));
     const QRectF verdictBox(x0, y0 + VerdictRow * r, frame.width(), (PageRows - VerdictRow) * r);
     painter->drawText(verdictBox.adjusted(padding, 0, -padding, 0),

@@ -363,12 +363,13 @@ void PrinterOperation::onJobFailed(const ReportJob &job, const QString &error)
     m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), cause));
 }
 
-// Where no desktop answers (no session, as in CI) the output stays where it
-// was written and only the log says so.
+// Where nothing of the desktop opens the document (no program for it, no
+// session) a box says that it was written, and where.
 void PrinterOperation::onJobSucceeded(const ReportJob &job)
 {
-    if (!job.opensWhenDone())
+    if (!job.opensWhenDone() || m_prompts->openUrl(QUrl::fromLocalFile(job.outputPath)))
         return;
-    if (!m_prompts->openUrl(QUrl::fromLocalFile(job.outputPath)))
-        qDebug("无法打开输出文件 ... %s", qPrintable(job.outputPath));
+    qDebug("无法打开输出文件 ... %s", qPrintable(job.outputPath));
+    m_prompts->information(tr("提示"), tr("文件已写入：\n%1\n本机没有能打开它的程序。")
+                                           .arg(QDir::toNativeSeparators(job.outputPath)));
 }

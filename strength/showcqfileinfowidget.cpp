@@ -47,15 +47,16 @@ void ShowCqFileInfoWidget::retranslate()
     showWhyNoResults();
 }
 
-// Empty results say why while a region of the open file lacks a strength.
+// Empty results say why while a region of the open file lacks a strength:
+// a note under them, as wide as the panel and on as many lines as it takes.
 void ShowCqFileInfoWidget::showWhyNoResults()
 {
     const bool lacking = !m_regions.isEmpty() && !everyRegionHasStrength(m_regions);
     const QString why = lacking ? tr("需要每个测区都有强度") : QString();
-    for (QLineEdit *edit : {m_pEditStrengthAvg, m_pEditStrengthStd, m_pEditStrengthGuess}) {
-        edit->setPlaceholderText(why);
+    m_pLabelWhyNoResults->setText(why);
+    m_pLabelWhyNoResults->setVisible(lacking);
+    for (QLineEdit *edit : {m_pEditStrengthAvg, m_pEditStrengthStd, m_pEditStrengthGuess})
         edit->setToolTip(why);
-    }
 }
 
 QGroupBox *ShowCqFileInfoWidget::createResultBox()
@@ -66,6 +67,11 @@ QGroupBox *ShowCqFileInfoWidget::createResultBox()
     m_pEditStrengthAvg = addResult(grid, 0, "lEditStrengthAvg");
     m_pEditStrengthStd = addResult(grid, 1, "lEditStrengthStd");
     m_pEditStrengthGuess = addResult(grid, 2, "lEditStrengtGuessh");
+    m_pLabelWhyNoResults = new QLabel(m_pGroupBoxResults);
+    m_pLabelWhyNoResults->setObjectName(QStringLiteral("labelWhyNoResults"));
+    m_pLabelWhyNoResults->setWordWrap(true);
+    m_pLabelWhyNoResults->hide();
+    grid->addWidget(m_pLabelWhyNoResults, 3, 0, 1, 2);
     return m_pGroupBoxResults;
 }
 

@@ -58,6 +58,7 @@ private:
     QLineEdit *m_pEditStrengthAvg;
     QLineEdit *m_pEditStrengthStd;
     QLineEdit *m_pEditStrengthGuess;
+    QLabel *m_pLabelWhyNoResults;
     QList<WaveAnalyzeInfoPtr> m_regions;
 };
 

@@ -57,6 +57,9 @@ int PipeIndicatorWidget::pipeCount() const
     return tubeCountOf(m_iSectionCount);
 }
 
+// The names stand whole in a narrow legend (a small window, a longer
+// language): they move left, as far as the right margin keeps them in, and
+// the lines end the usual gap before them.
 void PipeIndicatorWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -65,11 +68,16 @@ void PipeIndicatorWidget::paintEvent(QPaintEvent *)
     font.setPixelSize(fontPixelSize);
     painter.setFont(font);
 
+    int nameWidth = 0;
+    for (int k = 0; k < pipeCount(); ++k)
+        nameWidth = qMax(nameWidth, painter.fontMetrics().horizontalAdvance(tr(legendEntries().at(size_t(k)).name)));
+    const int nameLeft = qMax(lineLeft, qMin(textLeft, width() - lineLeft - nameWidth));
+    const int lineEnd = qMax(lineLeft, qMin(lineRight, nameLeft - (textLeft - lineRight)));
     for (int k = 0; k < pipeCount(); ++k) {
         const PipeLegendEntry &entry = legendEntries().at(size_t(k));
         const int y = firstLineY + entrySpacing * k;
         painter.setPen(QPen(entry.color, penWidth));
-        painter.drawLine(lineLeft, y, lineRight, y);
-        painter.drawText(textLeft, y + textBaselineOffset, tr(entry.name));
+        painter.drawLine(lineLeft, y, lineEnd, y);
+        painter.drawText(nameLeft, y + textBaselineOffset, tr(entry.name));
     }
 }

@@ -2245,6 +2245,14 @@ Strength (MPa)</translation>
 <context>
     <name>PrinterOperation</name>
     <message>
+        <source>文件已写入：
+%1
+本机没有能打开它的程序。</source>
+        <translation>The document was written to
+%1
+No program on this computer opens it.</translation>
+    </message>
+    <message>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
@@ -2766,7 +2774,7 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     </message>
     <message>
         <source>需要每个测区都有强度</source>
-        <translation>needs a strength in every test region</translation>
+        <translation>Needs a strength in every test region</translation>
     </message>
 </context>
 <context>
@@ -3632,34 +3640,6 @@ dB</translation>
     <message>
         <source>检测结果:  
   	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
-        <translation>Test result:
-	The sonic speed and amplitude of the profiles show severe anomalies, such as a break. The pile is unacceptable; it is to be rejected or checked to decide on strengthening: integrity class IV.</translation>
-    </message>
-    <message>
-        <source>检测结果:  
-  	经检测，桩体各剖面的声速和声幅均未见异常，未见声速低于异常判定临界值，根据结果判定桩体
-完整性良好，根据规程可判定为 I 类桩。</source>
-        <translation>Test result:
-	The sonic speed and amplitude of every profile show no anomaly, and no sonic speed lies below the critical value. The pile is intact: integrity class I.</translation>
-    </message>
-    <message>
-        <source>检测结果:  
-  	经检测，桩体各剖面的声速和声幅基本完整，根据结果判定桩体完整性合格，根据规程可判定为 II 
-类桩。</source>
-        <translation>Test result:
-	The sonic speed and amplitude of every profile are essentially normal. The pile is acceptable: integrity class II.</translation>
-    </message>
-    <message>
-        <source>检测结果:  
-  	经检测，桩体各剖面的声速和声幅局部不完整，不合格，经工程处理后可用，根据结果判定桩体局部
-严重缺陷，根据规程可判定为 III 类桩。</source>
-        <translation>Test result:
-	The sonic speed and amplitude of the profiles show local anomalies. The pile has a serious local flaw and can be used after remedial work: integrity class III.</translation>
-    </message>
-    <message>
-        <source>检测结果:  
-  	经检测，桩体各剖面的声速和声幅严重不完整，不合格，报废或通过验证确定是否加固，根据结果判
-定桩体断桩等严重缺陷，根据规程可判定为 IV 类桩。</source>
         <translation>Test result:
 	The sonic speed and amplitude of the profiles show severe anomalies, such as a break. The pile is unacceptable; it is to be rejected or checked to decide on strengthening: integrity class IV.</translation>
     </message>

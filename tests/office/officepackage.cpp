@@ -124,14 +124,27 @@ bool OfficePackage::sheetCellIsNumber(const QString &reference) const
     return !cell.isNull() && !cell.hasAttribute("t") && !cell.firstChildElement("v").isNull();
 }
 
-QString OfficePackage::sheetCellFormat(const QString &reference) const
+QDomElement OfficePackage::sheetCellStyle(const QString &reference) const
 {
     const int style = sheetCell(reference).attribute("s", "0").toInt();
     const QDomElement styles = xml("xl/styles.xml").documentElement();
     QDomElement xf = styles.firstChildElement("cellXfs").firstChildElement("xf");
     for (int i = 0; i < style && !xf.isNull(); ++i)
         xf = xf.nextSiblingElement("xf");
-    const QString id = xf.attribute("numFmtId", "0");
+    return xf;
+}
+
+QString OfficePackage::sheetCellAlignment(const QString &reference) const
+{
+    const QDomElement alignment = sheetCellStyle(reference).firstChildElement("alignment");
+    const QString indent = alignment.attribute("indent");
+    return alignment.attribute("horizontal") + (indent.isEmpty() ? QString() : "+" + indent);
+}
+
+QString OfficePackage::sheetCellFormat(const QString &reference) const
+{
+    const QString id = sheetCellStyle(reference).attribute("numFmtId", "0");
+    const QDomElement styles = xml("xl/styles.xml").documentElement();
     const QDomElement formats = styles.firstChildElement("numFmts");
     for (QDomElement f = formats.firstChildElement("numFmt"); !f.isNull(); f = f.nextSiblingElement("numFmt")) {
         if (f.attribute("numFmtId") == id)

@@ -32,6 +32,9 @@ public:
     bool sheetCellIsNumber(const QString &reference) const;
     // Number format code of the cell ("General" when none).
     QString sheetCellFormat(const QString &reference) const;
+    // The cell's horizontal alignment, with its indent after a "+" when it
+    // has one ("right", "left+1"); "" when none is set.
+    QString sheetCellAlignment(const QString &reference) const;
     // Cells of one row, "" for a blank, up to the last cell written.
     QStringList sheetRow(int row) const;
 
@@ -39,6 +42,7 @@ private:
     // The main document part, parsed once: reports are read cell by cell.
     QDomDocument wordDocument() const;
     QDomElement sheetCell(const QString &reference) const;
+    QDomElement sheetCellStyle(const QString &reference) const;
     QStringList sharedStrings() const;
 
     ZipPackage::Parts m_parts;

@@ -20,6 +20,7 @@ private slots:
     void checkedSheetName();
     void openNeedsFileName();
     void workbookHoldsTitlesRowsAndWidths();
+    void cellsKeepApartAndTitlesAlignWithTheirValues();
     void sheetPrintsOnPagesOfItsWidth_data();
     void sheetPrintsOnPagesOfItsWidth();
     void failedSaveLeavesNoFile();
@@ -168,6 +169,31 @@ void TestExcelEngineNew::workbookHoldsTitlesRowsAndWidths()
     QVERIFY(columns.at(0).toElement().attribute("width").toDouble() > 10.0);
     QVERIFY(columns.at(1).toElement().attribute("width").toDouble() > 9.0);
     QVERIFY(columns.at(1).toElement().attribute("width").toDouble() < 10.0);
+}
+
+// A number stands at the right of its cell and a text an indent in from the
+// left, so that a reading and the angle beside it never read as one
+// ("35.0+90°"); a title stands as the values below it.
+void TestExcelEngineNew::cellsKeepApartAndTitlesAlignWithTheirValues()
+{
+    const QString path = m_dir.filePath("aligned.xlsx");
+    ExcelEngineNew engine;
+    engine.setFileName(path);
+    QVERIFY(engine.openExcel());
+    engine.writeHeaderRow({"测区", "R16", "测试角度", "备注"});
+    engine.writeCurrentSheet({{"1", "35.0", "+90°", "12"}, {"2", "", "水平", "a"}});
+    QVERIFY(engine.close(true));
+
+    const OfficePackage package(path);
+    QVERIFY(package.isValid());
+    const QStringList right = {"A1", "B1", "A2", "B2", "A3", "D2"};
+    for (const QString &cell : right)
+        QVERIFY2(package.sheetCellAlignment(cell) == "right", qPrintable(cell));
+    // Titles of texts, and of columns holding any text.
+    const QStringList indented = {"C1", "D1", "C2", "C3", "D3"};
+    for (const QString &cell : indented)
+        QVERIFY2(package.sheetCellAlignment(cell) == "left+1", qPrintable(cell));
+    QCOMPARE(package.sheetCellFormat("B2"), QString("0.0"));
 }
 
 void TestExcelEngineNew::sheetPrintsOnPagesOfItsWidth_data()

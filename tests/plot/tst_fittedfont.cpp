@@ -1,6 +1,7 @@
 #include "fittedfont.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -65,6 +66,14 @@ void TestFittedFont::textStaysInsideItsRoom_data()
     QTest::newRow("given lines are kept") << QStringLiteral("Mean\n(km/s)")
                                           << QSizeF(widthAt("(km/s)", 22) + 1, 2 * lineAt(22) + 1) << 2 << true
                                           << false;
+    // A translation ending its line in a blank fits as the line does.
+    QTest::newRow("a blank ending a line takes no room")
+        << QStringLiteral("Spacing: \n1000mm")
+        << QSizeF(qMax(widthAt("Spacing:", Smallest), widthAt("1000mm", Smallest)) + 0.5, 2.2 * lineAt(Smallest))
+        << 2 << true << false;
+    QTest::newRow("a number is not cut")
+        << QStringLiteral("Tube Spacing: 1000mm")
+        << QSizeF(widthAt("Tube Spacing: 100", Smallest), lineAt(Smallest) + 1) << 1 << true << true;
 }
 
 // Never below the smallest size, inside the room's width, on no more lines
@@ -83,10 +92,14 @@ void TestFittedFont::textStaysInsideItsRoom()
     const QStringList drawn = fitted.text.split('\n');
     QCOMPARE(drawn.size(), lines);
     const QFontMetricsF metrics(fitted.font);
+    // A painter lays a line out without the blanks that end it.
     for (const QString &line : drawn)
-        QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(QString(line).remove(QRegularExpression("\\s+$"))) <= room.width(),
+                 qPrintable(line));
     QVERIFY(drawn.size() * metrics.height() + (drawn.size() - 1) * metrics.leading() <= room.height());
     QCOMPARE(drawn.last().endsWith(QChar(0x2026)), elided);
+    // Nor does the ellipsis end a number or a word holding one.
+    QVERIFY2(!drawn.last().contains(QRegularExpression(QStringLiteral("\\d\\S*\\x{2026}$"))), qPrintable(drawn.last()));
     QCOMPARE(fitted.cut, elided);
     if (!elided)
         QCOMPARE(QString(fitted.text).remove('\n').remove(' '), QString(text).remove('\n').remove(' '));

@@ -310,6 +310,11 @@ void TestPrinterOperation::finishedDocumentsAreOpened()
     QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
     if (opened)
         QVERIFY(OfficePackage(path).isValid());
+    // A document nothing opens is said to be written, and where.
+    const QStringList said = opened && !desktopAnswers
+        ? QStringList{QStringLiteral("提示|文件已写入：\n%1\n本机没有能打开它的程序。").arg(QDir::toNativeSeparators(path))}
+        : QStringList();
+    QCOMPARE(m_prompts->boxes, said);
 }
 
 void TestPrinterOperation::reportJobsWriteTheirOutputs_data()

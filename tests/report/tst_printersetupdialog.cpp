@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -79,6 +81,7 @@ private slots:
     void buttonsEmitTheirSignals();
     void englishSettingShowsTheEnglishTitle();
     void languageChangeRenewsTheTexts();
+    void boxesShowTheirTextsWholeAfterALanguageChange();
 
 private:
     QTemporaryDir m_home;
@@ -402,6 +405,34 @@ void TestPrinterSetupDialog::languageChangeRenewsTheTexts()
     QCOMPARE(box(&built, "checkBoxSplitSection")->text(), QStringLiteral("One Profile per Page"));
     QCOMPARE(child<QComboBox>(&built, "cBoxPageNumStyle")->itemText(3), QStringLiteral("Page 1 of 1"));
     QCOMPARE(child<QComboBox>(&built, "cBoxSectionType")->itemText(4), QStringLiteral("Trench Panel"));
+}
+
+// A dialog shown in Chinese and then switched to English shows the longer
+// English items of its boxes whole, disabled ones too ("Whole Pil").
+void TestPrinterSetupDialog::boxesShowTheirTextsWholeAfterALanguageChange()
+{
+    PrinterSetupDialog dialog;
+    dialog.setFileHeader(openedHeader());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    for (const char *name : {"cBoxDispMode", "cBoxSectionMode", "cBoxSectionType"}) {
+        auto *combo = child<QComboBox>(&dialog, QLatin1String(name));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width(),
+                 qPrintable(QStringLiteral("%1: %2 in %3 px").arg(name, combo->currentText()).arg(field.width())));
+    }
 }
 
 QTEST_MAIN(TestPrinterSetupDialog)

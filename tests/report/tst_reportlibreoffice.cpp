@@ -12,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 
 // Opens the Word reports and the workbooks in LibreOffice: every report is
 // written by its job, all of them go through ONE conversion to PDF, and each
@@ -43,6 +45,7 @@ private:
         int pictures = 0;
         QString onEveryPage; // once on each page, and nowhere else
         double smallestText = 0; // points: no word printed smaller
+        bool numbersApart = false; // a number and the word after it keep a gap
     };
 
     // A cross-hole or single-hole file and how its report is asked for.
@@ -78,6 +81,9 @@ private:
     void writeTextSizeReference();
     // The heights pdftotext gives the words of a PDF, in points.
     QVector<double> wordHeights(const QString &pdf) const;
+    // The narrowest gap between a number and the word after it on its line,
+    // in heights of the number's line; a large value when there is none.
+    double narrowestGapAfterNumbers(const QString &pdf) const;
 
     QString pdfOf(const Report &report) const;
 
@@ -186,7 +192,7 @@ void TestReportLibreOffice::writePileReport(const PileFile &file)
         report.texts = QStringList{header.projectName(), header.pileNum()};
     if (pileReport)
         report.texts << "基桩完整性检测单桩检测报告"
-                     << engine.pileReportVerdict(false).remove(QRegularExpression("\\s")).left(30);
+                     << engine.pileReportVerdict().remove(QRegularExpression("\\s")).left(30);
     const QString title = file.longTexts ? QString() : header.printTitle().remove(QRegularExpression("\\s"));
     const QStringList words = file.english ? QStringList{"Waves", "DataTable"} : QStringList{"波列图", "数据表"};
     for (const QString &word : words)
@@ -229,6 +235,7 @@ void TestReportLibreOffice::writeWorkbook(const Workbook &workbook)
     report.pages = workbook.pages;
     report.onEveryPage = QString(workbook.titles.first()).remove(QRegularExpression("\\s"));
     report.smallestText = 6.0;
+    report.numbersApart = true;
     m_reports.append(report);
 }
 
@@ -252,6 +259,38 @@ QVector<double> TestReportLibreOffice::wordHeights(const QString &pdf) const
         heights.append(match.captured(2).toDouble() - match.captured(1).toDouble());
     }
     return heights;
+}
+
+double TestReportLibreOffice::narrowestGapAfterNumbers(const QString &pdf) const
+{
+    struct Word
+    {
+        double left, top, right, bottom;
+        QString text;
+    };
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    QMap<QPair<int, int>, QVector<Word>> lines; // by page and top
+    int page = 0;
+    for (const QString &line : toolOutput("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+        page += line.contains(QLatin1String("<page ")) ? 1 : 0;
+        const QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch())
+            lines[{page, qRound(m.captured(2).toDouble())}].append(
+                {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                 m.captured(4).toDouble(), m.captured(5)});
+    }
+    double narrowest = std::numeric_limits<double>::max();
+    for (QVector<Word> &words : lines) {
+        std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.left < b.left; });
+        for (int i = 0; i + 1 < words.size(); ++i) {
+            if (number.match(words.at(i).text).hasMatch())
+                narrowest = std::min(narrowest, (words.at(i + 1).left - words.at(i).right)
+                                                    / (words.at(i).bottom - words.at(i).top));
+        }
+    }
+    return narrowest;
 }
 
 void TestReportLibreOffice::initTestCase()
@@ -367,6 +406,10 @@ void TestReportLibreOffice::reports()
         const QVector<double> heights = wordHeights(pdf);
         const double smallest = *std::min_element(heights.cbegin(), heights.cend()) / reference.first() * fontPoints;
         QVERIFY2(smallest >= report.smallestText - 0.05, qPrintable(QString::number(smallest)));
+    }
+    if (report.numbersApart) {
+        const double gap = narrowestGapAfterNumbers(pdf);
+        QVERIFY2(gap > 0.4, qPrintable(QString::number(gap)));
     }
     if (report.noChinese)
         QVERIFY2(!text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")),

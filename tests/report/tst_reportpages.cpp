@@ -153,6 +153,21 @@ PagePaint pageOf(PageKind kind)
     return PagePaint();
 }
 
+// The page printed into a PDF file on A4 with the 20 mm margins of a new
+// file; origin gets where the page's painting starts on the sheet.
+bool printOnA4(HvrWordOperation &engine, PageKind kind, const QString &path, int dpi, QPoint *origin = nullptr)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(dpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    if (origin)
+        *origin = printer.pageLayout().paintRectPixels(dpi).topLeft();
+    return ReportPageRenderer::printPages(engine, &printer, {pageOf(kind)});
+}
+
 bool isSingleHolePage(PageKind kind)
 {
     return kind == DkCurve || kind == DkWaveList || kind == DkDataTable;
@@ -325,6 +340,10 @@ private slots:
     void noTextIsCutByItsBox();
     void englishPagesSpeakEnglish_data();
     void englishPagesSpeakEnglish();
+    void printedTubeSpacingsShowWhole_data();
+    void printedTubeSpacingsShowWhole();
+    void printedGrayImagesKeepTheirFrames_data();
+    void printedGrayImagesKeepTheirFrames();
 };
 
 void TestReportPages::initTestCase()
@@ -944,6 +963,109 @@ void TestReportPages::englishPagesSpeakEnglish()
         text.normalized(QString::NormalizationForm_KC).split('\n').join(QLatin1Char('|')).simplified();
     for (const QString &expected : texts)
         QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" in ") + lines));
+}
+
+void TestReportPages::printedTubeSpacingsShowWhole_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("600 dpi") << 600;
+}
+
+// A printed page is a little narrower than a page image (the paper's 20 mm
+// margins round to whole pixels), so a spacing that just fits its box on the
+// page image fits it in print only by the same rule: the blank that ends
+// "Spacing: " takes no room, and no number is cut ("1000…").
+void TestReportPages::printedTubeSpacingsShowWhole()
+{
+    QFETCH(int, dpi);
+    const EnglishTranslation translation(true);
+    QVERIFY(translation.isReady());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("curves.pdf"));
+    HvrWordOperation engine;
+    feedLongFile(engine, false, 6, true);
+    for (int s = 0; s < 6; ++s)
+        engine.fileHeader()->setHoleDistance(s, 1000);
+    QVERIFY(printOnA4(engine, Curve, path, dpi));
+
+    const QString text = pdfText(path);
+    QCOMPARE(text.count(QStringLiteral("Spacing:1000mm")), 6);
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+}
+
+void TestReportPages::printedGrayImagesKeepTheirFrames_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("dpi");
+    for (const int dpi : {300, 600}) {
+        QTest::newRow(qPrintable(QStringLiteral("gray images, %1 dpi").arg(dpi))) << GrayImage << dpi;
+        QTest::newRow(qPrintable(QStringLiteral("one section's gray image, %1 dpi").arg(dpi)))
+            << SectionGrayImage << dpi;
+        QTest::newRow(qPrintable(QStringLiteral("single-hole curve page, %1 dpi").arg(dpi))) << DkCurve << dpi;
+    }
+}
+
+// The page printed to PDF and seen at the printer's resolution: every edge
+// of every gray image's frame shows along its whole length. The images are
+// white here, so only the frames can darken the edges; a printer's page
+// rounded the image's edges out over the frame's left and right lines.
+void TestReportPages::printedGrayImagesKeepTheirFrames()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, dpi);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("gray.pdf"));
+    HvrWordOperation engine;
+    feed(engine, 3, 20, isSingleHolePage(kind));
+    QPoint origin;
+    QVERIFY(printOnA4(engine, kind, pdf, dpi, &origin));
+    const QString stem = dir.filePath(QStringLiteral("gray"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                               QStringLiteral("-singlefile"), pdf, stem});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(stem + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+
+    // The plots as the pages place them, in the page's pixels.
+    const double mm = engine.pxPerMm();
+    QVector<QRectF> plots;
+    if (kind == DkCurve) {
+        const QRectF inner = engine.contentRect().marginsRemoved(engine.plotMargins());
+        const double column = inner.width() / 3;
+        for (int channel = 1; channel <= 2; ++channel)
+            plots << QRectF(inner.x() + channel * column, inner.y(), column - 2 * mm, inner.height());
+    } else {
+        const QRectF area = engine.contentRect().adjusted(engine.plotMargins().left(), 0, 0, 0);
+        const int count = kind == GrayImage ? 3 : 1;
+        const double column = area.width() / count;
+        const double title = QFontMetrics(engine.bodyFont()).height() + 5 * mm;
+        for (int i = 0; i < count; ++i)
+            plots << QRectF(area.x() + i * column, area.y() + title + 10 * mm, column - 2 * mm,
+                            area.height() - title - 20 * mm);
+    }
+    const auto dark = [&](double x, double y) {
+        for (int d = -2; d <= 2; ++d) {
+            if (qGray(page.pixel(origin.x() + int(x) + d, origin.y() + int(y))) < 160
+                || qGray(page.pixel(origin.x() + int(x), origin.y() + int(y) + d)) < 160)
+                return true;
+        }
+        return false;
+    };
+    for (const QRectF &plot : qAsConst(plots)) {
+        for (double f = 0.05; f < 1.0; f += 0.05) {
+            const double y = plot.top() + f * plot.height();
+            const double x = plot.left() + f * plot.width();
+            const QString where = QStringLiteral("plot at %1, %2 of it").arg(plot.left()).arg(f);
+            QVERIFY2(dark(plot.left(), y), qPrintable(QStringLiteral("left edge, ") + where));
+            QVERIFY2(dark(plot.right(), y), qPrintable(QStringLiteral("right edge, ") + where));
+            QVERIFY2(dark(x, plot.top()), qPrintable(QStringLiteral("top edge, ") + where));
+            QVERIFY2(dark(x, plot.bottom()), qPrintable(QStringLiteral("bottom edge, ") + where));
+        }
+    }
 }
 
 QTEST_MAIN(TestReportPages)

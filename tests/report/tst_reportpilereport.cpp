@@ -42,10 +42,11 @@ bool inkedIn(const QImage &image, const QRectF &box)
     return false;
 }
 
-// A run of inked pixel rows in a box, with the leftmost inked column of the run.
+// A run of inked pixel rows in a box, with the leftmost and rightmost inked
+// columns of the run.
 struct InkLine
 {
-    int top, bottom, left;
+    int top, bottom, left, right;
 };
 
 QList<InkLine> inkLines(const QImage &image, const QRect &box)
@@ -61,15 +62,53 @@ QList<InkLine> inkLines(const QImage &image, const QRect &box)
             inLine = false;
             continue;
         }
+        int right = box.right();
+        while (row[right] == qRgb(255, 255, 255))
+            --right;
         if (inLine) {
             lines.last().bottom = y;
             lines.last().left = qMin(lines.last().left, left);
+            lines.last().right = qMax(lines.last().right, right);
         } else {
-            lines.append({y, y, left});
+            lines.append({y, y, left, right});
         }
         inLine = true;
     }
     return lines;
+}
+
+// The verdict of the painted page of a file of the integrity class, on an
+// image that reports dpi: its box clear of the frame's lines, the lines of
+// ink in it, and how wide a character of the head font is.
+struct VerdictRows
+{
+    QRect box;
+    QList<InkLine> lines;
+    double character = 0.0;
+};
+
+VerdictRows paintedVerdict(int integrity, int dpi)
+{
+    HvrWordOperation engine;
+    engine.setPageImageGeometry();
+    auto header = projectHeader(3, integrity);
+    header->setHeadFontSize(2); // 10 pt, as a new file has it
+    engine.setFileHeader(header);
+    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&image);
+    engine.preparePage(&painter);
+    engine.drawPileReportPage(&painter);
+    const PileGrid g = gridOf(engine, painter);
+    painter.end();
+    VerdictRows verdict;
+    const int inset = int(2 * engine.pxPerPt()) + 2;
+    verdict.box = QRectF(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r).toRect().adjusted(inset, inset, -inset, -inset);
+    verdict.lines = inkLines(image, verdict.box);
+    verdict.character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
+    return verdict;
 }
 
 QString withoutSpaces(QString text)
@@ -98,6 +137,8 @@ private slots:
     void paintedPictureStaysInItsCell();
     void paintedVerdictIsIndentedTwoCharacters_data();
     void paintedVerdictIsIndentedTwoCharacters();
+    void paintedVerdictFillsItsBox_data();
+    void paintedVerdictFillsItsBox();
     void paintedPageReadsBack_data();
     void paintedPageReadsBack();
 };
@@ -178,25 +219,20 @@ void TestReportPileReport::verdictFollowsTheIntegrityClass_data()
     QTest::newRow("negative") << -1 << "";
 }
 
-// The painted copy breaks one line more; otherwise both read the same.
 void TestReportPileReport::verdictFollowsTheIntegrityClass()
 {
     QFETCH(int, integrity);
     QFETCH(QString, ending);
     HvrWordOperation engine;
     engine.setFileHeader(projectHeader(3, integrity));
-    const QString word = engine.pileReportVerdict(false);
-    const QString painted = engine.pileReportVerdict(true);
+    const QString verdict = engine.pileReportVerdict();
     if (ending.isEmpty()) {
-        QVERIFY(word.isEmpty());
-        QVERIFY(painted.isEmpty());
+        QVERIFY(verdict.isEmpty());
         return;
     }
-    QVERIFY(word.endsWith(ending));
-    QVERIFY(word.startsWith("检测结果:  \n  \t经检测，桩体各剖面的声速和声幅"));
-    QCOMPARE(word.count('\n'), 1);
-    QCOMPARE(painted.count('\n'), 2);
-    QCOMPARE(QString(painted).remove(painted.lastIndexOf('\n'), 1), word);
+    QVERIFY(verdict.endsWith(ending));
+    QVERIFY(verdict.startsWith("检测结果:  \n  \t经检测，桩体各剖面的声速和声幅"));
+    QCOMPARE(verdict.count('\n'), 1);
 }
 
 void TestReportPileReport::paintedGridAndRowsOfTheSections_data()
@@ -320,28 +356,42 @@ void TestReportPileReport::paintedVerdictIsIndentedTwoCharacters()
     QFETCH(int, dpi);
     const EnglishTranslation translation(english);
     QVERIFY(translation.isReady());
-    HvrWordOperation engine;
-    engine.setPageImageGeometry();
-    engine.setFileHeader(projectHeader(3, 0));
-    QImage image(engine.pageWidth(), engine.pageHeight(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    QPainter painter(&image);
-    engine.preparePage(&painter);
-    engine.drawPileReportPage(&painter);
-    const PileGrid g = gridOf(engine, painter);
-    const double character = QFontMetricsF(engine.headFont(), &image).horizontalAdvance(QChar(0x4E2D));
-    painter.end();
-
-    const int inset = int(2 * engine.pxPerPt()) + 2; // clear of the frame's lines
-    const QRectF verdictRows(g.x0, g.y0 + 16 * g.r, g.w, 6 * g.r);
-    const QList<InkLine> lines = inkLines(image, verdictRows.toRect().adjusted(inset, inset, -inset, -inset));
+    const VerdictRows verdict = paintedVerdict(3, dpi);
+    const QList<InkLine> &lines = verdict.lines;
+    const double character = verdict.character;
     QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
     const int indent = lines.at(1).left - lines.at(0).left;
     QVERIFY2(indent > 1.5 * character && indent < 2.5 * character,
              qPrintable(QStringLiteral("%1 px, a character %2 px").arg(indent).arg(character)));
     QVERIFY(qAbs(lines.at(2).left - lines.at(0).left) < character / 2);
+}
+
+void TestReportPileReport::paintedVerdictFillsItsBox_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("integrity");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("Chinese, page image") << false << 3 << 300;
+    QTest::newRow("Chinese, printer") << false << 3 << 1200;
+    QTest::newRow("English, printer") << true << 0 << 1200;
+}
+
+// The paragraph wraps where its box ends, in Chinese as in English: its
+// lines but the last reach the box's right side, less than two characters
+// short of it.
+void TestReportPileReport::paintedVerdictFillsItsBox()
+{
+    QFETCH(bool, english);
+    QFETCH(int, integrity);
+    QFETCH(int, dpi);
+    const EnglishTranslation translation(english);
+    QVERIFY(translation.isReady());
+    const VerdictRows verdict = paintedVerdict(integrity, dpi);
+    const QList<InkLine> &lines = verdict.lines;
+    QVERIFY2(lines.size() >= 3, qPrintable(QString::number(lines.size())));
+    for (int i = 1; i + 1 < lines.size(); ++i)
+        QVERIFY2(verdict.box.right() - lines.at(i).right < 2 * verdict.character,
+                 qPrintable(QStringLiteral("line %1 ends at %2 of %3").arg(i).arg(lines.at(i).right).arg(verdict.box.right())));
 }
 
 void TestReportPileReport::paintedPageReadsBack_data()

@@ -390,7 +390,7 @@ void TestReportWordPages::pileReportCells()
         QCOMPARE(package.wordCellText(1, row, 1), QString());
     QVERIFY(!package.wordCell(1, 16, 5).isNull());
     QVERIFY(package.wordCell(1, 17, 2).isNull());
-    QCOMPARE(storedCellText(package, 1, 17, 1), engine.pileReportVerdict(false));
+    QCOMPARE(storedCellText(package, 1, 17, 1), engine.pileReportVerdict());
     QVERIFY(package.wordCellText(1, 17, 1).endsWith(integrityClassName(integrity) + " 类桩。"));
 }
 

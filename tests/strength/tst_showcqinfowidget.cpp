@@ -1,3 +1,4 @@
+#include "appresources.h"
 #include "cqpileinfowidget.h"
 #include "showcqfileinfowidget.h"
 #include "showcqinfowidget.h"
@@ -6,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -59,11 +62,13 @@ class TestShowCqInfoWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void captionsAndDecimalsFollowTheStandard_data();
     void captionsAndDecimalsFollowTheStandard();
     void resultsShowTheHeader_data();
     void resultsShowTheHeader();
     void resultsNeedAStrengthInEveryRegion();
+    void noteOfMissingResultsShowsWhole();
     void choosingAStandardShowsItsCoefficients_data();
     void choosingAStandardShowsItsCoefficients();
     void aggregateChoiceIsReported();
@@ -136,6 +141,11 @@ void TestShowCqInfoWidget::resultsShowTheHeader()
 
 // A region without readings has no strength, so the member's results, taken
 // over every region, were not computed either (the evaluation stores 0 MPa).
+void TestShowCqInfoWidget::initTestCase()
+{
+    initAppResources();
+}
+
 void TestShowCqInfoWidget::resultsNeedAStrengthInEveryRegion()
 {
     Panel panel(0);
@@ -148,17 +158,53 @@ void TestShowCqInfoWidget::resultsNeedAStrengthInEveryRegion()
     panel.info.updateAllParams(false);
     QCOMPARE(panel.text("lEditStrengtGuessh"), QStringLiteral("28.0"));
     const char *results[] = {"lEditStrengthAvg", "lEditStrengthStd", "lEditStrengtGuessh"};
-    for (const char *name : results)
-        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QString());
+    auto *note = panel.field<QLabel>("labelWhyNoResults");
+    QVERIFY(note && note->isHidden());
 
     // The empty fields say why.
     fixture.regions.at(1)->setReboundAmended(NO_VALUE_F);
     panel.info.updateAllParams(false);
     for (const char *name : results) {
         QCOMPARE(panel.text(name), QString());
-        QCOMPARE(panel.field<QLineEdit>(name)->placeholderText(), QStringLiteral("需要每个测区都有强度"));
         QCOMPARE(panel.field<QLineEdit>(name)->toolTip(), QStringLiteral("需要每个测区都有强度"));
     }
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("需要每个测区都有强度"));
+}
+
+// In a panel as narrow as at 1280 x 800 the English note shows whole, on
+// two lines where it takes them: in the result fields it read "needs a
+// strength in eve…".
+void TestShowCqInfoWidget::noteOfMissingResultsShowsWhole()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/lan_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    Panel panel(0);
+    StrengthFixture fixture(2);
+    fixture.regions.at(0)->setSpeedAmended(4.1f);
+    fixture.regions.at(0)->setReboundAmended(35.0f);
+    panel.info.setRegions(fixture.regions);
+    panel.info.updateAllParams(false);
+    panel.info.resize(300, 760);
+    panel.info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.info));
+
+    const QString note = QStringLiteral("Needs a strength in every test region");
+    const auto shown = [&](QWidget *widget, const QString &text) {
+        return widget->isVisible() && widget->property("text").toString() == text
+            && widget->fontMetrics()
+                       .boundingRect(widget->contentsRect(), Qt::TextWordWrap, text)
+                       .width() <= widget->contentsRect().width()
+            && widget->fontMetrics()
+                       .boundingRect(widget->contentsRect(), Qt::TextWordWrap, text)
+                       .height() <= widget->height();
+    };
+    const QList<QWidget *> widgets = panel.info.findChildren<QWidget *>();
+    QVERIFY(std::any_of(widgets.cbegin(), widgets.cend(), [&](QWidget *w) { return shown(w, note); }));
+    for (const char *name : {"lEditStrengthAvg", "lEditStrengthStd", "lEditStrengtGuessh"})
+        QVERIFY(panel.field<QLineEdit>(name)->placeholderText().isEmpty());
 }
 
 void TestShowCqInfoWidget::choosingAStandardShowsItsCoefficients_data()

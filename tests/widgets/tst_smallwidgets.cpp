@@ -69,6 +69,8 @@ private slots:
     void progressDialogShowsValues();
     void pipeLegendEntriesFollowSectionCount_data();
     void pipeLegendEntriesFollowSectionCount();
+    void pipeLegendNamesShowWholeInANarrowLegend_data();
+    void pipeLegendNamesShowWholeInANarrowLegend();
     void sharedWidgetsFollowLanguageChange();
     void grownDialogStaysOnScreen();
     void dialogReopensWhereItWas();
@@ -172,6 +174,63 @@ void TestSmallWidgets::pipeLegendEntriesFollowSectionCount()
     QCOMPARE(image.pixelColor(80, 30), QColor(Qt::red));
     QCOMPARE(image.pixelColor(80, 90), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(80, 120) == QColor(255, 0, 255), showsFourthTube);
+}
+
+void TestSmallWidgets::pipeLegendNamesShowWholeInANarrowLegend_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("width");
+    QTest::newRow("Chinese, the side panel at 1280 x 800") << false << 170;
+    QTest::newRow("English, the side panel at 1280 x 800") << true << 170;
+    QTest::newRow("English, very narrow") << true << 90;
+}
+
+// Each tube's name shows as wide as in a wide legend, inside the legend:
+// beside a side panel of 1280 x 800 only "管" was left of "管1".
+void TestSmallWidgets::pipeLegendNamesShowWholeInANarrowLegend()
+{
+    QFETCH(bool, english);
+    QFETCH(int, width);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/lan_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // The ink of the name right of its line: the columns after the last gap
+    // of white in the entry's rows.
+    const auto nameInk = [](const QImage &image, int y) {
+        int last = -1;
+        int first = -1;
+        int white = 0;
+        for (int x = image.width() - 1; x >= 0; --x) {
+            bool ink = false;
+            for (int row = y - 9; row <= y + 7; ++row)
+                ink = ink || qGray(image.pixel(x, row)) < 200;
+            if (ink && last < 0)
+                last = x;
+            if (ink) {
+                first = x;
+                white = 0;
+            } else if (last >= 0 && ++white > 5) {
+                break;
+            }
+        }
+        return qMakePair(first, last);
+    };
+    PipeIndicatorWidget wide;
+    wide.resize(400, 150);
+    PipeIndicatorWidget narrow;
+    narrow.resize(width, 150);
+    const QImage wideImage = wide.grab().toImage();
+    const QImage narrowImage = narrow.grab().toImage();
+    for (int k = 0; k < 4; ++k) {
+        const int y = 30 + 30 * k;
+        const QPair<int, int> whole = nameInk(wideImage, y);
+        const QPair<int, int> shown = nameInk(narrowImage, y);
+        QVERIFY2(shown.second < width - 1, qPrintable(QString::number(k)));
+        QCOMPARE(shown.second - shown.first, whole.second - whole.first);
+    }
 }
 
 void TestSmallWidgets::sharedWidgetsFollowLanguageChange()
