@@ -1,5 +1,7 @@
 #include "mainwindowactions.h"
 
+#include "pendingedit.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -278,8 +280,41 @@ QAction *MainWindowActions::action(const QString &objectName) const
 
 void MainWindowActions::checkLanguage(const QString &language)
 {
+    m_language = language;
     m_pChineseAction->setChecked(language == QLatin1String("zh_CN"));
     m_pEnglishAction->setChecked(language == QLatin1String("en_US"));
+}
+
+void MainWindowActions::bindCommands(QObject *receiver, const std::function<void(const QString &)> &chooseLanguage)
+{
+    for (const MenuSpec &menuSpec : menuSpecs()) {
+        for (const ActionSpec &spec : menuSpec.actions) {
+            if (!spec.objectName)
+                continue;
+            const QByteArray slot = QByteArray("on_") + spec.objectName + "_triggered";
+            if (receiver->metaObject()->indexOfSlot(slot + "()") < 0)
+                continue;
+            QAction *target = action(QString::fromLatin1(spec.objectName));
+            const auto runSlot = [receiver, slot] { QMetaObject::invokeMethod(receiver, slot.constData()); };
+            connectCommand(target, receiver, runSlot, [target] { target->setChecked(!target->isChecked()); });
+        }
+    }
+    const auto keepLanguage = [this] { checkLanguage(m_language); };
+    connectCommand(m_pChineseAction, receiver, [chooseLanguage] { chooseLanguage(QStringLiteral("zh_CN")); },
+                   keepLanguage);
+    connectCommand(m_pEnglishAction, receiver, [chooseLanguage] { chooseLanguage(QStringLiteral("en_US")); },
+                   keepLanguage);
+}
+
+void MainWindowActions::connectCommand(QAction *action, QObject *receiver, const std::function<void()> &command,
+                                       const std::function<void()> &waiting)
+{
+    QObject::connect(action, &QAction::triggered, receiver, [command, waiting] {
+        if (PendingEdit::commit())
+            command();
+        else
+            waiting();
+    });
 }
 
 void MainWindowActions::retranslate()

@@ -166,6 +166,7 @@ void MainWindow::onUpdateWidget(UndoCommandType cmdType, bool bIsUp)
 {
     m_pointListEditing->afterUndoStep(cmdType, bIsUp);
 }
+
 void MainWindow::on_actionEditUndo_triggered() { m_undoStack->undo(); }
 void MainWindow::on_actionEditRedo_triggered() { m_undoStack->redo(); }
 

@@ -4,9 +4,13 @@
 #include "fieldvalidator.h"
 #include "numbervalidator.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -61,6 +65,13 @@ bool commitCell(QWidget *focus)
     return true;
 }
 
+// A button that triggers an action runs as the action's command does.
+bool runsCommand(const QWidget *pressed)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(pressed);
+    return qobject_cast<const QAbstractButton *>(pressed) && !(tool && tool->defaultAction());
+}
+
 } // namespace
 
 PendingEdit::PendingEdit(QWidget *window)
@@ -68,6 +79,7 @@ PendingEdit::PendingEdit(QWidget *window)
     , m_pWindow(window)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+    qApp->installEventFilter(this);
 }
 
 bool PendingEdit::commit()
@@ -83,6 +95,18 @@ bool PendingEdit::commit()
     if (!commitCell(edit))
         emit edit->editingFinished();
     return true;
+}
+
+// The press reaches the window before it gives the button the focus, which
+// would take a refused value back as leaving the field does.
+bool PendingEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_pending && watched == m_pWindow->windowHandle()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        && runsCommand(m_pWindow->childAt(static_cast<QMouseEvent *>(event)->pos())) && !commit())
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 // A new focus starts with nothing typed: the editor that lost it confirmed

@@ -9,11 +9,14 @@ class QWidget;
 
 // A value typed into a field of an information panel, a dialog or a table
 // cell and not yet confirmed with Return, Tab or a change of focus. A menu
-// command, a tool button or a shortcut leaves the focus where it is, so the
-// commands that save, print, export or leave the open file first commit what
-// the editor holding the focus shows, through the same checks as Return: a
-// value shown is a value saved. The window's Save follows isPending(), so
-// that such a value can be saved.
+// command, a tool button, a popup menu or a shortcut leaves the focus where
+// it is, so every command first commits what the editor holding the focus
+// shows, through the same checks as Return: the value lands on what was
+// shown when it was typed, before the command works on it, and a value
+// shown is a value saved. The menu table of the window and MenuRunner run
+// their commands through commit(); a press on a button of the window
+// commits too. The window's Save follows isPending(), so that such a value
+// can be saved.
 class PendingEdit : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,12 @@ public:
 
 signals:
     void pendingChanged(bool pending);
+
+protected:
+    // A press on a button of the window runs a command: the value still
+    // typed is committed first, and the press is lost while the field
+    // refuses it. Buttons of actions leave it to the action.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void follow(QWidget *now);
