@@ -36,7 +36,8 @@ public:
     // shortcuts all trigger these actions, so every command runs here: once
     // the value still typed into the focused editor is taken
     // (PendingEdit::commit()). While the field refuses it, the command waits
-    // and its entry keeps its check mark.
+    // and its entry keeps its check mark. Undo, which takes back what is
+    // typed, is handed the value as it stands.
     void bindCommands(QObject *receiver, const std::function<void(const QString &)> &chooseLanguage);
 
     // Sets every menu title, action text and status tip again through the

@@ -97,6 +97,16 @@ bool PendingEdit::commit()
     return true;
 }
 
+PendingEdit::TakeBack PendingEdit::takeBack()
+{
+    if (!m_pending || !m_pEditor || QApplication::focusWidget() != m_pEditor)
+        return TakeBack::NothingTyped;
+    if (commitCell(m_pEditor))
+        return TakeBack::Taken;
+    m_pEditor->setText(m_confirmedText);
+    return TakeBack::Reverted;
+}
+
 // The press reaches the window before it gives the button the focus, which
 // would take a refused value back as leaving the field does.
 bool PendingEdit::eventFilter(QObject *watched, QEvent *event)
@@ -117,10 +127,23 @@ void PendingEdit::follow(QWidget *now)
         disconnect(m_pEditor, nullptr, this, nullptr);
     m_pEditor = now && now->window() == m_pWindow ? qobject_cast<QLineEdit *>(now) : nullptr;
     if (m_pEditor) {
-        connect(m_pEditor, &QLineEdit::textChanged, this, [this] { setPending(isTypedInto(m_pEditor)); });
-        connect(m_pEditor, &QLineEdit::editingFinished, this, [this] { setPending(false); });
+        m_confirmedText = m_pEditor->text();
+        connect(m_pEditor, &QLineEdit::textChanged, this, &PendingEdit::followText);
+        connect(m_pEditor, &QLineEdit::editingFinished, this, [this] {
+            m_confirmedText = m_pEditor->text();
+            setPending(false);
+        });
     }
     setPending(false);
+}
+
+// Text the user did not type was put there by the program.
+void PendingEdit::followText()
+{
+    const bool typed = isTypedInto(m_pEditor);
+    if (!typed)
+        m_confirmedText = m_pEditor->text();
+    setPending(typed);
 }
 
 void PendingEdit::setPending(bool pending)

@@ -22,6 +22,9 @@ class PendingEdit : public QObject
     Q_OBJECT
 
 public:
+    // What takeBack did with the value still typed.
+    enum class TakeBack { NothingTyped, Taken, Reverted };
+
     // Follows the editors of window as they get the focus.
     explicit PendingEdit(QWidget *window);
 
@@ -36,6 +39,12 @@ public:
     // typed value: the command must then wait. True when nothing was typed.
     static bool commit();
 
+    // Undo's way with the value still typed into an editor of the window: a
+    // table cell hands it on as commit() does, so that it becomes the newest
+    // edit (Taken); a panel field, whose values are no undo steps, shows
+    // again what it showed before the typing (Reverted).
+    TakeBack takeBack();
+
 signals:
     void pendingChanged(bool pending);
 
@@ -47,10 +56,14 @@ protected:
 
 private:
     void follow(QWidget *now);
+    void followText();
     void setPending(bool pending);
 
     QWidget *m_pWindow;
     QPointer<QLineEdit> m_pEditor;
+    // What the editor showed before the typing: as it got the focus, as the
+    // program last filled it, or as last confirmed.
+    QString m_confirmedText;
     bool m_pending = false;
 };
 

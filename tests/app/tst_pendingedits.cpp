@@ -105,6 +105,9 @@ private slots:
     void everyCommandWaitsForARefusedValue();
     void nextProfileKeepsTheValueWhereItWasTyped_data();
     void nextProfileKeepsTheValueWhereItWasTyped();
+    void undoTakesBackOnlyWhatIsTyped_data();
+    void undoTakesBackOnlyWhatIsTyped();
+    void ctrlZInTheOpenEditorUndoesItsText();
     void contextMenuTakesTheValueFirst_data();
     void contextMenuTakesTheValueFirst();
     void pageButtonWaitsForARefusedValue();
@@ -120,6 +123,8 @@ private:
     // A click into the middle of widget as the window receives it from the
     // screen.
     void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
+    // The time typed into row, with Return.
+    void typeTimeWithReturn(int row, float time);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QLineEdit *pileField(const char *name) const;
     DataTableWidget *reboundTable() const;
@@ -289,6 +294,16 @@ void TestPendingEdits::typeInto(Field field, const QString &text)
     }
     typeKeys(text);
     QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestPendingEdits::typeTimeWithReturn(int row, float time)
+{
+    DataTableWidget *table = timeTable();
+    QVERIFY(table);
+    clickCell(table, row, TimeColumn);
+    typeKeys(QString::number(double(time)));
+    pressKey(Qt::Key_Return);
+    QVERIFY(holdsTime(row, time));
 }
 
 bool TestPendingEdits::savedTypedValue(Field field, const QString &path)
@@ -532,6 +547,61 @@ void TestPendingEdits::nextProfileKeepsTheValueWhereItWasTyped()
     QVERIFY(!saveAction()->isEnabled());
     QVERIFY(savedTypedValue(field, path));
     QCOMPARE(crossHolePage()->openFile()->header()->holeDistance(1), nextSpacing);
+}
+
+void TestPendingEdits::undoTakesBackOnlyWhatIsTyped_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("sound time") << Field::SoundTime << QStringLiteral("180");
+    QTest::newRow("pile number") << Field::PileNumber << QStringLiteral("P-17");
+}
+
+// 175.6 with Return on one point, then a value typed and left in its editor,
+// then the tool bar's Undo: only the typed value is taken back; the time
+// typed into the table comes back with Redo.
+void TestPendingEdits::undoTakesBackOnlyWhatIsTyped()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, typed);
+    open(generate(field), true);
+    const float earlierTime = crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime];
+    const QString pileNumber = crossHolePage()->openFile()->header()->pileNum();
+    typeTimeWithReturn(TypedRow - 1, 175.6f);
+    typeInto(field, typed);
+
+    click(toolButton("actionEditUndo"));
+
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+    QCOMPARE(crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime], earlierTime);
+    QCOMPARE(crossHolePage()->openFile()->header()->pileNum(), pileNumber);
+    QCOMPARE(pileField("lEditPileNum")->text(), pileNumber);
+    if (field != Field::SoundTime)
+        return;
+    QCOMPARE(timeTable()->item(TypedRow, TimeColumn)->text(), QString::number(double(earlierTime), 'f', 1));
+
+    click(toolButton("actionEditRedo"));
+    QVERIFY(holdsTime(TypedRow, 180.0f));
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+}
+
+// Ctrl+Z while the cell's editor is open takes back what was typed into the
+// editor, and leaves the edits of the file alone.
+void TestPendingEdits::ctrlZInTheOpenEditorUndoesItsText()
+{
+    open(generate(Field::SoundTime));
+    typeTimeWithReturn(TypedRow - 1, 175.6f);
+    const QString shown = timeTable()->item(TypedRow, TimeColumn)->text();
+    typeInto(Field::SoundTime, QStringLiteral("180"));
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    QCOMPARE(undoStack()->count(), 1);
+    QCOMPARE(undoStack()->index(), 1);
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
 }
 
 void TestPendingEdits::contextMenuTakesTheValueFirst_data()
