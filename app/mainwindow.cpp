@@ -224,10 +224,6 @@ void MainWindow::placeWindow()
 void MainWindow::createToolActions()
 {
     m_pActions = std::make_unique<MainWindowActions>(this, getLanguage(), isManualAssistEnabled());
-    connect(m_pActions->chineseAction(), &QAction::triggered, this,
-            [this] { switchLanguage(QStringLiteral("zh_CN")); });
-    connect(m_pActions->englishAction(), &QAction::triggered, this,
-            [this] { switchLanguage(QStringLiteral("en_US")); });
     disableFileActions(true);
     qDebug("createToolActions: 设置菜单栏初始状态");
 }
@@ -300,7 +296,7 @@ void MainWindow::createCentralWidget()
 
 void MainWindow::initConnections()
 {
-    QMetaObject::connectSlotsByName(this);
+    m_pActions->bindCommands(this, [this](const QString &language) { switchLanguage(language); });
     m_pendingEdit = new PendingEdit(this);
     connect(m_pendingEdit, &PendingEdit::pendingChanged, this,
             [this] { showSaveState(activePage()->openFile(), activePage()->openFile()->isModified()); });
@@ -441,14 +437,8 @@ void MainWindow::changeEvent(QEvent *event)
     update();
 }
 
-// The panels are shown again in the new language: a value typed into one of
-// them is taken first, or the language stays.
 void MainWindow::switchLanguage(const QString &language)
 {
-    if (!PendingEdit::commit()) {
-        m_pActions->checkLanguage(getLanguage());
-        return;
-    }
     setLanguage(language);
     installApplicationLanguage(language);
     m_pActions->checkLanguage(language);

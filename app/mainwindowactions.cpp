@@ -1,5 +1,7 @@
 #include "mainwindowactions.h"
 
+#include "pendingedit.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@ struct ActionSpec
     QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
     const char *keys = nullptr;
     bool checkable = false;
+    bool takesBackTyping = false;
 
     ActionSpec &tip(const char *value) { statusTip = value; return *this; }
     ActionSpec &laterTip(const char *value) { retranslatedStatusTip = value; return *this; }
@@ -37,6 +40,7 @@ struct ActionSpec
     ActionSpec &key(QKeySequence::StandardKey value) { standardKey = value; return *this; }
     ActionSpec &key(const char *value) { keys = value; return *this; }
     ActionSpec &checkMark() { checkable = true; return *this; }
+    ActionSpec &typingTakenBack() { takesBackTyping = true; return *this; }
 
     const char *creationTip() const { return statusTip ? statusTip : text; }
     const char *laterStatusTip() const { return retranslatedStatusTip ? retranslatedStatusTip : creationTip(); }
@@ -116,7 +120,8 @@ const QVector<MenuSpec> &menuSpecs()
             act("actionEditCurInterpretation", QT_TRANSLATE_NOOP("MainWindow", "判读当前剖面")),
             act("actionEditAllInterpretation", QT_TRANSLATE_NOOP("MainWindow", "判读所有剖面")),
             act("actionEditCurveSmooth", QT_TRANSLATE_NOOP("MainWindow", "曲线平滑")).checkMark(),
-            act("actionEditUndo", QT_TRANSLATE_NOOP("MainWindow", "撤销")).icon("undo.png", "edit-undo").key("Ctrl+Z"),
+            act("actionEditUndo", QT_TRANSLATE_NOOP("MainWindow", "撤销")).icon("undo.png", "edit-undo").key("Ctrl+Z")
+                .typingTakenBack(),
             act("actionEditRedo", QT_TRANSLATE_NOOP("MainWindow", "重做")).icon("redo.png", "edit-redo")
                 .key(QKeySequence::Redo),
             act("actionEditFreqRefine", QT_TRANSLATE_NOOP("MainWindow", "频谱细化")),
@@ -278,8 +283,44 @@ QAction *MainWindowActions::action(const QString &objectName) const
 
 void MainWindowActions::checkLanguage(const QString &language)
 {
+    m_language = language;
     m_pChineseAction->setChecked(language == QLatin1String("zh_CN"));
     m_pEnglishAction->setChecked(language == QLatin1String("en_US"));
+}
+
+void MainWindowActions::bindCommands(QObject *receiver, const std::function<void(const QString &)> &chooseLanguage)
+{
+    for (const MenuSpec &menuSpec : menuSpecs()) {
+        for (const ActionSpec &spec : menuSpec.actions) {
+            if (!spec.objectName)
+                continue;
+            const QByteArray slot = QByteArray("on_") + spec.objectName + "_triggered";
+            if (receiver->metaObject()->indexOfSlot(slot + "()") < 0)
+                continue;
+            QAction *target = action(QString::fromLatin1(spec.objectName));
+            const auto runSlot = [receiver, slot] { QMetaObject::invokeMethod(receiver, slot.constData()); };
+            if (spec.takesBackTyping)
+                QObject::connect(target, &QAction::triggered, receiver, runSlot);
+            else
+                connectCommand(target, receiver, runSlot, [target] { target->setChecked(!target->isChecked()); });
+        }
+    }
+    const auto keepLanguage = [this] { checkLanguage(m_language); };
+    connectCommand(m_pChineseAction, receiver, [chooseLanguage] { chooseLanguage(QStringLiteral("zh_CN")); },
+                   keepLanguage);
+    connectCommand(m_pEnglishAction, receiver, [chooseLanguage] { chooseLanguage(QStringLiteral("en_US")); },
+                   keepLanguage);
+}
+
+void MainWindowActions::connectCommand(QAction *action, QObject *receiver, const std::function<void()> &command,
+                                       const std::function<void()> &waiting)
+{
+    QObject::connect(action, &QAction::triggered, receiver, [command, waiting] {
+        if (PendingEdit::commit())
+            command();
+        else
+            waiting();
+    });
 }
 
 void MainWindowActions::retranslate()

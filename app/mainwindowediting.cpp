@@ -5,6 +5,7 @@
 #include "datapagewidget.h"
 #include "mainwindowactions.h"
 #include "manualpicks.h"
+#include "pendingedit.h"
 #include "pointcorrections.h"
 #include "pointevaluation.h"
 #include "pointlistedit.h"
@@ -166,7 +167,28 @@ void MainWindow::onUpdateWidget(UndoCommandType cmdType, bool bIsUp)
 {
     m_pointListEditing->afterUndoStep(cmdType, bIsUp);
 }
-void MainWindow::on_actionEditUndo_triggered() { m_undoStack->undo(); }
+
+// What is still typed is what Undo takes back: a table cell's value becomes
+// the newest edit, undone here and brought back by Redo; a panel field shows
+// again what it showed. A value that became no edit leaves the older ones
+// alone. Only with nothing typed is the newest edit of the file undone.
+void MainWindow::on_actionEditUndo_triggered()
+{
+    const auto newest = [this] { return m_undoStack->command(m_undoStack->index() - 1); };
+    const QUndoCommand *before = newest();
+    switch (m_pendingEdit->takeBack()) {
+    case PendingEdit::TakeBack::Reverted:
+        return;
+    case PendingEdit::TakeBack::Taken:
+        if (newest() == before)
+            return;
+        break;
+    case PendingEdit::TakeBack::NothingTyped:
+        break;
+    }
+    m_undoStack->undo();
+}
+
 void MainWindow::on_actionEditRedo_triggered() { m_undoStack->redo(); }
 
 void MainWindow::onUndoStackIndexChanged(int)

@@ -47,14 +47,8 @@ DataMode dataModeOf(FileKind kind)
 
 // Opening files
 
-// Every command that saves or leaves the open file takes the value still
-// typed into the focused editor first (PendingEdit), and waits when the
-// editor refuses it.
-
 void MainWindow::on_actionFileOpen_triggered()
 {
-    if (!PendingEdit::commit())
-        return;
     const QString fileName = m_fileRoad->chooseFileToOpen();
     if (!fileName.isEmpty())
         openNamedFile(fileName);
@@ -288,8 +282,7 @@ void MainWindow::markStrAnalysed()
 
 void MainWindow::on_actionFileSave_triggered()
 {
-    if (PendingEdit::commit())
-        saveActiveFile();
+    saveActiveFile();
 }
 
 // Save writes what the open file of the active page holds.
@@ -361,6 +354,5 @@ void MainWindow::on_actionFileExit_triggered()
 // it, and the open file's change marks stay as they are.
 void MainWindow::on_actionFileSaveAs_triggered()
 {
-    if (PendingEdit::commit())
-        m_fileRoad->saveAs(m_fileName);
+    m_fileRoad->saveAs(m_fileName);
 }

@@ -13,7 +13,6 @@
 #include "hvrtimeamenddlg.h"
 #include "informationdialogs.h"
 #include "maintoolbar.h"
-#include "pendingedit.h"
 #include "mainwindowactions.h"
 #include "pointcorrections.h"
 #include "printeroperation.h"
@@ -36,38 +35,15 @@ constexpr char manualAssistName[] = "activeToolManualAssist";
 
 } // namespace
 
-// Commands forwarded to the print controller and the tools. A report shows
-// what the file holds once the value still typed into the focused editor is
-// in it (PendingEdit); it waits when the editor refuses the value.
+// Commands forwarded to the print controller and the tools.
 
-void MainWindow::on_actionFilePrintSetup_triggered()
-{
-    if (PendingEdit::commit())
-        m_pPrinterOperation->showPrintSetup();
-}
-
-void MainWindow::on_actionFilePrintPreview_triggered()
-{
-    if (PendingEdit::commit())
-        m_pPrinterOperation->onPrintPreviewCilcked();
-}
-
-void MainWindow::on_actionFilePrint_triggered()
-{
-    if (PendingEdit::commit())
-        m_pPrinterOperation->onPrintCilcked();
-}
-
-void MainWindow::on_actionFileExportToImage_triggered()
-{
-    if (PendingEdit::commit())
-        m_pPrinterOperation->onOutputImageCilcked();
-}
+void MainWindow::on_actionFilePrintSetup_triggered() { m_pPrinterOperation->showPrintSetup(); }
+void MainWindow::on_actionFilePrintPreview_triggered() { m_pPrinterOperation->onPrintPreviewCilcked(); }
+void MainWindow::on_actionFilePrint_triggered() { m_pPrinterOperation->onPrintCilcked(); }
+void MainWindow::on_actionFileExportToImage_triggered() { m_pPrinterOperation->onOutputImageCilcked(); }
 
 void MainWindow::on_actionFileExportToWord_triggered()
 {
-    if (!PendingEdit::commit())
-        return;
     if (isStrengthMode())
         m_pPrinterOperation->onOutputStrWordCilcked(strengthReportTemplate(m_strFileHeader->checkStandard()));
     else
@@ -77,8 +53,6 @@ void MainWindow::on_actionFileExportToWord_triggered()
 // Cross-hole files have no Excel output.
 void MainWindow::on_actionFileExportToExcel_triggered()
 {
-    if (!PendingEdit::commit())
-        return;
     if (isSingleHoleMode()) {
         m_pPrinterOperation->setExcelHeaderLabels(m_pDkWaveDataWidget->tableHeaderLabels());
         m_pPrinterOperation->onOutputExcelCilcked();

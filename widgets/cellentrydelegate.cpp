@@ -29,7 +29,7 @@ CellEntryDelegate::Step CellEntryDelegate::stepOf(const QKeyEvent &key)
 QWidget *CellEntryDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                          const QModelIndex &index) const
 {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget *editor = CurrentCellDelegate::createEditor(parent, option, index);
     if (editor) {
         editor->setProperty(RowProperty, index.row());
         editor->setProperty(ColumnProperty, index.column());
@@ -42,7 +42,7 @@ bool CellEntryDelegate::eventFilter(QObject *object, QEvent *event)
     auto *editor = qobject_cast<QWidget *>(object);
     const Step step = editor && event->type() == QEvent::KeyPress ? stepOf(*static_cast<QKeyEvent *>(event)) : NoStep;
     if (step == NoStep)
-        return QStyledItemDelegate::eventFilter(object, event);
+        return CurrentCellDelegate::eventFilter(object, event);
     const int row = editor->property(RowProperty).toInt();
     const int column = editor->property(ColumnProperty).toInt();
     emit commitData(editor);

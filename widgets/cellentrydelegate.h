@@ -1,7 +1,7 @@
 #ifndef CELLENTRYDELEGATE_H
 #define CELLENTRYDELEGATE_H
 
-#include <QStyledItemDelegate>
+#include "currentcelldelegate.h"
 
 class QKeyEvent;
 
@@ -11,7 +11,7 @@ class QKeyEvent;
 // handing the value over may rebuild the table under the editor, so the
 // view's own move would start from a cell that is gone and the next value
 // would be typed into nothing.
-class CellEntryDelegate : public QStyledItemDelegate
+class CellEntryDelegate : public CurrentCellDelegate
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     enum Step { NoStep, NextCell, PreviousCell, NextRow };
     Q_ENUM(Step)
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CurrentCellDelegate::CurrentCellDelegate;
 
     // Tab asks for the next cell, Shift+Tab for the previous one, Return and
     // Enter for the next row; other keys for none.

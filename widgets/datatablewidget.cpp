@@ -1,5 +1,7 @@
 #include "datatablewidget.h"
 
+#include "currentcelldelegate.h"
+
 #include "sharedwidths.h"
 #include "tablewidgetitem.h"
 #include "wheelfocusguard.h"
@@ -49,6 +51,7 @@ void writeRow(int *target, int row)
 DataTableWidget::DataTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
+    setItemDelegate(new CurrentCellDelegate(this));
     guardCellBoxes();
     connectSignals();
 }
@@ -64,6 +67,7 @@ DataTableWidget::DataTableWidget(int rows, int columns, const QStringList &heade
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalHeaderLabels(headerLabels.mid(1));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setItemDelegate(new CurrentCellDelegate(this));
     setUpCornerButton();
     guardCellBoxes();
     connectSignals();

@@ -8,7 +8,7 @@ int ModalDialogRunner::run(QDialog *dialog)
     return dialog->exec();
 }
 
-QAction *ModalDialogRunner::runMenu(QMenu *menu, const QPoint &globalPos)
+QAction *ModalDialogRunner::chooseFrom(QMenu *menu, const QPoint &globalPos)
 {
     return menu->exec(globalPos);
 }

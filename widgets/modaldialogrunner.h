@@ -10,10 +10,12 @@ class ModalDialogRunner : public virtual DialogRunner, public MenuRunner
 {
 public:
     int run(QDialog *dialog) override;
-    QAction *runMenu(QMenu *menu, const QPoint &globalPos) override;
 
     // The runner of the views that no test has given another one.
     static ModalDialogRunner *shared();
+
+protected:
+    QAction *chooseFrom(QMenu *menu, const QPoint &globalPos) override;
 };
 
 #endif // MODALDIALOGRUNNER_H

@@ -4,9 +4,13 @@
 #include "fieldvalidator.h"
 #include "numbervalidator.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -61,6 +65,13 @@ bool commitCell(QWidget *focus)
     return true;
 }
 
+// A button that triggers an action runs as the action's command does.
+bool runsCommand(const QWidget *pressed)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(pressed);
+    return qobject_cast<const QAbstractButton *>(pressed) && !(tool && tool->defaultAction());
+}
+
 } // namespace
 
 PendingEdit::PendingEdit(QWidget *window)
@@ -68,6 +79,7 @@ PendingEdit::PendingEdit(QWidget *window)
     , m_pWindow(window)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
+    qApp->installEventFilter(this);
 }
 
 bool PendingEdit::commit()
@@ -85,6 +97,28 @@ bool PendingEdit::commit()
     return true;
 }
 
+PendingEdit::TakeBack PendingEdit::takeBack()
+{
+    if (!m_pending || !m_pEditor || QApplication::focusWidget() != m_pEditor)
+        return TakeBack::NothingTyped;
+    if (commitCell(m_pEditor))
+        return TakeBack::Taken;
+    m_pEditor->setText(m_confirmedText);
+    return TakeBack::Reverted;
+}
+
+// The press reaches the window before it gives the button the focus, which
+// would take a refused value back as leaving the field does.
+bool PendingEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_pending && watched == m_pWindow->windowHandle()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        && runsCommand(m_pWindow->childAt(static_cast<QMouseEvent *>(event)->pos())) && !commit())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
 // A new focus starts with nothing typed: the editor that lost it confirmed
 // its text on the way out.
 void PendingEdit::follow(QWidget *now)
@@ -93,10 +127,23 @@ void PendingEdit::follow(QWidget *now)
         disconnect(m_pEditor, nullptr, this, nullptr);
     m_pEditor = now && now->window() == m_pWindow ? qobject_cast<QLineEdit *>(now) : nullptr;
     if (m_pEditor) {
-        connect(m_pEditor, &QLineEdit::textChanged, this, [this] { setPending(isTypedInto(m_pEditor)); });
-        connect(m_pEditor, &QLineEdit::editingFinished, this, [this] { setPending(false); });
+        m_confirmedText = m_pEditor->text();
+        connect(m_pEditor, &QLineEdit::textChanged, this, &PendingEdit::followText);
+        connect(m_pEditor, &QLineEdit::editingFinished, this, [this] {
+            m_confirmedText = m_pEditor->text();
+            setPending(false);
+        });
     }
     setPending(false);
+}
+
+// Text the user did not type was put there by the program.
+void PendingEdit::followText()
+{
+    const bool typed = isTypedInto(m_pEditor);
+    if (!typed)
+        m_confirmedText = m_pEditor->text();
+    setPending(typed);
 }
 
 void PendingEdit::setPending(bool pending)

@@ -9,16 +9,22 @@ class QWidget;
 
 // A value typed into a field of an information panel, a dialog or a table
 // cell and not yet confirmed with Return, Tab or a change of focus. A menu
-// command, a tool button or a shortcut leaves the focus where it is, so the
-// commands that save, print, export or leave the open file first commit what
-// the editor holding the focus shows, through the same checks as Return: a
-// value shown is a value saved. The window's Save follows isPending(), so
-// that such a value can be saved.
+// command, a tool button, a popup menu or a shortcut leaves the focus where
+// it is, so every command first commits what the editor holding the focus
+// shows, through the same checks as Return: the value lands on what was
+// shown when it was typed, before the command works on it, and a value
+// shown is a value saved. The menu table of the window and MenuRunner run
+// their commands through commit(); a press on a button of the window
+// commits too. The window's Save follows isPending(), so that such a value
+// can be saved.
 class PendingEdit : public QObject
 {
     Q_OBJECT
 
 public:
+    // What takeBack did with the value still typed.
+    enum class TakeBack { NothingTyped, Taken, Reverted };
+
     // Follows the editors of window as they get the focus.
     explicit PendingEdit(QWidget *window);
 
@@ -33,15 +39,31 @@ public:
     // typed value: the command must then wait. True when nothing was typed.
     static bool commit();
 
+    // Undo's way with the value still typed into an editor of the window: a
+    // table cell hands it on as commit() does, so that it becomes the newest
+    // edit (Taken); a panel field, whose values are no undo steps, shows
+    // again what it showed before the typing (Reverted).
+    TakeBack takeBack();
+
 signals:
     void pendingChanged(bool pending);
 
+protected:
+    // A press on a button of the window runs a command: the value still
+    // typed is committed first, and the press is lost while the field
+    // refuses it. Buttons of actions leave it to the action.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void follow(QWidget *now);
+    void followText();
     void setPending(bool pending);
 
     QWidget *m_pWindow;
     QPointer<QLineEdit> m_pEditor;
+    // What the editor showed before the typing: as it got the focus, as the
+    // program last filled it, or as last confirmed.
+    QString m_confirmedText;
     bool m_pending = false;
 };
 

@@ -58,6 +58,7 @@ private slots:
     void everyConnectionIsMade();
     void actionStates_data();
     void actionStates();
+    void commandsAreBoundByName();
     void englishTexts_data();
     void englishTexts();
     void languageCommandSwitchesAndSaves();
@@ -350,11 +351,8 @@ void TestMainWindow::actionStates()
     if (icon)
         QCOMPARE(subject->isIconVisibleInMenu(), name == "actionAbout");
 
-    // A slot bound by name is connected exactly when the window declares it.
-    const QByteArray slotSignature = "1on_" + name + "_triggered()";
-    QCOMPARE(QObject::disconnect(subject, SIGNAL(triggered()), m_window.get(), slotSignature.constData()), slot);
-    if (slot)
-        QVERIFY(connect(subject, SIGNAL(triggered()), m_window.get(), slotSignature.constData()));
+    // The window's slot named after the action (commandsAreBoundByName).
+    QCOMPARE(m_window->metaObject()->indexOfSlot("on_" + name + "_triggered()") >= 0, slot);
 
     QAction *item = toolBarItem(name.constData());
     QCOMPARE(item != nullptr, !toolBarModes.isEmpty());
@@ -370,6 +368,24 @@ void TestMainWindow::actionStates()
             QVERIFY2(subject->isEnabled() == (visible && (fileOpen ? enabledWithFile : enabledWithoutFile)), where);
             if (item)
                 QVERIFY2(item->isVisible() == toolBarModes.contains(QString::number(mode)), where);
+        }
+    }
+}
+
+// An action is bound exactly when the window declares the slot named after
+// it; the language entries are bound too. Probed on a window of its own: the
+// probe takes the bindings away.
+void TestMainWindow::commandsAreBoundByName()
+{
+    MainWindow window{QString()};
+    for (const QAction *menuAction : window.menuBar()->actions()) {
+        for (QAction *entry : menuAction->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QByteArray name = entry->objectName().toLatin1();
+            const bool declared =
+                    name.isEmpty() || window.metaObject()->indexOfSlot("on_" + name + "_triggered()") >= 0;
+            QVERIFY2(QObject::disconnect(entry, &QAction::triggered, &window, nullptr) == declared, name.constData());
         }
     }
 }

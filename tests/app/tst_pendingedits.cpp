@@ -1,20 +1,32 @@
+#include "applicationlanguage.h"
+#include "cqalldatatablewidget.h"
 #include "datatablewidget.h"
 #include "fieldnote.h"
+#include "focusindex.h"
 #include "hvrpileinfowidget.h"
+#include "hvranalysiscurvewidget.h"
 #include "mainwindow.h"
 #include "openfile.h"
+#include "printeroperation.h"
+#include "recordingprompts.h"
 #include "scratchfolder.h"
+#include "scriptedmenus.h"
 #include "scriptedwindow.h"
+#include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showcqwavewidget.h"
 #include "showhvrwavedatawidget.h"
-#include "cqalldatatablewidget.h"
 #include "tmugenerator.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -24,9 +36,13 @@ namespace {
 constexpr int PointCount = 8;
 constexpr qint32 TypedSpacing = 650;
 constexpr float TypedReading = 47.5f;
+// The sound time is typed into this row of the data table, for section 0.
+constexpr int TypedRow = 2;
+constexpr int TimeColumn = 2;
+constexpr float TypedTime = 181.2f;
 
 // Where a value is typed and left there without Return or Tab.
-enum class Field { TubeSpacing, PileNumber, ReboundReading };
+enum class Field { TubeSpacing, PileNumber, ReboundReading, SoundTime };
 
 QByteArray fileBytes(const QString &path)
 {
@@ -34,13 +50,43 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList &loggedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    loggedMessages().append(message);
+}
+
+// The entries of every menu of the menu bar, by object name or, for the
+// language entries, which have none, by text.
+QList<QAction *> menuEntries(const QMainWindow &window)
+{
+    QList<QAction *> entries;
+    for (const QAction *menuAction : window.menuBar()->actions()) {
+        for (QAction *entry : menuAction->menu()->actions()) {
+            if (!entry->isSeparator() && !entry->menu())
+                entries << entry;
+        }
+    }
+    return entries;
+}
+
+QString entryName(const QAction *entry)
+{
+    return entry->objectName().isEmpty() ? entry->text() : entry->objectName();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Field)
 
-// A value typed into a panel field or a table cell and not confirmed: Save
-// and closing see it as they see any other change, and a value the field
-// refuses keeps the command waiting.
+// A value typed into a panel field or a table cell and not confirmed: every
+// command takes it first, as Return would, and a value the field refuses
+// keeps the command waiting.
 class TestPendingEdits : public QObject
 {
     Q_OBJECT
@@ -54,25 +100,62 @@ private slots:
     void closingAsksAboutIt_data();
     void closingAsksAboutIt();
     void refusedValueKeepsTheCommandWaiting();
+    void everyCommandTakesTheValueFirst_data();
+    void everyCommandTakesTheValueFirst();
+    void everyCommandWaitsForARefusedValue();
+    void nextProfileKeepsTheValueWhereItWasTyped_data();
+    void nextProfileKeepsTheValueWhereItWasTyped();
+    void undoTakesBackOnlyWhatIsTyped_data();
+    void undoTakesBackOnlyWhatIsTyped();
+    void ctrlZInTheOpenEditorUndoesItsText();
+    void contextMenuTakesTheValueFirst_data();
+    void contextMenuTakesTheValueFirst();
+    void pageButtonWaitsForARefusedValue();
 
 private:
     QString generate(Field field);
-    void open(const QString &path);
+    // wide: every tool button shown.
+    void open(const QString &path, bool wide = false);
     // Types text into the field as a user does, after a click into it.
     void typeInto(Field field, const QString &text);
+    void typeKeys(const QString &text);
+    void clickCell(DataTableWidget *table, int row, int column);
+    // A click into the middle of widget as the window receives it from the
+    // screen.
+    void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
+    // The time typed into row, with Return.
+    void typeTimeWithReturn(int row, float time);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QLineEdit *pileField(const char *name) const;
     DataTableWidget *reboundTable() const;
-    QAction *saveAction() const;
+    // The data table of the cross-hole page, shown.
+    DataTableWidget *timeTable() const;
+    ShowHvrWaveDataWidget *crossHolePage() const;
+    QAction *windowAction(const char *name) const;
+    QAction *saveAction() const { return windowAction("actionFileSave"); }
+    QToolButton *toolButton(const char *actionName) const;
+    QUndoStack *undoStack() const;
     // Whether the open file holds the typed value.
     bool holdsTypedValue(Field field) const;
     // Whether the file holds it, read by opening it again.
     bool savedTypedValue(Field field, const QString &path);
+    // Whether the point of row holds the time typed, in section 0: a typed
+    // time falls on the sample at or before it.
+    bool holdsTime(int row, float time) const;
+    // The entries of the menus that are enabled with a cross-hole file open.
+    QStringList enabledEntries();
+    QAction *entryNamed(const QString &name) const;
+    // The report side asks the test, and nothing is printed or written.
+    void answerReportsHere();
+    // What a command leaves behind when it runs: its log lines, dialogs,
+    // questions, check marks, levels, focus and undo steps.
+    QStringList traces() const;
 
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
     ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
     ScriptedPrompts *m_prompts = nullptr; // owned by m_window
+    RecordingPrompts *m_reportPrompts = nullptr; // owned by the print controller
 };
 
 void TestPendingEdits::initTestCase()
@@ -84,6 +167,11 @@ void TestPendingEdits::initTestCase()
 void TestPendingEdits::cleanup()
 {
     m_window.reset();
+    if (getLanguage() != QLatin1String("zh_CN")) {
+        setLanguage(QStringLiteral("zh_CN"));
+        installApplicationLanguage(QStringLiteral("zh_CN"));
+    }
+    setManualAssistEnabled(true);
 }
 
 QString TestPendingEdits::generate(Field field)
@@ -101,13 +189,22 @@ QString TestPendingEdits::generate(Field field)
     return path;
 }
 
-void TestPendingEdits::open(const QString &path)
+void TestPendingEdits::open(const QString &path, bool wide)
 {
     m_window.reset();
     m_window = openScriptedWindow(path, &m_dialogs, &m_prompts);
+    if (wide)
+        m_window->resize(1600, 1000);
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestPendingEdits::answerReportsHere()
+{
+    auto prompts = std::make_unique<RecordingPrompts>();
+    m_reportPrompts = prompts.get();
+    m_window->printController()->setPrompts(std::move(prompts));
 }
 
 QLineEdit *TestPendingEdits::pileField(const char *name) const
@@ -120,9 +217,40 @@ DataTableWidget *TestPendingEdits::reboundTable() const
     return m_window->findChild<ShowCqWaveDataWidget *>()->waveWidget()->reboundTable()->table();
 }
 
-QAction *TestPendingEdits::saveAction() const
+ShowHvrWaveDataWidget *TestPendingEdits::crossHolePage() const
 {
-    return m_window->findChild<QAction *>(QStringLiteral("actionFileSave"), Qt::FindDirectChildrenOnly);
+    return m_window->findChild<ShowHvrWaveDataWidget *>();
+}
+
+DataTableWidget *TestPendingEdits::timeTable() const
+{
+    m_window->setViewType(2);
+    // The page shown gets its size when the layouts run.
+    QCoreApplication::processEvents();
+    for (DataTableWidget *table : crossHolePage()->findChildren<DataTableWidget *>()) {
+        if (table->isVisible())
+            return table;
+    }
+    return nullptr;
+}
+
+QAction *TestPendingEdits::windowAction(const char *name) const
+{
+    return m_window->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QToolButton *TestPendingEdits::toolButton(const char *actionName) const
+{
+    for (QToolButton *button : m_window->findChildren<QToolButton *>()) {
+        if (button->defaultAction() == windowAction(actionName))
+            return button;
+    }
+    return nullptr;
+}
+
+QUndoStack *TestPendingEdits::undoStack() const
+{
+    return m_window->findChild<QUndoStack *>();
 }
 
 void TestPendingEdits::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -130,21 +258,52 @@ void TestPendingEdits::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(m_window->windowHandle(), key, modifiers);
 }
 
+void TestPendingEdits::typeKeys(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(m_window->windowHandle(), character.toLatin1());
+}
+
+void TestPendingEdits::clickCell(DataTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *cell = table->item(row, column);
+    table->scrollToItem(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(cell).center());
+}
+
+void TestPendingEdits::click(QWidget *widget, Qt::MouseButton button)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(m_window->windowHandle(), button, Qt::NoModifier,
+                      widget->mapTo(m_window.get(), widget->rect().center()));
+}
+
 void TestPendingEdits::typeInto(Field field, const QString &text)
 {
-    if (field == Field::ReboundReading) {
-        DataTableWidget *table = reboundTable();
-        const QRect cell = table->visualItemRect(table->item(0, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    if (field == Field::ReboundReading || field == Field::SoundTime) {
+        DataTableWidget *table = field == Field::SoundTime ? timeTable() : reboundTable();
+        QVERIFY(table);
+        const int row = field == Field::SoundTime ? TypedRow : 0;
+        const int column = field == Field::SoundTime ? TimeColumn : 1;
+        clickCell(table, row, column);
     } else {
         QLineEdit *edit = pileField(field == Field::TubeSpacing ? "lEditHoleDistance" : "lEditPileNum");
         QTest::mouseClick(edit, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
         pressKey(Qt::Key_A, Qt::ControlModifier);
     }
-    for (const QChar character : text)
-        QTest::keyClick(m_window->windowHandle(), character.toLatin1());
+    typeKeys(text);
     QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void TestPendingEdits::typeTimeWithReturn(int row, float time)
+{
+    DataTableWidget *table = timeTable();
+    QVERIFY(table);
+    clickCell(table, row, TimeColumn);
+    typeKeys(QString::number(double(time)));
+    pressKey(Qt::Key_Return);
+    QVERIFY(holdsTime(row, time));
 }
 
 bool TestPendingEdits::savedTypedValue(Field field, const QString &path)
@@ -153,11 +312,18 @@ bool TestPendingEdits::savedTypedValue(Field field, const QString &path)
     return holdsTypedValue(field);
 }
 
+bool TestPendingEdits::holdsTime(int row, float time) const
+{
+    const WaveAnalyzeInfoPtr point = crossHolePage()->openFile()->pointAt(row);
+    const float earlier = time - point->sectionResult[0][QuantityTime];
+    return earlier > -1e-3f && earlier < point->sampleInterval * 0.999f;
+}
+
 bool TestPendingEdits::holdsTypedValue(Field field) const
 {
     switch (field) {
     case Field::TubeSpacing: {
-        const OpenFile *file = m_window->findChild<ShowHvrWaveDataWidget *>()->openFile();
+        const OpenFile *file = crossHolePage()->openFile();
         bool every = file->header()->holeDistance(0) == TypedSpacing && file->pointCount() == PointCount;
         for (int i = 0; i < file->pointCount(); ++i) {
             every = every && file->pointAt(i)->holeDistance[0] == TypedSpacing
@@ -166,12 +332,47 @@ bool TestPendingEdits::holdsTypedValue(Field field) const
         return every;
     }
     case Field::PileNumber:
-        return m_window->findChild<ShowHvrWaveDataWidget *>()->openFile()->header()->pileNum()
-               == QStringLiteral("P-17");
+        return crossHolePage()->openFile()->header()->pileNum() == QStringLiteral("P-17");
+    case Field::SoundTime:
+        return holdsTime(TypedRow, TypedTime);
     case Field::ReboundReading:
         break;
     }
     return m_window->findChild<ShowCqWaveDataWidget *>()->openFile()->pointAt(0)->rebound(0) == TypedReading;
+}
+
+QStringList TestPendingEdits::enabledEntries()
+{
+    open(generate(Field::TubeSpacing));
+    QStringList names;
+    for (const QAction *entry : menuEntries(*m_window)) {
+        if (entry->isEnabled())
+            names << entryName(entry);
+    }
+    m_window.reset();
+    return names;
+}
+
+QAction *TestPendingEdits::entryNamed(const QString &name) const
+{
+    for (QAction *entry : menuEntries(*m_window)) {
+        if (entryName(entry) == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+QStringList TestPendingEdits::traces() const
+{
+    QStringList seen = loggedMessages();
+    seen << m_dialogs->shown << m_prompts->boxes << m_prompts->openCaptions << m_prompts->saveCaptions
+         << m_reportPrompts->requests();
+    for (const QAction *entry : menuEntries(*m_window))
+        seen << entryName(entry) + (entry->isChecked() ? " checked" : "");
+    seen << QString::number(crossHolePage()->focusWaveIndex()) << QString::number(undoStack()->count())
+         << QString::number(double(getWaveAmpScale())) << QString::number(double(getWaveSpacingScale()))
+         << QString::number(isCurveSmooth()) << QString::number(isManualAssist());
+    return seen;
 }
 
 void TestPendingEdits::savedWithoutReturn_data()
@@ -181,6 +382,7 @@ void TestPendingEdits::savedWithoutReturn_data()
     QTest::newRow("tube spacing") << Field::TubeSpacing << QString::number(TypedSpacing);
     QTest::newRow("pile number") << Field::PileNumber << QStringLiteral("P-17");
     QTest::newRow("rebound reading") << Field::ReboundReading << QString::number(double(TypedReading));
+    QTest::newRow("sound time") << Field::SoundTime << QString::number(double(TypedTime));
 }
 
 // Ctrl+S right after typing: Save is offered and writes the value shown.
@@ -243,6 +445,214 @@ void TestPendingEdits::refusedValueKeepsTheCommandWaiting()
     QVERIFY(m_window->isVisible());
     QVERIFY(m_prompts->boxes.isEmpty());
     QCOMPARE(fileBytes(path), stored);
+}
+
+void TestPendingEdits::everyCommandTakesTheValueFirst_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Field>("field");
+    const QStringList entries = enabledEntries();
+    QVERIFY(entries.contains(QStringLiteral("actionViewSectionSwitch")));
+    for (const Field field : {Field::TubeSpacing, Field::SoundTime}) {
+        for (const QString &entry : entries) {
+            QTest::addRow("%s, %s", qPrintable(entry), field == Field::SoundTime ? "table cell" : "panel field")
+                << entry << field;
+        }
+    }
+}
+
+// Each command of the menus and the tool bar, with a tube spacing typed into
+// the pile panel or a sound time into the data table: the value lands on the
+// section and point shown when it was typed, before the command works on
+// them.
+void TestPendingEdits::everyCommandTakesTheValueFirst()
+{
+    QFETCH(QString, entry);
+    QFETCH(Field, field);
+    open(generate(field));
+    answerReportsHere();
+    typeInto(field, field == Field::SoundTime ? QString::number(double(TypedTime)) : QString::number(TypedSpacing));
+    bool landed = false;
+    QObject receiver;
+    // Connected after the window, so that the window has taken the value.
+    connect(crossHolePage(), &ShowHvrWaveDataWidget::holeDistanceChanged, &receiver,
+            [&] { landed = holdsTypedValue(Field::TubeSpacing); });
+    connect(crossHolePage(), &ShowHvrWaveDataWidget::measurePointDataChanged, &receiver,
+            [&](int row, int column) {
+                landed = row == TypedRow && column == TimeColumn && holdsTime(row, TypedTime);
+            });
+
+    QAction *command = entryNamed(entry);
+    QVERIFY(command);
+    command->trigger();
+
+    QVERIFY(landed);
+    if (field == Field::TubeSpacing)
+        QCOMPARE(crossHolePage()->openFile()->header()->holeDistance(0), TypedSpacing);
+}
+
+// A tube spacing of 0 left in the pile panel: no command of the menus runs;
+// each says what the field takes, with the typed text and the focus left in
+// it, and its entry keeps its check mark.
+void TestPendingEdits::everyCommandWaitsForARefusedValue()
+{
+    const QString path = generate(Field::TubeSpacing);
+    const QByteArray stored = fileBytes(path);
+    open(path);
+    answerReportsHere();
+    typeInto(Field::TubeSpacing, QStringLiteral("0"));
+    QLineEdit *edit = pileField("lEditHoleDistance");
+    loggedMessages().clear();
+    const QStringList before = traces();
+
+    for (QAction *command : menuEntries(*m_window)) {
+        if (!command->isEnabled())
+            continue;
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        command->trigger();
+        qInstallMessageHandler(previous);
+        const QByteArray name = entryName(command).toUtf8();
+        QVERIFY2(traces() == before, name.constData());
+        QVERIFY2(FieldNote::of(edit) && FieldNote::of(edit)->isVisible(), name.constData());
+        QVERIFY2(edit->text() == QStringLiteral("0"), name.constData());
+        QVERIFY2(QApplication::focusWidget() == edit, name.constData());
+    }
+    QCOMPARE(fileBytes(path), stored);
+}
+
+void TestPendingEdits::nextProfileKeepsTheValueWhereItWasTyped_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("tube spacing") << Field::TubeSpacing << QString::number(TypedSpacing);
+    QTest::newRow("sound time") << Field::SoundTime << QString::number(double(TypedTime));
+}
+
+// The tool bar's Next Profile right after typing, then Ctrl+S: the value is
+// saved on the section it was typed for, and the next section is shown.
+void TestPendingEdits::nextProfileKeepsTheValueWhereItWasTyped()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, typed);
+    const QString path = generate(field);
+    open(path, true);
+    const qint32 nextSpacing = crossHolePage()->openFile()->header()->holeDistance(1);
+    typeInto(field, typed);
+
+    click(toolButton("actionViewSectionSwitch"));
+    QCOMPARE(focusSection(crossHolePage()->focusWaveIndex()), 1);
+    QCOMPARE(pileField("lEditHoleDistance")->text(), QString::number(nextSpacing));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+
+    QVERIFY(!saveAction()->isEnabled());
+    QVERIFY(savedTypedValue(field, path));
+    QCOMPARE(crossHolePage()->openFile()->header()->holeDistance(1), nextSpacing);
+}
+
+void TestPendingEdits::undoTakesBackOnlyWhatIsTyped_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("sound time") << Field::SoundTime << QStringLiteral("180");
+    QTest::newRow("pile number") << Field::PileNumber << QStringLiteral("P-17");
+}
+
+// 175.6 with Return on one point, then a value typed and left in its editor,
+// then the tool bar's Undo: only the typed value is taken back; the time
+// typed into the table comes back with Redo.
+void TestPendingEdits::undoTakesBackOnlyWhatIsTyped()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, typed);
+    open(generate(field), true);
+    const float earlierTime = crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime];
+    const QString pileNumber = crossHolePage()->openFile()->header()->pileNum();
+    typeTimeWithReturn(TypedRow - 1, 175.6f);
+    typeInto(field, typed);
+
+    click(toolButton("actionEditUndo"));
+
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+    QCOMPARE(crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime], earlierTime);
+    QCOMPARE(crossHolePage()->openFile()->header()->pileNum(), pileNumber);
+    QCOMPARE(pileField("lEditPileNum")->text(), pileNumber);
+    if (field != Field::SoundTime)
+        return;
+    QCOMPARE(timeTable()->item(TypedRow, TimeColumn)->text(), QString::number(double(earlierTime), 'f', 1));
+
+    click(toolButton("actionEditRedo"));
+    QVERIFY(holdsTime(TypedRow, 180.0f));
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+}
+
+// Ctrl+Z while the cell's editor is open takes back what was typed into the
+// editor, and leaves the edits of the file alone.
+void TestPendingEdits::ctrlZInTheOpenEditorUndoesItsText()
+{
+    open(generate(Field::SoundTime));
+    typeTimeWithReturn(TypedRow - 1, 175.6f);
+    const QString shown = timeTable()->item(TypedRow, TimeColumn)->text();
+    typeInto(Field::SoundTime, QStringLiteral("180"));
+
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    QCOMPARE(undoStack()->count(), 1);
+    QCOMPARE(undoStack()->index(), 1);
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+}
+
+void TestPendingEdits::contextMenuTakesTheValueFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("tube spacing") << QString::number(TypedSpacing) << true;
+    QTest::newRow("refused tube spacing") << QStringLiteral("0") << false;
+}
+
+// A right click on the profile curves, which take no focus, with a tube
+// spacing typed: the value is taken before the menu is shown; while the
+// field refuses it, no menu is shown.
+void TestPendingEdits::contextMenuTakesTheValueFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    open(generate(Field::TubeSpacing));
+    m_window->setViewType(3);
+    QCoreApplication::processEvents();
+    HvrAnalysisCurveWidget *curves = nullptr;
+    for (HvrAnalysisCurveWidget *column : crossHolePage()->findChildren<HvrAnalysisCurveWidget *>()) {
+        if (column->isVisible())
+            curves = column;
+    }
+    QVERIFY(curves);
+    ScriptedMenus menus;
+    curves->setMenuRunner(&menus);
+    typeInto(Field::TubeSpacing, typed);
+
+    click(curves, Qt::RightButton);
+
+    QCOMPARE(menus.shown.size(), taken ? 1 : 0);
+    QCOMPARE(holdsTypedValue(Field::TubeSpacing), taken);
+    QCOMPARE(pileField("lEditHoleDistance")->text(), typed);
+}
+
+// ">>" of the pile panel with a tube spacing of 0 typed: the section stays,
+// and the field says what it takes.
+void TestPendingEdits::pageButtonWaitsForARefusedValue()
+{
+    open(generate(Field::TubeSpacing), true);
+    typeInto(Field::TubeSpacing, QStringLiteral("0"));
+    QLineEdit *edit = pileField("lEditHoleDistance");
+
+    click(m_window->findChild<QPushButton *>(QStringLiteral("btnSection")));
+
+    QCOMPARE(m_window->findChild<HvrPileInfoWidget *>()->currentSection(), 0);
+    QVERIFY(FieldNote::of(edit) && FieldNote::of(edit)->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
 }
 
 QTEST_MAIN(TestPendingEdits)

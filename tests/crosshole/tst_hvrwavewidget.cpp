@@ -42,7 +42,7 @@ public:
     {
     }
 
-    QAction *runMenu(QMenu *menu, const QPoint &) override
+    QAction *chooseFrom(QMenu *menu, const QPoint &) override
     {
         QList<QAction *> items;
         for (QAction *action : menu->actions()) {

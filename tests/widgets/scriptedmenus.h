@@ -17,7 +17,7 @@ public:
     QStringList choices;
     QList<QStringList> shown;
 
-    QAction *runMenu(QMenu *menu, const QPoint &) override
+    QAction *chooseFrom(QMenu *menu, const QPoint &) override
     {
         QStringList entries;
         for (const QAction *action : menu->actions())

@@ -64,6 +64,8 @@ private slots:
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
     void selectedRange();
+    void currentCellStandsOutOfItsRow_data();
+    void currentCellStandsOutOfItsRow();
 
 private:
     QtMessageHandler m_previousHandler = nullptr;
@@ -347,6 +349,41 @@ void TestDataTableWidget::selectedRange()
     QVERIFY(std::none_of(remaining.cbegin(), remaining.cend(), [&](const QTableWidgetSelectionRange &range) {
         return range.topRow() == selectedTop && range.bottomRow() == selectedBottom;
     }));
+}
+
+void TestDataTableWidget::currentCellStandsOutOfItsRow_data()
+{
+    QTest::addColumn<bool>("takesTyping");
+    QTest::newRow("table") << false;
+    QTest::newRow("table that takes typing") << true;
+}
+
+// A click on a cell selects its whole row; the cell clicked shows on its own
+// background inside a frame of the highlight's colour, where the other cells
+// of the row show the highlight.
+void TestDataTableWidget::currentCellStandsOutOfItsRow()
+{
+    QFETCH(bool, takesTyping);
+    DataTableWidget table(3, 7, columnLabels);
+    if (takesTyping)
+        table.editCellsByTyping();
+    fill(&table, 3);
+    table.resize(700, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const QPoint clicked = table.visualItemRect(table.item(1, 2)).center();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, clicked);
+    QCOMPARE(table.selectedItems().size(), 7);
+
+    const QImage shown = table.viewport()->grab().toImage();
+    const auto colourIn = [&](int column, int x) {
+        const QRect cell = table.visualItemRect(table.item(1, column));
+        return QColor(shown.pixel(cell.left() + x, cell.center().y()));
+    };
+    const QPalette palette = table.palette();
+    QCOMPARE(colourIn(4, 4), palette.color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(colourIn(2, 4), palette.color(QPalette::Active, QPalette::Base));
+    QCOMPARE(colourIn(2, 0), palette.color(QPalette::Active, QPalette::Highlight));
 }
 
 QTEST_MAIN(TestDataTableWidget)
