@@ -70,25 +70,3 @@ void sectionTimeRange(const FileHeader *header, int section, int sampleCount, fl
     *t0 = float(start);
     *t1 = float(start + double(sampleCount) * header->sampleInterval() * 0.1);
 }
-
-// Far more than any pile needs (1000 m at 0.1 m); the minor step of a span
-// that would need more grows tenfold until they fit.
-constexpr double MostDepthTicks = 10000.0;
-
-DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight)
-{
-    DepthTicks ticks;
-    const double scaledStep = std::pow(2.0, 1.0 - double(stretchLevel)) * depthStep;
-    if (scaledStep > 1.0) {
-        ticks.minorStep = scaledStep / 5.0;
-        ticks.labelEvery = 5;
-    }
-    const double span = double(lastDepth) - double(firstDepth);
-    if (!(span > 0.0) || !std::isfinite(span))
-        return ticks; // only tick 0
-    while (span / ticks.minorStep > MostDepthTicks)
-        ticks.minorStep *= 10.0;
-    ticks.count = int(span / ticks.minorStep);
-    ticks.distance = ticks.minorStep * plotHeight / span;
-    return ticks;
-}

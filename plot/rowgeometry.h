@@ -40,15 +40,4 @@ RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &pl
 // without a header or for a section outside the header.
 void sectionTimeRange(const FileHeader *header, int section, int sampleCount, float *t0, float *t1);
 
-// Ticks of the depth axis.
-struct DepthTicks
-{
-    double minorStep = 0.1; // m
-    int labelEvery = 10;    // a labelled major tick every labelEvery ticks
-    int count = 0;          // ticks 0..count
-    double distance = 0.0;  // pixels between ticks
-};
-
-DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight);
-
 #endif // ROWGEOMETRY_H

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "depthruler.h"
 #include "fittedfont.h"
 #include "grayrowimage.h"
 #include "curvetools.h"
@@ -494,19 +495,18 @@ void HvrWordOperation::drawDkDepthAxis(QPainter *painter, double plotX, double p
 void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
                                       DepthLabels labels) const
 {
-    const DepthTicks ticks =
-        depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
+    const QVector<DepthTick> ticks =
+        depthRulerTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
     painter->save();
     painter->setPen(Qt::black);
-    for (int i = 0; i <= ticks.count; ++i) {
-        const double tickY = plotTop + i * ticks.distance;
-        const bool labelled = i % ticks.labelEvery == 0;
-        const int length = labelled ? MajorTickLength : MinorTickLength;
+    for (const DepthTick &tick : ticks) {
+        const double tickY = plotTop + tick.offset;
+        const int length = tick.major ? MajorTickLength : MinorTickLength;
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
-        if (!labelled)
+        if (!tick.labelled)
             continue;
         const char *format = labels == DepthLabels::Metres ? "%.0fm" : "%.0f";
-        const ScaleLabel label(*painter, QString::asprintf(format, m_layout.depthStart + i * ticks.minorStep));
+        const ScaleLabel label(*painter, QString::asprintf(format, tick.depth));
         label.draw(painter, plotX - DepthLabelGap - label.width(), tickY);
     }
     painter->restore();
