@@ -191,15 +191,21 @@ void PointViewBase::drawDepthAxis(QPainter *painter, const RowGeometry &geometry
     painter->drawLine(QPointF(left, 0.0), QPointF(left, m_drawRect.top() + m_drawRect.height() + m_iBottomMargin));
     painter->setPen(Qt::black);
     const int labelWidth = int(left - 8.0);
+    const int lastLabelTop = painter->window().bottom() + 1 - painter->fontMetrics().height();
     const QVector<DepthTick> ticks = depthRulerTicks(m_fFirstDepth, m_fLastDepth, geometry.depthStep,
                                                      m_fWaveSpaceScale, m_drawRect.height());
     for (const DepthTick &tick : ticks) {
         const double y = tick.offset + m_drawRect.top();
         painter->drawLine(QPointF(left - (tick.major ? 16.0 : 8.0), y), QPointF(left, y));
-        if (tick.labelled) {
-            const QString label = QString::asprintf("%.0f", tick.depth);
+        if (!tick.labelled)
+            continue;
+        // A label hangs from its tick; at the foot of the view, where it would
+        // be cut, it ends at its tick.
+        const QString label = QString::asprintf("%.0f", tick.depth);
+        if (int(y) <= lastLabelTop)
             painter->drawText(QRect(0, int(y), labelWidth, 20), Qt::AlignRight | Qt::AlignTop, label);
-        }
+        else
+            painter->drawText(QRect(0, int(y) - 20, labelWidth, 20), Qt::AlignRight | Qt::AlignBottom, label);
     }
     painter->restore();
 }

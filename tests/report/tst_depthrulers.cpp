@@ -57,11 +57,13 @@ Pile generatedPile(Ruler ruler, double topDepth, int spacingCode, int points)
     return pile;
 }
 
-// What a ruler painted: its texts and the plot they stand beside.
+// What a ruler painted: its texts, the plot they stand beside and the area
+// painted.
 struct PaintedRuler
 {
     QVector<TextRecorder::Text> texts;
     QRectF plot;
+    QRectF area;
 };
 
 constexpr QSize ViewSize(400, 700);
@@ -77,7 +79,7 @@ PaintedRuler paintedView(View *view, const Pile &pile)
     view->setPictureCacheEnabled(false);
     TextRecorder recorder(ViewSize);
     view->render(&recorder);
-    return {recorder.texts(), view->drawRect()};
+    return {recorder.texts(), view->drawRect(), view->rect()};
 }
 
 // The report pieces are painted into this area of a page image; their plots
@@ -139,7 +141,7 @@ PaintedRuler paintedPage(Ruler ruler, const Pile &pile)
         break;
     }
     painter.end();
-    return {recorder.texts(), plot};
+    return {recorder.texts(), plot, QRectF(0, 0, engine.pageWidth(), engine.pageHeight())};
 }
 
 PaintedRuler painted(Ruler ruler, const Pile &pile)
@@ -239,18 +241,22 @@ void TestDepthRulers::labelsNameTheDepthAtTheirTicks()
     const QRectF &plot = painted.plot;
     QVERIFY(plot.height() > 300);
 
-    // A depth label hangs from its tick, left of the plot, in whole metres.
+    // A depth label in whole metres hangs from its tick left of the plot, or
+    // ends at it where it would leave the area painted.
     const QRegularExpression depthLabel(QStringLiteral("^(-?\\d+)m?$"));
     const double metresPerPixel = (last - first) / plot.height();
+    const auto depthAt = [&](double y) { return first + (y - plot.top()) * metresPerPixel; };
     QStringList drawn;
     for (const TextRecorder::Text &text : painted.texts) {
         const QRegularExpressionMatch match = depthLabel.match(text.text);
-        if (!match.hasMatch() || text.right > plot.left() || text.top < plot.top() - 2)
+        if (!match.hasMatch() || text.right > plot.left() || text.bottom < plot.top())
             continue;
         drawn << match.captured(1);
-        const double depthAtTick = first + (text.top - plot.top()) * metresPerPixel;
-        QVERIFY2(qAbs(depthAtTick - match.captured(1).toDouble()) <= 2 * metresPerPixel,
-                 qPrintable(QStringLiteral("label %1 at %2 m").arg(text.text).arg(depthAtTick)));
+        const double depth = match.captured(1).toDouble();
+        const double offTick = qMin(qAbs(depthAt(text.top) - depth), qAbs(depthAt(text.bottom) - depth));
+        QVERIFY2(offTick <= 2 * metresPerPixel,
+                 qPrintable(QStringLiteral("label %1 at %2 m").arg(text.text).arg(depthAt(text.top))));
+        QVERIFY2(text.top >= painted.area.top() && text.bottom <= painted.area.bottom(), qPrintable(text.text));
     }
     QCOMPARE(drawn, labels);
 }
