@@ -22,6 +22,12 @@ bool isWholeMetre(double depth)
 
 } // namespace
 
+double depthOffset(double depth, double firstDepth, double lastDepth, double plotHeight)
+{
+    const double span = lastDepth - firstDepth;
+    return span == 0.0 ? 0.0 : (depth - firstDepth) * plotHeight / span;
+}
+
 QVector<DepthTick> depthRulerTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel,
                                    double plotHeight)
 {
@@ -48,7 +54,7 @@ QVector<DepthTick> depthRulerTicks(float firstDepth, float lastDepth, float dept
     QVector<DepthTick> ticks;
     for (qint64 k = firstTick; k <= lastTick; ++k) {
         const double depth = double(k) * minorStep;
-        const double offset = span == 0.0 ? 0.0 : (depth - first) * plotHeight / span;
+        const double offset = depthOffset(depth, first, double(lastDepth), plotHeight);
         const bool major = k % labelEvery == 0;
         ticks.append({depth, qBound(0.0, offset, plotHeight), major, major && isWholeMetre(depth)});
     }

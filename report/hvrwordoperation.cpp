@@ -396,6 +396,12 @@ void HvrWordOperation::computeDepthRange()
     m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
 }
 
+double HvrWordOperation::pointHeight(int point, double plotTop, double plotHeight) const
+{
+    return plotTop
+        + depthOffset(m_pointList.at(point)->depth / 1000.0, m_layout.depthStart, m_layout.depthEnd, plotHeight);
+}
+
 void HvrWordOperation::computePageRects(double x, double y, double w, double h)
 {
     m_layout.rowRects.clear();
@@ -407,6 +413,7 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
     const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
                                         pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
     m_layout.rowRects = rows.rowRects;
+    m_layout.rowCentres = rows.rowCentres;
     m_layout.waveAmpFactor = float(rows.waveHeight);
     for (int i = 0; i < m_header->usableSectionCount(); ++i)
         sectionTimeRange(m_header.data(), i, m_flags.waveSampleCount, &m_layout.timeStart[i], &m_layout.timeEnd[i]);
@@ -426,6 +433,7 @@ void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, doub
     const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
                                         pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
     m_layout.rowRects = rows.rowRects;
+    m_layout.rowCentres = rows.rowCentres;
     // The single-hole traces are drawn at half the cross-hole scale.
     m_layout.waveAmpFactor = float(rows.waveHeight / 2);
     qDebug("移距对应高度为 ... %f", rows.rowPitch);
@@ -584,15 +592,14 @@ void HvrWordOperation::drawTraces(QPainter *painter, int section, const QRectF &
     painter->setPen(pen);
     QVector<QPointF> vertices;
     vertices.reserve(samplesPerWave);
-    const int rows = qMin(m_pointList.size(), m_layout.rowRects.size());
+    const int rows = qMin(m_pointList.size(), m_layout.rowCentres.size());
     for (int p = 0; p < rows; ++p) {
         const WaveAnalyzeInfo &point = *m_pointList.at(p);
         if (point.sampleCount == 0) {
             qDebug("没有数据");
             continue;
         }
-        const QRectF &row = m_layout.rowRects.at(p);
-        const double centre = row.y() + row.height() / 2;
+        const double centre = m_layout.rowCentres.at(p);
         const int count = qMin(point.usableSampleCount(), samplesPerWave);
         vertices.resize(count);
         for (int k = 0; k < count; ++k) {
@@ -906,16 +913,15 @@ void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, dou
 
 void HvrWordOperation::drawSpeedCurve(QPainter *painter, const QRectF &plot, double span) const
 {
-    const int n = m_layout.curveSpeedValues.size();
+    const int n = qMin(m_layout.curveSpeedValues.size(), m_pointList.size());
     if (n == 0)
         return;
     QVector<QPointF> vertices;
     vertices.reserve(n);
     for (int i = 0; i < n; ++i) {
         const float speed = m_layout.curveSpeedValues.at(i).value(0);
-        // A single point stands at the top.
-        const double pointY = n > 1 ? plot.top() + i * plot.height() / (n - 1) : plot.top();
-        vertices << QPointF(plot.left() + plot.width() * double(speed) / span, pointY);
+        vertices << QPointF(plot.left() + plot.width() * double(speed) / span,
+                            pointHeight(i, plot.top(), plot.height()));
     }
     if (m_flags.curveSmooth)
         vertices = smoothCurve(vertices);

@@ -351,6 +351,10 @@ private:
     static int headBandHeight(const PageFonts &fonts, float pxPerPt, float pxPerMm, int rows);
     void drawFrame(QPainter *painter, const QRectF &area, qreal penWidth) const;
     void computeDepthRange();
+    // The height of the depth of point `point` of the list on a plot from
+    // plotTop, plotHeight high, that shows the page's depth range; the depth
+    // ruler beside it puts that depth there too.
+    double pointHeight(int point, double plotTop, double plotHeight) const;
     // Depth labels in metres with the unit, or without it.
     enum class DepthLabels { Metres, Plain };
     // Time labels centred in a band 10 mm high, or in boxes of their own size.
