@@ -408,10 +408,9 @@ void HvrWordOperation::computePageRects(double x, double y, double w, double h)
     if (!m_header || m_pointList.isEmpty())
         return;
     computeDepthRange();
-    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
-    const QRectF plot(x, y + fontPixels + 15 * m_pxPerMm, w, h - fontPixels - 25 * m_pxPerMm);
-    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
-                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    const RowGeometry rows = layoutRows(m_pointList, plotBelowTitle(x, y, w, h, SectionPlot), m_layout.depthStart,
+                                        m_layout.depthEnd, pointSpacingMm(m_header->sampleStep()), m_viewSpacer,
+                                        m_viewZoom);
     m_layout.rowRects = rows.rowRects;
     m_layout.rowCentres = rows.rowCentres;
     m_layout.waveAmpFactor = float(rows.waveHeight);
@@ -425,10 +424,9 @@ void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, doub
     if (!m_header || m_pointList.isEmpty())
         return;
     computeDepthRange();
-    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
-    const QRectF plot(x, y + fontPixels + 7 * m_pxPerMm, w, h - fontPixels - 12 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, ChannelPlot);
     qDebug("pre waveListRect: x, y, w, h, font ... %f, %f, %f, %f, %d", plot.x(), plot.y(), plot.width(),
-           plot.height(), fontPixels);
+           plot.height(), QFontInfo(m_bodyFont).pixelSize());
     qDebug("最大深度，最小深度为 ... %f, %f", double(m_layout.depthEnd), double(m_layout.depthStart));
     const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
                                         pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
@@ -470,11 +468,11 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
         return;
     painter->save();
     painter->setFont(m_bodyFont);
-    const double titleHeight = painter->fontMetrics().height() + 2 * m_pxPerMm;
+    const double titleHeight = plotTitleHeight(ChannelPlot);
     const QString title = tr("CH") + QString::number(channel + 1) + tr("(")
         + sectionName(0, m_header->channelSection(channel)) + tr(")");
     painter->drawText(QRectF(x, y - 10 * m_pxPerMm, w, titleHeight + 10 * m_pxPerMm), Qt::AlignCenter, title);
-    const QRectF plot(x, y + titleHeight + 5 * m_pxPerMm, w, h - titleHeight - 10 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, ChannelPlot);
     qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
            plot.height());
     painter->drawRect(plot);
@@ -554,14 +552,24 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
     }
 }
 
+double HvrWordOperation::plotTitleHeight(const PlotBands &bands) const
+{
+    return QFontMetrics(m_bodyFont).height() + bands.titleGap * m_pxPerMm;
+}
+
+QRectF HvrWordOperation::plotBelowTitle(double x, double y, double w, double h, const PlotBands &bands) const
+{
+    const double top = y + plotTitleHeight(bands) + bands.labelBand * m_pxPerMm;
+    return QRectF(x, top, w, y + h - bands.bottom * m_pxPerMm - top);
+}
+
 QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double x, double y, double w,
                                           double h) const
 {
     painter->setFont(m_bodyFont);
-    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
-    painter->drawText(QRectF(x, y, w, titleHeight), Qt::AlignCenter,
+    painter->drawText(QRectF(x, y, w, plotTitleHeight(SectionPlot)), Qt::AlignCenter,
                       sectionName(m_header->pipeNameStyle(), section));
-    const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, SectionPlot);
     painter->drawRect(plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (m_flags.splitSection || section == 0) {
