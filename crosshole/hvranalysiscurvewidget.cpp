@@ -2,6 +2,7 @@
 
 #include "curveplotscale.h"
 #include "curvetools.h"
+#include "rowlabels.h"
 #include "sectioncurves.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
@@ -196,7 +197,8 @@ void HvrAnalysisCurveWidget::drawFocus(QPainter *painter)
     }
 
     painter->setPen(Qt::red);
-    const double top = yFocus - m_plotRect.top() - 2 > 12 ? yFocus - 14 : yFocus + 2;
+    const bool roomAbove = yFocus - m_plotRect.top() - LineLabelGap > LabelHeight;
+    const double top = labelTopBesideLine(yFocus, roomAbove, LabelHeight, flawLabelTops());
     drawRowLabel(painter, QString::asprintf("%.2fm", point->depth / 1000.0), top);
 }
 
@@ -236,8 +238,26 @@ void HvrAnalysisCurveWidget::drawFlaws(QPainter *painter)
         drawRowLine(painter, i);
         const int mark = point.flawMark[s];
         painter->setPen(Qt::black);
-        drawRowLabel(painter, flawText(point.depth, type, mark), mark == FlawMarkBegin ? rowY(i) - 14 : rowY(i) + 2);
+        drawRowLabel(painter, flawText(point.depth, type, mark), flawLabelTop(i, mark));
     }
+}
+
+double HvrAnalysisCurveWidget::flawLabelTop(int row, int mark) const
+{
+    const double y = rowY(row);
+    return mark == FlawMarkBegin ? y - LineLabelGap - LabelHeight : y + LineLabelGap;
+}
+
+QVector<double> HvrAnalysisCurveWidget::flawLabelTops() const
+{
+    const int s = section();
+    QVector<double> tops;
+    for (int i = 0; i < waveCount(); ++i) {
+        const WaveAnalyzeInfo &point = *waveDataAt(i);
+        if (point.flawType[s] != NO_VALUE)
+            tops << flawLabelTop(i, point.flawMark[s]);
+    }
+    return tops;
 }
 
 void HvrAnalysisCurveWidget::drawPileLeanRange(QPainter *painter)

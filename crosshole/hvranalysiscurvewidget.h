@@ -59,6 +59,10 @@ private:
     void drawFocus(QPainter *painter);
     void drawFocusValue(QPainter *painter, const QString &text, double baselineX, double y);
     void drawFlaws(QPainter *painter);
+    // Where the flaw label of a row stands: above its line at a flaw's begin,
+    // below it otherwise.
+    double flawLabelTop(int row, int mark) const;
+    QVector<double> flawLabelTops() const;
     void drawPileLeanRange(QPainter *painter);
     // Text centred in a box 12 pixels high ending at the plot's right edge.
     void drawRowLabel(QPainter *painter, const QString &text, double top);

@@ -120,8 +120,8 @@ int HvrGrayDataHelperWidget::drawnSection() const
 void HvrGrayDataHelperWidget::collectPickVertices(int section, QPolygonF *firstArrivals, QPolygonF *amplitudes) const
 {
     const QList<WaveAnalyzeInfoPtr> &points = waveDataList();
-    const QVector<QRectF> &rows = m_rowGeometry.rowRects;
-    if (section >= MAX_SECTIONS || rows.size() != points.size())
+    const QVector<double> &centres = m_rowGeometry.rowCentres;
+    if (section >= MAX_SECTIONS || centres.size() != points.size())
         return;
     const QRectF plot = drawRect();
     const double sampleWidth = plot.width() / getWaveSampleCount();
@@ -133,7 +133,7 @@ void HvrGrayDataHelperWidget::collectPickVertices(int section, QPolygonF *firstA
         const int count = point.usableSampleCount();
         if (point.sectionSkip[section] || count == 0)
             continue;
-        const double centre = rows.at(i).top() + rows.at(i).height() / 2.0;
+        const double centre = centres.at(i);
         const auto vertexOf = [&](int sample) {
             const double y = centre - point.wave[section][sample] * height / (2.0 * WaveFullScale);
             return QPointF(plot.left() + sample * sampleWidth,

@@ -221,8 +221,7 @@ bool HvrWaveListAssistantWidget::hasPlot() const
 
 double HvrWaveListAssistantWidget::rowCentre(int point) const
 {
-    const QRectF &row = m_geometry.rowRects.at(point);
-    return row.top() + row.height() / 2.0;
+    return m_geometry.rowCentres.at(point);
 }
 
 bool HvrWaveListAssistantWidget::traceMeets(int point, const QRectF &rect) const

@@ -1,5 +1,6 @@
 #include "rowgeometry.h"
 
+#include "depthruler.h"
 #include "nametables.h"
 #include "waveplotscale.h"
 
@@ -43,18 +44,19 @@ RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &pl
 {
     RowGeometry geometry;
     geometry.depthStep = depthTickStep(lastDepth);
-    const double span = double(lastDepth) - double(firstDepth);
-    const bool flat = span == 0.0;
+    const bool flat = double(lastDepth) - double(firstDepth) == 0.0;
     geometry.rowPitch = rowPitchFor(plot.height(), firstDepth, lastDepth, spacingMm);
     geometry.waveHeight = waveHeightFor(geometry.rowPitch, stretchLevel, ampLevel);
     geometry.rowRects.reserve(points.size());
+    geometry.rowCentres.reserve(points.size());
     const double plotBottom = plot.top() + plot.height();
     for (const WaveAnalyzeInfoPtr &point : points) {
-        const double centre = flat ? plot.top() + plot.height() / 2.0
-                                   : (point->depth / 1000.0 - firstDepth) * plot.height() / span + plot.top();
-        const double top = qBound(plot.top(), centre - geometry.rowPitch / 2.0, plotBottom);
-        const double bottom = qBound(plot.top(), centre + geometry.rowPitch / 2.0, plotBottom);
+        const double centre =
+            plot.top() + depthOffset(point->depth / 1000.0, firstDepth, lastDepth, plot.height());
+        const double top = flat ? plot.top() : qBound(plot.top(), centre - geometry.rowPitch / 2.0, plotBottom);
+        const double bottom = flat ? plotBottom : qBound(plot.top(), centre + geometry.rowPitch / 2.0, plotBottom);
         geometry.rowRects.append(QRectF(plot.left(), top, plot.width(), bottom - top));
+        geometry.rowCentres.append(centre);
     }
     return geometry;
 }
@@ -69,26 +71,4 @@ void sectionTimeRange(const FileHeader *header, int section, int sampleCount, fl
         - header->timeAmend(section);
     *t0 = float(start);
     *t1 = float(start + double(sampleCount) * header->sampleInterval() * 0.1);
-}
-
-// Far more than any pile needs (1000 m at 0.1 m); the minor step of a span
-// that would need more grows tenfold until they fit.
-constexpr double MostDepthTicks = 10000.0;
-
-DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight)
-{
-    DepthTicks ticks;
-    const double scaledStep = std::pow(2.0, 1.0 - double(stretchLevel)) * depthStep;
-    if (scaledStep > 1.0) {
-        ticks.minorStep = scaledStep / 5.0;
-        ticks.labelEvery = 5;
-    }
-    const double span = double(lastDepth) - double(firstDepth);
-    if (!(span > 0.0) || !std::isfinite(span))
-        return ticks; // only tick 0
-    while (span / ticks.minorStep > MostDepthTicks)
-        ticks.minorStep *= 10.0;
-    ticks.count = int(span / ticks.minorStep);
-    ticks.distance = ticks.minorStep * plotHeight / span;
-    return ticks;
 }

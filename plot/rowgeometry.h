@@ -15,7 +15,13 @@ struct RowGeometry
     float depthStep = 1.0f;   // m, major tick step before the stretch
     double rowPitch = 0.0;    // pixels between two neighbouring points
     double waveHeight = 0.0;  // pixels of a full-scale wave
-    QVector<QRectF> rowRects; // one per point, in list order
+    // One per point, in list order: the band of the point's row, cut to the
+    // plot, where a click selects it.
+    QVector<QRectF> rowRects;
+    // One per point: the height of its depth, where its trace and picks
+    // stand; the depth ruler puts the depth there too, also for the first and
+    // last rows, whose bands the plot's edges cut in half.
+    QVector<double> rowCentres;
 };
 
 // Point spacing in mm for FileHeader::sampleStep.
@@ -32,23 +38,13 @@ double rowPitchFor(double plotHeight, float firstDepth, float lastDepth, int spa
 double waveHeightFor(double rowPitch, float stretchLevel, float ampLevel);
 
 // plot: the plot rectangle; firstDepth/lastDepth in m. Equal first and last
-// depths give every point one band filling the plot.
+// depths give every point one band filling the plot, its centre at the top
+// where the depth ruler has that depth.
 RowGeometry layoutRows(const QList<WaveAnalyzeInfoPtr> &points, const QRectF &plot, float firstDepth,
                        float lastDepth, int spacingMm, float stretchLevel, float ampLevel);
 
 // t0 and t1 in us of the section's time window of sampleCount samples; 0, 0
 // without a header or for a section outside the header.
 void sectionTimeRange(const FileHeader *header, int section, int sampleCount, float *t0, float *t1);
-
-// Ticks of the depth axis.
-struct DepthTicks
-{
-    double minorStep = 0.1; // m
-    int labelEvery = 10;    // a labelled major tick every labelEvery ticks
-    int count = 0;          // ticks 0..count
-    double distance = 0.0;  // pixels between ticks
-};
-
-DepthTicks depthTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel, double plotHeight);
 
 #endif // ROWGEOMETRY_H

@@ -23,4 +23,14 @@ constexpr int RowLabelGap = 3;
 // left out. The first labels given (a unit, a scale's start) so always show.
 QVector<RowLabel> keptApart(const QVector<RowLabel> &labels);
 
+// Pixels between a line and a label that names it.
+constexpr int LineLabelGap = 2;
+
+// The top of a label height pixels high beside a horizontal line at lineY:
+// just above the line, or just below it when above is false; on the other
+// side where it would meet one of the labels of the same height standing at
+// the tops taken; when both sides meet one, on the first side beyond the
+// labels it meets. The label then names its line without covering another.
+double labelTopBesideLine(double lineY, bool above, int height, const QVector<double> &taken);
+
 #endif // ROWLABELS_H

@@ -7,7 +7,8 @@ bool TraceLayerKey::Layout::operator==(const Layout &other) const
     return area == other.area && widgetSize == other.widgetSize && plot == other.plot && section == other.section
            && sampleCount == other.sampleCount && stretchLevel == other.stretchLevel && ampLevel == other.ampLevel
            && geometry.depthStep == other.geometry.depthStep && geometry.rowPitch == other.geometry.rowPitch
-           && geometry.waveHeight == other.geometry.waveHeight && geometry.rowRects == other.geometry.rowRects;
+           && geometry.waveHeight == other.geometry.waveHeight && geometry.rowRects == other.geometry.rowRects
+           && geometry.rowCentres == other.geometry.rowCentres;
 }
 
 int TraceLayerKey::shownSampleCount(const WaveAnalyzeInfo &point, int section, int sampleCount)

@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 
 #include "datatablepaging.h"
+#include "depthruler.h"
 #include "fittedfont.h"
 #include "grayrowimage.h"
 #include "curvetools.h"
@@ -406,17 +407,23 @@ void HvrWordOperation::computeDepthRange()
     m_layout.depthTick = depthTickStep(m_layout.depthEnd - m_layout.depthStart);
 }
 
+double HvrWordOperation::pointHeight(int point, double plotTop, double plotHeight) const
+{
+    return plotTop
+        + depthOffset(m_pointList.at(point)->depth / 1000.0, m_layout.depthStart, m_layout.depthEnd, plotHeight);
+}
+
 void HvrWordOperation::computePageRects(double x, double y, double w, double h)
 {
     m_layout.rowRects.clear();
     if (!m_header || m_pointList.isEmpty())
         return;
     computeDepthRange();
-    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
-    const QRectF plot(x, y + fontPixels + 15 * m_pxPerMm, w, h - fontPixels - 25 * m_pxPerMm);
-    const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
-                                        pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
+    const RowGeometry rows = layoutRows(m_pointList, plotBelowTitle(x, y, w, h, SectionPlot), m_layout.depthStart,
+                                        m_layout.depthEnd, pointSpacingMm(m_header->sampleStep()), m_viewSpacer,
+                                        m_viewZoom);
     m_layout.rowRects = rows.rowRects;
+    m_layout.rowCentres = rows.rowCentres;
     m_layout.waveAmpFactor = float(rows.waveHeight);
     for (int i = 0; i < m_header->usableSectionCount(); ++i)
         sectionTimeRange(m_header.data(), i, m_flags.waveSampleCount, &m_layout.timeStart[i], &m_layout.timeEnd[i]);
@@ -428,14 +435,14 @@ void HvrWordOperation::computeDkWaveListRects(double x, double y, double w, doub
     if (!m_header || m_pointList.isEmpty())
         return;
     computeDepthRange();
-    const int fontPixels = QFontInfo(m_bodyFont).pixelSize();
-    const QRectF plot(x, y + fontPixels + 7 * m_pxPerMm, w, h - fontPixels - 12 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, ChannelPlot);
     qDebug("pre waveListRect: x, y, w, h, font ... %f, %f, %f, %f, %d", plot.x(), plot.y(), plot.width(),
-           plot.height(), fontPixels);
+           plot.height(), QFontInfo(m_bodyFont).pixelSize());
     qDebug("最大深度，最小深度为 ... %f, %f", double(m_layout.depthEnd), double(m_layout.depthStart));
     const RowGeometry rows = layoutRows(m_pointList, plot, m_layout.depthStart, m_layout.depthEnd,
                                         pointSpacingMm(m_header->sampleStep()), m_viewSpacer, m_viewZoom);
     m_layout.rowRects = rows.rowRects;
+    m_layout.rowCentres = rows.rowCentres;
     // The single-hole traces are drawn at half the cross-hole scale.
     m_layout.waveAmpFactor = float(rows.waveHeight / 2);
     qDebug("移距对应高度为 ... %f", rows.rowPitch);
@@ -472,11 +479,11 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
         return;
     painter->save();
     painter->setFont(m_bodyFont);
-    const double titleHeight = painter->fontMetrics().height() + 2 * m_pxPerMm;
+    const double titleHeight = plotTitleHeight(ChannelPlot);
     const QString title = tr("CH") + QString::number(channel + 1) + tr("(")
         + sectionName(0, m_header->channelSection(channel)) + tr(")");
     painter->drawText(QRectF(x, y - 10 * m_pxPerMm, w, titleHeight + 10 * m_pxPerMm), Qt::AlignCenter, title);
-    const QRectF plot(x, y + titleHeight + 5 * m_pxPerMm, w, h - titleHeight - 10 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, ChannelPlot);
     qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
            plot.height());
     drawPlotFrame(painter, plot);
@@ -505,19 +512,18 @@ void HvrWordOperation::drawDkDepthAxis(QPainter *painter, double plotX, double p
 void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double plotTop, double plotHeight,
                                       DepthLabels labels) const
 {
-    const DepthTicks ticks =
-        depthTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
+    const QVector<DepthTick> ticks =
+        depthRulerTicks(m_layout.depthStart, m_layout.depthEnd, m_layout.depthTick, m_viewSpacer, plotHeight);
     painter->save();
     painter->setPen(Qt::black);
-    for (int i = 0; i <= ticks.count; ++i) {
-        const double tickY = plotTop + i * ticks.distance;
-        const bool labelled = i % ticks.labelEvery == 0;
-        const int length = labelled ? MajorTickLength : MinorTickLength;
+    for (const DepthTick &tick : ticks) {
+        const double tickY = plotTop + tick.offset;
+        const int length = tick.major ? MajorTickLength : MinorTickLength;
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
-        if (!labelled)
+        if (!tick.labelled)
             continue;
         const char *format = labels == DepthLabels::Metres ? "%.0fm" : "%.0f";
-        const ScaleLabel label(*painter, QString::asprintf(format, m_layout.depthStart + i * ticks.minorStep));
+        const ScaleLabel label(*painter, QString::asprintf(format, tick.depth));
         label.draw(painter, plotX - DepthLabelGap - label.width(), tickY);
     }
     painter->restore();
@@ -557,14 +563,24 @@ void HvrWordOperation::drawTimeRuler(QPainter *painter, int section, const QRect
     }
 }
 
+double HvrWordOperation::plotTitleHeight(const PlotBands &bands) const
+{
+    return QFontMetrics(m_bodyFont).height() + bands.titleGap * m_pxPerMm;
+}
+
+QRectF HvrWordOperation::plotBelowTitle(double x, double y, double w, double h, const PlotBands &bands) const
+{
+    const double top = y + plotTitleHeight(bands) + bands.labelBand * m_pxPerMm;
+    return QRectF(x, top, w, y + h - bands.bottom * m_pxPerMm - top);
+}
+
 QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double x, double y, double w,
                                           double h) const
 {
     painter->setFont(m_bodyFont);
-    const double titleHeight = painter->fontMetrics().height() + 5 * m_pxPerMm;
-    painter->drawText(QRectF(x, y, w, titleHeight), Qt::AlignCenter,
+    painter->drawText(QRectF(x, y, w, plotTitleHeight(SectionPlot)), Qt::AlignCenter,
                       sectionName(m_header->pipeNameStyle(), section));
-    const QRectF plot(x, y + titleHeight + 10 * m_pxPerMm, w, h - titleHeight - 20 * m_pxPerMm);
+    const QRectF plot = plotBelowTitle(x, y, w, h, SectionPlot);
     drawPlotFrame(painter, plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (m_flags.splitSection || section == 0) {
@@ -595,15 +611,14 @@ void HvrWordOperation::drawTraces(QPainter *painter, int section, const QRectF &
     painter->setPen(pen);
     QVector<QPointF> vertices;
     vertices.reserve(samplesPerWave);
-    const int rows = qMin(m_pointList.size(), m_layout.rowRects.size());
+    const int rows = qMin(m_pointList.size(), m_layout.rowCentres.size());
     for (int p = 0; p < rows; ++p) {
         const WaveAnalyzeInfo &point = *m_pointList.at(p);
         if (point.sampleCount == 0) {
             qDebug("没有数据");
             continue;
         }
-        const QRectF &row = m_layout.rowRects.at(p);
-        const double centre = row.y() + row.height() / 2;
+        const double centre = m_layout.rowCentres.at(p);
         const int count = qMin(point.usableSampleCount(), samplesPerWave);
         vertices.resize(count);
         for (int k = 0; k < count; ++k) {
@@ -919,16 +934,15 @@ void HvrWordOperation::drawSpeedRuler(QPainter *painter, const QRectF &plot, dou
 
 void HvrWordOperation::drawSpeedCurve(QPainter *painter, const QRectF &plot, double span) const
 {
-    const int n = m_layout.curveSpeedValues.size();
+    const int n = qMin(m_layout.curveSpeedValues.size(), m_pointList.size());
     if (n == 0)
         return;
     QVector<QPointF> vertices;
     vertices.reserve(n);
     for (int i = 0; i < n; ++i) {
         const float speed = m_layout.curveSpeedValues.at(i).value(0);
-        // A single point stands at the top.
-        const double pointY = n > 1 ? plot.top() + i * plot.height() / (n - 1) : plot.top();
-        vertices << QPointF(plot.left() + plot.width() * double(speed) / span, pointY);
+        vertices << QPointF(plot.left() + plot.width() * double(speed) / span,
+                            pointHeight(i, plot.top(), plot.height()));
     }
     if (m_flags.curveSmooth)
         vertices = smoothCurve(vertices);

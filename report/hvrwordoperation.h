@@ -354,6 +354,10 @@ private:
     double plotFrameWidth() const;
     void drawPlotFrame(QPainter *painter, const QRectF &plot) const;
     void computeDepthRange();
+    // The height of the depth of point `point` of the list on a plot from
+    // plotTop, plotHeight high, that shows the page's depth range; the depth
+    // ruler beside it puts that depth there too.
+    double pointHeight(int point, double plotTop, double plotHeight) const;
     // Depth labels in metres with the unit, or without it.
     enum class DepthLabels { Metres, Plain };
     // Time labels centred in a band 10 mm high, or in boxes of their own size.
@@ -362,6 +366,21 @@ private:
     void logClippedRows(double pitch, const QRectF &plot) const;
     void channelTimeRange(int channel, float *t0, float *t1) const;
     void drawTraces(QPainter *painter, int section, const QRectF &plot) const;
+    // Where a wave list or gray image drawn into an area puts its plot:
+    // below its title line and a gap, then the band of its time labels, and
+    // above a bottom margin (mm). Its frame, its rulers and the rows of its
+    // points all stand on that one plot.
+    struct PlotBands
+    {
+        double titleGap;
+        double labelBand;
+        double bottom;
+    };
+    static constexpr PlotBands SectionPlot{5.0, 10.0, 10.0};
+    static constexpr PlotBands ChannelPlot{2.0, 5.0, 5.0};
+    // The title line with the gap below it.
+    double plotTitleHeight(const PlotBands &bands) const;
+    QRectF plotBelowTitle(double x, double y, double w, double h, const PlotBands &bands) const;
     QRectF drawSectionFrame(QPainter *painter, int section, double x, double y, double w, double h) const;
     void drawTimeRuler(QPainter *painter, int section, const QRectF &plot, TimeLabels labels) const;
     void drawGrayRows(QPainter *painter, int section, const QRectF &plot);

@@ -84,11 +84,6 @@ struct HvrWordOperation::CurveColumn
     double x() const { return area.x(); }
     double w() const { return area.width(); }
     double plotBottom() const { return plotTop + plotHeight; }
-    // Point i of count, the first at the top; a lone point stands at the top.
-    double pointY(int i, int count) const
-    {
-        return count > 1 ? plotTop + i * plotHeight / (count - 1) : plotTop;
-    }
 };
 
 // The polyline of one curve through the plotted values of a section, smoothed
@@ -97,13 +92,13 @@ template <typename XOf>
 void HvrWordOperation::drawCurve(QPainter *painter, const QVector<QVector<float>> &values, const CurveColumn &c,
                                  XOf xOf) const
 {
-    const int count = values.size();
+    const int count = qMin(values.size(), m_pointList.size());
     QVector<QPointF> vertices;
     vertices.reserve(count);
     for (int i = 0; i < count; ++i) {
         const double x = xOf(double(values.at(i).value(c.section)));
         if (std::isfinite(x))
-            vertices << QPointF(x, c.pointY(i, count));
+            vertices << QPointF(x, pointHeight(i, c.plotTop, c.plotHeight));
     }
     if (m_flags.curveSmooth)
         vertices = smoothCurve(vertices);
@@ -354,7 +349,7 @@ void HvrWordOperation::drawFlawMarks(QPainter *painter, const CurveColumn &c) co
         const int type = point.flawType[c.section];
         if (type == NoFlaw)
             continue;
-        const double y = c.pointY(i, count);
+        const double y = pointHeight(i, c.plotTop, c.plotHeight);
         painter->drawLine(QPointF(c.x(), y), QPointF(c.x() + c.w(), y));
         const int mark = point.flawMark[c.section];
         const QString word = flawLabel(type, mark);

@@ -19,7 +19,8 @@ struct ReportLayout
     float timeEnd[MAX_SECTIONS] = {};
     // A sample s is drawn s * waveAmpFactor / 4000 above its row centre.
     float waveAmpFactor = 0.0f;
-    QVector<QRectF> rowRects; // one per point, in list order
+    QVector<QRectF> rowRects;    // one per point, in list order, cut to the plot
+    QVector<double> rowCentres;  // one per point: its depth on the plot
 
     // The values of the curve pages, per point (list order) and section:
     // time in us, speed in km/s, amplitude in dB and PSD.

@@ -120,8 +120,7 @@ void DkGrayDataHelperWidget::collectPickVertices(QPolygonF *firstArrivals, QPoly
         const int count = qMin(record.usableSampleCount(), samplesPerWave);
         if (record.sectionSkip[c] || count == 0)
             continue;
-        const QRectF &row = m_geometry.rowRects.at(i);
-        const double centre = row.top() + row.height() / 2.0;
+        const double centre = m_geometry.rowCentres.at(i);
         const auto append = [&](QPolygonF *line, qint32 pick) {
             const int sample = pickSampleOrFirst(pick);
             if (sample < 0 || sample >= count)

@@ -181,8 +181,7 @@ int DkWaveListAssistantWidget::traceSampleCount(int point) const
 
 double DkWaveListAssistantWidget::rowCentre(int point) const
 {
-    const QRectF &row = m_geometry.rowRects.at(point);
-    return row.top() + row.height() / 2.0;
+    return m_geometry.rowCentres.at(point);
 }
 
 QPointF DkWaveListAssistantWidget::sampleVertex(int point, int sample) const

@@ -1,5 +1,6 @@
 #include "pointviewbase.h"
 
+#include "depthruler.h"
 #include "focusindex.h"
 #include "pointlists.h"
 #include "waveplotscale.h"
@@ -186,20 +187,25 @@ void PointViewBase::drawDepthAxis(QPainter *painter, const RowGeometry &geometry
     font.setWeight(50);
     painter->setFont(font);
 
-    const DepthTicks ticks =
-        depthTicks(m_fFirstDepth, m_fLastDepth, geometry.depthStep, m_fWaveSpaceScale, m_drawRect.height());
     const double left = m_drawRect.left();
     painter->drawLine(QPointF(left, 0.0), QPointF(left, m_drawRect.top() + m_drawRect.height() + m_iBottomMargin));
     painter->setPen(Qt::black);
     const int labelWidth = int(left - 8.0);
-    for (int i = 0; i <= ticks.count; ++i) {
-        const double y = i * ticks.distance + m_drawRect.top();
-        const bool major = i % ticks.labelEvery == 0;
-        painter->drawLine(QPointF(left - (major ? 16.0 : 8.0), y), QPointF(left, y));
-        if (major) {
-            const QString label = QString::asprintf("%.0f", i * ticks.minorStep + m_fFirstDepth);
+    const int lastLabelTop = painter->window().bottom() + 1 - painter->fontMetrics().height();
+    const QVector<DepthTick> ticks = depthRulerTicks(m_fFirstDepth, m_fLastDepth, geometry.depthStep,
+                                                     m_fWaveSpaceScale, m_drawRect.height());
+    for (const DepthTick &tick : ticks) {
+        const double y = tick.offset + m_drawRect.top();
+        painter->drawLine(QPointF(left - (tick.major ? 16.0 : 8.0), y), QPointF(left, y));
+        if (!tick.labelled)
+            continue;
+        // A label hangs from its tick; at the foot of the view, where it would
+        // be cut, it ends at its tick.
+        const QString label = QString::asprintf("%.0f", tick.depth);
+        if (int(y) <= lastLabelTop)
             painter->drawText(QRect(0, int(y), labelWidth, 20), Qt::AlignRight | Qt::AlignTop, label);
-        }
+        else
+            painter->drawText(QRect(0, int(y) - 20, labelWidth, 20), Qt::AlignRight | Qt::AlignBottom, label);
     }
     painter->restore();
 }

@@ -84,6 +84,8 @@ private slots:
     void focusLineAndValuesFollowTheFocus();
     void flawMarksAreDashedLinesWithTheirLabel_data();
     void flawMarksAreDashedLinesWithTheirLabel();
+    void focusDepthKeepsClearOfFlawLabels_data();
+    void focusDepthKeepsClearOfFlawLabels();
     void pileLeanRangeShowsOnlyWhenItHasALength();
     void degenerateDataPaintsSafely();
     void leftClickAsksForTheClickedRow_data();
@@ -265,6 +267,56 @@ void TestHvrCurveWidget::flawMarksAreDashedLinesWithTheirLabel()
     const QRect below(PlotWidth - 90, rowY(30) + 2, 90, 12);
     QVERIFY(countInRect(image, labelAbove ? above : below, isDark) > 20);
     QCOMPARE(countInRect(image, labelAbove ? below : above, isDark), 0);
+}
+
+void TestHvrCurveWidget::focusDepthKeepsClearOfFlawLabels_data()
+{
+    QTest::addColumn<QVector<int>>("flawMarks"); // of rows 29, 30 and 31; -1: no flaw
+    QTest::addColumn<int>("focusLabelTop");      // from the focus line at row 30
+
+    QTest::newRow("no flaw: above") << QVector<int>{-1, -1, -1} << -14;
+    QTest::newRow("end at the focus: above") << QVector<int>{-1, 2, -1} << -14;
+    QTest::newRow("begin at the focus: below") << QVector<int>{-1, 1, -1} << 2;
+    // Both sides taken: above the flaw labels that reach above the line.
+    QTest::newRow("begin on the row below") << QVector<int>{-1, -1, 1} << -16;
+    QTest::newRow("end on the row above") << QVector<int>{2, -1, -1} << -20;
+    QTest::newRow("begin at the focus, begin below it") << QVector<int>{-1, 1, 1} << -26;
+}
+
+// The red depth of the focused point never stands on a flaw label, whose
+// text it would hide.
+void TestHvrCurveWidget::focusDepthKeepsClearOfFlawLabels()
+{
+    QFETCH(QVector<int>, flawMarks);
+    QFETCH(int, focusLabelTop);
+    showOnly(-1);
+    for (int i = 0; i < flawMarks.size(); ++i) {
+        if (flawMarks.at(i) < 0)
+            continue;
+        m_points.at(29 + i)->flawType[1] = 5;
+        m_points.at(29 + i)->flawMark[1] = qint8(flawMarks.at(i));
+    }
+    m_pCurves->setFocusWaveIndex(30);
+
+    const QImage image = paintedCurves();
+
+    // Red pixels of a label at top, off the focus line and the dashed lines of
+    // the flaws next to it.
+    const auto redText = [&image](int top) {
+        int red = 0;
+        for (int y = top; y < top + 12; ++y) {
+            if (y < rowY(29) || y > rowY(31) || (y - rowY(29)) % RowPitch != 0)
+                red += countInRow(image, y, isRed, PlotWidth - 60, PlotWidth);
+        }
+        return red;
+    };
+    const int labelTop = rowY(30) + focusLabelTop;
+    QVERIFY(redText(labelTop) > 20);
+    QCOMPARE(countInRect(image, QRect(PlotWidth - 60, labelTop, 60, 12), isDark), 0);
+    for (int i = 0; i < flawMarks.size(); ++i) {
+        if (flawMarks.at(i) >= 0)
+            QCOMPARE(redText(flawMarks.at(i) == 1 ? rowY(29 + i) - 14 : rowY(29 + i) + 2), 0);
+    }
 }
 
 void TestHvrCurveWidget::pileLeanRangeShowsOnlyWhenItHasALength()

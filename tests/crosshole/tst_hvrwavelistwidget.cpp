@@ -17,10 +17,10 @@ namespace {
 
 // The page is 600 x 430: the image fills the 600 x 400 scroll area, the plot
 // runs from x 40 over 560 pixels and over the full 400 pixels of height.
-// Five points 250 mm apart at 0 .. 1 m: rows 100 pixels apart with centres
-// at 0, 100, .. 400, their bands cut to the plot: the first and last rows are
-// 50 pixels high and centred at 25 and 375. At amplitude level 1 a
-// full-scale wave is 320 pixels high.
+// Five points 250 mm apart at 0 .. 1 m: rows 100 pixels apart, their traces
+// at 0, 100, .. 400 where the depth ruler has their depths; their bands are
+// cut to the plot, so that the first and last are 50 pixels high. At
+// amplitude level 1 a full-scale wave is 320 pixels high.
 constexpr int PlotLeft = 40;
 constexpr int PlotWidth = 560;
 constexpr int Samples = 1024;
@@ -33,9 +33,7 @@ constexpr int Amplitude = 768;    // x 460
 
 int rowCentre(int point)
 {
-    if (point == 0)
-        return RowPitch / 4;
-    return point == PointCount - 1 ? point * RowPitch - RowPitch / 4 : point * RowPitch;
+    return point * RowPitch;
 }
 
 int sampleX(int sample)

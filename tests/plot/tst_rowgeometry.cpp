@@ -2,8 +2,6 @@
 
 #include <QtTest>
 
-#include <limits>
-
 namespace {
 
 QList<WaveAnalyzeInfoPtr> pointsAt(const QVector<int> &depthsMm)
@@ -36,8 +34,6 @@ private slots:
     void rowsAndWaveHeight_data();
     void rowsAndWaveHeight();
     void equalDepthsFillThePlot();
-    void depthTicksFollowTheStretch();
-    void depthTicksStayFewWhateverTheSpan();
 };
 
 void TestRowGeometry::tickStepFollowsTheLastDepth_data()
@@ -108,38 +104,6 @@ void TestRowGeometry::equalDepthsFillThePlot()
     QCOMPARE(geometry.rowRects.at(0), plot);
     QCOMPARE(geometry.rowRects.at(1), plot);
     QVERIFY(qIsFinite(geometry.waveHeight));
-
-    const DepthTicks ticks = depthTicks(5.0f, 5.0f, 1.0f, 1.0f, 300.0);
-    QCOMPARE(ticks.count, 0);
-    QCOMPARE(ticks.distance, 0.0);
-}
-
-void TestRowGeometry::depthTicksFollowTheStretch()
-{
-    const DepthTicks level1 = depthTicks(0.0f, 60.0f, 10.0f, 1.0f, 600.0);
-    QCOMPARE(level1.minorStep, 2.0);
-    QCOMPARE(level1.labelEvery, 5);
-    QCOMPARE(level1.count, 30);
-    QCOMPARE(level1.distance, 20.0);
-
-    const DepthTicks level5 = depthTicks(0.0f, 60.0f, 10.0f, 5.0f, 600.0);
-    QCOMPARE(level5.minorStep, 0.1);
-    QCOMPARE(level5.labelEvery, 10);
-}
-
-// A depth no pile has (the smallest int32 in mm) would ask for 21 million
-// ticks at 0.1 m; the step grows instead, and the ticks still reach the end.
-void TestRowGeometry::depthTicksStayFewWhateverTheSpan()
-{
-    const float first = float(std::numeric_limits<qint32>::min()) / 1000.0f;
-    const DepthTicks ticks = depthTicks(first, 0.0f, depthTickStep(0.0f), 1.0f, 600.0);
-    QVERIFY(ticks.count > 0 && ticks.count <= 10000);
-    QCOMPARE(ticks.labelEvery, 10);
-    QVERIFY(ticks.count * ticks.minorStep <= -double(first));
-    QVERIFY((ticks.count + 1) * ticks.minorStep > -double(first));
-
-    // A hole of nearly 1000 m keeps its 0.1 m ticks.
-    QCOMPARE(depthTicks(0.0f, 999.0f, 10.0f, 5.0f, 600.0).minorStep, 0.1);
 }
 
 QTEST_APPLESS_MAIN(TestRowGeometry)

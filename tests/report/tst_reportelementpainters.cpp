@@ -103,7 +103,7 @@ void TestReportElementPainters::oneDepthGivesOneRowFillingThePlot()
     engine.setFileHeader(plainHeader());
     engine.setWaveData({pointAt(3000), pointAt(3000)});
     engine.computePageRects(100, 100, 800, 2000);
-    const double plotHeight = 2000 - QFontInfo(engine.bodyFont()).pixelSize() - 25 * engine.pxPerMm();
+    const double plotHeight = 2000 - QFontMetrics(engine.bodyFont()).height() - 25 * engine.pxPerMm();
     QVERIFY(qAbs(engine.layout().rowRects.at(1).height() - plotHeight) < 1e-3);
     QVERIFY(qIsFinite(engine.layout().waveAmpFactor));
 

@@ -4,7 +4,6 @@
 #include "tmugenerator.h"
 #include "viewstate.h"
 
-#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -91,9 +90,9 @@ void TestReportSingleHolePainters::rowsFollowTheDepthsInsideTheWaveListPlot()
     engine.setFileHeader(channelHeader());
     engine.setWaveData({pointAt(0), pointAt(5000), pointAt(10000)});
     engine.computeDkWaveListRects(100, 100, 800, 2000);
-    const int font = QFontInfo(engine.bodyFont()).pixelSize();
-    const double top = 100 + font + 7 * engine.pxPerMm();
-    const double height = 2000 - font - 12 * engine.pxPerMm();
+    const int titleLine = QFontMetrics(engine.bodyFont()).height();
+    const double top = 100 + titleLine + 7 * engine.pxPerMm();
+    const double height = 2000 - titleLine - 12 * engine.pxPerMm();
     const double pitch = height / 10; // 1 m points over 10 m
     const QVector<QRectF> &rows = engine.layout().rowRects;
     QCOMPARE(rows.size(), 3);

@@ -79,10 +79,9 @@ void TestDkGrayDataWidget::rowsPicksAndSkippedPoints()
     QCOMPARE(gray.pixelColor(450, 2), QColor(Qt::white)); // skipped
     QCOMPARE(gray.pixelColor(Samples - 10, 0), QColor(Qt::white)); // beyond the point's samples
     QCOMPARE(image.pixelColor(40 + 450, 60), QColor(Qt::black));
-    // From the pick of point 0 at sample 200 to the unset pick of point 1 at sample 0.
-    const QRectF first = view.rowRects().at(0);
-    const QRectF second = view.rowRects().at(1);
-    const double y = (first.center().y() + second.center().y()) / 2.0;
+    // From the pick of point 0 at sample 200 to the unset pick of point 1 at
+    // sample 0, each at its depth: 1 m at the top, 2 m half way down.
+    const double y = view.drawRect().top() + view.drawRect().height() / 4.0;
     const QColor onLine = image.pixelColor(40 + 100, qRound(y));
     QVERIFY(onLine == QColor(Qt::red) || image.pixelColor(40 + 100, qRound(y) - 1) == QColor(Qt::red));
 }

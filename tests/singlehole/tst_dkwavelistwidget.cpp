@@ -133,7 +133,7 @@ void TestDkWaveListWidget::tracesAndPickLinesOfBothChannels()
     QVERIFY(hasColourNear(first, Left + 800, 150, Qt::darkGreen));
     // From the pick of point 2 at (340, 200) past the skipped point to the
     // unset pick of point 4 drawn at sample 0, (40, 400).
-    QVERIFY(hasColourNear(first, Left + 150, 294, Qt::red));
+    QVERIFY(hasColourNear(first, Left + 150, 300, Qt::red));
 
     const QImage &second = images[1];
     QCOMPARE(second.pixelColor(Left + 100, 200), QColor(Qt::red)); // the same point index

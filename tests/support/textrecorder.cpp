@@ -16,7 +16,15 @@
 class TextRecorder::Engine : public QPaintEngine
 {
 public:
+    // Images come as the painter was given them, not scaled to their target.
+    Engine()
+        : QPaintEngine(PixmapTransform)
+    {
+    }
+
     QVector<Text> texts;
+    QVector<QPolygonF> polylines;
+    QVector<Image> images;
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -32,7 +40,15 @@ public:
             m_clipEnabled = state.isClipEnabled();
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        if (mode == PolylineMode)
+            polylines.append(m_transform.map(QPolygonF(QVector<QPointF>(points, points + count))));
+    }
+    void drawImage(const QRectF &target, const QImage &, const QRectF &source, Qt::ImageConversionFlags) override
+    {
+        images.append({m_transform.mapRect(target), source});
+    }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         const QFontMetricsF metrics(item.font());
@@ -94,6 +110,16 @@ QPaintEngine *TextRecorder::paintEngine() const
 const QVector<TextRecorder::Text> &TextRecorder::texts() const
 {
     return m_engine->texts;
+}
+
+const QVector<QPolygonF> &TextRecorder::polylines() const
+{
+    return m_engine->polylines;
+}
+
+const QVector<TextRecorder::Image> &TextRecorder::images() const
+{
+    return m_engine->images;
 }
 
 QStringList TextRecorder::strings() const

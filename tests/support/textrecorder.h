@@ -2,6 +2,7 @@
 #define TEXTRECORDER_H
 
 #include <QPaintDevice>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
@@ -12,7 +13,8 @@
 // A paint device of the given size at 96 dpi that draws nothing and keeps
 // every text painted on it, in device pixels: where its baseline starts and
 // ends, the top and bottom of its font's line, its font's pixel size, the
-// bounds of its glyphs' ink and the clip it was painted under.
+// bounds of its glyphs' ink and the clip it was painted under. It also keeps
+// the lines and polylines painted and where images were put.
 class TextRecorder : public QPaintDevice
 {
 public:
@@ -30,12 +32,22 @@ public:
         QRectF clip;
     };
 
+    // The part source of an image drawn stretched into target.
+    struct Image
+    {
+        QRectF target;
+        QRectF source;
+    };
+
     explicit TextRecorder(const QSize &size);
     ~TextRecorder() override;
 
     QPaintEngine *paintEngine() const override;
     const QVector<Text> &texts() const;
     QStringList strings() const;
+    // Every line (two points) and polyline, in device pixels.
+    const QVector<QPolygonF> &polylines() const;
+    const QVector<Image> &images() const;
     // The texts whose baseline lies above maxBaseline, row by row (one
     // baseline each) from the left.
     QVector<Text> rowsAbove(double maxBaseline) const;

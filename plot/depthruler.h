@@ -1,0 +1,32 @@
+#ifndef DEPTHRULER_H
+#define DEPTHRULER_H
+
+#include <QVector>
+
+// One tick of the depth ruler beside a plot of points placed by depth.
+struct DepthTick
+{
+    double depth;  // m, a whole multiple of the minor step
+    double offset; // pixels below the plot's top
+    bool major;    // a whole multiple of the label step: a long tick
+    bool labelled; // major and a whole metre, so that its label in whole
+                   // metres names its depth
+};
+
+// Pixels below the top of a plot plotHeight pixels high that shows firstDepth
+// at its top and lastDepth at its bottom (m; either may be the deeper) at
+// which depth stands. Rows, curves and the ruler of every plot by depth stand
+// where this puts them. A plot of one depth has it at its top.
+double depthOffset(double depth, double firstDepth, double lastDepth, double plotHeight);
+
+// The ticks of a plot plotHeight pixels high that shows firstDepth at its top
+// and lastDepth at its bottom (m; either may be the deeper), with the major
+// tick step depthStep at stretch level 1. The label step is
+// 2^(1 - stretchLevel) x depthStep: up to 1 m, ticks every 0.1 m and labels
+// every metre; above, ticks every fifth of it. Ticks stand at the whole
+// multiples of their step between the two depths, so that every label names
+// the depth at its tick whatever depth the plot begins at.
+QVector<DepthTick> depthRulerTicks(float firstDepth, float lastDepth, float depthStep, float stretchLevel,
+                                   double plotHeight);
+
+#endif // DEPTHRULER_H
