@@ -342,6 +342,19 @@ QVector<QVector<double>> rowHeights(const PaintedRuler &painted, Rows rows, cons
     return sets;
 }
 
+// How far the gray image of the pile's points stands inside the plot its
+// ruler spans, at each end.
+double grayImageInset(const PaintedRuler &painted, const ReadRuler &ruler, const Pile &pile)
+{
+    const double plotHeight =
+        ruler.yOf(pile.points.last()->depth / 1000.0) - ruler.yOf(pile.points.first()->depth / 1000.0);
+    for (const TextRecorder::Image &image : painted.images) {
+        if (image.source.height() == pile.points.size())
+            return qMax(0.0, (plotHeight - image.target.height()) / 2);
+    }
+    return 0.0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Ruler)
@@ -508,7 +521,9 @@ void TestDepthRulers::rowsStandAtTheirDepths()
     QVERIFY(ruler.isReadable());
     const auto depthOf = [&](int k) { return pile.points.at(k)->depth / 1000.0; };
     const double halfRow = (ruler.yOf(depthOf(1)) - ruler.yOf(depthOf(0))) / 2;
-    const double bound = plot.rows == Rows::GrayImage ? halfRow : 0.5;
+    // A gray image keeps clear of its frame's line by the line's width.
+    const double frameInset = plot.rows == Rows::GrayImage ? grayImageInset(painted, ruler, pile) : 0.0;
+    const double bound = plot.rows == Rows::GrayImage ? halfRow + frameInset : 0.5;
 
     const QVector<QVector<double>> sets = rowHeights(painted, plot.rows, ruler, points);
     QVERIFY(!sets.isEmpty());
