@@ -146,6 +146,49 @@ QString FileRoad::chooseFileToOpen()
     return fileName;
 }
 
+bool FileRoad::examine(const QString &fileName, Examined *examined)
+{
+    *examined = Examined();
+    examined->fileName = fileName;
+    examined->file = classify(fileName);
+    RollbackJournal::Recovery journal = Recovery::NoJournal;
+    if (!isLoadable(fileName, examined->file) || refuseUnfinishedSave(fileName, &journal)
+        || refuseCrackDepth(examined->file))
+        return false;
+    // A file that a save cut short left part-way is read once it holds its
+    // old bytes again.
+    return journal == Recovery::Recovered || read(examined);
+}
+
+bool FileRoad::settle(Examined *examined)
+{
+    if (!settleUnfinishedSave(examined->fileName))
+        return false;
+    if (examined->read && FileStamp::of(examined->fileName) == examined->stamp)
+        return true;
+    const QString fileName = examined->fileName;
+    qDebug("文件在检查之后有了变化，重新检查 ... %s", qPrintable(fileName));
+    return examine(fileName, examined) && examined->read;
+}
+
+bool FileRoad::read(Examined *examined)
+{
+    examined->stamp = FileStamp::of(examined->fileName);
+    FileOperation reader;
+    if (!reader.openFile(examined->fileName, FileOperation::ExamineMode, FileOperation::RecordFileType, nullptr)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return false;
+    }
+    examined->header = reader.loadedHeader();
+    examined->raw = reader.isOriginalFile();
+    examined->stored = readStoredRecords(&reader);
+    reader.closeFile();
+    if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
+        return false;
+    examined->read = true;
+    return true;
+}
+
 bool FileRoad::settleUnfinishedSave(const QString &fileName)
 {
     const RollbackJournal::Report report = RollbackJournal::recover(fileName);
@@ -153,6 +196,16 @@ bool FileRoad::settleUnfinishedSave(const QString &fileName)
     if (!text.isEmpty())
         showFileProblem(text);
     return report.allowsOpening();
+}
+
+bool FileRoad::refuseUnfinishedSave(const QString &fileName, RollbackJournal::Recovery *outcome)
+{
+    const RollbackJournal::Report report = RollbackJournal::inspect(fileName);
+    *outcome = report.outcome;
+    if (report.allowsOpening())
+        return false;
+    showFileProblem(unfinishedSaveText(fileName, report));
+    return true;
 }
 
 FileRoad::Classification FileRoad::classify(const QString &fileName)
@@ -191,38 +244,29 @@ void FileRoad::showFileProblem(const QString &problem)
     m_prompts->warning(tr("提示"), problem, tr("确定"));
 }
 
-bool FileRoad::open(const OpenRequest &request, Opened *opened)
+FileRoad::Opened FileRoad::load(const Examined &examined, const OpenRequest &request)
 {
-    FileOperation reader;
-    if (!reader.openFile(request.fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
-        showFileProblem(tr("文件不完整或者格式不正确！"));
-        return false;
-    }
     OpenFile *file = request.file;
-    const FileHeader loaded = reader.loadedHeader();
-    const bool raw = reader.isOriginalFile();
-    const StoredRecords stored = readStoredRecords(&reader);
-    reader.closeFile();
-    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored))
-        return false;
-
-    file->setFolder(request.folder);
-    file->setPath(request.fileName);
+    file->setFolder(QFileInfo(examined.fileName).absolutePath());
+    file->setPath(examined.fileName);
     FileHeader &header = *request.header;
-    header = loaded;
-    opened->raw = raw;
-    request.prepareHeader(raw);
+    header = examined.header;
+    Opened opened;
+    opened.raw = examined.raw;
+    request.prepareHeader(examined.raw);
     file->setHeader(request.header);
+    file->claimHeader(examined.stamp);
 
     const bool singleHole = file->kind() == FileKind::SingleHole;
     const LoadedRecords records =
         file->kind() == FileKind::Strength
-            ? strengthRecords(stored, header)
-            : pointRecords(stored, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
+            ? strengthRecords(examined.stored, header)
+            : pointRecords(examined.stored, header, singleHole,
+                           singleHole && VersionText::isNewerStorage(header.version()));
     file->setGroups(records.groups);
     file->setPoints(records.points);
-    opened->largestSampleCount = records.largestSampleCount;
-    return true;
+    opened.largestSampleCount = records.largestSampleCount;
+    return opened;
 }
 
 // Strength regions are not placed by depth.
@@ -241,6 +285,16 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     const bool strength = request.order == FileSaver::SlotOrder::FileOrder;
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
+    if (request.headerSource != request.fileName) {
+        qDebug("文件头不是从此文件读出的，不保存 source, fileName ... %s, %s", qPrintable(request.headerSource),
+               qPrintable(request.fileName));
+        m_prompts->warning(tr("警告"),
+                           tr("文件 %1 没有保存：要写入的文件头不是从这个文件读出的，写入会损坏这个文件。"
+                              "文件没有被改动。")
+                               .arg(request.fileName),
+                           QString());
+        return FileSaver::Outcome::Failed;
+    }
     FileSaver saver(request.fileName, request.order);
     saver.setLinkedFileNotice([this, &request] { tellAboutOtherNames(request.fileName); });
     if (m_saverSetup)
@@ -274,8 +328,8 @@ static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged
 
 FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
 {
-    return SaveRequest{file.path(), file.isModified(), file.header().data(), file.groups(), file.points(),
-                       file.recordOrder()};
+    return SaveRequest{file.path(),   file.isModified(),  file.header().data(), file.groups(),
+                       file.points(), file.recordOrder(), file.headerSource()};
 }
 
 void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)

@@ -53,7 +53,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     m_error.clear();
     if (!FileCheck::isRegularFile(fileName))
         return fail(WriteFailure::notRegularFile());
-    if (!RollbackJournal::recover(fileName).allowsOpening())
+    if (openMode != ExamineMode && !RollbackJournal::recover(fileName).allowsOpening())
         return false;
     m_targetName = fileName;
     m_openMode = openMode;
@@ -61,7 +61,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     m_file.setFileName(fileName);
 
     QIODevice::OpenMode deviceMode;
-    if (openMode == ReadMode) {
+    if (openMode == ReadMode || openMode == ExamineMode) {
         deviceMode = QIODevice::ReadOnly;
     } else if (openMode == UpdateMode) {
         deviceMode = QIODevice::ReadWrite;
@@ -206,7 +206,7 @@ bool FileOperation::isWritable() const
         qDebug("%s :file isn't opened", qPrintable(m_targetName));
         return false;
     }
-    if (m_openMode == ReadMode) {
+    if (m_openMode != UpdateMode) {
         qDebug("%s :Permission Error!", qPrintable(m_targetName));
         return false;
     }

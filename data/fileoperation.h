@@ -18,7 +18,10 @@ class FileOperation : public QObject
     Q_OBJECT
 
 public:
-    enum OpenMode { ReadMode = 0, UpdateMode = 3 };
+    // ExamineMode reads as ReadMode does, but leaves a journal beside the
+    // file as it is (the opening road settles it once the user has answered
+    // the save question).
+    enum OpenMode { ReadMode = 0, UpdateMode = 3, ExamineMode = 4 };
     // The only record layout in use: header, groups and analysis records.
     static constexpr int RecordFileType = 2;
 

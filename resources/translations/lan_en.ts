@@ -660,6 +660,14 @@ Strength (MPa)</translation>
         <source>文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。</source>
         <translation>The file %1 has other names too (hard links). Should a save be cut short, only opening the file by this name restores its content before the save; opened by another name it shows a half-saved file.</translation>
     </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>文件 %1 没有保存：要写入的文件头不是从这个文件读出的，写入会损坏这个文件。文件没有被改动。</source>
+        <translation>The file %1 was not saved: the header to be written was not read from this file, and writing it would damage the file. The file was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>FlawLabel</name>

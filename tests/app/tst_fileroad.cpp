@@ -55,6 +55,7 @@ struct HeaderChange
         request.changes = FileSaver::HeaderChanged;
         request.header = &header;
         request.order = FileSaver::SlotOrder::FileOrder;
+        request.headerSource = fileName;
     }
 };
 
@@ -77,7 +78,7 @@ private slots:
     void crackDepthIsRefused();
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
-    void unreadableFileLeavesTheDocument();
+    void unreadableFileIsRefused();
     void implausibleDepthIsRefused_data();
     void implausibleDepthIsRefused();
     void chosenFileToOpen_data();
@@ -96,6 +97,7 @@ private slots:
     void journalThatCannotBeCreatedSaysWhy();
     void otherNamesAreToldOnceBeforeSaving_data();
     void otherNamesAreToldOnceBeforeSaving();
+    void headerOfAnotherFileIsNotWritten();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -264,9 +266,12 @@ void TestFileRoad::opensIntoTheDocument()
         QCOMPARE(header->waveCount(), stored.waveCount());
         QCOMPARE(shownHeaders.count(), 0);
     };
-    FileRoad::Opened opened;
+    FileRoad road(&m_prompts);
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(path, &examined));
+    QVERIFY(road.settle(&examined));
 
-    QVERIFY(FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file, prepare}, &opened));
+    const FileRoad::Opened opened = road.load(examined, {header, &file, prepare});
 
     QVERIFY(m_prompts.boxes.isEmpty());
     QCOMPARE(prepared, QList<bool>{!analysed});
@@ -275,6 +280,7 @@ void TestFileRoad::opensIntoTheDocument()
     QCOMPARE(file.folder(), m_scratch.path());
     QCOMPARE(file.path(), path);
     QCOMPARE(file.header(), header);
+    QCOMPARE(file.headerSource(), path);
     QCOMPARE(shownHeaders.count(), 1);
     QCOMPARE(shownPoints.count(), 1);
     QCOMPARE(file.pointCount(), groups.size());
@@ -290,24 +296,18 @@ void TestFileRoad::opensIntoTheDocument()
 }
 
 // A file shorter than a header.
-void TestFileRoad::unreadableFileLeavesTheDocument()
+void TestFileRoad::unreadableFileIsRefused()
 {
-    OpenFile file(FileKind::CrossHole);
     const QString path = m_scratch.filePath(QStringLiteral("short.tmu"));
     QFile shortFile(path);
     QVERIFY(shortFile.open(QIODevice::WriteOnly) && shortFile.write("tmu") == 3);
     shortFile.close();
-    bool prepared = false;
-    FileRoad::Opened opened;
+    FileRoad::Examined examined;
 
-    QVERIFY(!FileRoad(&m_prompts).open({m_scratch.path(), path, FileHeaderPtr::create(), &file,
-                                        [&prepared](bool) { prepared = true; }},
-                                       &opened));
+    QVERIFY(!FileRoad(&m_prompts).examine(path, &examined));
 
     QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件不完整或者格式不正确！")});
-    QVERIFY(!prepared);
-    QVERIFY(file.path().isEmpty());
-    QVERIFY(file.header().isNull());
+    QVERIFY(!examined.read);
 }
 
 void TestFileRoad::implausibleDepthIsRefused_data()
@@ -358,20 +358,13 @@ void TestFileRoad::implausibleDepthIsRefused()
     QVERIFY(stored.seek(0));
     const QByteArray bytes = stored.readAll();
     stored.close();
-    OpenFile file(documentKind(kind));
-    const auto header = FileHeaderPtr::create();
-    bool prepared = false;
-    FileRoad::Opened opened;
+    FileRoad::Examined examined;
 
-    const bool open = FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file,
-                                                 [&prepared](bool) { prepared = true; }},
-                                                &opened);
+    const bool open = FileRoad(&m_prompts).examine(path, &examined);
 
     QCOMPARE(open, shown.isEmpty());
-    QCOMPARE(prepared, open);
+    QCOMPARE(examined.read, open);
     QCOMPARE(m_prompts.boxes, shown.isEmpty() ? QStringList() : QStringList{QStringLiteral("提示|") + shown});
-    QCOMPARE(file.path().isEmpty(), !open);
-    QCOMPARE(header->waveCount(), open ? points : 0);
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), bytes);
@@ -453,6 +446,7 @@ void TestFileRoad::failedSaveSaysSo()
     request.fileName = path;
     request.changes = FileSaver::HeaderChanged;
     request.header = &header;
+    request.headerSource = path;
 
     QCOMPARE(FileRoad(&m_prompts).save(request), FileSaver::Outcome::Failed);
 
@@ -477,6 +471,7 @@ void TestFileRoad::saveRequestIsWhatTheFileHolds()
     file.setPath(QStringLiteral("/piles/p1.tmu"));
     const auto header = FileHeaderPtr::create();
     file.setHeader(header);
+    file.claimHeader(FileStamp());
     const QList<WaveGroupPtr> groups{WaveGroupPtr::create(), WaveGroupPtr::create()};
     const QList<WaveAnalyzeInfoPtr> points{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
     file.setGroups(groups);
@@ -491,6 +486,7 @@ void TestFileRoad::saveRequestIsWhatTheFileHolds()
     QCOMPARE(request.groups, groups);
     QCOMPARE(request.points, points);
     QCOMPARE(int(request.order), order);
+    QCOMPARE(request.headerSource, QStringLiteral("/piles/p1.tmu"));
 }
 
 void TestFileRoad::saveAsProposesRawDataName()
@@ -749,6 +745,36 @@ void TestFileRoad::otherNamesAreToldOnceBeforeSaving()
                                  .arg(fileName)};
     QCOMPARE(m_prompts.boxes, told ? notice : QStringList());
     QCOMPARE(boxesAtFirstWrite, (QList<int>{told ? 1 : 0, told ? 1 : 0}));
+}
+
+// The cross-hole and single-hole documents share one header object. Once the
+// single-hole file is read into it, the cross-hole document's save writes
+// nothing to its file and says so; the single-hole document saves its own.
+void TestFileRoad::headerOfAnotherFileIsNotWritten()
+{
+    const QString crossHole = generate(QStringLiteral("first-read.tmu"), GeneratorOptions::CrossHole, false, true);
+    const QString singleHole = generate(QStringLiteral("read-next.tmu"), GeneratorOptions::SingleHole, false, true);
+    const QByteArray before = JournalFixture::contents(crossHole);
+    const auto header = FileHeaderPtr::create();
+    OpenFile crossHoleFile(FileKind::CrossHole);
+    OpenFile singleHoleFile(FileKind::SingleHole);
+    FileRoad road(&m_prompts);
+    for (OpenFile *file : {&crossHoleFile, &singleHoleFile}) {
+        FileRoad::Examined examined;
+        QVERIFY(road.examine(file == &crossHoleFile ? crossHole : singleHole, &examined));
+        QVERIFY(road.settle(&examined));
+        road.load(examined, {header, file, [](bool) {}});
+    }
+    crossHoleFile.markHeaderChanged();
+
+    QCOMPARE(road.save(FileRoad::saveRequestOf(crossHoleFile)), FileSaver::Outcome::Failed);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|文件 %1 没有保存：要写入的文件头不是从这个文件读出的，"
+                                                         "写入会损坏这个文件。文件没有被改动。")
+                                              .arg(crossHole)});
+    QCOMPARE(JournalFixture::contents(crossHole), before);
+    singleHoleFile.markHeaderChanged();
+    QCOMPARE(road.save(FileRoad::saveRequestOf(singleHoleFile)), FileSaver::Outcome::UpdatedInPlace);
 }
 
 QTEST_MAIN(TestFileRoad)
