@@ -83,6 +83,10 @@ public:
         // The file the header was read from, or first saved to: nothing is
         // written to another one.
         QString headerSource;
+        // How the disk held the file when it was read or last saved; a file
+        // written since by another program is overwritten only when the
+        // user chooses so. Not found: not asked.
+        FileStamp diskStamp;
     };
 
     explicit FileRoad(UserPrompts *prompts);
@@ -117,11 +121,12 @@ public:
     bool isLoadable(const QString &fileName, const Classification &file);
     void showFileProblem(const QString &problem);
 
-    // Failed after a box; the caller keeps its change marks then. A header
-    // read from another file than the one saved is never written. Before the
-    // first save in place of a file with other names (hard links) in this
-    // run, a box says that only an opening by this name repairs a save cut
-    // short.
+    // Failed when nothing was saved: after a box, or when the user kept a
+    // file that another program changed since it was read; the caller keeps
+    // its change marks then. A header read from another file than the one
+    // saved is never written. A file that is gone is written whole again, and
+    // a box says so. Before the first save of a file with other names (hard
+    // links) in this run, a box says how the save leaves them.
     FileSaver::Outcome save(const SaveRequest &request);
     // What the open file holds: its path, change marks, header and lists.
     static SaveRequest saveRequestOf(const OpenFile &file);
@@ -141,9 +146,12 @@ private:
     bool read(Examined *examined);
     // A box names the first point whose depth no hole has; true then.
     bool refuseImplausibleDepth(const StoredRecords &stored);
-    // Says, before the first save in place of fileName, that its file has
-    // other names too.
-    void tellAboutOtherNames(const QString &fileName);
+    // True when the file on disk is still as it was read or last saved, or
+    // the user chose to overwrite what another program wrote to it.
+    bool mayOverwrite(const SaveRequest &request);
+    // Says, before the first save of fileName that leaves its other names
+    // so, that its file has other names too.
+    void tellAboutOtherNames(const QString &fileName, FileSaver::LinkedSave save);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
     // refusals that have one; *destination receives the name chosen, *error
     // the cause of a failure where one is known.
@@ -151,7 +159,7 @@ private:
 
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;
-    QSet<QString> m_toldOtherNames;
+    QSet<QString> m_toldOtherNames; // the boxes shown
 };
 
 #endif // FILEROAD_H

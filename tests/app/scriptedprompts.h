@@ -9,14 +9,16 @@
 #include <functional>
 
 // The window's prompts answered by the test: the shared questions as
-// AnsweringPrompts does, and save answers taken in order from saveAnswers;
-// each save question is kept among the boxes. A question with no answer left
-// is cancelled. whileAsked, where set, runs while a save question is open, as
-// another program would.
+// AnsweringPrompts does, save answers taken in order from saveAnswers and
+// overwrite answers from overwriteAnswers; each question is kept among the
+// boxes. A save question with no answer left is cancelled, an overwrite
+// question keeps the file. whileAsked, where set, runs while a save question
+// is open, as another program would.
 class ScriptedPrompts : public UserPrompts, public AnsweringPrompts
 {
 public:
     QList<SaveAnswer> saveAnswers;
+    QList<bool> overwriteAnswers;
     std::function<void()> whileAsked;
 
     SaveAnswer saveQuestion(const QString &title, const QString &text) override
@@ -27,6 +29,11 @@ public:
         return saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.takeFirst();
     }
 
+    bool overwriteQuestion(const QString &title, const QString &text) override
+    {
+        keep(title, text, QString());
+        return !overwriteAnswers.isEmpty() && overwriteAnswers.takeFirst();
+    }
 };
 
 #endif // SCRIPTEDPROMPTS_H

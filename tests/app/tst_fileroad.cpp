@@ -97,6 +97,7 @@ private slots:
     void journalThatCannotBeCreatedSaysWhy();
     void otherNamesAreToldOnceBeforeSaving_data();
     void otherNamesAreToldOnceBeforeSaving();
+    void otherNamesAreToldBeforeAWholeRewrite();
     void headerOfAnotherFileIsNotWritten();
 
 private:
@@ -745,6 +746,32 @@ void TestFileRoad::otherNamesAreToldOnceBeforeSaving()
                                  .arg(fileName)};
     QCOMPARE(m_prompts.boxes, told ? notice : QStringList());
     QCOMPARE(boxesAtFirstWrite, (QList<int>{told ? 1 : 0, told ? 1 : 0}));
+}
+
+// The first save of a raw file writes a new file under this name: the other
+// name keeps the raw data, and the user hears it before the save.
+void TestFileRoad::otherNamesAreToldBeforeAWholeRewrite()
+{
+    const QString folder = m_scratch.filePath(QStringLiteral("rewritten-names"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    const QString otherName = folder + QStringLiteral("/copy.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("rewritten.tmu"), GeneratorOptions::CrossHole), fileName));
+    QCOMPARE(::link(QFile::encodeName(fileName).constData(), QFile::encodeName(otherName).constData()), 0);
+    const QByteArray raw = JournalFixture::contents(fileName);
+    HeaderChange change(fileName);
+    change.header.overwriteVersion(change.header.version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    for (int i = 0; i < change.request.groups.size(); ++i)
+        change.request.points.append(WaveAnalyzeInfoPtr::create());
+    FileRoad road(&m_prompts);
+
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::Rewritten);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1 还有别的名称（硬链接）。这次保存要整个重写文件："
+                                                         "保存后只有这个名称指向保存的内容，别的名称仍是原来的数据。")
+                                              .arg(fileName)});
+    QCOMPARE(JournalFixture::contents(otherName), raw);
+    QVERIFY(FileCheck::readHead(fileName).header.version().contains(QLatin1String("ANA")));
 }
 
 // The cross-hole and single-hole documents share one header object. Once the
