@@ -157,6 +157,7 @@ bool FileRoad::examine(const QString &fileName, Examined *examined)
 {
     *examined = Examined();
     examined->fileName = fileName;
+    examined->savesBefore = m_saves;
     examined->file = classify(fileName);
     RollbackJournal::Recovery journal = Recovery::NoJournal;
     if (!isLoadable(fileName, examined->file) || refuseUnfinishedSave(fileName, &journal)
@@ -171,7 +172,10 @@ bool FileRoad::settle(Examined *examined)
 {
     if (!settleUnfinishedSave(examined->fileName))
         return false;
-    if (examined->read && FileStamp::of(examined->fileName) == examined->stamp)
+    // A file saved on the same second of a file system that keeps whole
+    // seconds would keep its stamp.
+    const bool saved = examined->savesBefore != m_saves;
+    if (examined->read && !saved && FileStamp::of(examined->fileName) == examined->stamp)
         return true;
     const QString fileName = examined->fileName;
     qDebug("文件在检查之后有了变化，重新检查 ... %s", qPrintable(fileName));
@@ -292,6 +296,7 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     const bool strength = request.order == FileSaver::SlotOrder::FileOrder;
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
+    ++m_saves;
     if (request.headerSource != request.fileName) {
         qDebug("文件头不是从此文件读出的，不保存 source, fileName ... %s, %s", qPrintable(request.headerSource),
                qPrintable(request.fileName));

@@ -50,6 +50,8 @@ public:
         bool raw = false;
         StoredRecords stored;
         FileStamp stamp;
+        // The saves of the road until then.
+        int savesBefore = 0;
     };
 
     // Where an opened file goes: its document, and the header object the
@@ -102,9 +104,10 @@ public:
     // unfinished in a way that forbids opening it, it is no crack-depth
     // file, its records can be read and their depths are plausible);
     // settle() then settles what an unfinished save left beside it and
-    // reads it again where it may have changed since; load() hands what was
-    // read to the document and cannot fail. examine() and settle() return
-    // false after a box that says why the file is refused.
+    // reads it again where it may have changed since (another program wrote
+    // it, or the question saved it); load() hands what was read to the
+    // document and cannot fail. examine() and settle() return false after a
+    // box that says why the file is refused.
     bool examine(const QString &fileName, Examined *examined);
     bool settle(Examined *examined);
     Opened load(const Examined &examined, const OpenRequest &request);
@@ -160,6 +163,7 @@ private:
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;
     QSet<QString> m_toldOtherNames; // the boxes shown
+    int m_saves = 0;
 };
 
 #endif // FILEROAD_H

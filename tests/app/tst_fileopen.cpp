@@ -584,6 +584,14 @@ void TestFileOpen::sameFileAsksBeforeReloading()
     m_hvrPage->openFile(path);
     QVERIFY(!lastBoxText().isEmpty());
     QCOMPARE(m_hvrPage->isModified(), 0);
+
+    // 是 saves the change, and the file is read again as saved.
+    (*m_hvrPage->fileHeader())->setPileNum(QStringLiteral("P-2"));
+    m_window->onPileNumChanged();
+    m_prompts->saveAnswers << UserPrompts::SaveAnswer::Save;
+    m_hvrPage->openFile(path);
+    QCOMPARE(m_hvrPage->isModified(), 0);
+    QCOMPARE((*m_hvrPage->fileHeader())->pileNum(), QStringLiteral("P-2"));
 }
 
 // A file chosen in the list has a journal beside it that is not its own. It
