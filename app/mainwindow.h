@@ -308,8 +308,9 @@ private:
     DataPageWidget *activePage() const;
 
     // Files
-    void openNamedFile(const QString &fileName);
-    void showOpenedFile(const FileRoad::Examined &file);
+    // listedOn: the page in whose file list the file was chosen, if any.
+    void openNamedFile(const QString &fileName, const DataPageWidget *listedOn = nullptr);
+    void showOpenedFile(const FileRoad::Examined &file, const DataPageWidget *listedOn);
     void closeOtherFiles(DataPageWidget *shown);
     void enterFileKind(int mode);
     void keepOpenFileMarked(DataPageWidget *page, const QString &chosen);

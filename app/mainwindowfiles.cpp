@@ -65,23 +65,25 @@ void MainWindow::on_actionFileOpen_triggered()
 // the question about the changes of the file open now, then what changes the
 // disk (an unfinished save of the chosen file is settled); only a file that
 // passed them all is shown, as its own kind, in one step that cannot fail.
-void MainWindow::openNamedFile(const QString &fileName)
+void MainWindow::openNamedFile(const QString &fileName, const DataPageWidget *listedOn)
 {
     FileRoad::Examined file;
     if (m_fileRoad->examine(fileName, &file) && maybeSave() && m_fileRoad->settle(&file))
-        showOpenedFile(file);
+        showOpenedFile(file, listedOn);
 }
 
 // The file's own version text decides the mode, the title and the page; the
-// page's file list shows the file, which is read from here.
-void MainWindow::showOpenedFile(const FileRoad::Examined &file)
+// page's file list shows the file (unless it was chosen there), which is read
+// from here.
+void MainWindow::showOpenedFile(const FileRoad::Examined &file, const DataPageWidget *listedOn)
 {
     const DataMode mode = dataModeOf(file.file.kind);
     enterFileKind(mode);
     closeOtherFiles(activePage());
     if (mode == SingleHoleMode)
         isHvrStorage = file.file.newerStorage;
-    activePage()->showFileInList(file.fileName);
+    if (activePage() != listedOn)
+        activePage()->showFileInList(file.fileName);
     if (mode == StrengthMode)
         loadStrengthFile(file);
     else
@@ -130,7 +132,7 @@ void MainWindow::onSelectedFile(QString strDir, QString strFileName)
 {
     qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
     DataPageWidget *page = activePage();
-    openNamedFile(strFileName);
+    openNamedFile(strFileName, page);
     keepOpenFileMarked(page, strFileName);
 }
 
@@ -213,7 +215,7 @@ void MainWindow::markAnalysed()
 void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
 {
     qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
-    openNamedFile(strFileName);
+    openNamedFile(strFileName, m_pCqWaveDataWidget);
     keepOpenFileMarked(m_pCqWaveDataWidget, strFileName);
 }
 
