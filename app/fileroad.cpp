@@ -194,6 +194,11 @@ bool FileRoad::read(Examined *examined)
     examined->raw = reader.isOriginalFile();
     examined->stored = readStoredRecords(&reader);
     reader.closeFile();
+    if (!examined->stored.whole) {
+        showFileProblem(WriteFailure::withReason(tr("文件 %1 读取失败，文件未打开！").arg(examined->fileName),
+                                                 reader.errorString()));
+        return false;
+    }
     if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
         return false;
     examined->read = true;

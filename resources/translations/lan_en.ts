@@ -585,6 +585,10 @@ Strength (MPa)</translation>
         <translation>%1: the file was not opened!</translation>
     </message>
     <message>
+        <source>文件 %1 读取失败，文件未打开！</source>
+        <translation>The file %1 could not be read: the file was not opened!</translation>
+    </message>
+    <message>
         <source>目标文件就是源文件</source>
         <translation>the target file is the source file itself</translation>
     </message>
