@@ -22,3 +22,15 @@ UserPrompts::SaveAnswer DialogPrompts::saveQuestion(const QString &title, const 
         return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
 }
+
+bool DialogPrompts::overwriteQuestion(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const QPushButton *overwrite = box.addButton(tr("覆盖"), QMessageBox::AcceptRole);
+    QPushButton *keep = box.addButton(tr("保留"), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == overwrite;
+}

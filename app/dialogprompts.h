@@ -15,6 +15,7 @@ public:
     explicit DialogPrompts(QWidget *parent);
 
     SaveAnswer saveQuestion(const QString &title, const QString &text) override;
+    bool overwriteQuestion(const QString &title, const QString &text) override;
 };
 
 #endif // DIALOGPROMPTS_H

@@ -110,10 +110,17 @@ QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Repor
     return QString();
 }
 
-// A journal that did not fit or could not be created names its own cause.
+// A journal that did not fit or could not be created names its own cause, and
+// so does a folder that is gone.
 QString saveFailureText(const QString &fileName, const FileSaver &saver)
 {
     const QString failed = FileRoad::tr("文件 %1保存失败!").arg(fileName);
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return failed + QLatin1Char('\n')
+               + FileRoad::tr("文件所在的文件夹 %1 已不存在。窗口中的数据都还在；文件夹回来后（例如重新接上存储设备），"
+                              "可以再次保存。")
+                     .arg(QDir::toNativeSeparators(folder));
     const qint64 needed = saver.journalSpaceNeeded();
     if (needed > 0)
         return failed + QLatin1Char('\n')
@@ -146,6 +153,58 @@ QString FileRoad::chooseFileToOpen()
     return fileName;
 }
 
+bool FileRoad::examine(const QString &fileName, Examined *examined)
+{
+    *examined = Examined();
+    examined->fileName = fileName;
+    examined->savesBefore = m_saves;
+    examined->file = classify(fileName);
+    RollbackJournal::Recovery journal = Recovery::NoJournal;
+    if (!isLoadable(fileName, examined->file) || refuseUnfinishedSave(fileName, &journal)
+        || refuseCrackDepth(examined->file))
+        return false;
+    // A file that a save cut short left part-way is read once it holds its
+    // old bytes again.
+    return journal == Recovery::Recovered || read(examined);
+}
+
+bool FileRoad::settle(Examined *examined)
+{
+    if (!settleUnfinishedSave(examined->fileName))
+        return false;
+    // A file saved on the same second of a file system that keeps whole
+    // seconds would keep its stamp.
+    const bool saved = examined->savesBefore != m_saves;
+    if (examined->read && !saved && FileStamp::of(examined->fileName) == examined->stamp)
+        return true;
+    const QString fileName = examined->fileName;
+    qDebug("文件在检查之后有了变化，重新检查 ... %s", qPrintable(fileName));
+    return examine(fileName, examined) && examined->read;
+}
+
+bool FileRoad::read(Examined *examined)
+{
+    examined->stamp = FileStamp::of(examined->fileName);
+    FileOperation reader;
+    if (!reader.openFile(examined->fileName, FileOperation::ExamineMode, FileOperation::RecordFileType, nullptr)) {
+        showFileProblem(tr("文件不完整或者格式不正确！"));
+        return false;
+    }
+    examined->header = reader.loadedHeader();
+    examined->raw = reader.isOriginalFile();
+    examined->stored = readStoredRecords(&reader);
+    reader.closeFile();
+    if (!examined->stored.whole) {
+        showFileProblem(WriteFailure::withReason(tr("文件 %1 读取失败，文件未打开！").arg(examined->fileName),
+                                                 reader.errorString()));
+        return false;
+    }
+    if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
+        return false;
+    examined->read = true;
+    return true;
+}
+
 bool FileRoad::settleUnfinishedSave(const QString &fileName)
 {
     const RollbackJournal::Report report = RollbackJournal::recover(fileName);
@@ -153,6 +212,16 @@ bool FileRoad::settleUnfinishedSave(const QString &fileName)
     if (!text.isEmpty())
         showFileProblem(text);
     return report.allowsOpening();
+}
+
+bool FileRoad::refuseUnfinishedSave(const QString &fileName, RollbackJournal::Recovery *outcome)
+{
+    const RollbackJournal::Report report = RollbackJournal::inspect(fileName);
+    *outcome = report.outcome;
+    if (report.allowsOpening())
+        return false;
+    showFileProblem(unfinishedSaveText(fileName, report));
+    return true;
 }
 
 FileRoad::Classification FileRoad::classify(const QString &fileName)
@@ -191,38 +260,29 @@ void FileRoad::showFileProblem(const QString &problem)
     m_prompts->warning(tr("提示"), problem, tr("确定"));
 }
 
-bool FileRoad::open(const OpenRequest &request, Opened *opened)
+FileRoad::Opened FileRoad::load(const Examined &examined, const OpenRequest &request)
 {
-    FileOperation reader;
-    if (!reader.openFile(request.fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr)) {
-        showFileProblem(tr("文件不完整或者格式不正确！"));
-        return false;
-    }
     OpenFile *file = request.file;
-    const FileHeader loaded = reader.loadedHeader();
-    const bool raw = reader.isOriginalFile();
-    const StoredRecords stored = readStoredRecords(&reader);
-    reader.closeFile();
-    if (file->kind() != FileKind::Strength && refuseImplausibleDepth(stored))
-        return false;
-
-    file->setFolder(request.folder);
-    file->setPath(request.fileName);
+    file->setFolder(QFileInfo(examined.fileName).absolutePath());
+    file->setPath(examined.fileName);
     FileHeader &header = *request.header;
-    header = loaded;
-    opened->raw = raw;
-    request.prepareHeader(raw);
+    header = examined.header;
+    Opened opened;
+    opened.raw = examined.raw;
+    request.prepareHeader(examined.raw);
     file->setHeader(request.header);
+    file->claimHeader(examined.stamp);
 
     const bool singleHole = file->kind() == FileKind::SingleHole;
     const LoadedRecords records =
         file->kind() == FileKind::Strength
-            ? strengthRecords(stored, header)
-            : pointRecords(stored, header, singleHole, singleHole && VersionText::isNewerStorage(header.version()));
+            ? strengthRecords(examined.stored, header)
+            : pointRecords(examined.stored, header, singleHole,
+                           singleHole && VersionText::isNewerStorage(header.version()));
     file->setGroups(records.groups);
     file->setPoints(records.points);
-    opened->largestSampleCount = records.largestSampleCount;
-    return true;
+    opened.largestSampleCount = records.largestSampleCount;
+    return opened;
 }
 
 // Strength regions are not placed by depth.
@@ -241,30 +301,65 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     const bool strength = request.order == FileSaver::SlotOrder::FileOrder;
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
+    ++m_saves;
+    if (request.headerSource != request.fileName) {
+        qDebug("文件头不是从此文件读出的，不保存 source, fileName ... %s, %s", qPrintable(request.headerSource),
+               qPrintable(request.fileName));
+        m_prompts->warning(tr("警告"),
+                           tr("文件 %1 没有保存：要写入的文件头不是从这个文件读出的，写入会损坏这个文件。"
+                              "文件没有被改动。")
+                               .arg(request.fileName),
+                           QString());
+        return FileSaver::Outcome::Failed;
+    }
+    if (!mayOverwrite(request))
+        return FileSaver::Outcome::Failed;
     FileSaver saver(request.fileName, request.order);
-    saver.setLinkedFileNotice([this, &request] { tellAboutOtherNames(request.fileName); });
+    saver.setLinkedFileNotice([this, &request](FileSaver::LinkedSave how) { tellAboutOtherNames(request.fileName, how); });
     if (m_saverSetup)
         m_saverSetup(&saver);
     const FileSaver::Outcome outcome = saver.save(request.changes, request.header, request.groups, request.points);
     if (outcome == FileSaver::Outcome::Failed) {
         qDebug("保存失败 ... %s", qPrintable(request.fileName));
         m_prompts->warning(tr("提示"), saveFailureText(request.fileName, saver), QString());
+    } else if (outcome == FileSaver::Outcome::Recreated) {
+        m_prompts->information(tr("提示"),
+                               tr("文件 %1 已被删除或移走，已在原处重新写入了完整的文件。").arg(request.fileName));
     } else if (strength && outcome == FileSaver::Outcome::Rewritten) {
         qDebug("测区个数或者版本改变全部文件重写!");
     }
     return outcome;
 }
 
-// Once a run for each name: the user knows it from then on.
-void FileRoad::tellAboutOtherNames(const QString &fileName)
+bool FileRoad::mayOverwrite(const SaveRequest &request)
 {
-    if (m_toldOtherNames.contains(fileName))
+    const FileStamp now = FileStamp::of(request.fileName);
+    if (!request.diskStamp.isFound() || !now.isFound() || now == request.diskStamp)
+        return true;
+    qDebug("文件在读入之后被改动过 ... %s", qPrintable(request.fileName));
+    return m_prompts->overwriteQuestion(tr("警告"),
+                                        tr("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                                           "覆盖：用窗口中的内容替换磁盘上的文件。\n"
+                                           "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
+                                            .arg(request.fileName));
+}
+
+// Once a run for each name and kind of save: the user knows it from then on.
+void FileRoad::tellAboutOtherNames(const QString &fileName, FileSaver::LinkedSave save)
+{
+    const QString text =
+        save == FileSaver::LinkedSave::InPlace
+            ? tr("文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
+                 "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
+                  .arg(fileName)
+            : tr("文件 %1 还有别的名称（硬链接）。这次保存要整个重写文件：保存后只有这个名称指向保存的内容，"
+                 "别的名称仍是原来的数据。")
+                  .arg(fileName);
+    if (m_toldOtherNames.contains(text))
         return;
-    m_toldOtherNames.insert(fileName);
-    qDebug("文件有多个名称（硬链接），保存中断后只能用此名称打开来恢复 ... %s", qPrintable(fileName));
-    m_prompts->information(tr("提示"), tr("文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，"
-                                        "才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。")
-                                         .arg(fileName));
+    m_toldOtherNames.insert(text);
+    qDebug("文件有多个名称（硬链接） ... %s", qPrintable(fileName));
+    m_prompts->information(tr("提示"), text);
 }
 
 static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged
@@ -274,8 +369,8 @@ static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged
 
 FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
 {
-    return SaveRequest{file.path(), file.isModified(), file.header().data(), file.groups(), file.points(),
-                       file.recordOrder()};
+    return SaveRequest{file.path(),   file.isModified(),   file.header().data(),  file.groups(),
+                       file.points(), file.recordOrder(), file.headerSource(), file.diskStamp()};
 }
 
 void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)

@@ -5,6 +5,9 @@
 #include "fileheader.h"
 #include "filekind.h"
 #include "filesaver.h"
+#include "filestamp.h"
+#include "loadedrecords.h"
+#include "rollbackjournal.h"
 #include "wavegroup.h"
 #include "waveanalyzeinfo.h"
 
@@ -17,7 +20,6 @@
 
 class OpenFile;
 class UserPrompts;
-struct StoredRecords;
 
 // The file road of the main window below its pages: choosing and checking a
 // file to open, reading it into its document, saving the open file, the
@@ -36,12 +38,26 @@ public:
         bool newerStorage = false;
     };
 
+    // A file to be opened, as the checks that change nothing found it.
+    struct Examined
+    {
+        QString fileName;
+        Classification file;
+        // False while a save cut short must be undone before the file is read.
+        bool read = false;
+        // What was read, and how the disk held the file before.
+        FileHeader header;
+        bool raw = false;
+        StoredRecords stored;
+        FileStamp stamp;
+        // The saves of the road until then.
+        int savesBefore = 0;
+    };
+
     // Where an opened file goes: its document, and the header object the
     // document and the dialogs share, which takes the file's header in place.
     struct OpenRequest
     {
-        QString folder;
-        QString fileName;
         FileHeaderPtr header;
         OpenFile *file = nullptr;
         // Runs on the header just read (raw or analysed file), before the
@@ -66,6 +82,13 @@ public:
         QList<WaveGroupPtr> groups;
         QList<WaveAnalyzeInfoPtr> points;
         FileSaver::SlotOrder order = FileSaver::SlotOrder::ReverseFileOrder;
+        // The file the header was read from, or first saved to: nothing is
+        // written to another one.
+        QString headerSource;
+        // How the disk held the file when it was read or last saved; a file
+        // written since by another program is overwritten only when the
+        // user chooses so. Not found: not asked.
+        FileStamp diskStamp;
     };
 
     explicit FileRoad(UserPrompts *prompts);
@@ -73,10 +96,25 @@ public:
     // The chosen existing file, its folder remembered for the next choice;
     // empty when none was chosen.
     QString chooseFileToOpen();
-    // Settles what an unfinished save in place left beside the file before it
-    // is classified and read (rollbackjournal.h), and says in one box what the
-    // user must know of it. False, after the box, when the file must not be
-    // opened now.
+    // Opening a file takes three steps, so that a refused file changes
+    // nothing and the disk changes only once the user has answered whether
+    // to save the file open now, which comes between the first two:
+    // examine() runs every check that can refuse the file and changes
+    // nothing (the file exists, its container is sound, no save of it is
+    // unfinished in a way that forbids opening it, it is no crack-depth
+    // file, its records can be read and their depths are plausible);
+    // settle() then settles what an unfinished save left beside it and
+    // reads it again where it may have changed since (another program wrote
+    // it, or the question saved it); load() hands what was read to the
+    // document and cannot fail. examine() and settle() return false after a
+    // box that says why the file is refused.
+    bool examine(const QString &fileName, Examined *examined);
+    bool settle(Examined *examined);
+    Opened load(const Examined &examined, const OpenRequest &request);
+
+    // Settles what an unfinished save in place left beside the file
+    // (rollbackjournal.h), and says in one box what the user must know of it.
+    // False, after the box, when the file must not be opened now.
     bool settleUnfinishedSave(const QString &fileName);
     static Classification classify(const QString &fileName);
     // A crack-depth file is not analysed here: a box says so and true is returned.
@@ -85,18 +123,13 @@ public:
     // what else it is.
     bool isLoadable(const QString &fileName, const Classification &file);
     void showFileProblem(const QString &problem);
-    // Reads the file into its document: folder and path, header, then the
-    // records in the document's order (strength regions in file order, other
-    // points in reverse file order; single-hole points by the storage of the
-    // file's version). False after a box when the file cannot be read or a
-    // point's depth is implausible (depthrules.h); the document is then as
-    // it was.
-    bool open(const OpenRequest &request, Opened *opened);
 
-    // Failed after a box; the caller keeps its change marks then. Before the
-    // first save in place of a file with other names (hard links) in this
-    // run, a box says that only an opening by this name repairs a save cut
-    // short.
+    // Failed when nothing was saved: after a box, or when the user kept a
+    // file that another program changed since it was read; the caller keeps
+    // its change marks then. A header read from another file than the one
+    // saved is never written. A file that is gone is written whole again, and
+    // a box says so. Before the first save of a file with other names (hard
+    // links) in this run, a box says how the save leaves them.
     FileSaver::Outcome save(const SaveRequest &request);
     // What the open file holds: its path, change marks, header and lists.
     static SaveRequest saveRequestOf(const OpenFile &file);
@@ -109,11 +142,19 @@ public:
     void saveAs(const QString &srcFileName);
 
 private:
-    // Says, before the first save in place of fileName, that its file has
-    // other names too.
-    void tellAboutOtherNames(const QString &fileName);
+    // A save cut short that another program still makes, or that cannot be
+    // undone, forbids opening the file: a box says so and true is returned.
+    bool refuseUnfinishedSave(const QString &fileName, RollbackJournal::Recovery *outcome);
+    // Reads the header and records (the file is not yet loaded anywhere).
+    bool read(Examined *examined);
     // A box names the first point whose depth no hole has; true then.
     bool refuseImplausibleDepth(const StoredRecords &stored);
+    // True when the file on disk is still as it was read or last saved, or
+    // the user chose to overwrite what another program wrote to it.
+    bool mayOverwrite(const SaveRequest &request);
+    // Says, before the first save of fileName that leaves its other names
+    // so, that its file has other names too.
+    void tellAboutOtherNames(const QString &fileName, FileSaver::LinkedSave save);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
     // refusals that have one; *destination receives the name chosen, *error
     // the cause of a failure where one is known.
@@ -121,7 +162,8 @@ private:
 
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;
-    QSet<QString> m_toldOtherNames;
+    QSet<QString> m_toldOtherNames; // the boxes shown
+    int m_saves = 0;
 };
 
 #endif // FILEROAD_H

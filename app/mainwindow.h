@@ -308,16 +308,17 @@ private:
     DataPageWidget *activePage() const;
 
     // Files
-    void openNamedFile(const QString &fileName);
-    void openClassifiedFile(const QString &fileName, const FileRoad::Classification &file);
+    // listedOn: the page in whose file list the file was chosen, if any.
+    void openNamedFile(const QString &fileName, const DataPageWidget *listedOn = nullptr);
+    void showOpenedFile(const FileRoad::Examined &file, const DataPageWidget *listedOn);
+    void closeOtherFiles(DataPageWidget *shown);
     void enterFileKind(int mode);
-    bool isListedFileForPage(const QString &fileName, int pageMode);
     void keepOpenFileMarked(DataPageWidget *page, const QString &chosen);
-    void loadPointFile(const QString &strDir, const QString &strFileName);
+    void loadPointFile(const FileRoad::Examined &file);
     void beginPointFile(DataPageWidget *page, const QString &strFileName, bool raw);
     void applyPointFileDefaults(bool raw);
     void handOverPoints(const FileRoad::Opened &opened);
-    void loadStrengthFile(const QString &strDir, const QString &strFileName);
+    void loadStrengthFile(const FileRoad::Examined &file);
     void beginStrengthFile(bool raw);
     void handOverRegions(const FileRoad::Opened &opened);
     void resetViewLevels(int largestSampleCount);

@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QUndoStack>
 
 
@@ -54,36 +53,49 @@ void MainWindow::on_actionFileOpen_triggered()
         openNamedFile(fileName);
 }
 
-// An unfinished save of the file is settled before its header is read.
-void MainWindow::openNamedFile(const QString &fileName)
+// Every road that opens a file ends here: File > Open, the start-up file and
+// the file lists of the pages, which offer every .tmu file of a folder. What
+// can refuse the file without changing anything is decided first, then comes
+// the question about the changes of the file open now, then what changes the
+// disk (an unfinished save of the chosen file is settled); only a file that
+// passed them all is shown, as its own kind, in one step that cannot fail.
+void MainWindow::openNamedFile(const QString &fileName, const DataPageWidget *listedOn)
 {
-    if (m_fileRoad->settleUnfinishedSave(fileName))
-        openClassifiedFile(fileName, FileRoad::classify(fileName));
+    FileRoad::Examined file;
+    if (m_fileRoad->examine(fileName, &file) && maybeSave() && m_fileRoad->settle(&file))
+        showOpenedFile(file, listedOn);
 }
 
-// The file's own version text decides the mode, the title and the page. The
-// question about unsaved changes comes before anything switches, while the
-// flags still name the page that holds the changes. The page's file list
-// shows the file, which is read from here.
-void MainWindow::openClassifiedFile(const QString &fileName, const FileRoad::Classification &file)
+// The file's own version text decides the mode, the title and the page; the
+// page's file list shows the file (unless it was chosen there), which is read
+// from here.
+void MainWindow::showOpenedFile(const FileRoad::Examined &file, const DataPageWidget *listedOn)
 {
-    if (m_fileRoad->refuseCrackDepth(file) || !maybeSave())
-        return;
-
-    const DataMode mode = dataModeOf(file.kind);
-    if (mode == SingleHoleMode)
-        isHvrStorage = file.newerStorage;
+    const DataMode mode = dataModeOf(file.file.kind);
     enterFileKind(mode);
-    activePage()->showFileInList(fileName);
-    if (m_fileRoad->isLoadable(fileName, file)) {
-        const QString folder = QFileInfo(fileName).absolutePath();
-        if (mode == StrengthMode)
-            loadStrengthFile(folder, fileName);
-        else
-            loadPointFile(folder, fileName);
-    }
-    keepOpenFileMarked(activePage(), fileName);
+    closeOtherFiles(activePage());
+    if (mode == SingleHoleMode)
+        isHvrStorage = file.file.newerStorage;
+    if (activePage() != listedOn)
+        activePage()->showFileInList(file.fileName);
+    if (mode == StrengthMode)
+        loadStrengthFile(file);
+    else
+        loadPointFile(file);
     switchDataMode(mode);
+}
+
+// The window holds one file. The pages of the other kinds let go of theirs:
+// the cross-hole and single-hole files share one header object, which the
+// file opened now fills, and the header of the other kind is cleared.
+void MainWindow::closeOtherFiles(DataPageWidget *shown)
+{
+    for (DataPageWidget *page : {static_cast<DataPageWidget *>(m_pHvrWaveDataWidget),
+                                 static_cast<DataPageWidget *>(m_pDkWaveDataWidget),
+                                 static_cast<DataPageWidget *>(m_pCqWaveDataWidget)}) {
+        if (page != shown)
+            page->closeFile();
+    }
 }
 
 // A file the page did not open (the save question was cancelled, the file
@@ -110,43 +122,21 @@ void MainWindow::enterFileKind(int mode)
     setStrengthMode(mode == StrengthMode);
 }
 
-// A page's file list offers every .tmu file of a folder: a file of another
-// kind is opened as its own kind, never read into this page. True when the
-// file is to be read into the page.
-bool MainWindow::isListedFileForPage(const QString &fileName, int pageMode)
-{
-    if (!m_fileRoad->settleUnfinishedSave(fileName))
-        return false;
-    const FileRoad::Classification file = FileRoad::classify(fileName);
-    if (!m_fileRoad->isLoadable(fileName, file))
-        return false;
-    if (file.kind == FileKind::CrackDepth || dataModeOf(file.kind) != pageMode) {
-        qDebug("文件类型与当前界面不符，按文件类型打开 ... %s", qPrintable(fileName));
-        openClassifiedFile(fileName, file);
-        return false;
-    }
-    return maybeSave();
-}
-
 void MainWindow::onSelectedFile(QString strDir, QString strFileName)
 {
     qDebug("打开的目录，文件名为 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
     DataPageWidget *page = activePage();
-    if (isListedFileForPage(strFileName, isSingleHoleMode() ? SingleHoleMode : CrossHoleMode))
-        loadPointFile(strDir, strFileName);
+    openNamedFile(strFileName, page);
     keepOpenFileMarked(page, strFileName);
 }
 
-void MainWindow::loadPointFile(const QString &strDir, const QString &strFileName)
+void MainWindow::loadPointFile(const FileRoad::Examined &file)
 {
     DataPageWidget *page = activePage();
-    const FileRoad::OpenRequest request{strDir, strFileName, m_fileHeader, page->openFile(),
-                                        [this, page, &strFileName](bool raw) {
-                                            beginPointFile(page, strFileName, raw);
+    const FileRoad::OpenRequest request{m_fileHeader, page->openFile(), [this, page, &file](bool raw) {
+                                            beginPointFile(page, file.fileName, raw);
                                         }};
-    FileRoad::Opened opened;
-    if (!m_fileRoad->open(request, &opened))
-        return;
+    const FileRoad::Opened opened = m_fileRoad->load(file, request);
     m_pPrinterOperation->setOpenFile(page->openFile());
     handOverPoints(opened);
 }
@@ -219,18 +209,14 @@ void MainWindow::markAnalysed()
 void MainWindow::onSelectedStrFile(QString strDir, QString strFileName)
 {
     qDebug("测强文件打开 strDir, strFileName ... %s, %s", qPrintable(strDir), qPrintable(strFileName));
-    if (isListedFileForPage(strFileName, StrengthMode))
-        loadStrengthFile(strDir, strFileName);
+    openNamedFile(strFileName, m_pCqWaveDataWidget);
     keepOpenFileMarked(m_pCqWaveDataWidget, strFileName);
 }
 
-void MainWindow::loadStrengthFile(const QString &strDir, const QString &strFileName)
+void MainWindow::loadStrengthFile(const FileRoad::Examined &file)
 {
-    const FileRoad::OpenRequest request{strDir, strFileName, m_strFileHeader, m_strengthFile,
-                                        [this](bool raw) { beginStrengthFile(raw); }};
-    FileRoad::Opened opened;
-    if (!m_fileRoad->open(request, &opened))
-        return;
+    const FileRoad::OpenRequest request{m_strFileHeader, m_strengthFile, [this](bool raw) { beginStrengthFile(raw); }};
+    const FileRoad::Opened opened = m_fileRoad->load(file, request);
     m_pPrinterOperation->setOpenFile(m_strengthFile);
     handOverRegions(opened);
 }

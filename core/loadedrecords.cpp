@@ -82,7 +82,7 @@ int largestSampleCountOf(const QList<WaveGroupPtr> &groups)
 StoredRecords readStoredRecords(FileOperation *file)
 {
     StoredRecords stored;
-    file->readAllRecords(&stored.groups, &stored.infos);
+    stored.whole = file->readAllRecords(&stored.groups, &stored.infos);
     return stored;
 }
 

@@ -26,6 +26,8 @@ struct StoredRecords
 {
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> infos;
+    // Every record the file holds was read (FileOperation::readAllRecords).
+    bool whole = true;
 
     // The first point whose depth no hole has (depthrules.h), in its wave
     // record or in its analysis record.

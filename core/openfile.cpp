@@ -3,13 +3,31 @@
 #include "pointlists.h"
 #include "settings.h"
 
+#include <QHash>
+
 #include <algorithm>
+
+namespace {
+
+// The document whose file each claimed header object holds.
+QHash<const FileHeader *, const OpenFile *> &headerHolders()
+{
+    static QHash<const FileHeader *, const OpenFile *> holders;
+    return holders;
+}
+
+} // namespace
 
 OpenFile::OpenFile(FileKind kind, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
     , m_folder(startFolder())
 {
+}
+
+OpenFile::~OpenFile()
+{
+    releaseHeader();
 }
 
 void OpenFile::setPath(const QString &path)
@@ -23,8 +41,44 @@ void OpenFile::setPath(const QString &path)
 
 void OpenFile::setHeader(const FileHeaderPtr &header)
 {
+    if (header.data() != m_claimedHeader)
+        releaseHeader();
     changeMarks([&] { m_header = header; });
     emit headerChanged();
+}
+
+void OpenFile::claimHeader(const FileStamp &stamp)
+{
+    releaseHeader();
+    if (!m_header)
+        return;
+    m_claimedHeader = m_header.data();
+    m_claimedPath = m_path;
+    headerHolders().insert(m_claimedHeader, this);
+    m_diskStamp = stamp;
+}
+
+QString OpenFile::headerSource() const
+{
+    const bool held = m_claimedHeader && m_claimedHeader == m_header.data()
+                      && headerHolders().value(m_claimedHeader) == this && m_claimedPath == m_path;
+    return held ? m_path : QString();
+}
+
+void OpenFile::releaseHeader()
+{
+    if (m_claimedHeader && headerHolders().value(m_claimedHeader) == this)
+        headerHolders().remove(m_claimedHeader);
+    m_claimedHeader = nullptr;
+    m_claimedPath.clear();
+    m_diskStamp = FileStamp();
+}
+
+void OpenFile::close()
+{
+    releaseHeader();
+    clearRecords();
+    setPath(QString());
 }
 
 FileSaver::SlotOrder OpenFile::recordOrder() const
@@ -175,6 +229,7 @@ int OpenFile::modifiedBits() const
 
 void OpenFile::markSaved()
 {
+    m_diskStamp = FileStamp::of(m_path);
     changeMarks([this] {
         m_savedSinceLoad = true;
         m_stateRestoredSinceSave = false;

@@ -4,6 +4,7 @@
 #include "fileheader.h"
 #include "filekind.h"
 #include "filesaver.h"
+#include "filestamp.h"
 #include "heldrecords.h"
 #include "wavegroup.h"
 #include "waveanalyzeinfo.h"
@@ -18,6 +19,13 @@
 // kind decides which change byte of the header counts. The lists share their
 // records with undo states; every change of a record in place goes through
 // detachHeldRecords first.
+//
+// A header object may be shared by the documents of several kinds, which
+// read their files into it in turn. A document claims the object when it has
+// read its file into it; the claim ends when another document claims the
+// object, or this one takes another object or path, or closes. Only a header
+// the document holds its claim on may be written to its file (headerSource()).
+// Documents, and their claims, live on the GUI thread.
 class OpenFile : public QObject
 {
     Q_OBJECT
@@ -44,6 +52,7 @@ public:
     };
 
     explicit OpenFile(FileKind kind, QObject *parent = nullptr);
+    ~OpenFile() override;
 
     FileKind kind() const { return m_kind; }
     void setFolder(const QString &folder) { m_folder = folder; }
@@ -54,6 +63,17 @@ public:
 
     const FileHeaderPtr &header() const { return m_header; }
     void setHeader(const FileHeaderPtr &header);
+    // The header object now holds what was read from the file at path(),
+    // which the disk held as stamp says: the document claims it.
+    void claimHeader(const FileStamp &stamp);
+    // The file whose header the header object holds by this document's
+    // claim: path() while the claim lasts, else empty.
+    QString headerSource() const;
+    // How the disk held the file when it was read or last saved here.
+    const FileStamp &diskStamp() const { return m_diskStamp; }
+    // Forgets the file: its records, its path and the claim on its header;
+    // the header object keeps its bytes.
+    void close();
 
     // How the record lists hold the file's slots: strength regions in file
     // order, the points of the other kinds in reverse file order.
@@ -102,7 +122,7 @@ public:
     // with PointsModified when a point is marked; all three bits after a
     // state was restored since the last save; 0 without header or points.
     int isModified() const;
-    // The file on disk holds this state.
+    // The file on disk holds this state, as it is now.
     void markSaved();
     // Undo or redo put back records and statistics. Their change marks are
     // those of the time they were taken, so once the file was saved the
@@ -127,6 +147,7 @@ signals:
     void focusRequested(qint64 focus);
 
 private:
+    void releaseHeader();
     void markPoints(quint8 mark);
     int modifiedBits() const;
     bool isHeaderChanged() const;
@@ -138,6 +159,10 @@ private:
     QString m_folder;
     QString m_path;
     FileHeaderPtr m_header;
+    // The claim: the object and the path it was made for.
+    const FileHeader *m_claimedHeader = nullptr;
+    QString m_claimedPath;
+    FileStamp m_diskStamp;
     QList<WaveGroupPtr> m_groups;
     QList<WaveAnalyzeInfoPtr> m_points;
     bool m_savedSinceLoad = false;

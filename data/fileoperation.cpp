@@ -53,7 +53,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     m_error.clear();
     if (!FileCheck::isRegularFile(fileName))
         return fail(WriteFailure::notRegularFile());
-    if (!RollbackJournal::recover(fileName).allowsOpening())
+    if (openMode != ExamineMode && !RollbackJournal::recover(fileName).allowsOpening())
         return false;
     m_targetName = fileName;
     m_openMode = openMode;
@@ -61,7 +61,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
     m_file.setFileName(fileName);
 
     QIODevice::OpenMode deviceMode;
-    if (openMode == ReadMode) {
+    if (openMode == ReadMode || openMode == ExamineMode) {
         deviceMode = QIODevice::ReadOnly;
     } else if (openMode == UpdateMode) {
         deviceMode = QIODevice::ReadWrite;
@@ -78,6 +78,7 @@ bool FileOperation::openFile(const QString &fileName, int openMode, int fileType
         m_file.close();
         return false;
     }
+    m_openedSize = m_file.size();
     if (header)
         *header = m_header;
     return true;
@@ -206,7 +207,7 @@ bool FileOperation::isWritable() const
         qDebug("%s :file isn't opened", qPrintable(m_targetName));
         return false;
     }
-    if (m_openMode == ReadMode) {
+    if (m_openMode != UpdateMode) {
         qDebug("%s :Permission Error!", qPrintable(m_targetName));
         return false;
     }
@@ -233,18 +234,22 @@ bool FileOperation::readWaveAnalyzeInfo(WaveAnalyzeInfo *info)
                       TmuLayout::analysisOffset(waveCount(), getWaveAnalyzeInfoCount()));
 }
 
-void FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos)
+bool FileOperation::readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos)
 {
-    readRecordBlocks(groupPartEnd(), groups);
-    if (isOriginalFile() || m_file.pos() < TmuLayout::analysisOffset(waveCount(), 0))
-        return;
-    readRecordBlocks(TmuLayout::analysisOffset(waveCount(), getWaveAnalyzeInfoCount()), infos);
+    bool whole = readRecordBlocks(groupPartEnd(), groups);
+    if (whole && !isOriginalFile() && m_file.pos() >= TmuLayout::analysisOffset(waveCount(), 0))
+        whole = readRecordBlocks(TmuLayout::analysisOffset(waveCount(), getWaveAnalyzeInfoCount()), infos);
+    if (whole && m_file.size() != m_openedSize) {
+        qDebug("%s :读取时文件大小改变了 ... %lld, %lld", qPrintable(m_targetName), m_openedSize, m_file.size());
+        return fail(QString());
+    }
+    return whole;
 }
 
 // The records are read straight into blocks of memory that nothing fills
 // before, one read a block.
 template <typename Record>
-void FileOperation::readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records)
+bool FileOperation::readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records)
 {
     static_assert(std::is_trivially_copyable<Record>::value, "records are taken as the bytes read");
     qint64 left = m_file.isOpen() ? std::max<qint64>(0, (limit - m_file.pos()) / qint64(sizeof(Record))) : 0;
@@ -257,10 +262,13 @@ void FileOperation::readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>>
         const qint64 whole = std::max<qint64>(0, read) / qint64(sizeof(Record));
         for (Record *record = first; record != first + whole; ++record)
             records->append(blocks.share(record));
-        if (whole < count)
-            return;
+        if (whole < count) {
+            qDebug("%s :读取记录失败 ... %s", qPrintable(m_targetName), qPrintable(m_file.errorString()));
+            return fail(read < 0 ? m_file.errorString() : QString());
+        }
         left -= count;
     }
+    return true;
 }
 
 bool FileOperation::writeRecord(const char *source, qint64 size, qint64 offset)

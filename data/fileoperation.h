@@ -18,7 +18,10 @@ class FileOperation : public QObject
     Q_OBJECT
 
 public:
-    enum OpenMode { ReadMode = 0, UpdateMode = 3 };
+    // ExamineMode reads as ReadMode does, but leaves a journal beside the
+    // file as it is (the opening road settles it once the user has answered
+    // the save question).
+    enum OpenMode { ReadMode = 0, UpdateMode = 3, ExamineMode = 4 };
     // The only record layout in use: header, groups and analysis records.
     static constexpr int RecordFileType = 2;
 
@@ -67,8 +70,10 @@ public:
     // Reads every group from the current position on, then (analysed files)
     // every analysis record, appending them in file order. Nothing is filled
     // in before the read: the records are read in blocks that their shared
-    // pointers keep alive.
-    void readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos);
+    // pointers keep alive. False when a read gave fewer bytes than the file
+    // holds (a read error, or a file cut short meanwhile); the records read
+    // before are kept and errorString() says why where the system did.
+    bool readAllRecords(QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *infos);
 
     bool writeWaveGroup(const WaveGroup &group, qint64 slot);
     bool writeWaveAnalyzeInfo(const WaveAnalyzeInfo &info, qint64 slot);
@@ -91,11 +96,12 @@ private:
     bool readRecord(char *destination, qint64 size, qint64 limit);
     // Appends every whole record from the position up to limit.
     template <typename Record>
-    void readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records);
+    bool readRecordBlocks(qint64 limit, QList<QSharedPointer<Record>> *records);
     bool writeRecord(const char *source, qint64 size, qint64 offset);
     bool fail(const QString &error);
 
     QFile m_file;
+    qint64 m_openedSize = 0;
     int m_openMode;
     int m_fileType;
     FileHeader m_header;

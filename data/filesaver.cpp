@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -25,6 +26,13 @@ bool hasOtherNames(const QString &fileName)
 {
     struct stat file;
     return ::stat(QFile::encodeName(fileName).constData(), &file) == 0 && file.st_nlink > 1;
+}
+
+// Nothing has the name any more; a dangling symbolic link still has it.
+bool isGone(const QString &fileName)
+{
+    struct stat file;
+    return ::lstat(QFile::encodeName(fileName).constData(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 template <typename Record>
@@ -47,6 +55,10 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
     m_journalSpaceNeeded = 0;
     m_journalNotCreated = false;
     m_error.clear();
+    if (isGone(m_fileName)) {
+        qDebug("%s :文件已不存在，重新写入整个文件", qPrintable(m_fileName));
+        return recreate(header, groups, infos) ? Outcome::Recreated : Outcome::Failed;
+    }
     if (!m_operation.openFile(m_fileName, FileOperation::UpdateMode, FileOperation::RecordFileType, &m_storedHeader))
         return Outcome::Failed;
     qDebug("waveCntOld, waveCntCur ... %d, %d", m_storedHeader.waveCount(), infos.size());
@@ -74,9 +86,15 @@ void FileSaver::setFreeSpaceProbe(const std::function<qint64(const QString &)> &
     m_freeSpace = probe;
 }
 
-void FileSaver::setLinkedFileNotice(const std::function<void()> &notice)
+void FileSaver::setLinkedFileNotice(const std::function<void(LinkedSave)> &notice)
 {
     m_linkedFileNotice = notice;
+}
+
+void FileSaver::tellOtherNames(LinkedSave save) const
+{
+    if (m_linkedFileNotice && hasOtherNames(m_fileName))
+        m_linkedFileNotice(save);
 }
 
 // The old bytes of everything about to be overwritten go to a journal first,
@@ -94,8 +112,7 @@ bool FileSaver::updateInPlace(int changes, const FileHeader &header, const QList
     if (!headerChanged && points.isEmpty())
         return true;
     const FileHeader *written = headerChanged ? &header : nullptr;
-    if (m_linkedFileNotice && hasOtherNames(m_fileName))
-        m_linkedFileNotice();
+    tellOtherNames(LinkedSave::InPlace);
     RollbackJournal journal(m_fileName);
     journal.setFreeSpaceProbe(m_freeSpace);
     if (!journal.begin(rangesToWrite(written, groups, infos, points))) {
@@ -187,11 +204,23 @@ bool FileSaver::rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, c
 {
     if (!listsMatch(groups, infos))
         return false;
+    tellOtherNames(LinkedSave::Replaced);
     header->setWaveCount(infos.size());
-    // The container writes a list from its last element to its first.
-    if (m_order == SlotOrder::FileOrder)
-        return m_operation.rewriteAllData(*header, reversed(groups), reversed(infos));
-    return m_operation.rewriteAllData(*header, groups, infos);
+    return m_operation.rewriteAllData(*header, writingOrder(groups), writingOrder(infos));
+}
+
+bool FileSaver::recreate(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
+{
+    if (!listsMatch(groups, infos))
+        return false;
+    header->setWaveCount(infos.size());
+    return FileOperation::writeWholeFile(m_fileName, *header, writingOrder(groups), writingOrder(infos), &m_error);
+}
+
+template <typename Record>
+QList<QSharedPointer<Record>> FileSaver::writingOrder(const QList<QSharedPointer<Record>> &list) const
+{
+    return m_order == SlotOrder::FileOrder ? reversed(list) : list;
 }
 
 // Every point needs its group and its analysis record, or the two parts of

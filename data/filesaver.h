@@ -25,15 +25,22 @@ public:
     // Bits of what changed since the file was read or saved.
     // AllRecordsChanged: every record is written, marked or not.
     enum Change { RecordsChanged = 1, HeaderChanged = 2, AllRecordsChanged = 4 };
-    enum class Outcome { Failed, UpdatedInPlace, Rewritten };
+    // Recreated: the file was gone (removed or moved away) and was written
+    // whole at its name again.
+    enum class Outcome { Failed, UpdatedInPlace, Rewritten, Recreated };
+    // How a save with other names of the file (hard links) leaves them: an
+    // update in place writes through every name, but its journal lies beside
+    // this one only; a whole rewrite replaces the file under this name alone.
+    enum class LinkedSave { InPlace, Replaced };
 
     FileSaver(const QString &fileName, SlotOrder order);
 
     // Writes what changed (Change bits) at the slots the records came from
     // while the stored point count and version text equal the current ones;
-    // otherwise replaces the file by the header and every record, and the
-    // header's point count becomes the number of records. Failed unless every
-    // byte reached the file (a failed rewrite leaves the old file as it was).
+    // otherwise, or when the file is gone, writes the header and every record
+    // as a whole new file, and the header's point count becomes the number
+    // of records. Failed unless every byte reached the file (a failed
+    // rewrite leaves the old file as it was).
     // An update in place goes through a rollback journal beside the file
     // (rollbackjournal.h): cut short at any point, it leaves the file as it
     // was or as saved once the file is opened again.
@@ -49,11 +56,9 @@ public:
     void setWriteHook(const std::function<void(int written)> &hook);
     // A seam for tests: the free bytes of the journal's folder.
     void setFreeSpaceProbe(const std::function<qint64(const QString &folder)> &probe);
-    // Called in an update in place, before anything is written, when the
-    // file has more names than the one saved (hard links): its journal lies
-    // beside this name only, so only an opening by this name can repair a
-    // save cut short.
-    void setLinkedFileNotice(const std::function<void()> &notice);
+    // Called before anything is written when the file has more names than
+    // the one saved (hard links), with how the save leaves them.
+    void setLinkedFileNotice(const std::function<void(LinkedSave)> &notice);
 
     // After a failed update in place whose journal did not fit on the disk:
     // the bytes the journal needed; 0 after any other save.
@@ -76,6 +81,11 @@ private:
                       const QList<WaveAnalyzeInfoPtr> &infos, const QVector<int> &points);
     void reachWrite(int written) const;
     bool rewrite(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+    bool recreate(FileHeader *header, const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
+    // The container writes a list from its last element to its first.
+    template <typename Record>
+    QList<QSharedPointer<Record>> writingOrder(const QList<QSharedPointer<Record>> &list) const;
+    void tellOtherNames(LinkedSave save) const;
     bool listsMatch(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos) const;
     qint64 slotOf(int index, int count) const;
 
@@ -85,7 +95,7 @@ private:
     FileHeader m_storedHeader;
     std::function<void(int)> m_writeHook;
     std::function<qint64(const QString &)> m_freeSpace;
-    std::function<void()> m_linkedFileNotice;
+    std::function<void(LinkedSave)> m_linkedFileNotice;
     qint64 m_journalSpaceNeeded = 0;
     bool m_journalNotCreated = false;
     QString m_error; // of the journal

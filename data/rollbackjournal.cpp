@@ -345,11 +345,14 @@ QString asideLogText(const Report &report)
     return QStringLiteral("保存日志与文件的内容不符，");
 }
 
-Report setAside(Report report, Unusable unusable)
+// Moves the journal aside where move is true.
+Report setAside(Report report, Unusable unusable, bool move)
 {
     report.outcome = Recovery::SetAside;
     report.unusable = unusable;
     report.keptAs = report.journalName;
+    if (!move)
+        return report;
     const QString stale = report.journalName + QStringLiteral(".stale");
     if (::rename(encoded(report.journalName).constData(), encoded(stale).constData()) == 0) {
         syncFolder(folderOf(stale));
@@ -560,12 +563,22 @@ bool RollbackJournal::rollBack()
     report.journalName = journalName(m_fileName);
     QFile journal(report.journalName);
     const bool restored =
-        journal.open(QIODevice::ReadOnly) && settle(report, &journal).outcome == Recovery::Recovered;
+        journal.open(QIODevice::ReadOnly) && settle(report, &journal, Settling::Apply).outcome == Recovery::Recovered;
     unlock();
     return restored;
 }
 
 RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
+{
+    return settleFound(fileName, Settling::Apply);
+}
+
+RollbackJournal::Report RollbackJournal::inspect(const QString &fileName)
+{
+    return settleFound(fileName, Settling::Inspect);
+}
+
+RollbackJournal::Report RollbackJournal::settleFound(const QString &fileName, Settling settling)
 {
     Report report;
     report.journalName = journalName(fileName);
@@ -596,7 +609,7 @@ RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
     if (!ownerMayWrite(found, descriptor, journal.m_fileName, &report.journalOwner)) {
         if (stored >= 0)
             ::close(stored);
-        return setAside(report, Unusable::OtherUser);
+        return setAside(report, Unusable::OtherUser, settling == Settling::Apply);
     }
     if (stored < 0)
         return cannotApply(report, Obstacle::SystemError, WriteFailure::systemText(openError));
@@ -605,11 +618,12 @@ RollbackJournal::Report RollbackJournal::recover(const QString &fileName)
         ::close(stored);
         return cannotApply(report, Obstacle::SystemError, storedJournal.errorString());
     }
-    return journal.settle(report, &storedJournal);
+    return journal.settle(report, &storedJournal, settling);
 }
 
-RollbackJournal::Report RollbackJournal::settle(Report report, QFile *journal) const
+RollbackJournal::Report RollbackJournal::settle(Report report, QFile *journal, Settling settling) const
 {
+    const bool apply = settling == Settling::Apply;
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return cannotApply(report, Obstacle::SystemError, file.errorString());
@@ -617,23 +631,27 @@ RollbackJournal::Report RollbackJournal::settle(Report report, QFile *journal) c
     switch (walk.structure) {
     case Structure::Incomplete:
         if (!holdsOldBytes(&file, walk.entries))
-            return setAside(report, Unusable::CutAfterWriting);
-        qDebug("%s :保存日志不完整，文件未被改动，删除日志", qPrintable(m_fileName));
+            return setAside(report, Unusable::CutAfterWriting, apply);
         report.outcome = Recovery::Discarded;
-        removeJournal(report.journalName);
+        if (apply) {
+            qDebug("%s :保存日志不完整，文件未被改动，删除日志", qPrintable(m_fileName));
+            removeJournal(report.journalName);
+        }
         return report;
     case Structure::Foreign:
-        return setAside(report, Unusable::NotOfThisFile);
+        return setAside(report, Unusable::NotOfThisFile, apply);
     case Structure::Complete:
         break;
     }
     switch (stateOf(journal, &file)) {
     case FileState::Neither:
-        return setAside(report, Unusable::NotOfThisFile);
+        return setAside(report, Unusable::NotOfThisFile, apply);
     case FileState::Old:
-        qDebug("%s :上次保存未写入文件，文件保持原样", qPrintable(m_fileName));
         report.outcome = Recovery::NothingToApply;
-        removeJournal(report.journalName);
+        if (apply) {
+            qDebug("%s :上次保存未写入文件，文件保持原样", qPrintable(m_fileName));
+            removeJournal(report.journalName);
+        }
         return report;
     case FileState::PartlyNew:
         break;
@@ -641,10 +659,12 @@ RollbackJournal::Report RollbackJournal::settle(Report report, QFile *journal) c
     file.close();
     if (!file.open(QIODevice::ReadWrite))
         return writeRefused(report, file);
+    report.outcome = Recovery::Recovered;
+    if (!apply)
+        return report;
     if (!applyEntries(journal, &file))
         return cannotApply(report, Obstacle::SystemError, file.errorString());
     qDebug("%s :上次保存未完成，已恢复保存前的内容", qPrintable(m_fileName));
-    report.outcome = Recovery::Recovered;
     removeJournal(report.journalName);
     return report;
 }

@@ -114,17 +114,27 @@ public:
     // Settles a journal found beside a file before it is read, as the class
     // comment says; each finding goes to the log.
     static Report recover(const QString &fileName);
+    // What recover() would find and do, while the file, the journal and its
+    // name stay as they are: the opening road asks it before the user
+    // answers whether to save the file open now. A journal that would be set
+    // aside is reported where it is.
+    static Report inspect(const QString &fileName);
     // The file was just replaced whole: a journal beside it tells of bytes that
     // are gone, and is removed.
     static void discardAfterReplacement(const QString &fileName);
 
 private:
+    // Whether a journal found is settled (applied, removed, set aside) or
+    // only judged.
+    enum class Settling { Apply, Inspect };
+
+    static Report settleFound(const QString &fileName, Settling settling);
     bool lock();
     void unlock();
     bool hasRoom(const QVector<Range> &ranges);
     bool createJournal(QFile *journal);
     // Settles the opened journal while the lock is held.
-    Report settle(Report report, QFile *journal) const;
+    Report settle(Report report, QFile *journal, Settling settling) const;
 
     QString m_fileName; // the real file, links resolved
     std::function<qint64(const QString &)> m_freeSpace;

@@ -36,7 +36,7 @@ void ShowDkWaveWidgetBase::channelTimeRange(float *t0, float *t1) const
         return;
     const float start = float(header->delay(m_nChannel) * 0.1f) - float(header->calibZero(m_nChannel));
     *t0 = start;
-    *t1 = start + float(getWaveSampleCount() * header->sampleInterval()) * 0.1f;
+    *t1 = start + float(getWaveSampleCount()) * float(header->sampleInterval()) * 0.1f;
 }
 
 RowGeometry ShowDkWaveWidgetBase::calcChannelRows(QPainter *painter)

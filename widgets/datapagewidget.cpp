@@ -108,6 +108,12 @@ void DataPageWidget::clearData()
         m_pDataTableWidget->clearTable();
 }
 
+void DataPageWidget::closeFile()
+{
+    clearData();
+    m_openFile->close();
+}
+
 bool DataPageWidget::isEmpty() const
 {
     return m_openFile->isEmpty();

@@ -44,6 +44,9 @@ public:
     void setFileHeader(const FileHeaderPtr &fileHeader);
     // Empties both record lists and the data table; header, folder and path stay.
     virtual void clearData();
+    // Lets go of the file: its records and views are emptied, and its path
+    // and the claim on its header forgotten (OpenFile::close).
+    void closeFile();
 
     bool isEmpty() const;
     int waveCount() const;

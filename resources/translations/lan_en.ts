@@ -328,6 +328,14 @@ Strength (MPa)</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>保留</source>
+        <translation>Keep</translation>
+    </message>
 </context>
 <context>
     <name>dkSampleInfoDlg</name>
@@ -581,6 +589,10 @@ Strength (MPa)</translation>
         <translation>%1: the file was not opened!</translation>
     </message>
     <message>
+        <source>文件 %1 读取失败，文件未打开！</source>
+        <translation>The file %1 could not be read: the file was not opened!</translation>
+    </message>
+    <message>
         <source>目标文件就是源文件</source>
         <translation>the target file is the source file itself</translation>
     </message>
@@ -663,6 +675,34 @@ Strength (MPa)</translation>
     <message>
         <source>文件 %1 还有别的名称（硬链接）。保存如果被中断，只有用这个名称打开文件，才能把它恢复为保存前的内容；用别的名称打开会看到保存了一半的文件。</source>
         <translation>The file %1 has other names too (hard links). Should a save be cut short, only opening the file by this name restores its content before the save; opened by another name it shows a half-saved file.</translation>
+    </message>
+    <message>
+        <source>文件所在的文件夹 %1 已不存在。窗口中的数据都还在；文件夹回来后（例如重新接上存储设备），可以再次保存。</source>
+        <translation>The folder %1 of the file no longer exists. Everything in the window is kept; once the folder is back (the storage device connected again, for instance), the file can be saved again.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>文件 %1 没有保存：要写入的文件头不是从这个文件读出的，写入会损坏这个文件。文件没有被改动。</source>
+        <translation>The file %1 was not saved: the header to be written was not read from this file, and writing it would damage the file. The file was not changed.</translation>
+    </message>
+    <message>
+        <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。
+覆盖：用窗口中的内容替换磁盘上的文件。
+保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。</source>
+        <translation>The file %1 was changed by another program, or replaced by another file, after it was read.
+Overwrite: the content of the window replaces the file on disk.
+Keep: nothing is saved now; the file on disk stays as it is, and the changes stay in the window.</translation>
+    </message>
+    <message>
+        <source>文件 %1 已被删除或移走，已在原处重新写入了完整的文件。</source>
+        <translation>The file %1 had been deleted or moved; the whole file was written again in its place.</translation>
+    </message>
+    <message>
+        <source>文件 %1 还有别的名称（硬链接）。这次保存要整个重写文件：保存后只有这个名称指向保存的内容，别的名称仍是原来的数据。</source>
+        <translation>The file %1 has other names too (hard links). This save writes the whole file anew: afterwards only this name leads to the saved content, and the other names keep the former data.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "pointdepths.h"
 #include "printeroperation.h"
+#include "rollbackjournal.h"
 #include "scratchfolder.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
@@ -13,6 +14,7 @@
 #include "showhvrwavedatawidget.h"
 #include "strengthevaluation.h"
 #include "tmugenerator.h"
+#include "tmulayout.h"
 #include "scriptedprompts.h"
 #include "viewstate.h"
 
@@ -69,6 +71,7 @@ private slots:
     void journalBesideTheStartFile();
     void otherKindAsksBeforeSwitching();
     void sameFileAsksBeforeReloading();
+    void journalWaitsForTheSaveQuestion();
     void listKeepsMarkingTheOpenFile_data();
     void listKeepsMarkingTheOpenFile();
 
@@ -581,6 +584,51 @@ void TestFileOpen::sameFileAsksBeforeReloading()
     m_hvrPage->openFile(path);
     QVERIFY(!lastBoxText().isEmpty());
     QCOMPARE(m_hvrPage->isModified(), 0);
+
+    // 是 saves the change, and the file is read again as saved.
+    (*m_hvrPage->fileHeader())->setPileNum(QStringLiteral("P-2"));
+    m_window->onPileNumChanged();
+    m_prompts->saveAnswers << UserPrompts::SaveAnswer::Save;
+    m_hvrPage->openFile(path);
+    QCOMPARE(m_hvrPage->isModified(), 0);
+    QCOMPARE((*m_hvrPage->fileHeader())->pileNum(), QStringLiteral("P-2"));
+}
+
+// A file chosen in the list has a journal beside it that is not its own. It
+// is set aside only once the user has answered the save question for the
+// open file: 取消 leaves it where it is.
+void TestFileOpen::journalWaitsForTheSaveQuestion()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString open = generate(QStringLiteral("open.tmu"), options);
+    options.seed = 2;
+    const QString chosen = generate(QStringLiteral("journalled.tmu"), options);
+    const QByteArray bytes = JournalFixture::contents(chosen);
+    QVERIFY(JournalFixture::cutUpdate(chosen, JournalFixture::updateOf(bytes, 5), 0));
+    QVERIFY(JournalFixture::overwrite(chosen, TmuLayout::groupOffset(1), "?"));
+    const QByteArray before = JournalFixture::contents(chosen);
+    const QString journal = RollbackJournal::journalName(chosen);
+    openWindow(open);
+    m_window->onPileNumChanged();
+
+    answerBox(QStringLiteral("取消"));
+    m_hvrPage->openFile(chosen);
+
+    QCOMPARE(m_prompts->boxes, QStringList{QStringLiteral("提示|保存更改到\"%1\"").arg(open)});
+    QVERIFY(QFile::exists(journal));
+    QVERIFY(!QFile::exists(RollbackJournal::staleName(chosen)));
+    QCOMPARE(JournalFixture::contents(chosen), before);
+    QCOMPARE(m_hvrPage->fileName(), open);
+
+    answerBox(QStringLiteral("否"));
+    m_hvrPage->openFile(chosen);
+
+    QVERIFY(lastBoxText().endsWith(QStringLiteral("日志保留为 %1。").arg(RollbackJournal::staleName(chosen))));
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(m_hvrPage->fileName(), chosen);
+    QFile::remove(RollbackJournal::staleName(chosen));
 }
 
 void TestFileOpen::listKeepsMarkingTheOpenFile_data()

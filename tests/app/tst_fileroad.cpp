@@ -56,6 +56,7 @@ struct HeaderChange
         request.changes = FileSaver::HeaderChanged;
         request.header = &header;
         request.order = FileSaver::SlotOrder::FileOrder;
+        request.headerSource = fileName;
     }
 };
 
@@ -78,7 +79,7 @@ private slots:
     void crackDepthIsRefused();
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
-    void unreadableFileLeavesTheDocument();
+    void unreadableFileIsRefused();
     void implausibleDepthIsRefused_data();
     void implausibleDepthIsRefused();
     void chosenFileToOpen_data();
@@ -99,6 +100,8 @@ private slots:
     void journalThatCannotBeCreatedSaysWhy();
     void otherNamesAreToldOnceBeforeSaving_data();
     void otherNamesAreToldOnceBeforeSaving();
+    void otherNamesAreToldBeforeAWholeRewrite();
+    void headerOfAnotherFileIsNotWritten();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -267,9 +270,12 @@ void TestFileRoad::opensIntoTheDocument()
         QCOMPARE(header->waveCount(), stored.waveCount());
         QCOMPARE(shownHeaders.count(), 0);
     };
-    FileRoad::Opened opened;
+    FileRoad road(&m_prompts);
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(path, &examined));
+    QVERIFY(road.settle(&examined));
 
-    QVERIFY(FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file, prepare}, &opened));
+    const FileRoad::Opened opened = road.load(examined, {header, &file, prepare});
 
     QVERIFY(m_prompts.boxes.isEmpty());
     QCOMPARE(prepared, QList<bool>{!analysed});
@@ -278,6 +284,7 @@ void TestFileRoad::opensIntoTheDocument()
     QCOMPARE(file.folder(), m_scratch.path());
     QCOMPARE(file.path(), path);
     QCOMPARE(file.header(), header);
+    QCOMPARE(file.headerSource(), path);
     QCOMPARE(shownHeaders.count(), 1);
     QCOMPARE(shownPoints.count(), 1);
     QCOMPARE(file.pointCount(), groups.size());
@@ -293,24 +300,18 @@ void TestFileRoad::opensIntoTheDocument()
 }
 
 // A file shorter than a header.
-void TestFileRoad::unreadableFileLeavesTheDocument()
+void TestFileRoad::unreadableFileIsRefused()
 {
-    OpenFile file(FileKind::CrossHole);
     const QString path = m_scratch.filePath(QStringLiteral("short.tmu"));
     QFile shortFile(path);
     QVERIFY(shortFile.open(QIODevice::WriteOnly) && shortFile.write("tmu") == 3);
     shortFile.close();
-    bool prepared = false;
-    FileRoad::Opened opened;
+    FileRoad::Examined examined;
 
-    QVERIFY(!FileRoad(&m_prompts).open({m_scratch.path(), path, FileHeaderPtr::create(), &file,
-                                        [&prepared](bool) { prepared = true; }},
-                                       &opened));
+    QVERIFY(!FileRoad(&m_prompts).examine(path, &examined));
 
     QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件不完整或者格式不正确！")});
-    QVERIFY(!prepared);
-    QVERIFY(file.path().isEmpty());
-    QVERIFY(file.header().isNull());
+    QVERIFY(!examined.read);
 }
 
 void TestFileRoad::implausibleDepthIsRefused_data()
@@ -361,20 +362,13 @@ void TestFileRoad::implausibleDepthIsRefused()
     QVERIFY(stored.seek(0));
     const QByteArray bytes = stored.readAll();
     stored.close();
-    OpenFile file(documentKind(kind));
-    const auto header = FileHeaderPtr::create();
-    bool prepared = false;
-    FileRoad::Opened opened;
+    FileRoad::Examined examined;
 
-    const bool open = FileRoad(&m_prompts).open({m_scratch.path(), path, header, &file,
-                                                 [&prepared](bool) { prepared = true; }},
-                                                &opened);
+    const bool open = FileRoad(&m_prompts).examine(path, &examined);
 
     QCOMPARE(open, shown.isEmpty());
-    QCOMPARE(prepared, open);
+    QCOMPARE(examined.read, open);
     QCOMPARE(m_prompts.boxes, shown.isEmpty() ? QStringList() : QStringList{QStringLiteral("提示|") + shown});
-    QCOMPARE(file.path().isEmpty(), !open);
-    QCOMPARE(header->waveCount(), open ? points : 0);
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), bytes);
@@ -456,6 +450,7 @@ void TestFileRoad::failedSaveSaysSo()
     request.fileName = path;
     request.changes = FileSaver::HeaderChanged;
     request.header = &header;
+    request.headerSource = path;
 
     QCOMPARE(FileRoad(&m_prompts).save(request), FileSaver::Outcome::Failed);
 
@@ -480,6 +475,7 @@ void TestFileRoad::saveRequestIsWhatTheFileHolds()
     file.setPath(QStringLiteral("/piles/p1.tmu"));
     const auto header = FileHeaderPtr::create();
     file.setHeader(header);
+    file.claimHeader(FileStamp());
     const QList<WaveGroupPtr> groups{WaveGroupPtr::create(), WaveGroupPtr::create()};
     const QList<WaveAnalyzeInfoPtr> points{WaveAnalyzeInfoPtr::create(), WaveAnalyzeInfoPtr::create()};
     file.setGroups(groups);
@@ -494,6 +490,7 @@ void TestFileRoad::saveRequestIsWhatTheFileHolds()
     QCOMPARE(request.groups, groups);
     QCOMPARE(request.points, points);
     QCOMPARE(int(request.order), order);
+    QCOMPARE(request.headerSource, QStringLiteral("/piles/p1.tmu"));
 }
 
 void TestFileRoad::saveAsProposesRawDataName()
@@ -781,6 +778,62 @@ void TestFileRoad::otherNamesAreToldOnceBeforeSaving()
                                  .arg(fileName)};
     QCOMPARE(m_prompts.boxes, told ? notice : QStringList());
     QCOMPARE(boxesAtFirstWrite, (QList<int>{told ? 1 : 0, told ? 1 : 0}));
+}
+
+// The first save of a raw file writes a new file under this name: the other
+// name keeps the raw data, and the user hears it before the save.
+void TestFileRoad::otherNamesAreToldBeforeAWholeRewrite()
+{
+    const QString folder = m_scratch.filePath(QStringLiteral("rewritten-names"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    const QString otherName = folder + QStringLiteral("/copy.tmu");
+    QVERIFY(QFile::rename(generate(QStringLiteral("rewritten.tmu"), GeneratorOptions::CrossHole), fileName));
+    QCOMPARE(::link(QFile::encodeName(fileName).constData(), QFile::encodeName(otherName).constData()), 0);
+    const QByteArray raw = JournalFixture::contents(fileName);
+    HeaderChange change(fileName);
+    change.header.overwriteVersion(change.header.version().replace(QLatin1String("ORG"), QLatin1String("ANA")));
+    for (int i = 0; i < change.request.groups.size(); ++i)
+        change.request.points.append(WaveAnalyzeInfoPtr::create());
+    FileRoad road(&m_prompts);
+
+    QCOMPARE(road.save(change.request), FileSaver::Outcome::Rewritten);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1 还有别的名称（硬链接）。这次保存要整个重写文件："
+                                                         "保存后只有这个名称指向保存的内容，别的名称仍是原来的数据。")
+                                              .arg(fileName)});
+    QCOMPARE(JournalFixture::contents(otherName), raw);
+    QVERIFY(FileCheck::readHead(fileName).header.version().contains(QLatin1String("ANA")));
+}
+
+// The cross-hole and single-hole documents share one header object. Once the
+// single-hole file is read into it, the cross-hole document's save writes
+// nothing to its file and says so; the single-hole document saves its own.
+void TestFileRoad::headerOfAnotherFileIsNotWritten()
+{
+    const QString crossHole = generate(QStringLiteral("first-read.tmu"), GeneratorOptions::CrossHole, false, true);
+    const QString singleHole = generate(QStringLiteral("read-next.tmu"), GeneratorOptions::SingleHole, false, true);
+    const QByteArray before = JournalFixture::contents(crossHole);
+    const auto header = FileHeaderPtr::create();
+    OpenFile crossHoleFile(FileKind::CrossHole);
+    OpenFile singleHoleFile(FileKind::SingleHole);
+    FileRoad road(&m_prompts);
+    for (OpenFile *file : {&crossHoleFile, &singleHoleFile}) {
+        FileRoad::Examined examined;
+        QVERIFY(road.examine(file == &crossHoleFile ? crossHole : singleHole, &examined));
+        QVERIFY(road.settle(&examined));
+        road.load(examined, {header, file, [](bool) {}});
+    }
+    crossHoleFile.markHeaderChanged();
+
+    QCOMPARE(road.save(FileRoad::saveRequestOf(crossHoleFile)), FileSaver::Outcome::Failed);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|文件 %1 没有保存：要写入的文件头不是从这个文件读出的，"
+                                                         "写入会损坏这个文件。文件没有被改动。")
+                                              .arg(crossHole)});
+    QCOMPARE(JournalFixture::contents(crossHole), before);
+    singleHoleFile.markHeaderChanged();
+    QCOMPARE(road.save(FileRoad::saveRequestOf(singleHoleFile)), FileSaver::Outcome::UpdatedInPlace);
 }
 
 QTEST_MAIN(TestFileRoad)

@@ -94,6 +94,10 @@ private slots:
     void saveFollowsTheOpenFilesMarks();
     void failedSaveKeepsTheChanges_data();
     void failedSaveKeepsTheChanges();
+    void goneFileIsWrittenAgain_data();
+    void goneFileIsWrittenAgain();
+    void fileChangedOnDiskIsOverwrittenOnlyByChoice_data();
+    void fileChangedOnDiskIsOverwrittenOnlyByChoice();
     void closeQuestion_data();
     void closeQuestion();
     void exitQuitsUnlessCancelled();
@@ -384,6 +388,106 @@ void TestFileSave::failedSaveKeepsTheChanges()
         QCOMPARE(contents(fileName), before);
         QVERIFY(!QFileInfo::exists(fileName + QStringLiteral(".journal")));
     }
+}
+
+void TestFileSave::goneFileIsWrittenAgain_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("folderGone"); // else the file alone
+    for (const bool folderGone : {false, true}) {
+        const char *gone = folderGone ? "folder" : "file";
+        QTest::addRow("cross-hole, %s removed", gone) << int(GeneratorOptions::CrossHole) << folderGone;
+        QTest::addRow("single-hole, %s removed", gone) << int(GeneratorOptions::SingleHole) << folderGone;
+        QTest::addRow("strength, %s removed", gone) << int(GeneratorOptions::Strength) << folderGone;
+    }
+}
+
+// An analysed file with a changed header field is removed from its folder
+// (deleted, moved, its drive taken away) while it is open. Save writes the
+// whole file again at its name, and says why; without the folder it says
+// that, keeps the work, and saves once the folder is back.
+void TestFileSave::goneFileIsWrittenAgain()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, folderGone);
+    const QString folder = m_scratch.filePath(QStringLiteral("gone%1").arg(m_fileNumber + 1));
+    QVERIFY(QDir().mkdir(folder));
+    const QString fileName = folder + QStringLiteral("/pile.tmu");
+    QVERIFY(QFile::rename(generate(GeneratorOptions::Kind(kind), true), fileName));
+    m_window = open(fileName);
+    openFile()->header()->setPileNum(QStringLiteral("P-7"));
+    openFile()->markHeaderChanged();
+    const QVector<float> results = resultsOf(points());
+    QVERIFY(folderGone ? QDir(folder).removeRecursively() : QFile::remove(fileName));
+
+    if (folderGone) {
+        m_window->on_actionFileSave_triggered();
+        QCOMPARE(m_prompts->boxes,
+                 QStringList{QStringLiteral("提示|文件 %1保存失败!\n文件所在的文件夹 %2 已不存在。窗口中的数据都还在；"
+                                            "文件夹回来后（例如重新接上存储设备），可以再次保存。")
+                                 .arg(fileName, folder)});
+        QCOMPARE(changes(), int(OpenFile::HeaderModified));
+        QVERIFY(isSaveEnabled());
+        QVERIFY(QDir().mkdir(folder));
+        m_prompts->boxes.clear();
+    }
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(m_prompts->boxes,
+             QStringList{QStringLiteral("提示|文件 %1 已被删除或移走，已在原处重新写入了完整的文件。").arg(fileName)});
+    QCOMPARE(changes(), 0);
+    QVERIFY(!isSaveEnabled());
+    m_window = open(fileName);
+    QCOMPARE(openFile()->header()->pileNum(), QStringLiteral("P-7"));
+    QCOMPARE(resultsOf(points()), results);
+    QCOMPARE(changes(), 0);
+}
+
+void TestFileSave::fileChangedOnDiskIsOverwrittenOnlyByChoice_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("keep the file on disk") << false;
+    QTest::newRow("overwrite it") << true;
+}
+
+// Another program writes the open file after it was read. Save asks before
+// it writes: keeping the file leaves it as the other program wrote it and the
+// changes in the window; overwriting saves them. A save of the window's own
+// writing asks nothing.
+void TestFileSave::fileChangedOnDiskIsOverwrittenOnlyByChoice()
+{
+    QFETCH(bool, overwrite);
+    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    m_window = open(fileName);
+    changeHeader();
+    QByteArray written = contents(fileName);
+    written[int(TmuLayout::groupOffset(1))] = char(written.at(int(TmuLayout::groupOffset(1))) ^ 0x5a);
+    {
+        const QDateTime read = QFileInfo(fileName).lastModified();
+        QFile other(fileName);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write(written) == written.size());
+        QVERIFY(other.setFileTime(read.addSecs(2), QFileDevice::FileModificationTime));
+    }
+    m_prompts->overwriteAnswers << overwrite;
+
+    m_window->on_actionFileSave_triggered();
+
+    QCOMPARE(m_prompts->boxes,
+             QStringList{QStringLiteral("警告|文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                                        "覆盖：用窗口中的内容替换磁盘上的文件。\n"
+                                        "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
+                             .arg(fileName)});
+    QCOMPARE(changes(), overwrite ? 0 : int(OpenFile::HeaderModified));
+    QCOMPARE(isSaveEnabled(), !overwrite);
+    QCOMPARE(storedHeader(fileName).projectName() == QStringLiteral("新的工程"), overwrite);
+    if (!overwrite) {
+        QCOMPARE(contents(fileName), written);
+        return;
+    }
+    changePoint(0);
+    m_window->on_actionFileSave_triggered();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(changes(), 0);
 }
 
 void TestFileSave::closeQuestion_data()

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int AllBits = OpenFile::PointsModified | OpenFile::HeaderModified | OpenFile::AllModified;
@@ -40,6 +42,8 @@ private slots:
     void snapshotSeesNoLaterChange();
     void marksInPlaceAreTold();
     void addedRecordsAreHeard();
+    void headerClaimEnds_data();
+    void headerClaimEnds();
 };
 
 void TestOpenFile::modifiedBitsFollowTheKindsChangeByte_data()
@@ -296,6 +300,57 @@ void TestOpenFile::addedRecordsAreHeard()
     QCOMPARE(replaced.at(1), (QVariantList{1, 1}));
     QCOMPARE(modified.count(), 1);
     QCOMPARE(modified.at(0).at(0).toInt(), OpenFile::PointsModified);
+}
+
+void TestOpenFile::headerClaimEnds_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("the header object read into again") << "read again" << true;
+    QTest::newRow("another document reads into the object") << "other document" << false;
+    QTest::newRow("that document goes again") << "other document gone" << false;
+    QTest::newRow("another header object") << "other object" << false;
+    QTest::newRow("another path") << "other path" << false;
+    QTest::newRow("closed") << "closed" << false;
+}
+
+// The cross-hole and single-hole documents share one header object: only the
+// last of them to read a file into it holds the file's header, until another
+// event ends its claim.
+void TestOpenFile::headerClaimEnds()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, kept);
+    const auto header = FileHeaderPtr::create();
+    OpenFile crossHole(FileKind::CrossHole);
+    crossHole.setPath(QStringLiteral("/piles/a.tmu"));
+    crossHole.setHeader(header);
+    crossHole.claimHeader(FileStamp());
+    fill(&crossHole, 2);
+    auto singleHole = std::make_unique<OpenFile>(FileKind::SingleHole);
+
+    if (event == QLatin1String("read again")) {
+        crossHole.setHeader(header);
+        crossHole.claimHeader(FileStamp());
+    } else if (event.startsWith(QLatin1String("other document"))) {
+        singleHole->setPath(QStringLiteral("/piles/s.tmu"));
+        singleHole->setHeader(header);
+        singleHole->claimHeader(FileStamp());
+        QCOMPARE(singleHole->headerSource(), QStringLiteral("/piles/s.tmu"));
+        if (event.endsWith(QLatin1String("gone")))
+            singleHole.reset();
+    } else if (event == QLatin1String("other object")) {
+        crossHole.setHeader(FileHeaderPtr::create(*header));
+    } else if (event == QLatin1String("other path")) {
+        crossHole.setPath(QStringLiteral("/piles/b.tmu"));
+    } else if (event == QLatin1String("closed")) {
+        crossHole.close();
+        QVERIFY(crossHole.isEmpty());
+        QVERIFY(crossHole.path().isEmpty());
+    }
+
+    QCOMPARE(crossHole.headerSource(), kept ? QStringLiteral("/piles/a.tmu") : QString());
 }
 
 QTEST_GUILESS_MAIN(TestOpenFile)

@@ -1,4 +1,5 @@
 #include "fileoperation.h"
+#include "tmulayout.h"
 
 #include <QtTest>
 
@@ -73,6 +74,7 @@ private slots:
     void readAllRecordsGivesEveryWholeRecord_data();
     void readAllRecordsGivesEveryWholeRecord();
     void recordOutlivesTheOthersReadWithIt();
+    void readAllRecordsTellsAShortRead();
 
 private:
     QString writeFile(const QString &name, const Records &records);
@@ -398,6 +400,24 @@ void TestFileOperation::recordOutlivesTheOthersReadWithIt()
     QCOMPARE(group->depth, 71000);
     QCOMPARE(group->wave[0][70], qint16(170));
     QCOMPARE(info->sectionResult[0][QuantitySpeed], 4003.0f);
+}
+
+// A file that loses its end after it was opened is read only as far as it
+// goes now, and the read says so.
+void TestFileOperation::readAllRecordsTellsAShortRead()
+{
+    const QString fileName = writeFile(QStringLiteral("records.tmu"), makeRecords(100));
+    FileOperation operation;
+    QVERIFY(operation.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, nullptr));
+    QFile cut(fileName);
+    QVERIFY(cut.resize(TmuLayout::groupOffset(40) + 100));
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+
+    QVERIFY(!operation.readAllRecords(&groups, &infos));
+
+    QVERIFY(groups.size() < 100);
+    QVERIFY(infos.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestFileOperation)

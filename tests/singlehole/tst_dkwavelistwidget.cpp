@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int Samples = 1024;
@@ -63,6 +65,7 @@ private slots:
     void upAndDownMoveBothColumns();
     void assistStrokeWritesAndIsDroppedWithTheList();
     void longRecordsAndFocusPastTheEnd();
+    void timeRangeOfTheLongestInterval();
 
 private:
     QImage uncachedGrab(DkWaveListAssistantWidget *view);
@@ -284,6 +287,24 @@ void TestDkWaveListWidget::longRecordsAndFocusPastTheEnd()
     view.setFocusWaveIndex(9);
     const QImage image = grabbed(&view);
     QVERIFY(!image.isNull());
+}
+
+// A file's header may name any sampling interval: the time window of the
+// longest one over the most samples is a plain number.
+void TestDkWaveListWidget::timeRangeOfTheLongestInterval()
+{
+    setWaveSampleCount(2048);
+    DkWaveListAssistantWidget view;
+    const FileHeaderPtr header = singleHoleHeader();
+    header->setSampleInterval(std::numeric_limits<qint32>::max());
+    view.setFileHeader(header);
+    float t0 = 0.0f;
+    float t1 = 0.0f;
+
+    view.channelTimeRange(&t0, &t1);
+
+    QCOMPARE(t0, 20.0f);
+    QCOMPARE(t1, t0 + 2048.0f * float(std::numeric_limits<qint32>::max()) * 0.1f);
 }
 
 QTEST_MAIN(TestDkWaveListWidget)
