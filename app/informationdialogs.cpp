@@ -7,6 +7,7 @@
 #include "hvrprojectinfodlg.h"
 #include "hvrsampleinfodlg.h"
 #include "pointcorrections.h"
+#include "pointlistediting.h"
 #include "strengthediting.h"
 
 InformationDialogs::InformationDialogs(const Parts &parts)
@@ -42,10 +43,16 @@ void InformationDialogs::showSample(FileKind kind)
         showCrossHoleSample();
 }
 
+void InformationDialogs::prepareSingleHoleDialog()
+{
+    m_singleHoleSample->setFileHeader(m_parts.pointHeader);
+    m_singleHoleSample->setDetectDepthRange(m_parts.lists->detectDepthRange());
+}
+
 // The hole distances are applied again whenever the dialog was confirmed.
 void InformationDialogs::showSingleHoleProject()
 {
-    m_singleHoleSample->setFileHeader(m_parts.pointHeader);
+    prepareSingleHoleDialog();
     if (m_parts.dialogs->run(m_singleHoleSample.get()) != QDialog::Accepted)
         return;
     int paramBits = 0;
@@ -70,9 +77,11 @@ void InformationDialogs::showPile()
     int paramBits = 0;
     int ctrlBits = 0;
     m_pile->setFileHeader(m_parts.pointHeader);
+    m_pile->setDetectDepthRange(m_parts.lists->detectDepthRange());
     if (m_parts.dialogs->run(m_pile.get()) != QDialog::Accepted || !m_pile->isContentChanged(&paramBits, &ctrlBits))
         return;
-    // A depth the points cannot follow leaves the other edits of the dialog.
+    // The dialog takes only depths the points can follow; should the points
+    // still refuse one, the other edits of the dialog stay.
     if (paramBits & HvrPileInfoDlg::DetectDepthBit) {
         if (m_parts.corrections->crossHoleDepthEdited())
             return;
@@ -88,7 +97,7 @@ void InformationDialogs::showSingleHoleSample()
 {
     int paramBits = 0;
     int ctrlBits = 0;
-    m_singleHoleSample->setFileHeader(m_parts.pointHeader);
+    prepareSingleHoleDialog();
     m_parts.dialogs->run(m_singleHoleSample.get());
     if (m_singleHoleSample->isContentChanged(&paramBits, &ctrlBits))
         m_parts.corrections->singleHoleSampleEdited(paramBits);

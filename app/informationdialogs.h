@@ -13,6 +13,7 @@ class HvrPileInfoDlg;
 class HvrProjectInfoDlg;
 class HvrSampleInfoDlg;
 class PointCorrections;
+class PointListEditing;
 class StrengthEditing;
 
 // The dialogs of the Information commands. Each is answered here, on the
@@ -28,6 +29,8 @@ public:
         FileHeaderPtr pointHeader;
         FileHeaderPtr strengthHeader;
         PointCorrections *corrections = nullptr;
+        // Tells the dialogs which detected depths the points can follow.
+        PointListEditing *lists = nullptr;
         StrengthEditing *strengthEditing = nullptr;
     };
 
@@ -40,6 +43,7 @@ public:
     void showSample(FileKind kind);
 
 private:
+    void prepareSingleHoleDialog();
     void showSingleHoleProject();
     void showCrossHoleProject();
     void showSingleHoleSample();

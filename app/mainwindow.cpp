@@ -170,7 +170,8 @@ void MainWindow::initControllers()
     connect(m_strengthEditing, &StrengthEditing::statusMessage, m_pStatusBar,
             [this](const QString &text) { m_pStatusBar->showMessage(text); });
     m_information = std::make_unique<InformationDialogs>(InformationDialogs::Parts{
-            m_dialogs.get(), m_fileHeader, m_strFileHeader, m_pointCorrections, m_strengthEditing});
+            m_dialogs.get(), m_fileHeader, m_strFileHeader, m_pointCorrections, m_pointListEditing,
+            m_strengthEditing});
 }
 
 void MainWindow::initPointEditing()

@@ -46,9 +46,16 @@ DetectDepthStep stepDetectDepth(double typedDepth, float currentDepth, int spaci
     return step;
 }
 
+double DetectDepthRange::depthAfter(int steps) const
+{
+    return (lastDepthMm + qint64(steps) * spacingMm) / millimetresPerMetre;
+}
+
 DetectDepthRange detectDepthRange(int pointCount, qint32 lastDepthMm, int spacingMm)
 {
     DetectDepthRange range;
+    range.lastDepthMm = lastDepthMm;
+    range.spacingMm = spacingMm;
     if (pointCount <= 0 || spacingMm <= 0)
         return range;
     range.fewestSteps = -qMax(pointCount - 2, 0);

@@ -33,8 +33,17 @@ struct DetectDepthRange
 {
     int fewestSteps = 0; // 0 or less
     int mostSteps = 0;   // 0 or more
+    // Where the steps are counted from.
+    qint32 lastDepthMm = 0;
+    int spacingMm = 0;
 
     bool contains(int steps) const { return steps >= fewestSteps && steps <= mostSteps; }
+    // The depths in metres the range reaches.
+    double shallowest() const { return depthAfter(fewestSteps); }
+    double deepest() const { return depthAfter(mostSteps); }
+
+private:
+    double depthAfter(int steps) const;
 };
 
 // For pointCount points at spacingMm whose last lies at lastDepthMm.

@@ -337,17 +337,21 @@ void PointListEditing::clearSelectedPoints()
         [](const ModifiedDataRecordPtr &record, UndocmdHelper *helper) { return new EmptyDataCommand(record, helper); });
 }
 
+DetectDepthRange PointListEditing::detectDepthRange() const
+{
+    const OpenFile *file = activeFile();
+    const WaveGroupPtr &last = file->groupAt(file->groupCount() - 1);
+    return ::detectDepthRange(file->pointCount(), last ? last->depth : 0, pointSpacing());
+}
+
 bool PointListEditing::changeDetectDepth(int dataNum)
 {
     qDebug("onDetectDepthChanged: 检测深度改变 dataNum ... %d", dataNum);
-    const OpenFile *file = activeFile();
-    const WaveGroupPtr &last = file->groupAt(file->groupCount() - 1);
-    if (!last)
+    if (activeFile()->groupCount() == 0)
         return false;
-    const int spacing = pointSpacing();
-    const DetectDepthRange range = detectDepthRange(file->pointCount(), last->depth, spacing);
+    const DetectDepthRange range = detectDepthRange();
     if (!range.contains(dataNum)) {
-        refuseDetectDepth(range, last->depth, spacing);
+        refuseDetectDepth(range);
         return false;
     }
     forgetUndoHistory();
@@ -357,10 +361,10 @@ bool PointListEditing::changeDetectDepth(int dataNum)
     PointLists lists = activePointLists();
     const int count = lists.count();
     if (dataNum <= 0) {
-        deletePoints(&lists, count + dataNum, -dataNum, MoveUp, spacing);
+        deletePoints(&lists, count + dataNum, -dataNum, MoveUp, range.spacingMm);
     } else {
         m_insertDirection = MoveDown;
-        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, spacing);
+        insertPoints(&lists, count - dataNum, count, dataNum, MoveDown, range.spacingMm);
         m_insertDirection = MoveUp;
     }
     setActivePointLists(lists);
@@ -374,16 +378,13 @@ bool PointListEditing::changeDetectDepth(int dataNum)
 
 // The field or dialog that asked has already written the depth into the
 // header: it goes back to the last point's, which the fields show again.
-void PointListEditing::refuseDetectDepth(const DetectDepthRange &range, qint32 lastDepthMm, int spacing)
+void PointListEditing::refuseDetectDepth(const DetectDepthRange &range)
 {
     qDebug("onDetectDepthChanged: 测点不能随检测深度改变, 不改变");
-    m_header->setDetectDepth(float(lastDepthMm / millimetresPerMetre));
+    m_header->setDetectDepth(float(range.lastDepthMm / millimetresPerMetre));
     m_view->updateInfoWidget();
-    const auto depthText = [lastDepthMm, spacing](int steps) {
-        return QString::number((lastDepthMm + qint64(steps) * spacing) / millimetresPerMetre, 'f', 2);
-    };
-    const QString shallowest = depthText(range.fewestSteps);
-    const QString deepest = depthText(range.mostSteps);
+    const QString shallowest = QString::number(range.shallowest(), 'f', 2);
+    const QString deepest = QString::number(range.deepest(), 'f', 2);
     emit notice(tr("提示"), activeFile()->kind() == FileKind::SingleHole
                                 ? tr("孔深应在 %1 m 至 %2 m 之间，测点未改变。").arg(shallowest, deepest)
                                 : tr("检测深度应在 %1 m 至 %2 m 之间，测点未改变。").arg(shallowest, deepest));

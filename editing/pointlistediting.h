@@ -46,6 +46,9 @@ public:
     void insertCopiedPoints(int direction);
     void deleteSelectedPoints(int direction);
     void clearSelectedPoints();
+    // The spacings by which the detected depth of the active page's points
+    // may move, counted from its last point.
+    DetectDepthRange detectDepthRange() const;
     // dataNum points are appended as copies of the last points (dataNum > 0)
     // or the last -dataNum points go. Not undoable: the undo history goes.
     // Beyond what detectDepthRange allows, nothing changes and the user is
@@ -100,7 +103,7 @@ private:
     void evaluateSection(int section);
     void pasteCopiedRows(int section, const ClipboardInfo &copied, int dstTop, int dstBottom);
     void keepFocusAfterDeletedEnd(int section);
-    void refuseDetectDepth(const DetectDepthRange &range, qint32 lastDepthMm, int spacing);
+    void refuseDetectDepth(const DetectDepthRange &range);
     void runListEdit(int section, bool checkDepth, const ListEdit &edit, const ListCommandMaker &makeCommand,
                      qint64 focusAfterEdit = NoFocus); // NoFocus: the focus stays
 

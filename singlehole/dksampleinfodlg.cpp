@@ -1,6 +1,5 @@
 #include "dksampleinfodlg.h"
 
-#include "detectdepthsteps.h"
 #include "editnumbers.h"
 #include "headertextvalidator.h"
 #include "nametables.h"
@@ -35,6 +34,7 @@ QString tenths(qint32 value)
 
 DkSampleInfoDlg::DkSampleInfoDlg(QWidget *parent)
     : QDialog(parent)
+    , m_depthFormat(DepthFormat)
 {
     setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -50,7 +50,13 @@ DkSampleInfoDlg::DkSampleInfoDlg(QWidget *parent)
 void DkSampleInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
+    m_depthFormat = DepthFormat;
     fillFromHeader();
+}
+
+void DkSampleInfoDlg::setDetectDepthRange(const DetectDepthRange &range)
+{
+    m_depthFormat = DepthFormat.within(range.shallowest(), range.deepest());
 }
 
 void DkSampleInfoDlg::fillFromHeader()
@@ -144,7 +150,7 @@ int DkSampleInfoDlg::storeTexts(FileHeader &header) const
 int DkSampleInfoDlg::storeDepth(FileHeader &header) const
 {
     const float old = header.detectDepth();
-    const std::optional<double> typed = takeNumber(lEditDepth, DepthFormat, double(old));
+    const std::optional<double> typed = takeNumber(lEditDepth, m_depthFormat, double(old));
     if (!typed || qFuzzyCompare(double(float(*typed)) + 1.0, double(old) + 1.0))
         return 0;
     const DetectDepthStep step =
@@ -179,6 +185,12 @@ void DkSampleInfoDlg::on_btnConfirm_clicked()
 {
     if (everyNumberTaken(this))
         accept();
+}
+
+void DkSampleInfoDlg::accept()
+{
+    if (typedNumberTaken(lEditDepth, m_depthFormat))
+        QDialog::accept();
 }
 
 void DkSampleInfoDlg::on_btnCancel_clicked()

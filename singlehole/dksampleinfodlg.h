@@ -1,8 +1,10 @@
 #ifndef DKSAMPLEINFODLG_H
 #define DKSAMPLEINFODLG_H
 
+#include "detectdepthsteps.h"
 #include "dksampleinfoform.h"
 #include "fileheader.h"
+#include "numberformat.h"
 
 #include <QDialog>
 
@@ -30,14 +32,19 @@ public:
 
     explicit DkSampleInfoDlg(QWidget *parent = nullptr);
 
-    // Keeps the header and shows it; call before each exec.
+    // Keeps the header and shows it; call before each exec. Any hole depth
+    // from 0 up is taken until setDetectDepthRange narrows it.
     void setFileHeader(const FileHeaderPtr &header);
+    // The depths the points of the open file can follow: OK keeps the dialog
+    // open while another is typed.
+    void setDetectDepthRange(const DetectDepthRange &range);
     void fillFromHeader();
     // Writes the edited fields that differ into the header and reports them
     // in paramBits; ctrlBits stays 0. Sets no changed flag.
     bool isContentChanged(int *paramBits, int *ctrlBits);
 
 public slots:
+    void accept() override;
     // Cancel, Escape and closing show the header again, so that nothing typed
     // before reaches it through a later isContentChanged.
     void reject() override;
@@ -66,6 +73,7 @@ private:
     int storeChannels(FileHeader &header) const;
 
     FileHeaderPtr m_pFileHeader;
+    NumberFormat m_depthFormat;
 };
 
 #endif // DKSAMPLEINFODLG_H

@@ -21,14 +21,20 @@ bool everyNumberTaken(QWidget *form)
 {
     for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
         const NumberFormat *format = NumberValidator::formatOf(edit);
-        if (!format || !edit->isEnabled() || edit->isReadOnly() || !edit->isModified() || format->read(edit->text()))
-            continue;
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        FieldNote::showBeside(edit, NumberValidator::whatItTakes(*format));
-        return false;
+        if (format && !typedNumberTaken(edit, *format))
+            return false;
     }
     return true;
+}
+
+bool typedNumberTaken(QLineEdit *edit, const NumberFormat &format)
+{
+    if (!edit->isEnabled() || edit->isReadOnly() || !edit->isModified() || format.read(edit->text()))
+        return true;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    FieldNote::showBeside(edit, NumberValidator::whatItTakes(format));
+    return false;
 }
 
 int truncatedInt(double value)

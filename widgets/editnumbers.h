@@ -24,6 +24,11 @@ std::optional<double> takeNumber(QLineEdit *edit, const NumberFormat &format, do
 // it takes. Otherwise the first that does not gets the focus and says what it
 // takes: a dialog is confirmed only when this holds.
 bool everyNumberTaken(QWidget *form);
+// The same for one field and a range narrower than its own format, which the
+// open file sets (the depths its points can follow). The field's keystrokes
+// are not held to it: one refused beyond the range would leave a shorter
+// number inside it, which the user did not mean.
+bool typedNumberTaken(QLineEdit *edit, const NumberFormat &format);
 // Integer part (toward zero) of value, limited to the int range.
 int truncatedInt(double value);
 

@@ -1,6 +1,5 @@
 #include "hvrpileinfodlg.h"
 
-#include "detectdepthsteps.h"
 #include "dialogbuttons.h"
 #include "dialogframe.h"
 #include "editnumbers.h"
@@ -36,6 +35,7 @@ const QVector<const char *> GradeItems = {"C10", "C15", "C20", "C25", "C30", "C3
 
 HvrPileInfoDlg::HvrPileInfoDlg(QWidget *parent)
     : QDialog(parent)
+    , m_depthFormat(MetresFormat)
 {
     setupUi();
     QMetaObject::connectSlotsByName(this);
@@ -150,7 +150,19 @@ QCheckBox *HvrPileInfoDlg::addLockBox(const char *name, int row, int column)
 void HvrPileInfoDlg::setFileHeader(const FileHeaderPtr &header)
 {
     m_pFileHeader = header;
+    m_depthFormat = MetresFormat;
     fillFromHeader();
+}
+
+void HvrPileInfoDlg::setDetectDepthRange(const DetectDepthRange &range)
+{
+    m_depthFormat = MetresFormat.within(range.shallowest(), range.deepest());
+}
+
+void HvrPileInfoDlg::accept()
+{
+    if (typedNumberTaken(m_pLEditDetechDepth, m_depthFormat))
+        QDialog::accept();
 }
 
 void HvrPileInfoDlg::fillFromHeader()
@@ -249,7 +261,7 @@ bool HvrPileInfoDlg::isContentChanged(int *paramBits, int *ctrlBits)
 bool HvrPileInfoDlg::storeDetectDepth()
 {
     const float stored = m_pFileHeader->detectDepth();
-    const std::optional<double> typed = takeNumber(m_pLEditDetechDepth, MetresFormat, double(stored));
+    const std::optional<double> typed = takeNumber(m_pLEditDetechDepth, m_depthFormat, double(stored));
     if (!typed || float(*typed) == stored)
         return false;
     const DetectDepthStep step = stepDetectDepth(*typed, stored, sampleStepFromCode(m_pFileHeader->sampleStep()));

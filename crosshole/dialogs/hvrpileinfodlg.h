@@ -1,7 +1,9 @@
 #ifndef HVRPILEINFODLG_H
 #define HVRPILEINFODLG_H
 
+#include "detectdepthsteps.h"
 #include "fileheader.h"
+#include "numberformat.h"
 
 #include <QDialog>
 #include <QVector>
@@ -26,13 +28,20 @@ public:
 
     explicit HvrPileInfoDlg(QWidget *parent = nullptr);
 
-    // Keeps the header and fills the form from it.
+    // Keeps the header and fills the form from it; any detected depth from 0
+    // up is taken until setDetectDepthRange narrows it.
     void setFileHeader(const FileHeaderPtr &header);
+    // The depths the points of the open file can follow: OK keeps the dialog
+    // open while another is typed.
+    void setDetectDepthRange(const DetectDepthRange &range);
     void fillFromHeader();
     // Writes every value that differs from the form into the header and
     // reports the fields in paramBits and the lock flags in ctrlBits
     // (0x1 shape, 0x2 size, 0x4 grade).
     bool isContentChanged(int *paramBits, int *ctrlBits);
+
+public slots:
+    void accept() override;
 
 private slots:
     void onCBoxStateChanged(int state);
@@ -67,6 +76,7 @@ private:
     QLineEdit *m_pLEditDate;
     HvrSectionImage *m_pSectionImage;
     FileHeaderPtr m_pFileHeader;
+    NumberFormat m_depthFormat;
 };
 
 #endif // HVRPILEINFODLG_H

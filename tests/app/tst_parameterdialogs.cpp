@@ -1,6 +1,7 @@
 #include "datapagewidget.h"
 #include "datelineedit.h"
 #include "datatablewidget.h"
+#include "fieldnote.h"
 #include "mainwindow.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
@@ -56,6 +57,14 @@ void close(QDialog *dialog, Close how)
     }
 }
 
+// What the user types over the text of field.
+void typeOver(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
 // The header the page shows.
 const FileHeader &headerOf(DataPageWidget *page)
 {
@@ -84,8 +93,8 @@ const DataTableWidget *shownTable(const DataPageWidget *page)
 Q_DECLARE_METATYPE(Close)
 Q_DECLARE_METATYPE(GeneratorOptions::Kind)
 
-// The test-parameter dialogs of single-hole and strength files, run from the
-// Information menu: what reaches the header and Save for each way of closing.
+// The parameter dialogs run from the Information menu: what reaches the
+// header and Save for each way of closing.
 class TestParameterDialogs : public QObject
 {
     Q_OBJECT
@@ -99,6 +108,8 @@ private slots:
     void zeroCalibrationMovesTheTimesAtOnce_data();
     void zeroCalibrationMovesTheTimesAtOnce();
     void strengthCheckDateIsChosenInTheCalendar();
+    void depthThePointsCannotFollowKeepsTheDialogOpen_data();
+    void depthThePointsCannotFollowKeepsTheDialogOpen();
 
 private:
     QString generate(GeneratorOptions::Kind kind);
@@ -108,6 +119,7 @@ private:
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
     ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
+    ScriptedPrompts *m_prompts = nullptr; // owned by m_window
 };
 
 void TestParameterDialogs::initTestCase()
@@ -136,7 +148,7 @@ QString TestParameterDialogs::generate(GeneratorOptions::Kind kind)
 // The page that shows the file.
 DataPageWidget *TestParameterDialogs::openPage(GeneratorOptions::Kind kind)
 {
-    m_window = openScriptedWindow(generate(kind), &m_dialogs);
+    m_window = openScriptedWindow(generate(kind), &m_dialogs, &m_prompts);
     for (DataPageWidget *page : m_window->findChildren<DataPageWidget *>()) {
         if (!page->isEmpty())
             return page;
@@ -294,6 +306,97 @@ void TestParameterDialogs::strengthCheckDateIsChosenInTheCalendar()
     QVERIFY(isDateField);
     QCOMPARE(m_dialogs->shown, QStringList({QStringLiteral("CqSampleInfoDlg"), QStringLiteral("CalendarDialog")}));
     QCOMPARE(header.detectDate(), QStringLiteral("2023-11-15"));
+    QVERIFY(saveEnabled());
+}
+
+// The dialog, its depth field and the field of the pile or hole number; the
+// depth refused at OK, then the depth accepted (none: Cancel) and the points
+// that follow it. The files have 4 points from 0.5 m to 0.8 m at 100 mm: two
+// points stay at 0.6 m, copies of all four reach 1.2 m.
+void TestParameterDialogs::depthThePointsCannotFollowKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("depthField");
+    QTest::addColumn<QString>("numberField");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<int>("points");
+
+    const auto crossHole = GeneratorOptions::CrossHole;
+    const auto singleHole = GeneratorOptions::SingleHole;
+    const QByteArray pile("on_actionInfoPile_triggered");
+    const QByteArray project("on_actionInfoProject_triggered");
+    const QByteArray sample("on_actionInfoSample_triggered");
+    QTest::newRow("pile, too shallow, then the shallowest")
+        << crossHole << pile << "lEditDetechDepth" << "lEditPileNum" << "0.5" << "0.6" << 2;
+    QTest::newRow("pile, too deep, then Cancel")
+        << crossHole << pile << "lEditDetechDepth" << "lEditPileNum" << "1.3" << QString() << 4;
+    QTest::newRow("single-hole project, too deep, then the deepest")
+        << singleHole << project << "lEditDepth" << "lEditPilingNumber" << "1.3" << "1.2" << 8;
+    QTest::newRow("single-hole sampling, too shallow, then Cancel")
+        << singleHole << sample << "lEditDepth" << "lEditPilingNumber" << "0.1" << QString() << 4;
+}
+
+// A depth the points cannot follow is refused by OK: the dialog stays open
+// with the focus in the depth field and says which depths it takes, the
+// other typed values stay, and nothing reaches the file until a depth inside
+// is confirmed with them, or Cancel leaves all as it was.
+void TestParameterDialogs::depthThePointsCannotFollowKeepsTheDialogOpen()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, depthField);
+    QFETCH(QString, numberField);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    QFETCH(int, points);
+
+    DataPageWidget *page = openPage(kind);
+    QVERIFY(page);
+    const FileHeader &header = headerOf(page);
+    QCOMPARE(page->waveCount(), 4);
+    QCOMPARE(header.detectDepth(), 0.8f);
+    const QByteArray before = headerBytes(header);
+    const QString number = QStringLiteral("K-9");
+
+    bool refusedOpen = false;
+    m_dialogs->answers << [&](QDialog *dialog) {
+        auto *depth = dialog->findChild<QLineEdit *>(depthField);
+        auto *other = dialog->findChild<QLineEdit *>(numberField);
+        typeOver(other, number);
+        typeOver(depth, refused);
+        close(dialog, Close::Confirm);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->focusWidget(), depth);
+        const FieldNote *note = FieldNote::of(depth);
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("0.6")) && note->text().contains(QStringLiteral("1.2")),
+                 qPrintable(note->text()));
+        QCOMPARE(depth->text(), refused);
+        QCOMPARE(other->text(), number);
+        QCOMPARE(headerBytes(header), before);
+        refusedOpen = true;
+        if (accepted.isEmpty()) {
+            close(dialog, Close::Cancel);
+            return;
+        }
+        typeOver(depth, accepted);
+        close(dialog, Close::Confirm);
+        QVERIFY(!dialog->isVisible());
+    };
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData()));
+    QVERIFY(refusedOpen);
+
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(page->waveCount(), points);
+    if (accepted.isEmpty()) {
+        QCOMPARE(headerBytes(header), before);
+        QVERIFY(!saveEnabled());
+        return;
+    }
+    QCOMPARE(header.detectDepth(), accepted.toFloat());
+    QCOMPARE(header.pileNum(), number);
     QVERIFY(saveEnabled());
 }
 
