@@ -1,6 +1,9 @@
 #include "cellentrydelegate.h"
 
+#include "cellentryvalidator.h"
+
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -34,19 +37,41 @@ QWidget *CellEntryDelegate::createEditor(QWidget *parent, const QStyleOptionView
         editor->setProperty(RowProperty, index.row());
         editor->setProperty(ColumnProperty, index.column());
     }
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        new CellEntryValidator(line);
     return editor;
 }
 
 bool CellEntryDelegate::eventFilter(QObject *object, QEvent *event)
 {
     auto *editor = qobject_cast<QWidget *>(object);
+    auto *line = qobject_cast<QLineEdit *>(object);
     const Step step = editor && event->type() == QEvent::KeyPress ? stepOf(*static_cast<QKeyEvent *>(event)) : NoStep;
+    if (step == NoStep && event->type() == QEvent::FocusOut && line)
+        return leave(line, event);
     if (step == NoStep)
         return CurrentCellDelegate::eventFilter(object, event);
+    // A value the cell refuses keeps the editor open on it, to be corrected.
+    if (line && !FieldValidator::takesTypedText(line)) {
+        FieldValidator::sayWhatItTakes(line);
+        return true;
+    }
     const int row = editor->property(RowProperty).toInt();
     const int column = editor->property(ColumnProperty).toInt();
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
     emit stepRequested(row, column, step);
     return true;
+}
+
+// The focus going elsewhere, as on a click into another cell or field,
+// closes the editor; a value the cell refuses is then taken back, as a field
+// takes back a refused value, and the cell says what it takes.
+bool CellEntryDelegate::leave(QLineEdit *editor, QEvent *focusOut)
+{
+    const bool refused = !FieldValidator::takesTypedText(editor);
+    const bool handled = CurrentCellDelegate::eventFilter(editor, focusOut);
+    if (refused && !editor->isVisible())
+        FieldValidator::sayWhatItTakes(editor);
+    return handled;
 }

@@ -4,13 +4,16 @@
 #include "currentcelldelegate.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 // The editor of a table cell that takes typed numbers. Tab, Shift+Tab,
 // Return and Enter hand the typed value to the table, as any commit does,
 // and ask the table to go on from the cell. The table moves there itself:
 // handing the value over may rebuild the table under the editor, so the
 // view's own move would start from a cell that is gone and the next value
-// would be typed into nothing.
+// would be typed into nothing. A value the cell refuses (CellEntryValidator)
+// keeps the editor open on it, and the cell says what it takes; Escape
+// closes the editor on the value the cell holds.
 class CellEntryDelegate : public CurrentCellDelegate
 {
     Q_OBJECT
@@ -34,6 +37,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    bool leave(QLineEdit *editor, QEvent *focusOut);
 };
 
 #endif // CELLENTRYDELEGATE_H

@@ -2,6 +2,7 @@
 
 #include "currentcelldelegate.h"
 
+#include "fieldvalidator.h"
 #include "sharedwidths.h"
 #include "tablewidgetitem.h"
 #include "wheelfocusguard.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
@@ -357,6 +359,12 @@ void DataTableWidget::onCellChanged(int row, int column)
     emit measurePointDataChanged(row, column, value);
 }
 
+QLineEdit *DataTableWidget::refusingEditor() const
+{
+    auto *editor = state() == EditingState ? qobject_cast<QLineEdit *>(indexWidget(currentIndex())) : nullptr;
+    return editor && !FieldValidator::takesTypedText(editor) ? editor : nullptr;
+}
+
 bool DataTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (trigger == QAbstractItemView::AnyKeyPressed && !startsNumber(event))
@@ -392,6 +400,10 @@ void DataTableWidget::mousePressEvent(QMouseEvent *event)
 
 void DataTableWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (QLineEdit *editor = refusingEditor()) {
+        FieldValidator::sayWhatItTakes(editor);
+        return;
+    }
     emit selectedChanged(currentRow());
     // Without an open editor Return goes on as after a typed value.
     if (takesTyping() && currentIndex().isValid() && CellEntryDelegate::stepOf(*event) == CellEntryDelegate::NextRow) {

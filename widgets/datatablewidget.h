@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLineEdit;
 
 // The measurement table of all three data kinds: one row per measuring point
 // (or test region), the first header label shown on the corner button.
@@ -81,6 +82,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The keys an open editor leaves to the table, such as the arrows, wait
+    // while the cell refuses the value typed, as Tab and Return do.
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -90,6 +93,9 @@ private:
     void connectSignals();
     void guardCellBoxes();
     bool takesTyping() const;
+    // The editor open on the current cell, holding a value the cell refuses;
+    // nullptr otherwise.
+    QLineEdit *refusingEditor() const;
     // The next (step 1) or previous (step -1) editable cell in reading
     // order from (row, column); from before the first cell without one.
     QModelIndex editableCellAfter(int row, int column, int step) const;

@@ -39,6 +39,7 @@ void FieldNote::showBeside(QLineEdit *field, const QString &text)
     if (!note)
         note = new FieldNote(window);
     note->m_pField = field;
+    note->m_pressUnderWay = QGuiApplication::mouseButtons() != Qt::NoButton;
     note->setText(text);
     note->adjustSize();
     QPoint at = field->mapTo(window, QPoint(0, field->height()));
@@ -54,8 +55,10 @@ void FieldNote::showBeside(QLineEdit *field, const QString &text)
 // would only cover what they turned to.
 bool FieldNote::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched != m_pField && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == window())
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_pressUnderWay = false;
+    else if (event->type() == QEvent::MouseButtonPress && !m_pressUnderWay && watched != m_pField
+             && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window())
         hide();
     return QLabel::eventFilter(watched, event);
 }

@@ -31,6 +31,9 @@ private:
 
     QTimer *m_pTimer;
     QPointer<QLineEdit> m_pField;
+    // The note came with a press, as when a click left the field: that press
+    // reaches the note after it is shown, and only a later one makes it go.
+    bool m_pressUnderWay = false;
 };
 
 #endif // FIELDNOTE_H

@@ -17,6 +17,28 @@ FieldValidator::FieldValidator(QLineEdit *field)
     });
 }
 
+bool FieldValidator::takes(const QString &text) const
+{
+    QString input = text;
+    int position = 0;
+    return validate(input, position) == Acceptable;
+}
+
+bool FieldValidator::takesTypedText(const QLineEdit *field)
+{
+    if (!field->isEnabled() || field->isReadOnly() || !field->isModified())
+        return true;
+    const auto *validator = qobject_cast<const FieldValidator *>(field->validator());
+    return validator ? validator->takes(field->text()) : field->hasAcceptableInput();
+}
+
+void FieldValidator::sayWhatItTakes(QLineEdit *field)
+{
+    const auto *validator = qobject_cast<const FieldValidator *>(field->validator());
+    field->selectAll();
+    FieldNote::showBeside(field, validator ? validator->whatItTakes() : QString());
+}
+
 // The field also refuses texts the program sets (a stored value out of the
 // range); only what the user typed is answered with a note.
 bool FieldValidator::eventFilter(QObject *watched, QEvent *event)

@@ -15,6 +15,16 @@ class FieldValidator : public QValidator
 
 public:
     virtual QString whatItTakes() const = 0;
+    // Whether the field takes text as a whole when it is read; what it keeps
+    // while the user types may be less.
+    virtual bool takes(const QString &text) const;
+
+    // Whether field takes the text the user typed into it; a field not typed
+    // into since it was filled takes what it shows.
+    static bool takesTypedText(const QLineEdit *field);
+    // Says in the note under field what it takes, with its text selected to
+    // be typed over.
+    static void sayWhatItTakes(QLineEdit *field);
 
 protected:
     // Becomes field's validator; field owns it.

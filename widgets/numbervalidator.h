@@ -22,6 +22,8 @@ public:
     static QString whatItTakes(const NumberFormat &format);
 
     QString whatItTakes() const override { return whatItTakes(m_format); }
+    // A number of the format within its range.
+    bool takes(const QString &text) const override { return m_format.read(text).has_value(); }
     State validate(QString &input, int &pos) const override;
 
 private:

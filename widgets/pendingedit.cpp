@@ -1,8 +1,6 @@
 #include "pendingedit.h"
 
-#include "fieldnote.h"
 #include "fieldvalidator.h"
-#include "numbervalidator.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,21 +17,6 @@ bool isTypedInto(const QLineEdit *edit)
     return edit->isEnabled() && !edit->isReadOnly() && edit->isModified();
 }
 
-// A numeric field takes a number of its format and range as a whole; any
-// other field what its validator accepts.
-bool takesText(const QLineEdit *edit)
-{
-    if (const NumberFormat *format = NumberValidator::formatOf(edit))
-        return format->read(edit->text()).has_value();
-    return edit->hasAcceptableInput();
-}
-
-QString whatItTakes(const QLineEdit *edit)
-{
-    const auto *validator = qobject_cast<const FieldValidator *>(edit->validator());
-    return validator ? validator->whatItTakes() : QString();
-}
-
 // The item view whose viewport holds focus, and in *editor the widget of the
 // viewport that contains it; nullptr outside a view.
 QAbstractItemView *viewOfCell(QWidget *focus, QWidget **editor)
@@ -48,9 +31,10 @@ QAbstractItemView *viewOfCell(QWidget *focus, QWidget **editor)
     return nullptr;
 }
 
-// A cell editor hands its value to the view's delegate of that cell and
-// closes, as on Return; false when focus is no cell editor.
-bool commitCell(QWidget *focus)
+// A cell editor closes through the view's delegate of that cell: handing its
+// value over as on Return (take), or as on Escape; false when focus is no
+// cell editor.
+bool closeCell(QWidget *focus, bool take)
 {
     QWidget *editor = nullptr;
     QAbstractItemView *view = viewOfCell(focus, &editor);
@@ -60,8 +44,9 @@ bool commitCell(QWidget *focus)
     if (!index.isValid() || view->indexWidget(index) != editor)
         return false;
     QAbstractItemDelegate *delegate = view->itemDelegate(index);
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (take)
+        emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, take ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     return true;
 }
 
@@ -87,12 +72,11 @@ bool PendingEdit::commit()
     auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (!edit || !isTypedInto(edit))
         return true;
-    if (!takesText(edit)) {
-        edit->selectAll();
-        FieldNote::showBeside(edit, whatItTakes(edit));
+    if (!FieldValidator::takesTypedText(edit)) {
+        FieldValidator::sayWhatItTakes(edit);
         return false;
     }
-    if (!commitCell(edit))
+    if (!closeCell(edit, true))
         emit edit->editingFinished();
     return true;
 }
@@ -101,9 +85,10 @@ PendingEdit::TakeBack PendingEdit::takeBack()
 {
     if (!m_pending || !m_pEditor || QApplication::focusWidget() != m_pEditor)
         return TakeBack::NothingTyped;
-    if (commitCell(m_pEditor))
+    if (FieldValidator::takesTypedText(m_pEditor) && closeCell(m_pEditor, true))
         return TakeBack::Taken;
-    m_pEditor->setText(m_confirmedText);
+    if (!closeCell(m_pEditor, false))
+        m_pEditor->setText(m_confirmedText);
     return TakeBack::Reverted;
 }
 

@@ -35,14 +35,16 @@ public:
     // Hands what the editor holding the keyboard focus shows on, as Return
     // would: a field emits editingFinished, a table cell editor commits
     // through its view's delegate and closes. False, after saying what the
-    // field takes and with the focus left there, when the field refuses the
-    // typed value: the command must then wait. True when nothing was typed.
+    // field or cell takes and with the focus left in its editor, when it
+    // refuses the typed value: the command must then wait. True when nothing
+    // was typed.
     static bool commit();
 
     // Undo's way with the value still typed into an editor of the window: a
     // table cell hands it on as commit() does, so that it becomes the newest
-    // edit (Taken); a panel field, whose values are no undo steps, shows
-    // again what it showed before the typing (Reverted).
+    // edit (Taken), or closes as on Escape when it refuses it; a panel field,
+    // whose values are no undo steps, shows again what it showed before the
+    // typing (Reverted).
     TakeBack takeBack();
 
 signals:

@@ -1,10 +1,13 @@
 #include "tablewidgetitem.h"
 
-#include "numberformat.h"
+NumberFormat TableWidgetItem::format()
+{
+    return NumberFormat::significant();
+}
 
 void TableWidgetItem::setData(int role, const QVariant &value)
 {
-    if (role == Qt::EditRole && !NumberFormat::significant().read(value.toString())) {
+    if (role == Qt::EditRole && !format().read(value.toString())) {
         qDebug("输入出错!");
         return;
     }

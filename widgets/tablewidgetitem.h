@@ -1,6 +1,8 @@
 #ifndef TABLEWIDGETITEM_H
 #define TABLEWIDGETITEM_H
 
+#include "numberformat.h"
+
 #include <QTableWidgetItem>
 
 // A table cell that takes an edited value only when it is a plain decimal
@@ -10,6 +12,9 @@ class TableWidgetItem : public QTableWidgetItem
 {
 public:
     using QTableWidgetItem::QTableWidgetItem;
+
+    // The numbers a cell takes.
+    static NumberFormat format();
 
     void setData(int role, const QVariant &value) override;
 };

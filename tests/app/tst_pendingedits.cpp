@@ -1,5 +1,6 @@
 #include "applicationlanguage.h"
 #include "cqalldatatablewidget.h"
+#include "cqregiondatatablewidget.h"
 #include "datatablewidget.h"
 #include "fieldnote.h"
 #include "focusindex.h"
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -40,9 +42,13 @@ constexpr float TypedReading = 47.5f;
 constexpr int TypedRow = 2;
 constexpr int TimeColumn = 2;
 constexpr float TypedTime = 181.2f;
+constexpr float TypedDistance = 152.5f;
 
 // Where a value is typed and left there without Return or Tab.
-enum class Field { TubeSpacing, PileNumber, ReboundReading, SoundTime };
+enum class Field { TubeSpacing, PileNumber, ReboundReading, SoundTime, MeasuringDistance };
+
+// How the user goes on from a value typed into a table cell.
+enum class Road { Tab, Return, Save, MenuCommand };
 
 QByteArray fileBytes(const QString &path)
 {
@@ -83,6 +89,7 @@ QString entryName(const QAction *entry)
 } // namespace
 
 Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(Road)
 
 // A value typed into a panel field or a table cell and not confirmed: every
 // command takes it first, as Return would, and a value the field refuses
@@ -111,6 +118,8 @@ private slots:
     void contextMenuTakesTheValueFirst_data();
     void contextMenuTakesTheValueFirst();
     void pageButtonWaitsForARefusedValue();
+    void refusedCellValueKeepsItsEditor_data();
+    void refusedCellValueKeepsItsEditor();
 
 private:
     QString generate(Field field);
@@ -128,6 +137,7 @@ private:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QLineEdit *pileField(const char *name) const;
     DataTableWidget *reboundTable() const;
+    DataTableWidget *regionTable() const;
     // The data table of the cross-hole page, shown.
     DataTableWidget *timeTable() const;
     ShowHvrWaveDataWidget *crossHolePage() const;
@@ -137,6 +147,10 @@ private:
     QUndoStack *undoStack() const;
     // Whether the open file holds the typed value.
     bool holdsTypedValue(Field field) const;
+    // The value of the open file that a table cell shows.
+    float cellValue(Field field) const;
+    // The key or the command by which the user goes on.
+    void goOn(Road road);
     // Whether the file holds it, read by opening it again.
     bool savedTypedValue(Field field, const QString &path);
     // Whether the point of row holds the time typed, in section 0: a typed
@@ -177,7 +191,8 @@ void TestPendingEdits::cleanup()
 QString TestPendingEdits::generate(Field field)
 {
     GeneratorOptions options;
-    options.kind = field == Field::ReboundReading ? GeneratorOptions::Strength : GeneratorOptions::CrossHole;
+    const bool strength = field == Field::ReboundReading || field == Field::MeasuringDistance;
+    options.kind = strength ? GeneratorOptions::Strength : GeneratorOptions::CrossHole;
     options.analysed = true;
     options.points = PointCount;
     options.sections = 3;
@@ -215,6 +230,11 @@ QLineEdit *TestPendingEdits::pileField(const char *name) const
 DataTableWidget *TestPendingEdits::reboundTable() const
 {
     return m_window->findChild<ShowCqWaveDataWidget *>()->waveWidget()->reboundTable()->table();
+}
+
+DataTableWidget *TestPendingEdits::regionTable() const
+{
+    return m_window->findChild<ShowCqWaveDataWidget *>()->waveWidget()->regionTable()->table();
 }
 
 ShowHvrWaveDataWidget *TestPendingEdits::crossHolePage() const
@@ -280,7 +300,9 @@ void TestPendingEdits::click(QWidget *widget, Qt::MouseButton button)
 
 void TestPendingEdits::typeInto(Field field, const QString &text)
 {
-    if (field == Field::ReboundReading || field == Field::SoundTime) {
+    if (field == Field::MeasuringDistance) {
+        clickCell(regionTable(), 0, 0);
+    } else if (field == Field::ReboundReading || field == Field::SoundTime) {
         DataTableWidget *table = field == Field::SoundTime ? timeTable() : reboundTable();
         QVERIFY(table);
         const int row = field == Field::SoundTime ? TypedRow : 0;
@@ -336,9 +358,36 @@ bool TestPendingEdits::holdsTypedValue(Field field) const
     case Field::SoundTime:
         return holdsTime(TypedRow, TypedTime);
     case Field::ReboundReading:
+    case Field::MeasuringDistance:
         break;
     }
-    return m_window->findChild<ShowCqWaveDataWidget *>()->openFile()->pointAt(0)->rebound(0) == TypedReading;
+    return field == Field::ReboundReading ? cellValue(field) == TypedReading : cellValue(field) == TypedDistance;
+}
+
+float TestPendingEdits::cellValue(Field field) const
+{
+    if (field == Field::SoundTime)
+        return crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime];
+    const WaveAnalyzeInfoPtr region = m_window->findChild<ShowCqWaveDataWidget *>()->openFile()->pointAt(0);
+    return field == Field::ReboundReading ? region->rebound(0) : region->measureDistance(0);
+}
+
+void TestPendingEdits::goOn(Road road)
+{
+    switch (road) {
+    case Road::Tab:
+        pressKey(Qt::Key_Tab);
+        break;
+    case Road::Return:
+        pressKey(Qt::Key_Return);
+        break;
+    case Road::Save:
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        break;
+    case Road::MenuCommand:
+        windowAction("activeViewAmpInterpretation")->trigger();
+        break;
+    }
 }
 
 QStringList TestPendingEdits::enabledEntries()
@@ -653,6 +702,67 @@ void TestPendingEdits::pageButtonWaitsForARefusedValue()
     QVERIFY(FieldNote::of(edit) && FieldNote::of(edit)->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("0"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+}
+
+void TestPendingEdits::refusedCellValueKeepsItsEditor_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Road>("road");
+    const QStringList refusedTexts = {"12a", "1.2.3", "-", "4.5x"};
+    const QVector<QPair<Road, const char *>> roads = {
+        {Road::Tab, "Tab"}, {Road::Return, "Return"}, {Road::Save, "Ctrl+S"}, {Road::MenuCommand, "menu"}};
+    const QVector<std::tuple<Field, const char *, float>> tables = {
+        {Field::SoundTime, "cross-hole time", TypedTime},
+        {Field::ReboundReading, "rebound reading", TypedReading},
+        {Field::MeasuringDistance, "measuring distance", TypedDistance}};
+    int row = 0;
+    for (const auto &[field, table, typed] : tables) {
+        for (const auto &[road, roadName] : roads) {
+            const QString refused = refusedTexts.at(row++ % refusedTexts.size());
+            QTest::addRow("%s, %s, %s", table, roadName, qPrintable(refused))
+                << field << refused << QString::number(double(typed)) << road;
+        }
+    }
+}
+
+// A text that is not a number left in a cell of a table that takes typing:
+// the key or the command waits, the cell says what it takes, and its editor
+// stays open on the text typed, to be corrected; a number typed over it is
+// then taken on the same road.
+void TestPendingEdits::refusedCellValueKeepsItsEditor()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, refused);
+    QFETCH(QString, typed);
+    QFETCH(Road, road);
+    const QString path = generate(field);
+    const QByteArray stored = fileBytes(path);
+    open(path, true);
+    const float before = cellValue(field);
+    QAction *ampLine = windowAction("activeViewAmpInterpretation");
+    const bool checked = ampLine->isChecked();
+    typeInto(field, refused);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+
+    goOn(road);
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    QCOMPARE(editor->text(), refused);
+    QVERIFY(FieldNote::of(editor) && FieldNote::of(editor)->isVisible());
+    QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入数字"));
+    QCOMPARE(cellValue(field), before);
+    QCOMPARE(ampLine->isChecked(), checked);
+    QCOMPARE(fileBytes(path), stored);
+
+    typeKeys(typed);
+    goOn(road);
+
+    QVERIFY(holdsTypedValue(field));
+    QCOMPARE(ampLine->isChecked(), road == Road::MenuCommand ? !checked : checked);
+    if (road == Road::Save)
+        QVERIFY(savedTypedValue(field, path));
 }
 
 QTEST_MAIN(TestPendingEdits)

@@ -1,7 +1,11 @@
+#include "appresources.h"
 #include "datatablewidget.h"
+#include "fieldnote.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,6 +48,47 @@ void fill(DataTableWidget *table, int rowCount, const QVector<uint> &marked = {}
     table->setTableData(tableRows(rowCount), marked);
 }
 
+// A table that takes typing, in a window of its own that has the focus;
+// keys reach it as the window receives them.
+class TypingWindow
+{
+public:
+    TypingWindow()
+        : table(new DataTableWidget(3, 7, columnLabels, &window))
+    {
+        (new QVBoxLayout(&window))->addWidget(table);
+        table->editCellsByTyping();
+        fill(table, 3);
+        window.resize(600, 300);
+        window.show();
+        window.activateWindow();
+    }
+
+    bool isActive() { return QTest::qWaitForWindowActive(&window); }
+    void click(int row, int column)
+    {
+        const QPoint center = table->visualItemRect(table->item(row, column)).center();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          table->viewport()->mapTo(&window, center));
+    }
+    void type(const QString &keys)
+    {
+        for (const QChar character : keys)
+            QTest::keyClick(window.windowHandle(), character.toLatin1());
+    }
+    void press(Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+    QLineEdit *editor() const { return table->viewport()->findChild<QLineEdit *>(); }
+    // The note beside the table, when it is shown.
+    QString note() const
+    {
+        const FieldNote *shown = FieldNote::of(table);
+        return shown && shown->isVisible() ? shown->text() : QString();
+    }
+
+    QWidget window;
+    DataTableWidget *table;
+};
+
 } // namespace
 
 class TestDataTableWidget : public QObject
@@ -51,6 +96,7 @@ class TestDataTableWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void editAcceptsOnlyPlainNumbers_data();
@@ -60,6 +106,10 @@ private slots:
     void typedValueIsHandedOnOnce();
     void keysGoOnToTheNextEditableCell_data();
     void keysGoOnToTheNextEditableCell();
+    void refusedValueKeepsItsEditor_data();
+    void refusedValueKeepsItsEditor();
+    void refusedValueIsTakenBack_data();
+    void refusedValueIsTakenBack();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -70,6 +120,11 @@ private slots:
 private:
     QtMessageHandler m_previousHandler = nullptr;
 };
+
+void TestDataTableWidget::initTestCase()
+{
+    initAppResources();
+}
 
 void TestDataTableWidget::init()
 {
@@ -262,6 +317,96 @@ void TestDataTableWidget::keysGoOnToTheNextEditableCell()
     QCOMPARE(stored, expected);
     QCOMPARE(QPoint(table->currentColumn(), table->currentRow()), currentAtEnd);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+}
+
+void TestDataTableWidget::refusedValueKeepsItsEditor_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("Tab") << Qt::Key_Tab << false << "可输入数字";
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << false << "可输入数字";
+    QTest::newRow("Return") << Qt::Key_Return << false << "可输入数字";
+    QTest::newRow("Enter, in English") << Qt::Key_Enter << true << "Takes a number";
+    QTest::newRow("Down") << Qt::Key_Down << false << "可输入数字";
+    QTest::newRow("Page Up") << Qt::Key_PageUp << false << "可输入数字";
+}
+
+// A key that would go on from a cell holding a text that is no number: the
+// editor stays on the cell with the text selected, to be typed over, the
+// cell says what it takes, in the language shown, and nothing is handed on
+// until a number is typed.
+void TestDataTableWidget::refusedValueKeepsItsEditor()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, english);
+    QFETCH(QString, note);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/lan_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TypingWindow typing;
+    QVERIFY(typing.isActive());
+    QSignalSpy edits(typing.table, &DataTableWidget::measurePointDataChanged);
+    typing.click(1, 2);
+    typing.type(QStringLiteral("7x"));
+
+    typing.press(key);
+
+    QLineEdit *editor = typing.editor();
+    QVERIFY(editor);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    QCOMPARE(editor->text(), QStringLiteral("7x"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("7x"));
+    QCOMPARE(typing.note(), note);
+    QCOMPARE(QPoint(typing.table->currentColumn(), typing.table->currentRow()), QPoint(2, 1));
+    QCOMPARE(edits.count(), 0);
+
+    typing.type(QStringLiteral("75"));
+    typing.press(key);
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.at(0).at(2).toFloat(), 75.0f);
+    QCOMPARE(typing.table->item(1, 2)->text(), QStringLiteral("75"));
+}
+
+void TestDataTableWidget::refusedValueIsTakenBack_data()
+{
+    QTest::addColumn<bool>("clickElsewhere"); // or Escape
+    QTest::addColumn<QPoint>("currentAtEnd");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("Escape") << false << QPoint(2, 1) << "";
+    QTest::newRow("click on another cell") << true << QPoint(4, 2) << "可输入数字";
+}
+
+// A text that is no number in the editor: Escape closes it on the value the
+// cell holds; a click on another cell leaves the cell, as a click leaves a
+// field: the text is taken back, and the cell says what it takes.
+void TestDataTableWidget::refusedValueIsTakenBack()
+{
+    QFETCH(bool, clickElsewhere);
+    QFETCH(QPoint, currentAtEnd);
+    QFETCH(QString, note);
+    TypingWindow typing;
+    QVERIFY(typing.isActive());
+    QSignalSpy edits(typing.table, &DataTableWidget::measurePointDataChanged);
+    typing.click(1, 2);
+    typing.type(QStringLiteral("1.2.3"));
+
+    if (clickElsewhere)
+        typing.click(2, 4);
+    else
+        typing.press(Qt::Key_Escape);
+
+    QVERIFY(!typing.editor() || !typing.editor()->isVisible());
+    QCOMPARE(typing.table->item(1, 2)->text(), rowTexts(1).at(2));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typing.table));
+    QCOMPARE(QPoint(typing.table->currentColumn(), typing.table->currentRow()), currentAtEnd);
+    QCOMPARE(typing.note(), note);
+    QCOMPARE(edits.count(), 0);
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()

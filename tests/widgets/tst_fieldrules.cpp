@@ -88,6 +88,7 @@ private slots:
     void textFieldStopsAtTheHeaderBytes_data();
     void textFieldStopsAtTheHeaderBytes();
     void clickOnTheFieldUnderANoteReachesIt();
+    void leavingARefusedValueSaysWhatTheFieldTakes();
     void wheelChangesOnlyTheFocusedBox_data();
     void wheelChangesOnlyTheFocusedBox();
     void wheelChangesOnlyTheFocusedBoxOfATable();
@@ -244,6 +245,34 @@ void TestFieldRules::clickOnTheFieldUnderANoteReachesIt()
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(QApplication::focusWidget(), next);
     QVERIFY(!note->isVisible());
+}
+
+// A click into another field leaves a field whose value it refuses: the
+// field shows its stored value again and the note, which that click does
+// not take away, says what it takes.
+void TestFieldRules::leavingARefusedValueSaysWhatTheFieldTakes()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *spacing = new QLineEdit(QStringLiteral("820"), &window);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(spacing);
+    layout->addWidget(next);
+    const NumberFormat positive = NumberFormat::whole().positive();
+    NumberValidator::attach(spacing, positive);
+    connect(spacing, &QLineEdit::editingFinished, spacing, [&] { takeNumber(spacing, positive, 820); });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    spacing->setFocus();
+    spacing->selectAll();
+    type(spacing, QStringLiteral("0"));
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, next->mapTo(&window, next->rect().center()));
+
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(spacing->text(), QStringLiteral("820"));
+    QCOMPARE(noteText(spacing), NumberValidator::whatItTakes(positive));
 }
 
 void TestFieldRules::wheelChangesOnlyTheFocusedBox_data()
