@@ -29,10 +29,8 @@ int main(int argc, char *argv[])
     setApplicationFont();
 
     MainWindow window(startupFile);
-    if (instance == SingleInstanceGuard::Outcome::Unavailable) {
-        qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
-        window.onShowStatusMessage(guard.notice());
-    }
+    if (instance == SingleInstanceGuard::Outcome::Unavailable)
+        sayGuardUnavailable(guard, &window);
     // After the window opened the log, which notes every file removed.
     removeAbandonedJobFiles();
     window.show();

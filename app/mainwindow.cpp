@@ -44,13 +44,14 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -242,24 +243,27 @@ void MainWindow::createStatusBar()
     m_pStatusBar->setSizeGripEnabled(false);
     m_pStatusBar->setStyleSheet(QString::fromLatin1(statusBarStyleSheet));
     setStatusBar(m_pStatusBar);
-    // A settings file that is not used or cannot be written is said in a box,
-    // once the road that met it has ended: in the language shown then.
-    setSettingsNoticeHandler([this](const SettingsNotice &notice) {
-        QMetaObject::invokeMethod(
-            this, [this, notice] { m_prompts->warning(tr("警告"), notice.text(), QString()); },
-            Qt::QueuedConnection);
-    });
 }
 
-void MainWindow::onShowStatusMessage(const QString &text)
+void MainWindow::sayWhenShown(const std::function<QString()> &text)
 {
-    qDebug("状态栏提示 ... %s", qPrintable(text));
-    if (!m_pStatusLabel) {
-        m_pStatusLabel = new QLabel(m_pStatusBar);
-        m_pStatusLabel->setObjectName(QStringLiteral("labelStatusMessage"));
-        m_pStatusBar->addWidget(m_pStatusLabel, 1);
-    }
-    m_pStatusLabel->setText(text);
+    QMetaObject::invokeMethod(
+            this,
+            [this, text] {
+                if (isVisible())
+                    m_prompts->warning(tr("警告"), text(), QString());
+                else
+                    m_waitingNotices.push_back(text);
+            },
+            Qt::QueuedConnection);
+}
+
+// Queued, so that the window comes up before any box.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    for (const std::function<QString()> &text : std::exchange(m_waitingNotices, {}))
+        sayWhenShown(text);
 }
 
 void MainWindow::createCentralWidget()
@@ -311,6 +315,9 @@ void MainWindow::initConnections()
     connectChecked(m_pHvrCurveAdjustDlg.get(), SIGNAL(curveAdjustChanged()), SLOT(onCurveAdjustChanged()));
     connectChecked(m_undoStack, SIGNAL(indexChanged(int)), SLOT(onUndoStackIndexChanged(int)));
     followEditSources();
+    // A settings file that is not used or cannot be written is said in a box.
+    setSettingsNoticeHandler(
+            [this](const SettingsNotice &notice) { sayWhenShown([notice] { return notice.text(); }); });
 }
 
 // Undo, Redo and the two Insert commands are enabled exactly while there is

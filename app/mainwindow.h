@@ -29,14 +29,16 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class DataPageWidget;
 class DialogRunner;
 class UndocmdHelper;
 class QCloseEvent;
+class QShowEvent;
 class QDialog;
-class QLabel;
 class HvrCurveAdjustDlg;
 class HvrDelayAmendDlg;
 class HvrDepthAmendDlg;
@@ -101,6 +103,11 @@ public:
     // Saves the language code ("zh_CN" or "en_US") and switches every window to it.
     void switchLanguage(const QString &language);
 
+    // Says a notice in a warning box once the road under way has ended and
+    // the window is shown; text gives it in the language shown then. May be
+    // called on any thread.
+    void sayWhenShown(const std::function<QString()> &text);
+
     // Signal-to-slot connections that could not be made; empty when the
     // pages and dialogs declare every signal the window listens to.
     QStringList failedConnections() const { return m_failedConnections; }
@@ -148,6 +155,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Notices that came before the window was shown come next.
+    void showEvent(QShowEvent *event) override;
     // Saving and closing: accepted exactly when maybeSave allows it.
     void closeEvent(QCloseEvent *event) override;
 
@@ -273,9 +282,6 @@ public slots:
     void onUndoStackIndexChanged(int index);
     // Recomputes and repaints after an undo command's undo or redo.
     void onUpdateWidget(UndoCommandType cmdType, bool bIsUp);
-    // Shows text in the status line (and the log) until the next one; the
-    // status tips of the actions cover it while they are shown.
-    void onShowStatusMessage(const QString &text);
 
 private:
     enum class ViewLevel { Amplitude, Spacing };
@@ -356,7 +362,8 @@ private:
     std::unique_ptr<MainWindowActions> m_pActions;
     std::unique_ptr<MainToolBar> m_pToolBar;
     QStatusBar *m_pStatusBar = nullptr;
-    QLabel *m_pStatusLabel = nullptr;
+    // Notices waiting for the window to be shown.
+    std::vector<std::function<QString()>> m_waitingNotices;
     QWidget *m_pCentralWidget = nullptr;
     QVBoxLayout *m_pCentralLayout = nullptr;
     QStackedWidget *m_pPageStack = nullptr;

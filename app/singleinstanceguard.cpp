@@ -47,15 +47,16 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryAcquire()
         return Outcome::Acquired;
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return unavailable(WriteFailure::reason(WriteFailure::newFileProblem(folder)));
+        return unavailable(WriteFailure::newFileProblem(folder));
     const int descriptor =
         ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return unavailable(WriteFailure::reason(WriteFailure::systemText(errno)));
+        return unavailable(WriteFailure::systemText(errno));
     struct stat file;
     if (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode)) {
         ::close(descriptor);
-        return unavailable(QCoreApplication::translate("SingleInstanceGuard", "不是普通文件"));
+        m_notRegularFile = true;
+        return Outcome::Unavailable;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         m_descriptor = descriptor;
@@ -65,22 +66,30 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::tryAcquire()
     ::close(descriptor);
     if (error == EWOULDBLOCK)
         return Outcome::HeldByAnotherCopy;
-    return unavailable(WriteFailure::reason(WriteFailure::systemText(error)));
+    return unavailable(WriteFailure::systemText(error));
 }
 
-SingleInstanceGuard::Outcome SingleInstanceGuard::unavailable(const QString &reason)
+SingleInstanceGuard::Outcome SingleInstanceGuard::unavailable(const QString &systemError)
 {
-    m_reason = reason;
+    m_systemError = systemError;
     return Outcome::Unavailable;
+}
+
+QString SingleInstanceGuard::reason() const
+{
+    return m_notRegularFile ? WriteFailure::notRegularFile() : WriteFailure::reason(m_systemError);
 }
 
 QString SingleInstanceGuard::failure() const
 {
-    return QStringLiteral("%1: %2").arg(m_path, m_reason);
+    return QStringLiteral("%1: %2").arg(m_path, reason());
 }
 
 QString SingleInstanceGuard::notice() const
 {
-    return QCoreApplication::translate("SingleInstanceGuard", "无法使用单实例锁文件 %1（%2），程序照常启动")
-        .arg(m_path, m_reason);
+    return WriteFailure::withWords(QCoreApplication::translate("SingleInstanceGuard",
+                                                               "无法使用单实例锁文件 %1。程序照常启动，"
+                                                               "但不能阻止再启动一个本程序。")
+                                           .arg(m_path),
+                                   reason());
 }

@@ -33,15 +33,20 @@ public:
     Outcome tryAcquire();
     // Why the guard was unavailable: the file and the reason.
     QString failure() const;
-    // The same, for the status line of the program, which starts anyway.
+    // The same for the user of the program, which starts anyway: a second
+    // copy could start too. In the language installed when it is asked for.
     QString notice() const;
 
 private:
-    Outcome unavailable(const QString &reason);
+    Outcome unavailable(const QString &systemError);
+    // In the user's words, in the language installed now.
+    QString reason() const;
 
     QString m_path;
     int m_descriptor = -1;
-    QString m_reason;
+    // The system's text of why, unless the file is no regular file.
+    QString m_systemError;
+    bool m_notRegularFile = false;
 };
 
 #endif // SINGLEINSTANCEGUARD_H

@@ -2,7 +2,9 @@
 
 #include "applicationlanguage.h"
 #include "jobfolder.h"
+#include "mainwindow.h"
 #include "settings.h"
+#include "singleinstanceguard.h"
 #include "stagedfile.h"
 
 #include <QApplication>
@@ -59,6 +61,12 @@ void showAlreadyRunningWarning()
 {
     QMessageBox::information(nullptr, QObject::tr("警告"), QObject::tr("已经有一个实例正在运行!"), QMessageBox::Ok,
                              QMessageBox::NoButton);
+}
+
+void sayGuardUnavailable(const SingleInstanceGuard &guard, MainWindow *window)
+{
+    qWarning("单实例保护不可用，程序照常启动 ... %s", qPrintable(guard.failure()));
+    window->sayWhenShown([&guard] { return guard.notice(); });
 }
 
 void setApplicationFont()

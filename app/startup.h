@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// Steps of the program start that do not need the main window.
+class MainWindow;
+class SingleInstanceGuard;
+
+// Steps of the program start around the main window.
 
 // Names the application after the program, whatever its executable is called:
 // the user's settings folder carries this name.
@@ -31,6 +34,10 @@ void removeAbandonedJobFiles();
 
 // Tells the user that another instance runs (modal).
 void showAlreadyRunningWarning();
+
+// Logs why the guard could not be kept, and has the window say it once it is
+// shown. The guard outlives the window.
+void sayGuardUnavailable(const SingleInstanceGuard &guard, MainWindow *window);
 
 // "微软雅黑" at 13 px; where that family is missing, an installed CJK font
 // stands in for it and for its Latin name.

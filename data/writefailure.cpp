@@ -66,7 +66,11 @@ QString WriteFailure::reason(const QString &systemError)
 
 QString WriteFailure::withReason(const QString &message, const QString &systemError)
 {
-    const QString words = reason(systemError);
+    return withWords(message, reason(systemError));
+}
+
+QString WriteFailure::withWords(const QString &message, const QString &words)
+{
     return words.isEmpty() ? message : message + QLatin1Char('\n') + tr("原因：%1").arg(words);
 }
 

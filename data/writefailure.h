@@ -25,6 +25,8 @@ public:
     static QString reason(const QString &systemError);
     // message, followed on a line of its own by the reason when there is one.
     static QString withReason(const QString &message, const QString &systemError);
+    // The same with a reason already in the user's words (notRegularFile()).
+    static QString withWords(const QString &message, const QString &words);
 
     // The system's text of an error number, as a failed file operation gives it.
     static QString systemText(int errorNumber);

@@ -3766,12 +3766,8 @@ Value</translation>
 <context>
     <name>SingleInstanceGuard</name>
     <message>
-        <source>不是普通文件</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>无法使用单实例锁文件 %1（%2），程序照常启动</source>
-        <translation>The single-instance lock file %1 cannot be used (%2); the program runs all the same</translation>
+        <source>无法使用单实例锁文件 %1。程序照常启动，但不能阻止再启动一个本程序。</source>
+        <translation>The single-instance lock file %1 cannot be used. The program runs all the same, but cannot keep a second copy of it from starting.</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,8 @@ void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept_data()
 
 // The second user (nobody, where the test runs as root) starts the program
 // with one of its folders unusable: the window comes up all the same, and a
-// guard that could not be kept is logged and said once in the status line.
+// guard that could not be kept is logged once (a box says it once the window
+// is shown, which the test leaves unanswered).
 void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
 {
     QFETCH(QString, variable);
@@ -284,8 +285,7 @@ void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
     program->waitForFinished();
     QVERIFY2(up, qPrintable(QString::fromLocal8Bit(program->readAllStandardError()).right(2000)));
     const QString log = fileText(user.logFile());
-    QCOMPARE(log.contains("单实例保护不可用"), guardLogged);
-    QCOMPARE(log.count("状态栏提示 ... 无法使用单实例锁文件"), guardLogged ? 1 : 0);
+    QCOMPARE(log.count("单实例保护不可用"), guardLogged ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestInstalledProgram)

@@ -87,6 +87,7 @@ void TestSettingsNotice::unwritableSettingsAreSaidOnceInTheLanguageShown()
     ScriptedDialogs *dialogs = nullptr;
     ScriptedPrompts *prompts = nullptr;
     const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs, &prompts);
+    window->show();
 
     languageAction(*window, 1)->trigger();
     QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);

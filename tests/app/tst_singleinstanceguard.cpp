@@ -143,7 +143,7 @@ void TestSingleInstanceGuard::guardThatCannotBeMadeIsUnavailable_data()
     QTest::addColumn<QString>("place"); // of the lock file: "below a file", "pipe" or "folder"
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder below a file") << "below a file" << QStringLiteral("路径中有一项不是文件夹");
-    QTest::newRow("pipe") << "pipe" << QStringLiteral("不是普通文件");
+    QTest::newRow("pipe") << "pipe" << QStringLiteral("目标不是普通文件");
     QTest::newRow("folder") << "folder" << QStringLiteral("目标是文件夹");
 }
 

@@ -5,6 +5,7 @@
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
 #include "settings.h"
+#include "singleinstanceguard.h"
 #include "stagedfile.h"
 #include "startup.h"
 
@@ -29,6 +30,7 @@ class TestStartup : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void startupFilePathTakesOnlyASingleArgument_data();
     void startupFilePathTakesOnlyASingleArgument();
     void savedLanguageSelectsTranslation_data();
@@ -37,6 +39,8 @@ private slots:
     void applicationFontFallsBackToTheInstalledCjkFont();
     void writeBeyondTheFileSizeLimitFails();
     void settingsPipeDoesNotHoldTheStart();
+    void unavailableGuardIsSaidOnceTheWindowIsShown_data();
+    void unavailableGuardIsSaidOnceTheWindowIsShown();
     void startRemovesTheStagedFileOfAKilledPrint();
 
 private:
@@ -47,6 +51,12 @@ void TestStartup::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
     useScratchFolder(m_scratch);
+}
+
+void TestStartup::cleanup()
+{
+    setLanguage(QStringLiteral("zh_CN"));
+    installApplicationLanguage(QStringLiteral("zh_CN"));
 }
 
 void TestStartup::startupFilePathTakesOnlyASingleArgument_data()
@@ -132,7 +142,7 @@ void TestStartup::writeBeyondTheFileSizeLimitFails()
 }
 
 // Reading a pipe waits for a writer: the start would never show a window.
-// It starts on the defaults, and a box says why once the window is built.
+// It starts on the defaults, and a box says why once the window is shown.
 void TestStartup::settingsPipeDoesNotHoldTheStart()
 {
     const QString path = m_scratch.filePath(QStringLiteral("pipe.ini"));
@@ -144,12 +154,55 @@ void TestStartup::settingsPipeDoesNotHoldTheStart()
     ScriptedPrompts *prompts = nullptr;
     const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs, &prompts);
     setConfigFileName(m_scratch.filePath(QStringLiteral("config.ini")));
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
     QVERIFY(prompts->boxes.isEmpty());
+    window->show();
     QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
 
     QVERIFY(!pipe.wasOpened());
     QCOMPARE(prompts->boxes,
              QStringList{QStringLiteral("警告|设置文件 %1 不是普通文件，已使用默认设置，更改不会保存").arg(path)});
+}
+
+void TestStartup::unavailableGuardIsSaidOnceTheWindowIsShown_data()
+{
+    QTest::addColumn<QString>("language"); // shown when the window comes up
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "警告|无法使用单实例锁文件 %1。程序照常启动，但不能阻止再启动一个本程序。\n"
+                                "原因：路径中有一项不是文件夹";
+    QTest::newRow("switched to English")
+            << "en_US"
+            << "Warning|The single-instance lock file %1 cannot be used. The program runs all the same, but cannot "
+               "keep a second copy of it from starting.\nReason: a part of the path is not a folder";
+}
+
+// The start goes on where the lock file cannot be made. The window comes up
+// first; then a box says why, once, in the language shown when it comes.
+void TestStartup::unavailableGuardIsSaidOnceTheWindowIsShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    QFile plain(m_scratch.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    const QString path = plain.fileName() + QStringLiteral("/config/instance.lock");
+    SingleInstanceGuard guard(path);
+    QCOMPARE(guard.tryAcquire(), SingleInstanceGuard::Outcome::Unavailable);
+    ScriptedDialogs *dialogs = nullptr;
+    ScriptedPrompts *prompts = nullptr;
+    const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs, &prompts);
+
+    sayGuardUnavailable(guard, window.get());
+    window->switchLanguage(language);
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    QVERIFY(prompts->boxes.isEmpty());
+    window->show();
+    QVERIFY(prompts->boxes.isEmpty());
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    window->hide();
+    window->show();
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    QCOMPARE(prompts->boxes, QStringList{box.arg(path)});
 }
 
 namespace {
