@@ -250,20 +250,33 @@ void MainWindow::sayWhenShown(const std::function<QString()> &text)
     QMetaObject::invokeMethod(
             this,
             [this, text] {
-                if (isVisible())
-                    m_prompts->warning(tr("警告"), text(), QString());
-                else
-                    m_waitingNotices.push_back(text);
+                m_waitingNotices.push_back(text);
+                sayWaitingNotices();
             },
             Qt::QueuedConnection);
+}
+
+// One box after the other, in the order they were raised: a notice raised
+// while a box is open waits for it to close.
+void MainWindow::sayWaitingNotices()
+{
+    if (m_sayingNotices)
+        return;
+    m_sayingNotices = true;
+    while (isVisible() && !m_waitingNotices.empty()) {
+        const std::function<QString()> text = m_waitingNotices.front();
+        m_waitingNotices.erase(m_waitingNotices.begin());
+        m_prompts->warning(tr("警告"), text(), QString());
+    }
+    m_sayingNotices = false;
 }
 
 // Queued, so that the window comes up before any box.
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    for (const std::function<QString()> &text : std::exchange(m_waitingNotices, {}))
-        sayWhenShown(text);
+    if (!m_waitingNotices.empty())
+        QMetaObject::invokeMethod(this, [this] { sayWaitingNotices(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::createCentralWidget()

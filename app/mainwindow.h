@@ -284,6 +284,7 @@ public slots:
     void onUpdateWidget(UndoCommandType cmdType, bool bIsUp);
 
 private:
+    void sayWaitingNotices();
     enum class ViewLevel { Amplitude, Spacing };
     // The view type every opened file starts with.
     static constexpr int WaveListView = 0;
@@ -362,8 +363,9 @@ private:
     std::unique_ptr<MainWindowActions> m_pActions;
     std::unique_ptr<MainToolBar> m_pToolBar;
     QStatusBar *m_pStatusBar = nullptr;
-    // Notices waiting for the window to be shown.
+    // Notices waiting for the window to be shown or for the box before them.
     std::vector<std::function<QString()>> m_waitingNotices;
+    bool m_sayingNotices = false;
     QWidget *m_pCentralWidget = nullptr;
     QVBoxLayout *m_pCentralLayout = nullptr;
     QStackedWidget *m_pPageStack = nullptr;

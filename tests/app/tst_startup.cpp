@@ -41,6 +41,7 @@ private slots:
     void settingsPipeDoesNotHoldTheStart();
     void unavailableGuardIsSaidOnceTheWindowIsShown_data();
     void unavailableGuardIsSaidOnceTheWindowIsShown();
+    void noticesComeOneAfterTheOther();
     void startRemovesTheStagedFileOfAKilledPrint();
 
 private:
@@ -203,6 +204,30 @@ void TestStartup::unavailableGuardIsSaidOnceTheWindowIsShown()
     window->show();
     QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
     QCOMPARE(prompts->boxes, QStringList{box.arg(path)});
+}
+
+// A modal box runs events while it is open: a second notice waits for the
+// first box to close instead of opening over it.
+void TestStartup::noticesComeOneAfterTheOther()
+{
+    ScriptedDialogs *dialogs = nullptr;
+    ScriptedPrompts *prompts = nullptr;
+    const std::unique_ptr<MainWindow> window = openScriptedWindow(QString(), &dialogs, &prompts);
+    int open = 0;
+    int mostOpen = 0;
+    prompts->whileShown = [&] {
+        mostOpen = qMax(mostOpen, ++open);
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+        --open;
+    };
+    window->sayWhenShown([] { return QStringLiteral("first"); });
+    window->sayWhenShown([] { return QStringLiteral("second"); });
+    window->show();
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    window->sayWhenShown([] { return QStringLiteral("third"); });
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    QCOMPARE(prompts->boxes, QStringList({"警告|first", "警告|second", "警告|third"}));
+    QCOMPARE(mostOpen, 1);
 }
 
 namespace {

@@ -5,12 +5,16 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Answers the questions every part asks: file choices are taken in order
 // from filesToOpen and filesToSave (one with no answer left is cancelled),
-// and every choice and message box is kept.
+// and every choice and message box is kept. whileShown, where set, runs
+// while a box is open, as the event loop of a modal box would.
 class AnsweringPrompts : public virtual Prompts
 {
 public:
+    std::function<void()> whileShown;
     QStringList filesToOpen;
     QStringList filesToSave;
 
@@ -45,6 +49,8 @@ public:
     void message(Tone, const QString &title, const QString &text, const QString &buttonText) override
     {
         keep(title, text, buttonText);
+        if (whileShown)
+            whileShown();
     }
 
     // The text of the last box, empty before any.
