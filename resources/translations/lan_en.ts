@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CellEntryRule</name>
+    <message>
+        <source>该测点的采样间隔或采样点数无效，不能输入声时</source>
+        <translation>The sample interval or sample count of this point is not valid: it takes no sound time</translation>
+    </message>
+    <message>
+        <source>可输入 %1 至 %2 μs 的声时</source>
+        <translation>Takes a sound time from %1 to %2 μs</translation>
+    </message>
+</context>
+<context>
     <name>CqAllDataTableWidget</name>
     <message>
         <source>测区</source>
