@@ -124,6 +124,10 @@ Rebound</translation>
         <translation>Test Region</translation>
     </message>
     <message>
+        <source>该测点未测，不能输入声时</source>
+        <translation>This point was not measured and takes no sound time</translation>
+    </message>
+    <message>
         <source>修正前强度
 (MPa)</source>
         <translation>Uncorrected
@@ -2973,6 +2977,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     <message>
         <source>主频(kHz)</source>
         <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>该测点在此剖面已跳过，不取数值</source>
+        <translation>This point is skipped in this profile and takes no value</translation>
     </message>
 </context>
 <context>
