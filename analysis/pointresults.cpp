@@ -2,6 +2,7 @@
 
 #include "pickrules.h"
 #include "pointquantities.h"
+#include "sampletimes.h"
 #include "saturatedint.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 void updatePointResults(WaveAnalyzeInfo *point, int s, int calibZero)
 {
     float *results = point->sectionResult[s];
-    results[QuantityTime] = calcSonicTime(point->timePos[s], point->sampleInterval,
-                                          results[QuantityDelay] - calibZero - point->timeAmend[s]);
+    results[QuantityTime] =
+        calcSonicTime(point->timePos[s], point->sampleInterval, firstSampleTime(*point, s, calibZero));
     updatePointSpeed(point, s);
     const int amplitudeSample = pickedSample(point->ampPos[s]);
     results[QuantityAmplitude] =

@@ -4,6 +4,7 @@
 #include "firstarrival.h"
 #include "pickrules.h"
 #include "pointquantities.h"
+#include "sampletimes.h"
 #include "strengthevaluation.h"
 
 #include <QtDebug>
@@ -57,7 +58,7 @@ void updatePointTime(WaveAnalyzeInfo *info, int k)
 {
     float *results = info->sectionResult[k];
     results[QuantityTime] =
-        calcSonicTime(info->timePos[k], info->sampleInterval, results[QuantityDelay] - info->calibZero[k]);
+        calcSonicTime(info->timePos[k], info->sampleInterval, strengthFirstSampleTime(*info, k));
     results[QuantitySpeed] = calcSonicSpeed(info->measureDistance(k), results[QuantityTime]);
 }
 
@@ -218,7 +219,7 @@ bool StrengthPipeline::setSonicTime(int region, int point, float time)
             continue;
         }
         for (int k : points) {
-            const float offset = info.sectionResult[k][QuantityDelay] - info.calibZero[k];
+            const float offset = strengthFirstSampleTime(info, k);
             info.timePos[k] = nearestSample((time - offset) / info.sampleInterval, lastSample(info));
             updatePointTime(&info, k);
             changed = true;

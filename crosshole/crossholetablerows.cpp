@@ -32,7 +32,7 @@ QStringList crossHoleTableRow(const CrossHoleRowValues &values)
 {
     return {QString::number(values.depth / 1000.0, 'f', 2),
             QString::number(values.tubeDistance),
-            valueText(values.time, 1),
+            valueText(values.time, TimeCellDecimals),
             valueText(values.speed, 3, 1000.0),
             valueText(values.amplitude, 1),
             valueText(values.frequency, 1, 1000.0),

@@ -22,6 +22,9 @@ enum CrossHoleTableColumn {
     CrossHoleColumnCount = 7
 };
 
+// Decimals of the time cells.
+constexpr int TimeCellDecimals = 1;
+
 // A marked cell as the data table takes it.
 constexpr uint markedCell(int row, int column)
 {

@@ -1,8 +1,10 @@
 #include "hvrdatatablewidget.h"
 
+#include "cellentryrule.h"
 #include "datatablewidget.h"
 #include "focusindex.h"
 #include "pointtable.h"
+#include "sampletimes.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@ HvrDataTableWidget::HvrDataTableWidget(QWidget *parent)
 
     m_pDataTableWidget = new DataTableWidget(0, CrossHoleColumnCount, tableTitles(), this);
     m_pDataTableWidget->editCellsByTyping();
+    m_pDataTableWidget->setCellEntryRule([this](int row, int column) { return entryRule(row, column); });
     m_pLayout->addWidget(m_pDataTableWidget);
 
     connect(m_pDataTableWidget, SIGNAL(selectedChanged(int)), this, SLOT(onSelectedChanged(int)));
@@ -102,6 +105,21 @@ bool HvrDataTableWidget::isSkippedInSection(int row) const
     const WaveAnalyzeInfoPtr &point = waveDataAt(row);
     const int section = focusSection(focusWaveIndex());
     return point && section < MAX_SECTIONS && point->sectionSkip[section];
+}
+
+// A time is stored as the sample it falls on, so the wave of the point in
+// the section decides the times it takes.
+CellEntryRule HvrDataTableWidget::entryRule(int row, int column) const
+{
+    if (isSkippedInSection(row))
+        return CellEntryRule::none(tr("该测点在此剖面已跳过，不取数值"));
+    const WaveAnalyzeInfoPtr &point = waveDataAt(row);
+    const int section = focusSection(focusWaveIndex());
+    if (column != TimeColumn || !point || section >= MAX_SECTIONS || !header())
+        return {};
+    const float first = firstSampleTime(*point, section, header()->calibZero(section));
+    return CellEntryRule::soundTimes(sampleTimes(first, point->sampleInterval, point->usableSampleCount()),
+                                     TimeCellDecimals);
 }
 
 void HvrDataTableWidget::restoreCell(int row, int col)

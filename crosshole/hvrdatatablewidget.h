@@ -7,15 +7,17 @@
 #include <QStringList>
 #include <QVector>
 
+class CellEntryRule;
 class DataTableWidget;
 class QVBoxLayout;
 
 // The table view of a cross-hole file: one row per point of the focused
 // section with its depth, tube distance, time, speed, amplitude, main
 // frequency and PSD; speeds and amplitudes below the section's critical
-// values are red. Time and amplitude can be edited; the edits of points
-// skipped in the section are refused. Return goes down to the same column of
-// the next point, Tab to the next of time and amplitude.
+// values are red. Time and amplitude can be edited: a time only within the
+// point's wave, and no value of a point skipped in the section. Return goes
+// down to the same column of the next point, Tab to the next of time and
+// amplitude.
 class HvrDataTableWidget : public ShowHvrWaveWidgetBase
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ private slots:
 
 private:
     bool isSkippedInSection(int row) const;
+    CellEntryRule entryRule(int row, int column) const;
     void restoreCell(int row, int col);
 
     QVBoxLayout *m_pLayout;

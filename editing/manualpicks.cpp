@@ -9,6 +9,7 @@
 #include "pointlistediting.h"
 #include "pointresults.h"
 #include "pointview.h"
+#include "sampletimes.h"
 #include "timeposmovecommand.h"
 
 #include <QUndoStack>
@@ -197,8 +198,7 @@ void ManualPicks::tableValueChanged(int index, int column, float value)
         point->manualAmp[s] = value;
         point->sectionResult[s][QuantityAmplitude] = value;
     } else {
-        const float offset =
-            point->sectionResult[s][QuantityDelay] - m_parts.header->calibZero(s) - point->timeAmend[s];
+        const float offset = firstSampleTime(*point, s, m_parts.header->calibZero(s));
         record->oldPosition = point->timePos[s];
         point->timePos[s] = firstArrivalOfTime(value, offset, point->sampleInterval, point->usableSampleCount());
         record->newPosition = point->timePos[s];

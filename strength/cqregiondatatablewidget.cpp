@@ -1,6 +1,8 @@
 #include "cqregiondatatablewidget.h"
 
+#include "cellentryrule.h"
 #include "datatablewidget.h"
+#include "sampletimes.h"
 #include "strengthevaluation.h"
 #include "tablewidgetitem.h"
 #include "valuetext.h"
@@ -15,6 +17,7 @@ constexpr int RowHeight = 22;
 // Columns 0..5 hold L and T of the points 0..2, two columns per point.
 constexpr int LastPointColumn = 5;
 constexpr int ColumnsPerPoint = 2;
+constexpr int TimeDecimals = 1;
 
 QStringList regionLabels()
 {
@@ -42,6 +45,7 @@ CqRegionDataTableWidget::CqRegionDataTableWidget(QWidget *parent)
     const QStringList labels = regionLabels();
     m_pTable = new DataTableWidget(0, labels.size() - 1, labels, this);
     m_pTable->editCellsByTyping();
+    m_pTable->setCellEntryRule([this](int row, int column) { return entryRule(row, column); });
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_pTable->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -83,13 +87,28 @@ void CqRegionDataTableWidget::fillRow(int row, const WaveAnalyzeInfo &region)
 {
     for (int point = 0; point < WaveAnalyzeInfo::StrengthPoints; ++point) {
         setCell(row, point * ColumnsPerPoint, valueText(region.measureDistance(point), 1));
-        setCell(row, point * ColumnsPerPoint + 1, valueText(region.sectionResult[point][QuantityTime], 1));
+        setCell(row, point * ColumnsPerPoint + 1, valueText(region.sectionResult[point][QuantityTime], TimeDecimals));
     }
     const ShownRegionResults shown = shownRegionResults(region);
     setCell(row, 6, valueText(shown.speed, 3));
     setCell(row, 7, valueText(shown.speedAmended, 3));
     setCell(row, 8, valueText(shown.strength, 1));
     setCell(row, 9, valueText(shown.strengthAmended, 1));
+}
+
+// A time is stored as the sample it falls on, so the wave of the point
+// decides the times it takes; a point not measured has none.
+CellEntryRule CqRegionDataTableWidget::entryRule(int row, int column) const
+{
+    const WaveAnalyzeInfoPtr region = waveDataAt(row);
+    if (!region || column > LastPointColumn || column % ColumnsPerPoint == 0)
+        return {};
+    const int point = column / ColumnsPerPoint;
+    if (region->pointPresent(point) != 1)
+        return CellEntryRule::none(tr("该测点未测，不能输入声时"));
+    const float first = strengthFirstSampleTime(*region, point);
+    return CellEntryRule::soundTimes(sampleTimes(first, region->sampleInterval, region->usableSampleCount()),
+                                     TimeDecimals);
 }
 
 void CqRegionDataTableWidget::setCell(int row, int column, const QString &text)

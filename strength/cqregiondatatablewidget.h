@@ -3,6 +3,7 @@
 
 #include "showcqwavewidgetbase.h"
 
+class CellEntryRule;
 class DataTableWidget;
 class QVBoxLayout;
 
@@ -10,7 +11,8 @@ class QVBoxLayout;
 // sound time T of the three measuring points, the speed before and after
 // correction and the strength before and after correction. L and T are edited
 // here and reported as signals; a click on an L or T cell asks for that region
-// and point as the focus of the page. The keys go on from a typed value as in
+// and point as the focus of the page. A time is taken only within the wave of
+// a point measured. The keys go on from a typed value as in
 // a spreadsheet: Tab to the next of L1 T1 L2 T2 L3 T3, then to the next
 // region's L1, Return to the same column of the next region.
 class CqRegionDataTableWidget : public ShowCqWaveWidgetBase
@@ -46,6 +48,7 @@ private slots:
 
 private:
     void fillRow(int row, const WaveAnalyzeInfo &region);
+    CellEntryRule entryRule(int row, int column) const;
     void setCell(int row, int column, const QString &text);
 
     QVBoxLayout *m_pLayout;

@@ -3,6 +3,7 @@
 #include "nametables.h"
 #include "pointquantities.h"
 #include "readoutline.h"
+#include "sampletimes.h"
 #include "storechanged.h"
 #include "timeruler.h"
 #include "viewstate.h"
@@ -132,7 +133,7 @@ void CqSingleWaveHelperWidget::calcDrawArea(QPainter *painter)
         return;
     }
     const int point = focusPoint();
-    const float first = region->sectionResult[point][QuantityDelay] - region->calibZero[point];
+    const float first = strengthFirstSampleTime(*region, point);
     setTimeRange(first, first + float(count) * region->sampleInterval);
 }
 

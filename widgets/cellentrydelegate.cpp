@@ -38,7 +38,7 @@ QWidget *CellEntryDelegate::createEditor(QWidget *parent, const QStyleOptionView
         editor->setProperty(ColumnProperty, index.column());
     }
     if (auto *line = qobject_cast<QLineEdit *>(editor))
-        new CellEntryValidator(line);
+        new CellEntryValidator(line, m_entryRule ? m_entryRule(index.row(), index.column()) : CellEntryRule());
     return editor;
 }
 

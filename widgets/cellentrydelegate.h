@@ -1,7 +1,10 @@
 #ifndef CELLENTRYDELEGATE_H
 #define CELLENTRYDELEGATE_H
 
+#include "cellentryrule.h"
 #include "currentcelldelegate.h"
+
+#include <functional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -22,7 +25,13 @@ public:
     enum Step { NoStep, NextCell, PreviousCell, NextRow };
     Q_ENUM(Step)
 
+    // What the cell at (row, column) takes.
+    using EntryRule = std::function<CellEntryRule(int row, int column)>;
+
     using CurrentCellDelegate::CurrentCellDelegate;
+
+    // Asked whenever an editor opens; without one every cell takes any number.
+    void setEntryRule(const EntryRule &rule) { m_entryRule = rule; }
 
     // Tab asks for the next cell, Shift+Tab for the previous one, Return and
     // Enter for the next row; other keys for none.
@@ -40,6 +49,8 @@ protected:
 
 private:
     bool leave(QLineEdit *editor, QEvent *focusOut);
+
+    EntryRule m_entryRule;
 };
 
 #endif // CELLENTRYDELEGATE_H

@@ -244,6 +244,12 @@ void DataTableWidget::editCellsByTyping(ReturnGoes returnGoes)
     connect(delegate, &CellEntryDelegate::stepRequested, this, &DataTableWidget::stepFrom);
 }
 
+void DataTableWidget::setCellEntryRule(const CellEntryDelegate::EntryRule &rule)
+{
+    if (auto *delegate = qobject_cast<CellEntryDelegate *>(itemDelegate()))
+        delegate->setEntryRule(rule);
+}
+
 bool DataTableWidget::takesTyping() const
 {
     return editTriggers() & QAbstractItemView::AnyKeyPressed;

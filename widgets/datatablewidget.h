@@ -45,6 +45,10 @@ public:
     // returnGoes says, with the editor open or not; at the end of the table
     // the current cell stays.
     void editCellsByTyping(ReturnGoes returnGoes = ReturnGoes::Down);
+    // What each cell of a table that takes typing takes, as the view that
+    // owns the table knows it for the cell's point; asked whenever an editor
+    // opens. Without a rule every cell takes any number.
+    void setCellEntryRule(const CellEntryDelegate::EntryRule &rule);
     // Runs fill, which places the cells anew, as a refresh: nothing it places
     // is reported as an edit. With keepCurrentCell the current cell stays
     // where it was, as long as the table still has it, so that the keys

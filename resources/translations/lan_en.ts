@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CellEntryRule</name>
+    <message>
+        <source>该测点的采样间隔或采样点数无效，不能输入声时</source>
+        <translation>The sample interval or sample count of this point is not valid: it takes no sound time</translation>
+    </message>
+    <message>
+        <source>可输入 %1 至 %2 μs 的声时</source>
+        <translation>Takes a sound time from %1 to %2 μs</translation>
+    </message>
+</context>
+<context>
     <name>CqAllDataTableWidget</name>
     <message>
         <source>测区</source>
@@ -111,6 +122,10 @@ Rebound</translation>
     <message>
         <source>测区</source>
         <translation>Test Region</translation>
+    </message>
+    <message>
+        <source>该测点未测，不能输入声时</source>
+        <translation>This point was not measured and takes no sound time</translation>
     </message>
     <message>
         <source>修正前强度
@@ -2962,6 +2977,10 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     <message>
         <source>主频(kHz)</source>
         <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>该测点在此剖面已跳过，不取数值</source>
+        <translation>This point is skipped in this profile and takes no value</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "showcqwavewidget.h"
 #include "showhvrwavedatawidget.h"
 #include "tmugenerator.h"
+#include "valuetext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,12 @@ enum class Field { TubeSpacing, PileNumber, ReboundReading, SoundTime, Measuring
 
 // How the user goes on from a value typed into a table cell.
 enum class Road { Tab, Return, Save, MenuCommand };
+
+// What a sound time typed into a table meets in the point behind its cell:
+// a time before its wave's first sample or beyond its last, the time of the
+// first or the last sample, a point whose record has no sample interval, or a
+// point without a wave in the section (skipped, or not measured).
+enum class TimeCase { BeforeTheWave, BeyondTheWave, FirstSample, LastSample, NoInterval, NoWave };
 
 QByteArray fileBytes(const QString &path)
 {
@@ -90,6 +97,7 @@ QString entryName(const QAction *entry)
 
 Q_DECLARE_METATYPE(Field)
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(TimeCase)
 
 // A value typed into a panel field or a table cell and not confirmed: every
 // command takes it first, as Return would, and a value the field refuses
@@ -120,6 +128,8 @@ private slots:
     void pageButtonWaitsForARefusedValue();
     void refusedCellValueKeepsItsEditor_data();
     void refusedCellValueKeepsItsEditor();
+    void typedTimeTheWaveCannotHoldIsRefused_data();
+    void typedTimeTheWaveCannotHoldIsRefused();
 
 private:
     QString generate(Field field);
@@ -140,6 +150,14 @@ private:
     DataTableWidget *regionTable() const;
     // The data table of the cross-hole page, shown.
     DataTableWidget *timeTable() const;
+    // The row whose time is typed: TypedRow of the cross-hole table, or the
+    // first strength region whose point 0 was measured.
+    int timedRow(bool strength) const;
+    // Its point: section 0 of the cross-hole point, or point 0 of the region.
+    WaveAnalyzeInfo &timedPoint(bool strength) const;
+    // The times of the first and the last sample of the point's wave, as a
+    // time cell shows them.
+    QPair<QString, QString> shownSampleTimes(const WaveAnalyzeInfo &point, bool strength) const;
     ShowHvrWaveDataWidget *crossHolePage() const;
     QAction *windowAction(const char *name) const;
     QAction *saveAction() const { return windowAction("actionFileSave"); }
@@ -235,6 +253,34 @@ DataTableWidget *TestPendingEdits::reboundTable() const
 DataTableWidget *TestPendingEdits::regionTable() const
 {
     return m_window->findChild<ShowCqWaveDataWidget *>()->waveWidget()->regionTable()->table();
+}
+
+int TestPendingEdits::timedRow(bool strength) const
+{
+    if (!strength)
+        return TypedRow;
+    const OpenFile *file = m_window->findChild<ShowCqWaveDataWidget *>()->openFile();
+    int row = 0;
+    while (row < file->pointCount() - 1 && file->pointAt(row)->pointPresent(0) != 1)
+        ++row;
+    return row;
+}
+
+WaveAnalyzeInfo &TestPendingEdits::timedPoint(bool strength) const
+{
+    const OpenFile *file =
+        strength ? m_window->findChild<ShowCqWaveDataWidget *>()->openFile() : crossHolePage()->openFile();
+    return *file->pointAt(timedRow(strength));
+}
+
+QPair<QString, QString> TestPendingEdits::shownSampleTimes(const WaveAnalyzeInfo &point, bool strength) const
+{
+    const float delay = point.sectionResult[0][QuantityDelay];
+    const float first =
+        strength ? delay - point.calibZero[0]
+                 : delay - float(crossHolePage()->openFile()->header()->calibZero(0)) - point.timeAmend[0];
+    const float last = first + float(point.sampleCount - 1) * point.sampleInterval;
+    return {QString::number(double(first), 'f', 1), QString::number(double(last), 'f', 1)};
 }
 
 ShowHvrWaveDataWidget *TestPendingEdits::crossHolePage() const
@@ -751,7 +797,12 @@ void TestPendingEdits::refusedCellValueKeepsItsEditor()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
     QCOMPARE(editor->text(), refused);
     QVERIFY(FieldNote::of(editor) && FieldNote::of(editor)->isVisible());
-    QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入数字"));
+    if (field == Field::SoundTime) {
+        const auto [first, last] = shownSampleTimes(timedPoint(false), false);
+        QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入 %1 至 %2 μs 的声时").arg(first, last));
+    } else {
+        QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入数字"));
+    }
     QCOMPARE(cellValue(field), before);
     QCOMPARE(ampLine->isChecked(), checked);
     QCOMPARE(fileBytes(path), stored);
@@ -763,6 +814,93 @@ void TestPendingEdits::refusedCellValueKeepsItsEditor()
     QCOMPARE(ampLine->isChecked(), road == Road::MenuCommand ? !checked : checked);
     if (road == Road::Save)
         QVERIFY(savedTypedValue(field, path));
+}
+
+void TestPendingEdits::typedTimeTheWaveCannotHoldIsRefused_data()
+{
+    QTest::addColumn<bool>("strength");
+    QTest::addColumn<TimeCase>("timeCase");
+    QTest::addColumn<QString>("language");
+    // What the cell says; %1 and %2 stand for the times of the first and the
+    // last sample.
+    QTest::addColumn<QString>("said");
+    const QString range = QStringLiteral("可输入 %1 至 %2 μs 的声时");
+    const QString noInterval = QStringLiteral("该测点的采样间隔或采样点数无效，不能输入声时");
+    const QVector<std::tuple<bool, const char *, QString>> tables = {
+        {false, "cross-hole", QStringLiteral("该测点在此剖面已跳过，不取数值")},
+        {true, "strength", QStringLiteral("该测点未测，不能输入声时")}};
+    for (const auto &[strength, table, noWave] : tables) {
+        QTest::addRow("%s, before the wave", table) << strength << TimeCase::BeforeTheWave << "zh_CN" << range;
+        QTest::addRow("%s, beyond the wave", table) << strength << TimeCase::BeyondTheWave << "zh_CN" << range;
+        QTest::addRow("%s, first sample", table) << strength << TimeCase::FirstSample << "zh_CN" << QString();
+        QTest::addRow("%s, last sample", table) << strength << TimeCase::LastSample << "zh_CN" << QString();
+        QTest::addRow("%s, no interval", table) << strength << TimeCase::NoInterval << "zh_CN" << noInterval;
+        QTest::addRow("%s, no wave", table) << strength << TimeCase::NoWave << "zh_CN" << noWave;
+    }
+    QTest::newRow("cross-hole, beyond the wave, English")
+        << false << TimeCase::BeyondTheWave << "en_US" << "Takes a sound time from %1 to %2 μs";
+    QTest::newRow("cross-hole, no wave, English")
+        << false << TimeCase::NoWave << "en_US" << "This point is skipped in this profile and takes no value";
+    QTest::newRow("strength, no interval, English")
+        << true << TimeCase::NoInterval << "en_US"
+        << "The sample interval or sample count of this point is not valid: it takes no sound time";
+}
+
+// A time is stored as the sample it falls on: a time outside the wave is
+// refused as a text that is no number is, with the times the cell takes, and
+// a point that can take no time says why at the first key; the record keeps
+// its time and the cell shows it. The times of the wave's first and last
+// samples are taken.
+void TestPendingEdits::typedTimeTheWaveCannotHoldIsRefused()
+{
+    QFETCH(bool, strength);
+    QFETCH(TimeCase, timeCase);
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    setLanguage(language);
+    installApplicationLanguage(language);
+    open(generate(strength ? Field::MeasuringDistance : Field::SoundTime), true);
+    const int row = timedRow(strength);
+    WaveAnalyzeInfo &point = timedPoint(strength);
+    if (timeCase == TimeCase::NoInterval)
+        point.sampleInterval = 0.0f;
+    if (timeCase == TimeCase::NoWave && strength)
+        point.setPointPresent(0, 0);
+    if (timeCase == TimeCase::NoWave && !strength)
+        point.sectionSkip[0] = 1;
+    const auto [firstText, lastText] = shownSampleTimes(point, strength);
+    const QMap<TimeCase, QString> typed = {
+        {TimeCase::BeforeTheWave, QString::number(firstText.toDouble() - 5.0, 'f', 1)},
+        {TimeCase::BeyondTheWave, QStringLiteral("5000")},
+        {TimeCase::FirstSample, firstText},
+        {TimeCase::LastSample, lastText}};
+    const int timePos = point.timePos[0];
+    const float time = point.sectionResult[0][QuantityTime];
+    DataTableWidget *table = strength ? regionTable() : timeTable();
+    const int column = strength ? 1 : TimeColumn;
+    clickCell(table, row, column);
+    typeKeys(typed.value(timeCase, QStringLiteral("181.2")));
+
+    pressKey(Qt::Key_Return);
+
+    const FieldNote *note = FieldNote::of(table);
+    if (timeCase == TimeCase::FirstSample || timeCase == TimeCase::LastSample) {
+        QCOMPARE(point.timePos[0], timeCase == TimeCase::FirstSample ? 0 : point.sampleCount - 1);
+        QVERIFY(!note || !note->isVisible());
+        return;
+    }
+    const bool outside = timeCase == TimeCase::BeforeTheWave || timeCase == TimeCase::BeyondTheWave;
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), outside ? said.arg(firstText, lastText) : said);
+    QCOMPARE(point.timePos[0], timePos);
+    QCOMPARE(point.sectionResult[0][QuantityTime], time);
+    if (outside) {
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed.value(timeCase));
+    } else {
+        QCOMPARE(table->item(row, column)->text(), valueText(time, 1));
+    }
 }
 
 QTEST_MAIN(TestPendingEdits)

@@ -1,4 +1,5 @@
 #include "appresources.h"
+#include "cellentryrule.h"
 #include "datatablewidget.h"
 #include "fieldnote.h"
 
@@ -110,6 +111,8 @@ private slots:
     void refusedValueKeepsItsEditor();
     void refusedValueIsTakenBack_data();
     void refusedValueIsTakenBack();
+    void cellRuleDecidesWhatEachCellTakes_data();
+    void cellRuleDecidesWhatEachCellTakes();
     void fillMarksCellsAndLocksColumns();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
@@ -407,6 +410,53 @@ void TestDataTableWidget::refusedValueIsTakenBack()
     QCOMPARE(QPoint(typing.table->currentColumn(), typing.table->currentRow()), currentAtEnd);
     QCOMPARE(typing.note(), note);
     QCOMPARE(edits.count(), 0);
+}
+
+void TestDataTableWidget::cellRuleDecidesWhatEachCellTakes_data()
+{
+    QTest::addColumn<QPoint>("cell"); // column, row
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("editorStays");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("within the range") << QPoint(2, 1) << "15" << true << false << "";
+    QTest::newRow("at the range's end") << QPoint(2, 1) << "20" << true << false << "";
+    QTest::newRow("beyond the range") << QPoint(2, 1) << "20.5" << false << true << "10 to 20";
+    QTest::newRow("no value") << QPoint(4, 2) << "25" << false << false << "none here";
+    QTest::newRow("a cell without a rule") << QPoint(4, 1) << "25" << true << false << "";
+}
+
+// The table asks the view for what the cell being edited takes: a value
+// outside a range keeps the editor open on it, as a text that is no number
+// does, and a cell that takes no value says why at the first key, keeps its
+// text and lets the keys go on.
+void TestDataTableWidget::cellRuleDecidesWhatEachCellTakes()
+{
+    QFETCH(QPoint, cell);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(bool, editorStays);
+    QFETCH(QString, note);
+    TypingWindow typing;
+    QVERIFY(typing.isActive());
+    typing.table->setCellEntryRule([](int row, int column) {
+        if (row == 1 && column == 2)
+            return CellEntryRule::within(10.0, 20.0, QStringLiteral("10 to 20"));
+        return row == 2 && column == 4 ? CellEntryRule::none(QStringLiteral("none here")) : CellEntryRule();
+    });
+    QSignalSpy edits(typing.table, &DataTableWidget::measurePointDataChanged);
+    const QString before = typing.table->item(cell.y(), cell.x())->text();
+    typing.click(cell.y(), cell.x());
+    typing.type(typed);
+    QCOMPARE(typing.note(), editorStays ? QString() : note);
+
+    typing.press(Qt::Key_Return);
+
+    QCOMPARE(edits.count(), taken ? 1 : 0);
+    QCOMPARE(typing.table->item(cell.y(), cell.x())->text(), taken ? typed : before);
+    QCOMPARE(typing.note(), note);
+    QCOMPARE(typing.editor() && typing.editor()->isVisible(), editorStays);
 }
 
 void TestDataTableWidget::fillMarksCellsAndLocksColumns()
