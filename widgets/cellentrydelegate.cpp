@@ -1,6 +1,8 @@
 #include "cellentrydelegate.h"
 
 #include "cellentryvalidator.h"
+#include "fieldnote.h"
+#include "fieldvalidator.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +42,16 @@ QWidget *CellEntryDelegate::createEditor(QWidget *parent, const QStyleOptionView
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         new CellEntryValidator(line, m_entryRule ? m_entryRule(index.row(), index.column()) : CellEntryRule());
     return editor;
+}
+
+// A value taken ends what the note said of the value refused before it,
+// which would otherwise stand over the next cell.
+void CellEntryDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line && !line->isReadOnly() && line->isModified() && FieldValidator::takesTypedText(line))
+        FieldNote::dismissFor(line);
+    CurrentCellDelegate::setModelData(editor, model, index);
 }
 
 bool CellEntryDelegate::eventFilter(QObject *object, QEvent *event)

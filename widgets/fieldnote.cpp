@@ -51,6 +51,13 @@ void FieldNote::showBeside(QLineEdit *field, const QString &text)
     qApp->installEventFilter(note);
 }
 
+void FieldNote::dismissFor(const QLineEdit *field)
+{
+    FieldNote *note = of(field);
+    if (note && note->m_pField == field)
+        note->hide();
+}
+
 // A press on another widget of the window: the user went on, and the note
 // would only cover what they turned to.
 bool FieldNote::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,8 @@ class FieldNote : public QLabel
 
 public:
     static void showBeside(QLineEdit *field, const QString &text);
+    // The note goes when it is about field, whose value was taken since.
+    static void dismissFor(const QLineEdit *field);
     // The note of the field's window, shown or not; nullptr before the first.
     static FieldNote *of(const QWidget *field);
 

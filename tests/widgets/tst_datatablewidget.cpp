@@ -339,7 +339,7 @@ void TestDataTableWidget::refusedValueKeepsItsEditor_data()
 // A key that would go on from a cell holding a text that is no number: the
 // editor stays on the cell with the text selected, to be typed over, the
 // cell says what it takes, in the language shown, and nothing is handed on
-// until a number is typed.
+// until a number is typed, which the note then leaves alone.
 void TestDataTableWidget::refusedValueKeepsItsEditor()
 {
     QFETCH(Qt::Key, key);
@@ -373,6 +373,8 @@ void TestDataTableWidget::refusedValueKeepsItsEditor()
     QCOMPARE(edits.count(), 1);
     QCOMPARE(edits.at(0).at(2).toFloat(), 75.0f);
     QCOMPARE(typing.table->item(1, 2)->text(), QStringLiteral("75"));
+    // Said of the value refused, the note would cover the next cell.
+    QCOMPARE(typing.note(), QString());
 }
 
 void TestDataTableWidget::refusedValueIsTakenBack_data()
