@@ -27,11 +27,5 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 # No display: run under a virtual X server and keep a screenshot of the window.
-shot="$PWD/$BUILD_DIR/screenshot.png"
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
-  "$1" "$2" & pid=$!
-  sleep 5
-  import -window root "$3"
-  kill "$pid" 2>/dev/null || true
-' _ "$app" "$file" "$shot"
-echo "run.sh: screenshot saved: $shot"
+exec xvfb-run -a -s "-screen 0 1600x1000x24" \
+  bash scripts/screenshot.sh "$app" "$file" "$PWD/$BUILD_DIR/screenshot.png"

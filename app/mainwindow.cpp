@@ -28,6 +28,7 @@
 #include "pointevaluation.h"
 #include "pointlistediting.h"
 #include "printeroperation.h"
+#include "reportdialogprompts.h"
 #include "settings.h"
 #include "showaboutdialog.h"
 #include "showcqwavedatawidget.h"
@@ -133,7 +134,8 @@ void MainWindow::initialize()
 
 void MainWindow::initMembers()
 {
-    m_pPrinterOperation = std::make_unique<PrinterOperation>(nullptr);
+    m_pPrinterOperation = std::make_unique<PrinterOperation>(std::make_unique<ReportDialogPrompts>(this));
+    m_pPrinterOperation->setHostWindow(this);
 
     m_pHvrTimeAmendDlg = std::make_unique<HvrTimeAmendDlg>(nullptr);
     m_pHvrSpeedAmendDlg = std::make_unique<HvrSpeedAmendDlg>(nullptr);

@@ -157,7 +157,8 @@ protected:
     void changeEvent(QEvent *event) override;
     // Notices that came before the window was shown come next.
     void showEvent(QShowEvent *event) override;
-    // Saving and closing: accepted exactly when maybeSave allows it.
+    // Saving and closing: accepted exactly when maybeSave allows it and no
+    // report is still being written (see mayClose).
     void closeEvent(QCloseEvent *event) override;
 
 public slots:
@@ -317,6 +318,8 @@ private:
     // Files
     // listedOn: the page in whose file list the file was chosen, if any.
     void openNamedFile(const QString &fileName, const DataPageWidget *listedOn = nullptr);
+    bool examineFile(const QString &fileName, FileRoad::Examined *file);
+    void settleAndShow(FileRoad::Examined *file, const DataPageWidget *listedOn);
     void showOpenedFile(const FileRoad::Examined &file, const DataPageWidget *listedOn);
     void closeOtherFiles(DataPageWidget *shown);
     void enterFileKind(int mode);
@@ -333,6 +336,8 @@ private:
     void markAnalysed();
     void markStrAnalysed();
     bool saveActiveFile();
+    // The save question, then a wait for the reports being written.
+    bool mayClose();
     void markSaved();
     // The time corrections start again from 0 for the file as it was read or saved.
     void resetTimeCorrections();

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "actionstates.h"
+#include "busystate.h"
 #include "datafolder.h"
 #include "hvrtimeamenddlg.h"
 #include "loadedrecords.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QUndoStack>
 
 
@@ -42,6 +44,11 @@ DataMode dataModeOf(FileKind kind)
     return CrossHoleMode;
 }
 
+QString readingText(const QString &fileName)
+{
+    return MainWindow::tr("正在读入 %1 …").arg(QFileInfo(fileName).fileName());
+}
+
 } // namespace
 
 // Opening files
@@ -59,11 +66,26 @@ void MainWindow::on_actionFileOpen_triggered()
 // the question about the changes of the file open now, then what changes the
 // disk (an unfinished save of the chosen file is settled); only a file that
 // passed them all is shown, as its own kind, in one step that cannot fail.
+// Reading a large file keeps the window from answering for seconds: the
+// status bar and the cursor say so, except while the question waits.
 void MainWindow::openNamedFile(const QString &fileName, const DataPageWidget *listedOn)
 {
     FileRoad::Examined file;
-    if (m_fileRoad->examine(fileName, &file) && maybeSave() && m_fileRoad->settle(&file))
-        showOpenedFile(file, listedOn);
+    if (examineFile(fileName, &file) && maybeSave())
+        settleAndShow(&file, listedOn);
+}
+
+bool MainWindow::examineFile(const QString &fileName, FileRoad::Examined *file)
+{
+    const BusyState busy(m_pStatusBar, readingText(fileName));
+    return m_fileRoad->examine(fileName, file);
+}
+
+void MainWindow::settleAndShow(FileRoad::Examined *file, const DataPageWidget *listedOn)
+{
+    const BusyState busy(m_pStatusBar, readingText(file->fileName));
+    if (m_fileRoad->settle(file))
+        showOpenedFile(*file, listedOn);
 }
 
 // The file's own version text decides the mode, the title and the page; the
@@ -319,9 +341,15 @@ bool MainWindow::maybeSave()
     return m_fileRoad->maybeSave(page->isModified(), page->fileName(), [this] { return saveActiveFile(); });
 }
 
+// The questions come first; a report still being written is then waited for.
+bool MainWindow::mayClose()
+{
+    return maybeSave() && m_pPrinterOperation->finishJobsBeforeClosing();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
+    if (mayClose())
         event->accept();
     else
         event->ignore();
@@ -330,7 +358,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::on_actionFileExit_triggered()
 {
     constexpr int pendingEventTime = 500; // ms
-    if (!maybeSave())
+    if (!mayClose())
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents, pendingEventTime);
     QCoreApplication::quit();

@@ -14,6 +14,7 @@
 #include "stagedfile.h"
 #include "writefailure.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -54,10 +55,11 @@ PrinterOperation::PrinterOperation(std::unique_ptr<ReportPrompts> prompts, QWidg
 
 PrinterOperation::~PrinterOperation()
 {
+    // It may be a dialog of the print setup.
+    m_pProgressDialog.reset();
     m_pPrinter.reset();
     m_pSetupDialog.reset();
     m_pPreviewDialog.reset();
-    m_pProgressDialog.reset();
 }
 
 void PrinterOperation::createChildren()
@@ -95,6 +97,24 @@ void PrinterOperation::setPrompts(std::unique_ptr<ReportPrompts> prompts)
 {
     m_prompts = std::move(prompts);
     m_pPreviewDialog->setPrompts(m_prompts.get());
+}
+
+void PrinterOperation::setHostWindow(QWidget *window)
+{
+    m_hostWindow = window;
+    placeProgressOver(window);
+}
+
+// Reparenting hides a window; a progress window shown stays shown.
+void PrinterOperation::placeProgressOver(QWidget *window)
+{
+    ProgressDialog *progress = m_pProgressDialog.get();
+    if (progress->parentWidget() == window)
+        return;
+    const bool shown = progress->isVisible();
+    progress->setParent(window, progress->windowFlags());
+    if (shown)
+        progress->show();
 }
 
 void PrinterOperation::setOpenFile(OpenFile *file)
@@ -190,9 +210,12 @@ QStringList PrinterOperation::excelHeaderLabels() const
     return m_pPreviewDialog->excelHeaderLabels();
 }
 
+// An export started in the print setup shows its progress over the setup,
+// which is modal, and over the host window once the setup is closed.
 void PrinterOperation::showPrintSetup()
 {
     m_prompts->run(m_pSetupDialog.get());
+    placeProgressOver(m_hostWindow);
 }
 
 void PrinterOperation::onProjectInfoCilcked()
@@ -276,9 +299,33 @@ bool PrinterOperation::hasReportPage(bool pileReport)
 
 void PrinterOperation::startExport(const ReportJob &job)
 {
+    QWidget *modal = QApplication::activeModalWidget();
+    placeProgressOver(modal ? modal : m_hostWindow.data());
     m_pProgressDialog->reset();
     m_pProgressDialog->show();
     m_pPreviewDialog->start(job);
+}
+
+// A document is written whole or not at all, and the user asked for it: the
+// program waits for it instead of stopping it part way. The progress window
+// is hidden first so that it shows again as a modal window.
+bool PrinterOperation::finishJobsBeforeClosing()
+{
+    if (!m_pPreviewDialog->hasRunningJobs())
+        return true;
+    ProgressDialog *progress = m_pProgressDialog.get();
+    progress->hide();
+    progress->setWaitingToClose(true);
+    progress->setResult(QDialog::Rejected);
+    const QMetaObject::Connection ended = connect(m_pPreviewDialog.get(), &PrinterPreviewDialog::jobsEnded, progress,
+                                                  [this] { answerWaitToClose(QDialog::Accepted); });
+    m_prompts->run(progress);
+    disconnect(ended);
+    progress->setWaitingToClose(false);
+    if (progress->result() == QDialog::Accepted)
+        return true;
+    progress->show();
+    return false;
 }
 
 // Print and preview begin with the single-pile report of a cross-hole file.
@@ -346,7 +393,8 @@ void PrinterOperation::onProgressPrompt(int process)
 {
     if (process == FailedJob) {
         m_pProgressDialog->setPrompt(tr("操作失败！"));
-    } else if (process == FinishedJob) {
+        answerWaitToClose(QDialog::Rejected);
+    } else if (process == FinishedJob && !m_pProgressDialog->isWaitingToClose()) {
         m_pProgressDialog->setPrompt(tr("操作成功！"));
         m_pProgressDialog->hide();
     } else if (isShownProgress(process, m_pProgressDialog->progress())) {
@@ -361,6 +409,15 @@ void PrinterOperation::onJobFailed(const ReportJob &job, const QString &error)
     const QString cause =
         job.kind == ReportJob::PageImages ? error : WriteFailure::replacementFailure(job.outputPath, error);
     m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), cause));
+    answerWaitToClose(QDialog::Rejected);
+}
+
+// A failure is read before the program closes. The first answer holds: the
+// user's, or the end of the jobs, which may come at the same moment.
+void PrinterOperation::answerWaitToClose(int result)
+{
+    if (m_pProgressDialog->isWaitingToClose())
+        m_pProgressDialog->done(result);
 }
 
 // Where nothing of the desktop opens the document (no program for it, no

@@ -7,6 +7,7 @@
 #include "waveanalyzeinfo.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -35,6 +36,10 @@ public:
     ~PrinterOperation() override;
 
     void setPrompts(std::unique_ptr<ReportPrompts> prompts);
+    // The window the progress window belongs to: it stays above that window
+    // and below the boxes and dialogs that come later. The window outlives
+    // this controller.
+    void setHostWindow(QWidget *window);
     PrinterSetupDialog *setupDialog() const { return m_pSetupDialog.get(); }
     PrinterPreviewDialog *previewDialog() const { return m_pPreviewDialog.get(); }
     ProgressDialog *progressDialog() const { return m_pProgressDialog.get(); }
@@ -69,6 +74,12 @@ public:
     QStringList excelHeaderLabels() const;
 
     void showPrintSetup();
+    // Before the program closes: true at once when no export runs. Else the
+    // progress window, modal, shows the running export's progress and that
+    // the program waits for it; true once every export has written its
+    // file, false when the user called the closing off or an export failed
+    // (the progress window stays and says why).
+    bool finishJobsBeforeClosing();
 
 public slots:
     void onProjectInfoCilcked();
@@ -98,8 +109,11 @@ private:
     // page the user is told where to choose them, and nothing is written.
     bool hasReportPage(bool pileReport);
     void startExport(const ReportJob &job);
+    // The progress window becomes a dialog of window (none: a window of its own).
+    void placeProgressOver(QWidget *window);
     void onJobSucceeded(const ReportJob &job);
     void onJobFailed(const ReportJob &job, const QString &error);
+    void answerWaitToClose(int result);
     void printToFile(const QString &target);
     // Prints to target through a staged file, gone when this returns; the
     // reason of a failure goes to *error.
@@ -113,6 +127,7 @@ private:
     std::unique_ptr<PrinterSetupDialog> m_pSetupDialog;
     std::unique_ptr<PrinterPreviewDialog> m_pPreviewDialog;
     std::unique_ptr<ProgressDialog> m_pProgressDialog;
+    QPointer<QWidget> m_hostWindow;
     std::unique_ptr<QPrinter> m_pPrinter;
 };
 

@@ -249,15 +249,14 @@ void PrinterPreviewDialog::postJob(Engine *engine, QThread *thread, void (Engine
             Qt::QueuedConnection);
     engine->moveToThread(thread);
     connect(thread, &QThread::finished, engine, &QObject::deleteLater);
+    ++m_runningJobs;
     QMetaObject::invokeMethod(
         engine,
         [this, engine, task, job] {
             (engine->*task)();
             const QString error = engine->errorString();
             engine->deleteLater();
-            if (!error.isEmpty())
-                QMetaObject::invokeMethod(this, [this, job, error] { emit jobFailed(job, error); },
-                                          Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, job, error] { onJobEnded(job, error); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
@@ -267,6 +266,15 @@ void PrinterPreviewDialog::onJobProgress(const ReportJob &job, int progress)
     emit progressPrompt(progress);
     if (progress == 1)
         emit jobSucceeded(job);
+}
+
+void PrinterPreviewDialog::onJobEnded(const ReportJob &job, const QString &error)
+{
+    --m_runningJobs;
+    if (!error.isEmpty())
+        emit jobFailed(job, error);
+    if (m_runningJobs == 0)
+        emit jobsEnded();
 }
 
 void PrinterPreviewDialog::showPrintPreview()

@@ -79,6 +79,9 @@ public:
 
     // Posts the job to its worker's thread and returns.
     void start(const ReportJob &job);
+    // Whether a job posted has not ended yet, also one that waits for its
+    // worker.
+    bool hasRunningJobs() const { return m_runningJobs > 0; }
     // The output of the jobs the starters below post; the Word flag follows
     // from the job.
     void setOutputFile(const QString &path, bool isWord);
@@ -100,6 +103,9 @@ signals:
     // A job that failed met this error of the system (see writefailure.h);
     // it comes after the job's failure code.
     void jobFailed(const ReportJob &job, const QString &error);
+    // The last job posted has ended; it comes after the job's progress and
+    // failure.
+    void jobsEnded();
     // The preview's print button chose the PDF file target: it is printed
     // the way every print to a file goes, not here.
     void printToFileRequested(const QString &target);
@@ -117,6 +123,7 @@ private:
     template <typename Engine>
     void postJob(Engine *engine, QThread *thread, void (Engine::*task)(), const ReportJob &job);
     void onJobProgress(const ReportJob &job, int progress);
+    void onJobEnded(const ReportJob &job, const QString &error);
 
     QPrinter *m_pPrinter = nullptr;
     ReportPrompts *m_prompts = nullptr;
@@ -127,6 +134,7 @@ private:
     std::unique_ptr<HvrWordOperation> m_pWordOperation;
     QThread *m_pWordThread = nullptr;
     QThread *m_pExcelThread = nullptr;
+    int m_runningJobs = 0;
     WordEngineFactory m_wordEngineFactory;
     QStringList m_excelHeaderLabels;
     QString m_outputFile;

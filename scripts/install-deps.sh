@@ -8,7 +8,7 @@ PKGS=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqglviewer-dev-qt5 freeglut3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  xvfb xauth x11-apps imagemagick  # screenshot of run.sh under Xvfb
+  xvfb xauth x11-apps imagemagick xdotool x11-utils  # screenshot of run.sh under Xvfb
   fonts-wqy-microhei fonts-liberation2
   clang libclang-rt-14-dev
   libfftw3-dev  # reference transform of the benchmark only

@@ -1,5 +1,6 @@
 #include "modalprompts.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -25,21 +26,30 @@ ModalPrompts::ModalPrompts(QWidget *parent)
 {
 }
 
+QWidget *ModalPrompts::parentWindow() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
 QString ModalPrompts::fileToOpen(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+    return QFileDialog::getOpenFileName(parentWindow(), caption, folder, filter);
 }
 
 // The dialog asks itself before an existing file is replaced.
 QString ModalPrompts::fileToSave(const QString &caption, const QString &proposed, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(m_parent, caption, proposed, filter);
+    return QFileDialog::getSaveFileName(parentWindow(), caption, proposed, filter);
 }
 
 void ModalPrompts::message(Tone tone, const QString &title, const QString &text, const QString &buttonText)
 {
     QMessageBox box(iconOf(tone), title, text, buttonText.isEmpty() ? QMessageBox::Ok : QMessageBox::NoButton,
-                    m_parent);
+                    parentWindow());
     if (!buttonText.isEmpty())
         box.addButton(buttonText, QMessageBox::YesRole);
     box.exec();

@@ -6,7 +6,7 @@
 class QWidget;
 
 // The program's way of asking the shared questions: file dialogs and
-// message boxes over a parent window.
+// message boxes over the window the user works in.
 class ModalPrompts : public virtual Prompts
 {
 public:
@@ -17,7 +17,11 @@ public:
     void message(Tone tone, const QString &title, const QString &text, const QString &buttonText) override;
 
 protected:
-    QWidget *parentWindow() const { return m_parent; }
+    // The parent of a box or dialog, so that it shows above the window the
+    // user works in, whichever that is: a modal window open now, else the
+    // active window (a dialog, a progress window), else the window these
+    // prompts were made for.
+    QWidget *parentWindow() const;
 
 private:
     QWidget *m_parent;

@@ -18,7 +18,7 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ProgressDialog"));
     resize(200, 150);
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_pGridLayoutMain->setObjectName(QStringLiteral("gridLayoutMain"));
     m_pGridLayoutMain->setContentsMargins(6, 6, 6, 6);
@@ -68,6 +68,21 @@ void ProgressDialog::setPrompt(const QString &text)
     m_pLabelPrompt->setText(text);
 }
 
+void ProgressDialog::setWaitingToClose(bool waiting)
+{
+    if (!waiting && m_pLabelPrompt->text() == waitingText())
+        m_pLabelPrompt->clear();
+    m_waitingToClose = waiting;
+    m_pBtnExit->setVisible(waiting);
+    retranslateUi();
+}
+
+void ProgressDialog::done(int result)
+{
+    setWaitingToClose(false);
+    QDialog::done(result);
+}
+
 void ProgressDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -87,5 +102,12 @@ void ProgressDialog::retranslateUi()
 {
     setWindowTitle(tr("进度"));
     m_pLabelProgressName->setText(tr("完成进度："));
-    m_pBtnExit->setText(tr("退出"));
+    m_pBtnExit->setText(m_waitingToClose ? tr("取消退出") : tr("退出"));
+    if (m_waitingToClose)
+        m_pLabelPrompt->setText(waitingText());
+}
+
+QString ProgressDialog::waitingText()
+{
+    return tr("正在等待报告写完，写完后程序将退出……");
 }

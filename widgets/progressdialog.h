@@ -8,7 +8,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// Shows how far a report job has come; not modal, stays above other windows.
+// Shows how far a report job has come. It is not modal and does not stay on
+// top: as a dialog of the window it belongs to (its parent) it stays above
+// that window, and a box or dialog shown later comes above it.
 class ProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +23,15 @@ public:
     void setProgress(int n);
     int progress() const;
     void setPrompt(const QString &text);
+    // While the program waits for the job to end before it closes, the
+    // prompt says so and the button calls the closing off (rejects). The
+    // prompt is cleared when the wait ends, unless something else was said
+    // meanwhile.
+    void setWaitingToClose(bool waiting);
+    bool isWaitingToClose() const { return m_waitingToClose; }
+
+    // An answer, the user's or the job's, ends the wait to close.
+    void done(int result) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -30,6 +41,7 @@ private slots:
 
 private:
     void retranslateUi();
+    static QString waitingText();
 
     QGridLayout *m_pGridLayoutMain;
     QLabel *m_pLabelProgressName;
@@ -37,6 +49,7 @@ private:
     QProgressBar *m_pProgressBar;
     QLabel *m_pLabelPrompt;
     QPushButton *m_pBtnExit;
+    bool m_waitingToClose = false;
 };
 
 #endif // PROGRESSDIALOG_H

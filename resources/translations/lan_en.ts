@@ -2171,6 +2171,10 @@ Keep: nothing is saved now; the file on disk stays as it is, and the changes sta
         <translation>HX-R30 Ultrasonic Tester Analysis Software</translation>
     </message>
     <message>
+        <source>正在读入 %1 …</source>
+        <translation>Reading %1 …</translation>
+    </message>
+    <message>
         <source>HX-RD30 声波测井仪数据分析软件</source>
         <translation>HX-R30 Ultrasonic Logger Analysis Software</translation>
     </message>
@@ -2713,6 +2717,14 @@ Tick the pages you want under "Pages" in Print Setup.</translation>
     <message>
         <source>退出</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>取消退出</source>
+        <translation>Cancel Exit</translation>
+    </message>
+    <message>
+        <source>正在等待报告写完，写完后程序将退出……</source>
+        <translation>Waiting for the report to be written; the program exits when it is finished…</translation>
     </message>
 </context>
 <context>

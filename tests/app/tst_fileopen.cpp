@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -41,6 +42,14 @@ namespace {
 
 constexpr char crossHoleTitle[] = "HX-RD30 声波测试仪数据分析软件";
 constexpr char strengthTitle[] = "HX-RD30 声波测强仪数据分析软件";
+
+// The status line and, after a bar, "wait" where the wait cursor shows.
+QString busyState(const QStatusBar *statusBar)
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
+    return statusBar->currentMessage() + (waiting ? QStringLiteral("|wait") : QStringLiteral("|"));
+}
 
 } // namespace
 
@@ -70,6 +79,8 @@ private slots:
     void journalBesideTheStartFile_data();
     void journalBesideTheStartFile();
     void otherKindAsksBeforeSwitching();
+    void readingSaysThatTheProgramWorks_data();
+    void readingSaysThatTheProgramWorks();
     void sameFileAsksBeforeReloading();
     void journalWaitsForTheSaveQuestion();
     void listKeepsMarkingTheOpenFile_data();
@@ -563,6 +574,58 @@ void TestFileOpen::otherKindAsksBeforeSwitching()
     QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), m_cqPage);
     QCOMPARE(m_cqPage->fileName(), strengthFile);
     QCOMPARE(m_cqPage->waveCount(), 3);
+}
+
+void TestFileOpen::readingSaysThatTheProgramWorks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("answer"); // to the save question; empty: the open file has no changes
+    QTest::addColumn<int>("readings"); // before and after the question
+
+    QTest::newRow("opened") << QStringLiteral("next.tmu") << QString() << 2;
+    QTest::newRow("refused") << QStringLiteral("invalid.tmu") << QString() << 1;
+    QTest::newRow("question cancelled") << QStringLiteral("next.tmu") << QStringLiteral("取消") << 1;
+    QTest::newRow("changes dropped") << QStringLiteral("next.tmu") << QStringLiteral("否") << 2;
+}
+
+// Reading a file (seconds for a large one) shows the wait cursor and a status
+// line, painted before the reading begins; the save question in between
+// waits for the user and shows neither.
+void TestFileOpen::readingSaysThatTheProgramWorks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, answer);
+    QFETCH(int, readings);
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 5;
+    const QString open = generate(QStringLiteral("open.tmu"), options);
+    const QString path = generate(QStringLiteral("next.tmu"), options);
+    QFile invalid(m_scratch.filePath(QStringLiteral("invalid.tmu")));
+    QVERIFY(invalid.open(QIODevice::WriteOnly));
+    invalid.write(QByteArray(5000, 'x'));
+    invalid.close();
+    openWindow(open);
+    if (!answer.isEmpty()) {
+        m_window->onProjectNameChanged();
+        answerBox(answer);
+    }
+    const QStatusBar *statusBar = m_window->statusBar();
+    QStringList seen;
+    connect(statusBar, &QStatusBar::messageChanged, this, [&seen, statusBar] { seen << busyState(statusBar); });
+    QString atQuestion;
+    m_prompts->whileAsked = [&atQuestion, statusBar] { atQuestion = busyState(statusBar); };
+
+    m_hvrPage->openFile(m_scratch.filePath(name));
+
+    const QString reading = QStringLiteral("正在读入 %1 …|wait").arg(name);
+    QStringList expected;
+    for (int i = 0; i < readings; ++i)
+        expected << reading << QStringLiteral("|");
+    QCOMPARE(seen, expected);
+    QCOMPARE(atQuestion, answer.isEmpty() ? QString() : QStringLiteral("|"));
+    QCOMPARE(busyState(statusBar), QStringLiteral("|"));
+    QCOMPARE(m_hvrPage->fileName(), m_scratch.filePath(readings == 2 ? name : QStringLiteral("open.tmu")));
 }
 
 void TestFileOpen::sameFileAsksBeforeReloading()

@@ -5,9 +5,11 @@
 #include "mainwindow.h"
 #include "printeroperation.h"
 #include "printerpreviewdialog.h"
+#include "progressdialog.h"
 #include "recordingprompts.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
+#include "scriptedwordjob.h"
 #include "settings.h"
 #include "showcqwavedatawidget.h"
 #include "showdkwavedatawidget.h"
@@ -15,9 +17,11 @@
 #include "tmugenerator.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -73,6 +77,8 @@ private slots:
 
     void reportCommandsReachThePrinter_data();
     void reportCommandsReachThePrinter();
+    void closingWaitsForTheReportBeingWritten_data();
+    void closingWaitsForTheReportBeingWritten();
     void dialogsAreRun_data();
     void dialogsAreRun();
     void openToolDialogIsNotShownAgain_data();
@@ -92,6 +98,8 @@ private:
     QTemporaryDir m_scratch;
     std::unique_ptr<MainWindow> m_window;
     ScriptedDialogs *m_dialogs = nullptr; // owned by m_window
+    // What the scripted report jobs of a test do; outlives the window.
+    std::unique_ptr<JobScript> m_script;
 };
 
 void TestForwardedCommands::initTestCase()
@@ -107,7 +115,11 @@ void TestForwardedCommands::init()
 
 void TestForwardedCommands::cleanup()
 {
+    // A job still waiting for its script ends before the window goes.
+    if (m_script)
+        m_script->proceed.release();
     m_window.reset();
+    m_script.reset();
     qInstallMessageHandler(nullptr);
     g_windowHandler = nullptr;
 }
@@ -201,6 +213,75 @@ void TestForwardedCommands::reportCommandsReachThePrinter()
         QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowDkWaveDataWidget *>()->tableHeaderLabels());
     if (kind == GeneratorOptions::Strength && slot.contains("Excel"))
         QCOMPARE(printer->excelHeaderLabels(), m_window->findChild<ShowCqWaveDataWidget *>()->exportTableData());
+}
+
+void TestForwardedCommands::closingWaitsForTheReportBeingWritten_data()
+{
+    QTest::addColumn<bool>("exitCommand"); // File > Exit, or the window's close button
+    QTest::addColumn<bool>("callOff");
+
+    QTest::newRow("close button, waits") << false << false;
+    QTest::newRow("close button, called off") << false << true;
+    QTest::newRow("exit, waits") << true << false;
+    QTest::newRow("exit, called off") << true << true;
+}
+
+// A Word report being written when the program is asked to close: the
+// progress window shows the wait, and the program closes once the document
+// is written, or stays when the user calls the closing off.
+void TestForwardedCommands::closingWaitsForTheReportBeingWritten()
+{
+    QFETCH(bool, exitCommand);
+    QFETCH(bool, callOff);
+    constexpr int jobTimeoutMs = 20000;
+    constexpr int notQuit = 7;
+
+    openWindow(QString());
+    PrinterOperation *printer = m_window->printController();
+    m_script = std::make_unique<JobScript>();
+    JobScript &script = *m_script;
+    script.gated = true;
+    printer->previewDialog()->setWordEngineFactory([&script] { return new ScriptedWordJob(&script); });
+    auto owned = std::make_unique<RecordingPrompts>();
+    RecordingPrompts *prompts = owned.get();
+    printer->setPrompts(std::move(owned));
+    const QString path = m_scratch.filePath(QStringLiteral("closing%1%2.docx").arg(exitCommand).arg(callOff));
+    prompts->filesToSave = QStringList{path};
+    m_window->on_actionFileExportToWord_triggered();
+    QVERIFY(script.started.tryAcquire(1, jobTimeoutMs));
+    prompts->onDialog = [&script, callOff](QDialog *dialog) {
+        if (callOff) {
+            dialog->reject();
+            return;
+        }
+        QSignalSpy ended(dialog, &QDialog::finished);
+        script.proceed.release();
+        QVERIFY(ended.wait(jobTimeoutMs));
+    };
+
+    bool closed = false;
+    if (exitCommand) {
+        // Ends the event loop when Exit did not.
+        QTimer notQuitting;
+        notQuitting.setSingleShot(true);
+        connect(&notQuitting, &QTimer::timeout, [] { QCoreApplication::exit(notQuit); });
+        QApplication::setQuitOnLastWindowClosed(false);
+        QTimer::singleShot(0, m_window.get(), [this, &notQuitting] {
+            m_window->on_actionFileExit_triggered();
+            notQuitting.start(100);
+        });
+        closed = QCoreApplication::exec() == 0;
+        notQuitting.stop();
+    } else {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(m_window.get(), &event);
+        closed = event.isAccepted();
+    }
+
+    QCOMPARE(prompts->dialogs, QStringList{QStringLiteral("ProgressDialog")});
+    QCOMPARE(closed, !callOff);
+    QCOMPARE(QFile::exists(path), !callOff);
+    QCOMPARE(printer->progressDialog()->isVisible(), callOff);
 }
 
 void TestForwardedCommands::dialogsAreRun_data()

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +76,9 @@ private slots:
     void jobWorksOnWhatItWasStartedWith_data();
     void jobWorksOnWhatItWasStartedWith();
     void closingLetsTheRunningJobFinishItsDocument();
+    void progressWindowStaysBelowLaterBoxes();
+    void closingWaitsForTheRunningExport_data();
+    void closingWaitsForTheRunningExport();
     void setupDialogRequestsReachTheController_data();
     void setupDialogRequestsReachTheController();
     void withoutAChosenPageNothingIsWritten_data();
@@ -540,6 +545,105 @@ void TestPrinterOperation::closingLetsTheRunningJobFinishItsDocument()
     const OfficePackage package(path);
     QVERIFY(package.isValid());
     QVERIFY(package.parts().contains(QStringLiteral("word/document.xml")));
+}
+
+// The progress window of an export is a dialog of the window it belongs to,
+// neither modal nor above every window: a box that comes while it shows
+// (the save question, a message) opens over it.
+void TestPrinterOperation::progressWindowStaysBelowLaterBoxes()
+{
+    QWidget window;
+    window.show();
+    auto printer = newPrinter();
+    printer->setHostWindow(&window);
+    ProgressDialog *progress = printer->progressDialog();
+    progress->show();
+
+    QCOMPARE(progress->parentWidget(), &window);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(progress->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(!progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!progress->isModal());
+
+    // An export started in the modal print setup shows over the setup, and
+    // over the window again once the setup is closed.
+    QWidget *shownOver = nullptr;
+    m_prompts->filesToSave = QStringList{m_dir.filePath("setup.docx")};
+    m_prompts->onDialog = [&shownOver, progress](QDialog *setup) {
+        setup->setModal(true);
+        setup->show();
+        emit static_cast<PrinterSetupDialog *>(setup)->outputWordCilcked();
+        shownOver = progress->parentWidget();
+        setup->hide();
+    };
+    printer->showPrintSetup();
+    QCOMPARE(shownOver, static_cast<QWidget *>(printer->setupDialog()));
+    QCOMPARE(progress->parentWidget(), &window);
+    QVERIFY(progress->isVisible());
+}
+
+void TestPrinterOperation::closingWaitsForTheRunningExport_data()
+{
+    QTest::addColumn<bool>("running"); // an export runs when the program closes
+    QTest::addColumn<QString>("answer"); // "wait", "call off", or "fail" (the export fails meanwhile)
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("promptAfter");
+
+    QTest::newRow("no export") << false << "" << true << "";
+    QTest::newRow("the export ends") << true << "wait" << true << "";
+    QTest::newRow("called off") << true << "call off" << false << "";
+    QTest::newRow("the export fails") << true << "fail" << false << "操作失败！";
+}
+
+// The program closes once the document is written whole, never part way,
+// and shows the wait meanwhile; a failure is read before it closes.
+void TestPrinterOperation::closingWaitsForTheRunningExport()
+{
+    QFETCH(bool, running);
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, promptAfter);
+
+    auto printer = newPrinter();
+    const auto releaseJobs = qScopeGuard([this] { m_script->proceed.release(); });
+    const QString path = m_dir.filePath(QStringLiteral("closing.docx"));
+    QFile::remove(path);
+    if (running) {
+        m_script->gated = true;
+        m_script->fails = answer == QLatin1String("fail");
+        m_prompts->filesToSave = QStringList{path};
+        printer->onOutputWordCilcked();
+        QVERIFY(m_script->started.tryAcquire(1, JobTimeoutMs));
+    }
+    QString promptWhileWaiting;
+    QString buttonWhileWaiting;
+    m_prompts->onDialog = [&](QDialog *dialog) {
+        promptWhileWaiting = dialog->findChild<QLabel *>("labelPrompt")->text();
+        auto *button = dialog->findChild<QPushButton *>("btnExit");
+        buttonWhileWaiting = button->isVisibleTo(dialog) ? button->text() : QString();
+        if (answer == QLatin1String("call off")) {
+            button->click();
+            return;
+        }
+        QSignalSpy ended(dialog, &QDialog::finished);
+        m_script->proceed.release();
+        QVERIFY(ended.wait(JobTimeoutMs));
+    };
+
+    QCOMPARE(printer->finishJobsBeforeClosing(), closes);
+
+    QCOMPARE(m_prompts->dialogs, running ? QStringList{QStringLiteral("ProgressDialog")} : QStringList());
+    if (running) {
+        QCOMPARE(promptWhileWaiting, QStringLiteral("正在等待报告写完，写完后程序将退出……"));
+        QCOMPARE(buttonWhileWaiting, QStringLiteral("取消退出"));
+    }
+    const ProgressView view = progressView(*printer);
+    QCOMPARE(view.prompt, promptAfter);
+    // Where the program stays, the progress window shows, as before.
+    QCOMPARE(view.visible, running && !closes);
+    QVERIFY(!printer->progressDialog()->findChild<QPushButton *>("btnExit")->isVisibleTo(printer->progressDialog()));
+    QCOMPARE(OfficePackage(path).isValid(), answer == QLatin1String("wait"));
+    QCOMPARE(printer->previewDialog()->hasRunningJobs(), answer == QLatin1String("call off"));
 }
 
 void TestPrinterOperation::setupDialogRequestsReachTheController_data()

@@ -3,6 +3,7 @@
 #include "datelineedit.h"
 #include "dialogsonscreen.h"
 #include "filelistwidget.h"
+#include "modalprompts.h"
 #include "pipeindicatorwidget.h"
 #include "progressdialog.h"
 #include "scripteddialogs.h"
@@ -48,6 +49,14 @@ struct DateForm
     }
 };
 
+// The window the program's prompts show their boxes over.
+class PromptsParent : public ModalPrompts
+{
+public:
+    using ModalPrompts::ModalPrompts;
+    using ModalPrompts::parentWindow;
+};
+
 // Installing or removing a translator makes the application post a language
 // change to every window; deliver those now.
 void deliverLanguageChange()
@@ -67,6 +76,8 @@ private slots:
     void dateFieldKeepsDateUnlessAccepted_data();
     void dateFieldKeepsDateUnlessAccepted();
     void progressDialogShowsValues();
+    void boxesComeOverTheWindowInUse_data();
+    void boxesComeOverTheWindowInUse();
     void pipeLegendEntriesFollowSectionCount_data();
     void pipeLegendEntriesFollowSectionCount();
     void pipeLegendNamesShowWholeInANarrowLegend_data();
@@ -148,6 +159,35 @@ void TestSmallWidgets::progressDialogShowsValues()
     QVERIFY(percentage->text().isEmpty());
     QVERIFY(prompt->text().isEmpty());
     QCOMPARE(bar->value(), 0);
+}
+
+void TestSmallWidgets::boxesComeOverTheWindowInUse_data()
+{
+    QTest::addColumn<QString>("inUse");
+    QTest::newRow("no window active") << "";
+    QTest::newRow("progress window active") << "progress";
+    QTest::newRow("modal dialog open") << "dialog";
+}
+
+// A box is a dialog of the window the user works in, so that it shows over
+// that window: over the progress window of a report, over a dialog.
+void TestSmallWidgets::boxesComeOverTheWindowInUse()
+{
+    QFETCH(QString, inUse);
+    QWidget window;
+    window.show();
+    ProgressDialog progress(&window);
+    progress.show();
+    QDialog dialog(&window);
+    const PromptsParent prompts(&window);
+
+    QApplication::setActiveWindow(inUse == QLatin1String("progress") ? &progress : nullptr);
+    if (inUse == QLatin1String("dialog")) {
+        dialog.setModal(true);
+        dialog.show();
+    }
+    const QHash<QString, QWidget *> expected{{"", &window}, {"progress", &progress}, {"dialog", &dialog}};
+    QCOMPARE(prompts.parentWindow(), expected.value(inUse));
 }
 
 void TestSmallWidgets::pipeLegendEntriesFollowSectionCount_data()
