@@ -70,12 +70,19 @@ void MainToolBar::retranslate()
 void MainToolBar::addButtons(QMainWindow *window, const MainWindowActions &actions, const QStringList &actionNames)
 {
     for (const QString &name : actionNames) {
+        QAction *command = actions.action(name);
         auto *button = new QToolButton(window);
-        button->setDefaultAction(actions.action(name));
+        button->setDefaultAction(command);
         // A button made outside the tool bar does not follow its style and icon size.
         button->setToolButtonStyle(m_pToolBar->toolButtonStyle());
         button->setIconSize(m_pToolBar->iconSize());
-        m_items.insert(name, m_pToolBar->addWidget(button));
+        QAction *item = m_pToolBar->addWidget(button);
+        m_items.insert(name, item);
+        // Every change of the item, such as hiding it in another mode, gives
+        // the button the item's enabled state: the item keeps the command's.
+        const auto followCommand = [item, command] { item->setEnabled(command->isEnabled()); };
+        QObject::connect(command, &QAction::changed, item, followCommand);
+        followCommand();
     }
 }
 

@@ -281,7 +281,8 @@ void HvrAnalysisCurveWidget::mousePressEvent(QMouseEvent *event)
         const double top = m_iTopMargin;
         const double plotHeight = height() - m_iTopMargin - m_iBottomMargin;
         const int index = rowAtHeight(qRound(event->localPos().y()), top, plotHeight, waveCount());
-        if (index >= 0 && index != focusWaveIndex())
+        // The focused row of another section's column names that section.
+        if (index >= 0)
             emit focusWaveIndexChanged(qint16(index));
     } else if (event->button() == Qt::RightButton) {
         runContextMenu(QCursor::pos());

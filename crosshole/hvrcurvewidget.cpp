@@ -131,7 +131,9 @@ void HvrCurveWidget::onFocusWaveIndexChanged(short waveIndex)
 {
     for (int i = 0; i < ColumnCount; ++i) {
         if (sender() == m_pCurveWidgets[i]) {
-            emit focusWaveIndexChanged(focusIndexOf(i, waveIndex));
+            const qint64 focus = focusIndexOf(i, waveIndex);
+            if (focus != m_dwFocusWaveIndex)
+                emit focusWaveIndexChanged(focus);
             return;
         }
     }

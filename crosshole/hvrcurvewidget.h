@@ -11,6 +11,8 @@ class QHBoxLayout;
 
 // The profile-curve area: one column per section, the section's numbers above
 // its depth curves. Shows the focused section's column only, or all of them.
+// A click in a column asks for its point in the column's section, the focused
+// depth of another section's column included.
 class HvrCurveWidget : public CurveColumnsWidget
 {
     Q_OBJECT

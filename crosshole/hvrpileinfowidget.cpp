@@ -298,9 +298,11 @@ int HvrPileInfoWidget::clampedSection(int index) const
 
 void HvrPileInfoWidget::showSection(int section)
 {
+    takeTypedDistance();
     m_iCurrentSection = section;
     m_pSectionImage->setCurrentSection(section);
     m_pLEditHoleDistance->setText(DistanceFormat.text(m_pFileHeader->holeDistance(section)));
+    m_pCBoxSection->setCurrentIndex(section);
 }
 
 void HvrPileInfoWidget::selectSection(int index)
@@ -317,8 +319,8 @@ void HvrPileInfoWidget::setSection(int section)
     if (!m_pFileHeader)
         return;
     const int clamped = clampedSection(section);
-    showSection(clamped);
-    m_pCBoxSection->setCurrentIndex(clamped);
+    if (clamped != m_iCurrentSection)
+        showSection(clamped);
 }
 
 void HvrPileInfoWidget::on_cBoxSection_currentIndexChanged(int index)
@@ -336,9 +338,7 @@ void HvrPileInfoWidget::on_btnSection_clicked()
     if (count == 1)
         return;
     const int lastSection = lastSectionOf(count);
-    const int nextSection = m_iCurrentSection >= lastSection ? 0 : m_iCurrentSection + 1;
-    selectSection(nextSection);
-    m_pCBoxSection->setCurrentIndex(nextSection);
+    selectSection(m_iCurrentSection >= lastSection ? 0 : m_iCurrentSection + 1);
 }
 
 void HvrPileInfoWidget::on_lEditPileNum_editingFinished()
@@ -383,10 +383,19 @@ void HvrPileInfoWidget::on_lEditDetectDepth_editingFinished()
     emit detectDepthChanged(step.stepCount);
 }
 
+// A spacing typed for the section shown, not yet taken, is that section's:
+// it is handed on as Return would before another section is shown.
+void HvrPileInfoWidget::takeTypedDistance()
+{
+    if (m_pLEditHoleDistance->isModified())
+        emit m_pLEditHoleDistance->editingFinished();
+}
+
 void HvrPileInfoWidget::on_lEditHoleDistance_editingFinished()
 {
     if (!m_pFileHeader)
         return;
+    m_pLEditHoleDistance->setModified(false);
     const qint32 stored = m_pFileHeader->holeDistance(m_iCurrentSection);
     const std::optional<double> distance = takeNumber(m_pLEditHoleDistance, DistanceFormat, stored);
     if (!distance || qint32(*distance) == stored)

@@ -31,7 +31,8 @@ public:
     // Loads every field from the header; reset goes back to section 0 and
     // enables the editors.
     void updateInfo(bool reset);
-    // Selects a section without signalling.
+    // Selects a section without signalling its change; a spacing typed for
+    // the section shown before is taken for that one first.
     void setSection(int section);
     int currentSection() const;
 
@@ -77,6 +78,7 @@ private:
     void setEditorsEnabled(bool enabled);
     void selectSection(int index);
     void showSection(int section);
+    void takeTypedDistance();
     int clampedSection(int index) const;
 
     FileHeaderPtr m_pFileHeader;

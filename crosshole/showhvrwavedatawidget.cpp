@@ -82,7 +82,6 @@ void ShowHvrWaveDataWidget::updateInfoWidget()
 void ShowHvrWaveDataWidget::switchSection(int section)
 {
     onSectionChanged(section);
-    m_pInfoWidget->setSection(section);
 }
 
 void ShowHvrWaveDataWidget::switchToNextSection(int sectionCount)
@@ -98,8 +97,14 @@ void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)
     const qint64 focus = focusWaveIndex();
     if (sectionIndex == focusSection(focus))
         return;
-    storeFocus(focusIndexOf(sectionIndex, ::focusWaveIndex(focus)));
+    moveFocus(focusIndexOf(sectionIndex, ::focusWaveIndex(focus)));
     m_pWaveWidget->setFocusWaveIndex(focusWaveIndex());
+}
+
+// The panel names the section that the views show and the commands work on.
+void ShowHvrWaveDataWidget::followFocus(qint64 dwWaveIndex)
+{
+    m_pInfoWidget->setSection(focusSection(dwWaveIndex));
 }
 
 void ShowHvrWaveDataWidget::keepFocusInList()

@@ -36,7 +36,9 @@ public:
     // Reloads the project and pile fields from the header.
     void updateInfoWidget() override;
 
-    // Focuses the section, keeping the point; the pile panel follows.
+    // Focuses the section, keeping the point. The pile panel follows every
+    // change of the focused section, by whatever road: it names the section
+    // the views show and the commands work on.
     void switchSection(int section);
     // Focuses the section after the focused one, and section 0 after the last
     // section of a file of sectionCount sections (0, 1, 2 or 0..5); a file of
@@ -63,6 +65,7 @@ private:
     void connectPanels();
     void showFileHeader(const FileHeaderPtr &fileHeader) override;
     void showWaveData(const QList<WaveAnalyzeInfoPtr> &waveDataList) override;
+    void followFocus(qint64 dwWaveIndex) override;
     void keepFocusInList();
 
     ShowHvrInfoWidget *m_pInfoWidget;

@@ -40,8 +40,14 @@ void WavePageWidget::setFocusWaveIndex(qint64 dwWaveIndex)
 {
     if (dwWaveIndex == m_dwFocusWaveIndex)
         return;
-    m_dwFocusWaveIndex = dwWaveIndex;
+    moveFocus(dwWaveIndex);
     m_pPanes->setFocusWaveIndex(dwWaveIndex);
+}
+
+void WavePageWidget::moveFocus(qint64 dwWaveIndex)
+{
+    followFocus(dwWaveIndex);
+    storeFocus(dwWaveIndex);
 }
 
 void WavePageWidget::selectedRange(int *first, int *last)
@@ -105,5 +111,5 @@ void WavePageWidget::setManualAssistLineVisible(bool visible)
 
 void WavePageWidget::onFocusWaveIndexChanged(qlonglong dwWaveIndex)
 {
-    m_dwFocusWaveIndex = dwWaveIndex;
+    moveFocus(dwWaveIndex);
 }

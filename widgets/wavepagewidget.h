@@ -87,9 +87,15 @@ protected:
     }
     // The stored focus, for the kind's own rules of where it goes.
     void storeFocus(qint64 dwWaveIndex) { m_dwFocusWaveIndex = dwWaveIndex; }
+    // A click, a key or a command moved the focus: the kind's panels follow
+    // it, then it is stored.
+    void moveFocus(qint64 dwWaveIndex);
 
 private:
     void connectPanes();
+    // Called while the stored focus still names the point left, so that what
+    // a panel still holds for that point's section reaches it there.
+    virtual void followFocus(qint64 dwWaveIndex) { Q_UNUSED(dwWaveIndex) }
 
     WavePanesWidget *m_pPanes;
     qint64 m_dwFocusWaveIndex = 0;

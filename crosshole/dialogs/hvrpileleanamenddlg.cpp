@@ -17,6 +17,7 @@ namespace {
 
 constexpr int FirstCoefficient = 2;
 constexpr int LastCoefficient = 8;
+constexpr int DefaultCoefficient = 3;
 
 } // namespace
 
@@ -46,14 +47,15 @@ void HvrPileLeanAmendDlg::setupUi()
     m_pCBoxAmendCoef->setObjectName(QStringLiteral("cBoxAmendCoef"));
     for (int coefficient = FirstCoefficient; coefficient <= LastCoefficient; ++coefficient)
         m_pCBoxAmendCoef->addItem(QString::number(coefficient));
-    m_pCBoxAmendCoef->setCurrentIndex(1);
-    auto *confirm = texts->text(new QPushButton(this), QT_TR_NOOP("确认"));
-    confirm->setObjectName(QStringLiteral("btnConfirm"));
-    confirm->setFixedHeight(35);
+    m_confirmedCoefIndex = DefaultCoefficient - FirstCoefficient;
+    m_pCBoxAmendCoef->setCurrentIndex(m_confirmedCoefIndex);
+    m_pBtnConfirm = texts->text(new QPushButton(this), QT_TR_NOOP("确认"));
+    m_pBtnConfirm->setObjectName(QStringLiteral("btnConfirm"));
+    m_pBtnConfirm->setFixedHeight(35);
     auto *cancel = texts->text(new QPushButton(this), QT_TR_NOOP("取消"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setFixedHeight(35);
-    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pBtnConfirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_pInfoWidget = new HvrAnalysisInfoWidget(this);
     m_pInfoWidget->setFixedHeight(120);
@@ -61,7 +63,7 @@ void HvrPileLeanAmendDlg::setupUi()
 
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_pCBoxAmendCoef, 0, 1);
-    grid->addWidget(confirm, 0, 2);
+    grid->addWidget(m_pBtnConfirm, 0, 2);
     grid->addWidget(cancel, 0, 3);
     grid->addWidget(m_pInfoWidget, 1, 0, 1, 4);
     grid->addWidget(m_pCurveWidget, 2, 0, 1, 4);
@@ -100,6 +102,25 @@ void HvrPileLeanAmendDlg::prependWaveData(const WaveAnalyzeInfoPtr &waveData)
 int HvrPileLeanAmendDlg::amendCoef() const
 {
     return m_pCBoxAmendCoef->currentIndex() + FirstCoefficient;
+}
+
+void HvrPileLeanAmendDlg::accept()
+{
+    m_confirmedCoefIndex = m_pCBoxAmendCoef->currentIndex();
+    QDialog::accept();
+}
+
+void HvrPileLeanAmendDlg::reject()
+{
+    m_pCBoxAmendCoef->setCurrentIndex(m_confirmedCoefIndex);
+    QDialog::reject();
+}
+
+// The box would show no focus frame where it got the focus by opening.
+void HvrPileLeanAmendDlg::showEvent(QShowEvent *event)
+{
+    m_pBtnConfirm->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
 }
 
 void HvrPileLeanAmendDlg::onFocusWaveIndexChanged(qint16 waveIndex)

@@ -9,11 +9,16 @@
 class HvrAnalysisCurveWidget;
 class HvrAnalysisInfoWidget;
 class QComboBox;
+class QPushButton;
 
 // Marks the begin and end point of the tube-inclination correction of one
 // section on its own point-information and curve panels. A mark goes into
 // FileHeader::pileLeanBegin / pileLeanEnd the moment it is picked, whatever
-// the dialog's result, and is announced with pileLeanPosChanged.
+// the dialog's result, and is announced with pileLeanPosChanged. The
+// correction factor is the one last confirmed until the dialog is confirmed
+// again: Cancel takes back a factor chosen since. The dialog opens with the
+// focus on Confirm, so that the wheel changes the factor only once the box
+// was clicked or reached by Tab.
 class HvrPileLeanAmendDlg : public QDialog
 {
     Q_OBJECT
@@ -33,6 +38,12 @@ public:
     HvrAnalysisCurveWidget *curveWidget() const { return m_pCurveWidget; }
     HvrAnalysisInfoWidget *infoWidget() const { return m_pInfoWidget; }
 
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     void pileLeanPosChanged();
 
@@ -47,6 +58,8 @@ private:
                    int waveIndex);
 
     QComboBox *m_pCBoxAmendCoef;
+    QPushButton *m_pBtnConfirm;
+    int m_confirmedCoefIndex;
     HvrAnalysisInfoWidget *m_pInfoWidget;
     HvrAnalysisCurveWidget *m_pCurveWidget;
 };

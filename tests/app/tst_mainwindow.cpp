@@ -366,8 +366,12 @@ void TestMainWindow::actionStates()
             const bool visible = modes.contains(QString::number(mode));
             QVERIFY2(subject->isVisible() == visible, where);
             QVERIFY2(subject->isEnabled() == (visible && (fileOpen ? enabledWithFile : enabledWithoutFile)), where);
-            if (item)
-                QVERIFY2(item->isVisible() == toolBarModes.contains(QString::number(mode)), where);
+            if (!item)
+                continue;
+            QVERIFY2(item->isVisible() == toolBarModes.contains(QString::number(mode)), where);
+            // A button shown after another mode hid it is enabled as its action is.
+            const QWidget *button = m_window->findChild<QToolBar *>()->widgetForAction(item);
+            QVERIFY2(!item->isVisible() || button->isEnabled() == subject->isEnabled(), where);
         }
     }
 }

@@ -365,7 +365,8 @@ void TestHvrCurveWidget::leftClickAsksForTheClickedRow_data()
 
     QTest::newRow("row 7") << rowY(7) + 4 << Qt::KeyboardModifiers() << 7;
     QTest::newRow("bottom edge") << PlotTop + PlotHeight << Qt::KeyboardModifiers() << Points - 1;
-    QTest::newRow("the focused row") << rowY(3) << Qt::KeyboardModifiers() << -1;
+    // The column cannot tell whether its section is the focused one.
+    QTest::newRow("the focused row") << rowY(3) << Qt::KeyboardModifiers() << 3;
     QTest::newRow("with Ctrl") << rowY(7) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
     QTest::newRow("above the plot") << PlotTop - 5 << Qt::KeyboardModifiers() << -1;
 }
@@ -551,9 +552,14 @@ void TestHvrCurveWidget::columnsPassTheirRequestsUp()
 
     emit columns.curveWidget(2)->focusWaveIndexChanged(5);
     emit columns.curveWidget(1)->flawTypeTriggered(1, 4);
+    // The focused depth: in the focused section's column no change, in
+    // another column that section.
+    emit columns.curveWidget(0)->focusWaveIndexChanged(0);
+    emit columns.curveWidget(3)->focusWaveIndexChanged(0);
 
-    QCOMPARE(focus.count(), 1);
+    QCOMPARE(focus.count(), 2);
     QCOMPARE(focus.at(0).at(0).toLongLong(), focusIndexOf(2, 5));
+    QCOMPARE(focus.at(1).at(0).toLongLong(), focusIndexOf(3, 0));
     QCOMPARE(columns.focusWaveIndex(), qint64(0));
     QCOMPARE(QVariantList(flaw.value(0)), QVariantList({1, 4}));
 }

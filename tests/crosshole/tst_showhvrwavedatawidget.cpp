@@ -4,12 +4,16 @@
 #include "filelistwidget.h"
 #include "focusindex.h"
 #include "heldrecords.h"
+#include "hvranalysiscurvewidget.h"
+#include "hvrcurvewidget.h"
 #include "hvrpileinfowidget.h"
+#include "hvrwavewidget.h"
 #include "openfile.h"
 #include "showhvrfileinfowidget.h"
 #include "showhvrwavedatawidget.h"
 #include "showhvrwavewidget.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QtTest>
@@ -68,7 +72,39 @@ void loadPoints(ShowHvrWaveDataWidget &page, int count)
     prependPoints(page, count, depthStep);
 }
 
+// The roads by which another section gets the focus: a click in its column of
+// the Profiles view, a choice in the wave area (the focused waves of every
+// section), a command, Next Profile and the panel's own section selector.
+enum class SectionRoad { ProfileColumn, WaveArea, Command, NextProfile, PanelSelector };
+
+// Moves the page's focus from section 0 to point 4 of section 2 by road.
+void focusSectionTwo(ShowHvrWaveDataWidget &page, SectionRoad road)
+{
+    switch (road) {
+    case SectionRoad::ProfileColumn:
+        emit page.findChild<HvrCurveWidget *>()->curveWidget(2)->focusWaveIndexChanged(4);
+        break;
+    case SectionRoad::WaveArea:
+        emit page.findChild<HvrWaveWidget *>()->focusWaveIndexChanged(focusIndexOf(2, 4));
+        break;
+    case SectionRoad::Command:
+        page.setFocusWaveIndex(focusIndexOf(2, 4));
+        break;
+    case SectionRoad::NextProfile:
+        page.setFocusWaveIndex(focusIndexOf(0, 4));
+        page.switchToNextSection(3);
+        page.switchToNextSection(3);
+        break;
+    case SectionRoad::PanelSelector:
+        page.setFocusWaveIndex(focusIndexOf(0, 4));
+        page.findChild<QComboBox *>(QStringLiteral("cBoxSection"))->setCurrentIndex(2);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SectionRoad)
 
 class TestShowHvrWaveDataWidget : public QObject
 {
@@ -88,6 +124,8 @@ private slots:
     void listsHoldReverseFileOrder();
     void selectedRangeComesFromTheDataTable();
     void focusFollowsTableAndSection();
+    void panelNamesTheFocusedSection_data();
+    void panelNamesTheFocusedSection();
     void nextSectionWrapsAfterTheLast_data();
     void nextSectionWrapsAfterTheLast();
     void clearDataKeepsHeaderAndNames();
@@ -382,6 +420,49 @@ void TestShowHvrWaveDataWidget::focusFollowsTableAndSection()
     // A newly opened file starts at section 0, point 0.
     page.updateWaveWidget(true);
     QCOMPARE(page.focusWaveIndex(), qint64(0));
+}
+
+void TestShowHvrWaveDataWidget::panelNamesTheFocusedSection_data()
+{
+    QTest::addColumn<SectionRoad>("road");
+    QTest::newRow("click in a profile column") << SectionRoad::ProfileColumn;
+    QTest::newRow("wave area") << SectionRoad::WaveArea;
+    QTest::newRow("command") << SectionRoad::Command;
+    QTest::newRow("next profile") << SectionRoad::NextProfile;
+    QTest::newRow("section selector") << SectionRoad::PanelSelector;
+}
+
+// One focused section for the page, its views and its panel, by every road:
+// the panel names the section and shows its spacing. A spacing typed for
+// the section left and not yet taken is that section's: it is announced
+// while the page still focuses it, so that its points follow.
+void TestShowHvrWaveDataWidget::panelNamesTheFocusedSection()
+{
+    QFETCH(SectionRoad, road);
+    ShowHvrWaveDataWidget page;
+    auto header = FileHeaderPtr::create();
+    header->setSectionCount(3);
+    for (int s = 0; s < 3; ++s)
+        header->setHoleDistance(s, 700 + 10 * s);
+    page.setFileHeader(header);
+    loadPoints(page, 10);
+    page.updateWaveWidget(true);
+    auto *pile = page.findChild<HvrPileInfoWidget *>();
+    auto *spacing = pile->findChild<QLineEdit *>(QStringLiteral("lEditHoleDistance"));
+    QList<int> announcedIn;
+    connect(&page, &ShowHvrWaveDataWidget::holeDistanceChanged, &page,
+            [&] { announcedIn << focusSection(page.focusWaveIndex()); });
+    spacing->selectAll();
+    QTest::keyClicks(spacing, QStringLiteral("555"));
+
+    focusSectionTwo(page, road);
+
+    QCOMPARE(page.focusWaveIndex(), focusIndexOf(2, 4));
+    QCOMPARE(pile->currentSection(), 2);
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cBoxSection"))->currentIndex(), 2);
+    QCOMPARE(spacing->text(), QStringLiteral("720"));
+    QCOMPARE(header->holeDistance(0), 555);
+    QCOMPARE(announcedIn, QList<int>{0});
 }
 
 void TestShowHvrWaveDataWidget::nextSectionWrapsAfterTheLast_data()

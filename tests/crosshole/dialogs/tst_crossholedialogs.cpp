@@ -148,6 +148,7 @@ private slots:
     void depthAndMergeDialogsAnswer();
     void flawSetupClampsAndAnswers();
     void pileLeanMarksReachTheHeader();
+    void pileLeanFactorIsTheConfirmedOne();
     void curveAdjustFillsFromTheHeader();
     void sectionNamesFollowTheTubeNaming_data();
     void sectionNamesFollowTheTubeNaming();
@@ -906,6 +907,32 @@ void TestCrossHoleDialogs::pileLeanMarksReachTheHeader()
     click(&dialog, "btnCancel");
     QCOMPARE(header->pileLeanBegin(1), qint16(12));
     QCOMPARE(changed.count(), 2);
+}
+
+// The dialog opens with the focus on Confirm, where the factor box would
+// hold it without showing it; Cancel takes back a factor chosen since the
+// last confirmation, also on the next opening.
+void TestCrossHoleDialogs::pileLeanFactorIsTheConfirmedOne()
+{
+    HvrPileLeanAmendDlg dialog;
+    auto *factor = child<QComboBox>(&dialog, "cBoxAmendCoef");
+    const auto openDialog = [&dialog] {
+        dialog.show();
+        dialog.activateWindow();
+        return QTest::qWaitForWindowActive(&dialog);
+    };
+
+    for (const char *closedWith : {"btnConfirm", "btnCancel", "btnCancel"}) {
+        QVERIFY(openDialog());
+        QCOMPARE(dialog.focusWidget(), child<QPushButton>(&dialog, "btnConfirm"));
+        factor->setFocus(Qt::MouseFocusReason);
+        factor->setCurrentIndex(factor->currentIndex() + 1);
+        click(&dialog, closedWith);
+    }
+    // Confirmed 4, then 5 and 5 again cancelled.
+    QVERIFY(openDialog());
+    QCOMPARE(dialog.amendCoef(), 4);
+    dialog.reject();
 }
 
 void TestCrossHoleDialogs::curveAdjustFillsFromTheHeader()
