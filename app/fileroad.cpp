@@ -315,6 +315,9 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     if (!mayOverwrite(request))
         return FileSaver::Outcome::Failed;
     FileSaver saver(request.fileName, request.order);
+    // After the user chose to overwrite a changed file, too: the window's
+    // file is written whole, and none of the other file's bytes stay.
+    saver.setReadStamp(request.diskStamp);
     saver.setLinkedFileNotice([this, &request](FileSaver::LinkedSave how) { tellAboutOtherNames(request.fileName, how); });
     if (m_saverSetup)
         m_saverSetup(&saver);

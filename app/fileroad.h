@@ -86,8 +86,9 @@ public:
         // written to another one.
         QString headerSource;
         // How the disk held the file when it was read or last saved; a file
-        // written since by another program is overwritten only when the
-        // user chooses so. Not found: not asked.
+        // written since by another program, or put in its place, is
+        // overwritten only when the user chooses so, and then whole. Not
+        // found: not asked.
         FileStamp diskStamp;
     };
 

@@ -4,6 +4,7 @@
 #include "scriptedprompts.h"
 
 #include "journalfixture.h"
+#include "replacedfile.h"
 #include "restrictedchild.h"
 #include "smalldisk.h"
 
@@ -102,6 +103,8 @@ private slots:
     void otherNamesAreToldOnceBeforeSaving();
     void otherNamesAreToldBeforeAWholeRewrite();
     void headerOfAnotherFileIsNotWritten();
+    void replacedFileIsOverwrittenWhole_data();
+    void replacedFileIsOverwrittenWhole();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -834,6 +837,57 @@ void TestFileRoad::headerOfAnotherFileIsNotWritten()
     QCOMPARE(JournalFixture::contents(crossHole), before);
     singleHoleFile.markHeaderChanged();
     QCOMPARE(road.save(FileRoad::saveRequestOf(singleHoleFile)), FileSaver::Outcome::UpdatedInPlace);
+}
+
+void TestFileRoad::replacedFileIsOverwrittenWhole_data()
+{
+    QTest::addColumn<int>("how"); // ReplacedFile::How
+    QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver);
+    QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs);
+}
+
+// A raw file is opened and saved once, its pile number is edited, and another
+// pile of the same size takes its place on disk. Save asks, and 覆盖 puts
+// the window's file on disk whole: no byte of the other pile stays.
+void TestFileRoad::replacedFileIsOverwrittenWhole()
+{
+    QFETCH(int, how);
+    const QString fileName = generate(QStringLiteral("edited.tmu"), GeneratorOptions::CrossHole);
+    OpenFile file(FileKind::CrossHole);
+    const auto header = FileHeaderPtr::create();
+    FileRoad road(&m_prompts);
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(fileName, &examined) && road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+    file.markAnalysed();
+    QCOMPARE(road.save(FileRoad::saveRequestOf(file)), FileSaver::Outcome::Rewritten);
+    file.markSaved();
+    header->setHeaderChanged(0);
+    file.setPointsModified(0);
+    header->setPileNum(QStringLiteral("EDIT1"));
+    file.markHeaderChanged();
+    // Another pile as this program saves it: its stored point count and
+    // version text are those of the window's file.
+    GeneratorOptions other;
+    other.version = header->version();
+    other.points = 4;
+    other.samples = 512;
+    other.seed = 17;
+    const QString otherName = m_scratch.filePath(QStringLiteral("other-pile.tmu"));
+    QVERIFY(TmuGenerator(other).write(otherName));
+    QCOMPARE(JournalFixture::contents(otherName).size(), JournalFixture::contents(fileName).size());
+    QVERIFY(ReplacedFile::replace(fileName, JournalFixture::contents(otherName), ReplacedFile::How(how)));
+    m_prompts.overwriteAnswers << true;
+
+    QCOMPARE(road.save(FileRoad::saveRequestOf(file)), FileSaver::Outcome::Rewritten);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                                                         "覆盖：用窗口中的内容替换磁盘上的文件。\n"
+                                                         "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
+                                              .arg(fileName)});
+    const QString windowsFile = m_scratch.filePath(QStringLiteral("as-the-window-holds.tmu"));
+    QVERIFY(FileOperation::writeWholeFile(windowsFile, *header, file.groups(), file.points()));
+    QCOMPARE(JournalFixture::contents(fileName), JournalFixture::contents(windowsFile));
 }
 
 QTEST_MAIN(TestFileRoad)
