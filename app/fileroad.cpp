@@ -110,6 +110,11 @@ QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Repor
     return QString();
 }
 
+QString readFailureText(const QString &fileName, const QString &systemError)
+{
+    return WriteFailure::withReason(FileRoad::tr("文件 %1 读取失败，文件未打开！").arg(fileName), systemError);
+}
+
 // A journal that did not fit or could not be created names its own cause, and
 // so does a folder that is gone.
 QString saveFailureText(const QString &fileName, const FileSaver &saver)
@@ -187,7 +192,8 @@ bool FileRoad::read(Examined *examined)
     examined->stamp = FileStamp::of(examined->fileName);
     FileOperation reader;
     if (!reader.openFile(examined->fileName, FileOperation::ExamineMode, FileOperation::RecordFileType, nullptr)) {
-        showFileProblem(tr("文件不完整或者格式不正确！"));
+        showFileProblem(reader.errorString().isEmpty() ? tr("文件不完整或者格式不正确！")
+                                                       : readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
     examined->header = reader.loadedHeader();
@@ -195,8 +201,7 @@ bool FileRoad::read(Examined *examined)
     examined->stored = readStoredRecords(&reader);
     reader.closeFile();
     if (!examined->stored.whole) {
-        showFileProblem(WriteFailure::withReason(tr("文件 %1 读取失败，文件未打开！").arg(examined->fileName),
-                                                 reader.errorString()));
+        showFileProblem(readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
     if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
@@ -246,6 +251,11 @@ bool FileRoad::isLoadable(const QString &fileName, const Classification &file)
         return false;
     if (!QFileInfo::exists(fileName)) {
         showFileProblem(tr("未检测到文件 ") + fileName + tr(" ！"));
+        return false;
+    }
+    // A sound file the user may not read is no damaged one.
+    if (!file.head.error.isEmpty()) {
+        showFileProblem(readFailureText(fileName, file.head.error));
         return false;
     }
     if (!FileCheck::isFileCorrect(file.head)) {

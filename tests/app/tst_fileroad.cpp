@@ -8,6 +8,7 @@
 #include "restrictedchild.h"
 #include "smalldisk.h"
 
+#include "applicationlanguage.h"
 #include "fileoperation.h"
 #include "openfile.h"
 #include "settings.h"
@@ -103,6 +104,8 @@ private slots:
     void otherNamesAreToldOnceBeforeSaving();
     void otherNamesAreToldBeforeAWholeRewrite();
     void headerOfAnotherFileIsNotWritten();
+    void fileTheUserMayNotReadIsRefusedAsSuch_data();
+    void fileTheUserMayNotReadIsRefusedAsSuch();
     void replacedFileIsOverwrittenWhole_data();
     void replacedFileIsOverwrittenWhole();
 
@@ -837,6 +840,36 @@ void TestFileRoad::headerOfAnotherFileIsNotWritten()
     QCOMPARE(JournalFixture::contents(crossHole), before);
     singleHoleFile.markHeaderChanged();
     QCOMPARE(road.save(FileRoad::saveRequestOf(singleHoleFile)), FileSaver::Outcome::UpdatedInPlace);
+}
+
+void TestFileRoad::fileTheUserMayNotReadIsRefusedAsSuch_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box"); // %1: the file
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("提示|文件 %1 读取失败，文件未打开！\n原因：没有访问权限");
+    QTest::newRow("English") << "en_US"
+                             << QStringLiteral("Note|The file %1 could not be read: the file was not opened!\n"
+                                               "Reason: permission denied");
+}
+
+// A sound file that only its owner may read is opened by another user: the
+// box names the permission, not a damaged file.
+void TestFileRoad::fileTheUserMayNotReadIsRefusedAsSuch()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    const QString fileName = generate(QStringLiteral("private.tmu"), GeneratorOptions::CrossHole, false, true);
+    QVERIFY(RestrictedChild::setMode(fileName, 0600));
+
+    const QByteArray boxes = RestrictedChild::run([&fileName, &language] {
+        installApplicationLanguage(language);
+        ScriptedPrompts prompts;
+        FileRoad::Examined examined;
+        const bool opens = FileRoad(&prompts).examine(fileName, &examined);
+        return (QString::number(opens) + prompts.boxes.join(QLatin1Char('\n'))).toUtf8();
+    });
+
+    QCOMPARE(QString::fromUtf8(boxes), QLatin1Char('0') + box.arg(fileName));
 }
 
 void TestFileRoad::replacedFileIsOverwrittenWhole_data()
