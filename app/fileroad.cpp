@@ -180,7 +180,7 @@ bool FileRoad::settle(Examined *examined)
     // A file saved on the same second of a file system that keeps whole
     // seconds would keep its stamp.
     const bool saved = examined->savesBefore != m_saves;
-    if (examined->read && !saved && FileStamp::of(examined->fileName) == examined->stamp)
+    if (examined->read && !saved && stampOf(examined->fileName) == examined->stamp)
         return true;
     const QString fileName = examined->fileName;
     qDebug("文件在检查之后有了变化，重新检查 ... %s", qPrintable(fileName));
@@ -189,7 +189,7 @@ bool FileRoad::settle(Examined *examined)
 
 bool FileRoad::read(Examined *examined)
 {
-    examined->stamp = FileStamp::of(examined->fileName);
+    examined->stamp = stampOf(examined->fileName);
     FileOperation reader;
     if (!reader.openFile(examined->fileName, FileOperation::ExamineMode, FileOperation::RecordFileType, nullptr)) {
         showFileProblem(reader.errorString().isEmpty() ? tr("文件不完整或者格式不正确！")
@@ -346,7 +346,7 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
 
 bool FileRoad::mayOverwrite(const SaveRequest &request)
 {
-    const FileStamp now = FileStamp::of(request.fileName);
+    const FileStamp now = stampOf(request.fileName);
     if (!request.diskStamp.isFound() || !now.isFound() || now == request.diskStamp)
         return true;
     qDebug("文件在读入之后被改动过 ... %s", qPrintable(request.fileName));
@@ -384,6 +384,16 @@ FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
 {
     return SaveRequest{file.path(),   file.isModified(),   file.header().data(),  file.groups(),
                        file.points(), file.recordOrder(), file.headerSource(), file.diskStamp()};
+}
+
+void FileRoad::setStampProbe(const std::function<FileStamp(const QString &)> &probe)
+{
+    m_stampProbe = probe;
+}
+
+FileStamp FileRoad::stampOf(const QString &fileName) const
+{
+    return m_stampProbe ? m_stampProbe(fileName) : FileStamp::of(fileName);
 }
 
 void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)

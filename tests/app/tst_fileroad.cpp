@@ -108,6 +108,7 @@ private slots:
     void fileTheUserMayNotReadIsRefusedAsSuch();
     void replacedFileIsOverwrittenWhole_data();
     void replacedFileIsOverwrittenWhole();
+    void fileSavedByTheQuestionIsReadAgain();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -921,6 +922,34 @@ void TestFileRoad::replacedFileIsOverwrittenWhole()
     const QString windowsFile = m_scratch.filePath(QStringLiteral("as-the-window-holds.tmu"));
     QVERIFY(FileOperation::writeWholeFile(windowsFile, *header, file.groups(), file.points()));
     QCOMPARE(JournalFixture::contents(fileName), JournalFixture::contents(windowsFile));
+}
+
+// The save question saves the file open now, which is opened again, on a
+// file system whose stamps keep whole seconds: the stamp shows no change,
+// and the file is still read again as saved.
+void TestFileRoad::fileSavedByTheQuestionIsReadAgain()
+{
+    const QString fileName = generate(QStringLiteral("asked.tmu"), GeneratorOptions::CrossHole, false, true);
+    const FileStamp unchanged = FileStamp::of(fileName);
+    OpenFile file(FileKind::CrossHole);
+    const auto header = FileHeaderPtr::create();
+    FileRoad road(&m_prompts);
+    road.setStampProbe([&unchanged](const QString &) { return unchanged; });
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(fileName, &examined) && road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+    header->setPileNum(QStringLiteral("P-2"));
+    file.markHeaderChanged();
+    m_prompts.saveAnswers << UserPrompts::SaveAnswer::Save;
+
+    QVERIFY(road.examine(fileName, &examined));
+    QVERIFY(road.maybeSave(file.isModified(), fileName, [&road, &file] {
+        return road.save(FileRoad::saveRequestOf(file)) == FileSaver::Outcome::UpdatedInPlace;
+    }));
+    QVERIFY(road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+
+    QCOMPARE(header->pileNum(), QStringLiteral("P-2"));
 }
 
 QTEST_MAIN(TestFileRoad)
