@@ -110,6 +110,11 @@ QString unfinishedSaveText(const QString &fileName, const RollbackJournal::Repor
     return QString();
 }
 
+QString readFailureText(const QString &fileName, const QString &systemError)
+{
+    return WriteFailure::withReason(FileRoad::tr("文件 %1 读取失败，文件未打开！").arg(fileName), systemError);
+}
+
 // A journal that did not fit or could not be created names its own cause, and
 // so does a folder that is gone.
 QString saveFailureText(const QString &fileName, const FileSaver &saver)
@@ -175,7 +180,7 @@ bool FileRoad::settle(Examined *examined)
     // A file saved on the same second of a file system that keeps whole
     // seconds would keep its stamp.
     const bool saved = examined->savesBefore != m_saves;
-    if (examined->read && !saved && FileStamp::of(examined->fileName) == examined->stamp)
+    if (examined->read && !saved && stampOf(examined->fileName) == examined->stamp)
         return true;
     const QString fileName = examined->fileName;
     qDebug("文件在检查之后有了变化，重新检查 ... %s", qPrintable(fileName));
@@ -184,10 +189,11 @@ bool FileRoad::settle(Examined *examined)
 
 bool FileRoad::read(Examined *examined)
 {
-    examined->stamp = FileStamp::of(examined->fileName);
+    examined->stamp = stampOf(examined->fileName);
     FileOperation reader;
     if (!reader.openFile(examined->fileName, FileOperation::ExamineMode, FileOperation::RecordFileType, nullptr)) {
-        showFileProblem(tr("文件不完整或者格式不正确！"));
+        showFileProblem(reader.errorString().isEmpty() ? tr("文件不完整或者格式不正确！")
+                                                       : readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
     examined->header = reader.loadedHeader();
@@ -195,8 +201,7 @@ bool FileRoad::read(Examined *examined)
     examined->stored = readStoredRecords(&reader);
     reader.closeFile();
     if (!examined->stored.whole) {
-        showFileProblem(WriteFailure::withReason(tr("文件 %1 读取失败，文件未打开！").arg(examined->fileName),
-                                                 reader.errorString()));
+        showFileProblem(readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
     if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
@@ -246,6 +251,11 @@ bool FileRoad::isLoadable(const QString &fileName, const Classification &file)
         return false;
     if (!QFileInfo::exists(fileName)) {
         showFileProblem(tr("未检测到文件 ") + fileName + tr(" ！"));
+        return false;
+    }
+    // A sound file the user may not read is no damaged one.
+    if (!file.head.error.isEmpty()) {
+        showFileProblem(readFailureText(fileName, file.head.error));
         return false;
     }
     if (!FileCheck::isFileCorrect(file.head)) {
@@ -315,6 +325,9 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     if (!mayOverwrite(request))
         return FileSaver::Outcome::Failed;
     FileSaver saver(request.fileName, request.order);
+    // After the user chose to overwrite a changed file, too: the window's
+    // file is written whole, and none of the other file's bytes stay.
+    saver.setReadStamp(request.diskStamp);
     saver.setLinkedFileNotice([this, &request](FileSaver::LinkedSave how) { tellAboutOtherNames(request.fileName, how); });
     if (m_saverSetup)
         m_saverSetup(&saver);
@@ -333,7 +346,7 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
 
 bool FileRoad::mayOverwrite(const SaveRequest &request)
 {
-    const FileStamp now = FileStamp::of(request.fileName);
+    const FileStamp now = stampOf(request.fileName);
     if (!request.diskStamp.isFound() || !now.isFound() || now == request.diskStamp)
         return true;
     qDebug("文件在读入之后被改动过 ... %s", qPrintable(request.fileName));
@@ -371,6 +384,16 @@ FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
 {
     return SaveRequest{file.path(),   file.isModified(),   file.header().data(),  file.groups(),
                        file.points(), file.recordOrder(), file.headerSource(), file.diskStamp()};
+}
+
+void FileRoad::setStampProbe(const std::function<FileStamp(const QString &)> &probe)
+{
+    m_stampProbe = probe;
+}
+
+FileStamp FileRoad::stampOf(const QString &fileName) const
+{
+    return m_stampProbe ? m_stampProbe(fileName) : FileStamp::of(fileName);
 }
 
 void FileRoad::setSaverSetup(const std::function<void(FileSaver *)> &setup)

@@ -86,8 +86,9 @@ public:
         // written to another one.
         QString headerSource;
         // How the disk held the file when it was read or last saved; a file
-        // written since by another program is overwritten only when the
-        // user chooses so. Not found: not asked.
+        // written since by another program, or put in its place, is
+        // overwritten only when the user chooses so, and then whole. Not
+        // found: not asked.
         FileStamp diskStamp;
     };
 
@@ -135,6 +136,10 @@ public:
     static SaveRequest saveRequestOf(const OpenFile &file);
     // A seam for tests: runs on every saver of save() before it saves.
     void setSaverSetup(const std::function<void(FileSaver *)> &setup);
+    // A seam for tests: the stamp the road takes of a file (FileStamp::of
+    // when unset), e.g. one that stays the same, as a file system that keeps
+    // whole seconds shows a file written within the second it was read.
+    void setStampProbe(const std::function<FileStamp(const QString &)> &probe);
     // Asks about changes (changes != 0) of fileName: true when the road may
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
@@ -159,9 +164,11 @@ private:
     // refusals that have one; *destination receives the name chosen, *error
     // the cause of a failure where one is known.
     int saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error);
+    FileStamp stampOf(const QString &fileName) const;
 
     UserPrompts *m_prompts;
     std::function<void(FileSaver *)> m_saverSetup;
+    std::function<FileStamp(const QString &)> m_stampProbe;
     QSet<QString> m_toldOtherNames; // the boxes shown
     int m_saves = 0;
 };

@@ -11,8 +11,13 @@ FileCheck::Head FileCheck::readHead(const QString &fileName)
 {
     Head head;
     QFile file(fileName);
-    if (!isRegularFile(fileName) || !file.open(QIODevice::ReadOnly) || file.read(head.header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
+    if (!isRegularFile(fileName))
         return head;
+    if (!file.open(QIODevice::ReadOnly) || file.read(head.header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE) {
+        if (file.error() != QFileDevice::NoError)
+            head.error = file.errorString();
+        return head;
+    }
     head.fileSize = file.size();
     head.read = true;
     return head;

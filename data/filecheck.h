@@ -18,6 +18,10 @@ public:
         bool read = false;
         FileHeader header;
         qint64 fileSize = 0;
+        // Why the file could not be opened or read, as the system said it
+        // (see writefailure.h); empty when it said nothing (no regular file,
+        // shorter than a header).
+        QString error;
     };
     static Head readHead(const QString &fileName);
 

@@ -105,6 +105,11 @@ bool FileOperation::syncToDisk()
     return flushToDisk(&m_file) || fail(WriteFailure::systemText(errno));
 }
 
+FileStamp FileOperation::stamp() const
+{
+    return FileStamp::ofOpenFile(m_file.handle());
+}
+
 bool FileOperation::fail(const QString &error)
 {
     m_error = error;

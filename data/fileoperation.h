@@ -2,6 +2,7 @@
 #define FILEOPERATION_H
 
 #include "fileheader.h"
+#include "filestamp.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -37,6 +38,9 @@ public:
     bool closeFile();
     // Writes what was written so far to the disk itself.
     bool syncToDisk();
+    // How the disk holds the file opened, whatever its name denotes now;
+    // not found while none is open.
+    FileStamp stamp() const;
     // The system's text of the last open, write or flush that failed (see
     // writefailure.h); empty while none failed.
     QString errorString() const { return m_error; }

@@ -63,7 +63,7 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
         return Outcome::Failed;
     qDebug("waveCntOld, waveCntCur ... %d, %d", m_storedHeader.waveCount(), infos.size());
     qDebug("strVerOld, strVerCur ... %s, %s", qPrintable(m_storedHeader.version()), qPrintable(header->version()));
-    const bool inPlace = fitsInPlace(*header, infos.size());
+    const bool inPlace = isAsRead() && fitsInPlace(*header, infos.size());
     bool written = inPlace ? updateInPlace(changes, *header, groups, infos) : rewrite(header, groups, infos);
     written = m_operation.closeFile() && written;
     if (!written)
@@ -74,6 +74,16 @@ FileSaver::Outcome FileSaver::save(int changes, FileHeader *header, const QList<
 bool FileSaver::fitsInPlace(const FileHeader &header, int recordCount) const
 {
     return m_storedHeader.waveCount() == recordCount && m_storedHeader.version() == header.version();
+}
+
+// Judged on the file opened, so that a file put at the name after the
+// caller looked is not taken for the one read.
+bool FileSaver::isAsRead() const
+{
+    if (!m_readStamp.isFound() || m_operation.stamp() == m_readStamp)
+        return true;
+    qDebug("%s :文件已不是读入时的样子，重新写入整个文件", qPrintable(m_fileName));
+    return false;
 }
 
 void FileSaver::setWriteHook(const std::function<void(int)> &hook)

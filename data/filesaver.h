@@ -3,6 +3,7 @@
 
 #include "fileheader.h"
 #include "fileoperation.h"
+#include "filestamp.h"
 #include "rollbackjournal.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
@@ -14,8 +15,9 @@
 #include <functional>
 
 // Writes the header and records of an opened file back to it: in place, slot
-// by slot, while the stored point count and version text still describe the
-// file, otherwise as a whole new file that replaces the old one.
+// by slot, while the file is the one the records were read from and its
+// stored point count and version text still describe them, otherwise as a
+// whole new file that replaces the old one.
 class FileSaver
 {
 public:
@@ -36,11 +38,12 @@ public:
     FileSaver(const QString &fileName, SlotOrder order);
 
     // Writes what changed (Change bits) at the slots the records came from
-    // while the stored point count and version text equal the current ones;
-    // otherwise, or when the file is gone, writes the header and every record
-    // as a whole new file, and the header's point count becomes the number
-    // of records. Failed unless every byte reached the file (a failed
-    // rewrite leaves the old file as it was).
+    // while the file is as read (setReadStamp) and its stored point count and
+    // version text equal the current ones; otherwise, or when the file is
+    // gone, writes the header and every record as a whole new file, and the
+    // header's point count becomes the number of records. Failed unless
+    // every byte reached the file (a failed rewrite leaves the old file as
+    // it was).
     // An update in place goes through a rollback journal beside the file
     // (rollbackjournal.h): cut short at any point, it leaves the file as it
     // was or as saved once the file is opened again.
@@ -49,6 +52,13 @@ public:
     // After a failed save: the system's text of what failed, where one is
     // known (see writefailure.h).
     QString errorString() const { return m_error.isEmpty() ? m_operation.errorString() : m_error; }
+
+    // How the disk held the file when the records were read from it or last
+    // saved to it. An update in place leaves every byte it does not write as
+    // it finds it, so it is made only in the file of this stamp; another file
+    // at the name (written since, or put in its place) is written whole from
+    // the records. Unset (not found): the file is taken as read.
+    void setReadStamp(const FileStamp &stamp) { m_readStamp = stamp; }
 
     // A seam for tests that cut a save short: called in an update in place
     // with the number of headers and records written so far, before each
@@ -69,6 +79,7 @@ public:
 
 private:
     bool fitsInPlace(const FileHeader &header, int recordCount) const;
+    bool isAsRead() const;
     bool updateInPlace(int changes, const FileHeader &header, const QList<WaveGroupPtr> &groups,
                        const QList<WaveAnalyzeInfoPtr> &infos);
     bool pointsToWrite(const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos, bool all,
@@ -92,6 +103,7 @@ private:
     FileOperation m_operation;
     QString m_fileName;
     SlotOrder m_order;
+    FileStamp m_readStamp;
     FileHeader m_storedHeader;
     std::function<void(int)> m_writeHook;
     std::function<qint64(const QString &)> m_freeSpace;

@@ -3,26 +3,42 @@
 
 #include <QString>
 
-// What tells whether a file was written since it was looked at: its size and
-// the time of its last change, to the nanosecond where the file system keeps
-// it. The file's number in its file system is left out: some file systems
-// give it anew when a drive is mounted again.
+struct stat;
+
+// What tells whether the file at a name is still the one looked at, as it
+// was then: its size, the times of its last change of contents and of its
+// last change of any kind (to the nanosecond where the file system keeps
+// them), and its device and number in the file system. A file put in the
+// name's place by rename, or one copied over it with its old modification
+// time, differs in its number or its change time. A drive mounted again may
+// give its files other numbers: such a file then counts as changed, which
+// costs one question and a whole rewrite, while a change taken for none
+// would mix an update of one file into another.
 class FileStamp
 {
 public:
     // Not found: the name denotes no regular file (it, or its folder, is
     // gone, or a folder or device took its place).
     static FileStamp of(const QString &fileName);
+    // The same for a file that is open; not found for an invalid descriptor.
+    static FileStamp ofOpenFile(int descriptor);
 
     bool isFound() const { return m_found; }
     bool operator==(const FileStamp &other) const;
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 
 private:
+    // Not found for a null file.
+    static FileStamp from(const struct stat *file);
+
     bool m_found = false;
     qint64 m_size = 0;
     qint64 m_modifiedSeconds = 0;
     qint64 m_modifiedNanoseconds = 0;
+    qint64 m_changedSeconds = 0;
+    qint64 m_changedNanoseconds = 0;
+    quint64 m_device = 0;
+    quint64 m_number = 0;
 };
 
 #endif // FILESTAMP_H

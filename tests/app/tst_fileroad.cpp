@@ -4,9 +4,11 @@
 #include "scriptedprompts.h"
 
 #include "journalfixture.h"
+#include "replacedfile.h"
 #include "restrictedchild.h"
 #include "smalldisk.h"
 
+#include "applicationlanguage.h"
 #include "fileoperation.h"
 #include "openfile.h"
 #include "settings.h"
@@ -102,6 +104,11 @@ private slots:
     void otherNamesAreToldOnceBeforeSaving();
     void otherNamesAreToldBeforeAWholeRewrite();
     void headerOfAnotherFileIsNotWritten();
+    void fileTheUserMayNotReadIsRefusedAsSuch_data();
+    void fileTheUserMayNotReadIsRefusedAsSuch();
+    void replacedFileIsOverwrittenWhole_data();
+    void replacedFileIsOverwrittenWhole();
+    void fileSavedByTheQuestionIsReadAgain();
 
 private:
     QString generate(const QString &name, GeneratorOptions::Kind kind, bool newerStorage = false,
@@ -834,6 +841,115 @@ void TestFileRoad::headerOfAnotherFileIsNotWritten()
     QCOMPARE(JournalFixture::contents(crossHole), before);
     singleHoleFile.markHeaderChanged();
     QCOMPARE(road.save(FileRoad::saveRequestOf(singleHoleFile)), FileSaver::Outcome::UpdatedInPlace);
+}
+
+void TestFileRoad::fileTheUserMayNotReadIsRefusedAsSuch_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box"); // %1: the file
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("提示|文件 %1 读取失败，文件未打开！\n原因：没有访问权限");
+    QTest::newRow("English") << "en_US"
+                             << QStringLiteral("Note|The file %1 could not be read: the file was not opened!\n"
+                                               "Reason: permission denied");
+}
+
+// A sound file that only its owner may read is opened by another user: the
+// box names the permission, not a damaged file.
+void TestFileRoad::fileTheUserMayNotReadIsRefusedAsSuch()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    const QString fileName = generate(QStringLiteral("private.tmu"), GeneratorOptions::CrossHole, false, true);
+    QVERIFY(RestrictedChild::setMode(fileName, 0600));
+
+    const QByteArray boxes = RestrictedChild::run([&fileName, &language] {
+        installApplicationLanguage(language);
+        ScriptedPrompts prompts;
+        FileRoad::Examined examined;
+        const bool opens = FileRoad(&prompts).examine(fileName, &examined);
+        return (QString::number(opens) + prompts.boxes.join(QLatin1Char('\n'))).toUtf8();
+    });
+
+    QCOMPARE(QString::fromUtf8(boxes), QLatin1Char('0') + box.arg(fileName));
+}
+
+void TestFileRoad::replacedFileIsOverwrittenWhole_data()
+{
+    QTest::addColumn<int>("how"); // ReplacedFile::How
+    QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver);
+    QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs);
+}
+
+// A raw file is opened and saved once, its pile number is edited, and another
+// pile of the same size takes its place on disk. Save asks, and 覆盖 puts
+// the window's file on disk whole: no byte of the other pile stays.
+void TestFileRoad::replacedFileIsOverwrittenWhole()
+{
+    QFETCH(int, how);
+    const QString fileName = generate(QStringLiteral("edited.tmu"), GeneratorOptions::CrossHole);
+    OpenFile file(FileKind::CrossHole);
+    const auto header = FileHeaderPtr::create();
+    FileRoad road(&m_prompts);
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(fileName, &examined) && road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+    file.markAnalysed();
+    QCOMPARE(road.save(FileRoad::saveRequestOf(file)), FileSaver::Outcome::Rewritten);
+    file.markSaved();
+    header->setHeaderChanged(0);
+    file.setPointsModified(0);
+    header->setPileNum(QStringLiteral("EDIT1"));
+    file.markHeaderChanged();
+    // Another pile as this program saves it: its stored point count and
+    // version text are those of the window's file.
+    GeneratorOptions other;
+    other.version = header->version();
+    other.points = 4;
+    other.samples = 512;
+    other.seed = 17;
+    const QString otherName = m_scratch.filePath(QStringLiteral("other-pile.tmu"));
+    QVERIFY(TmuGenerator(other).write(otherName));
+    QCOMPARE(JournalFixture::contents(otherName).size(), JournalFixture::contents(fileName).size());
+    QVERIFY(ReplacedFile::replace(fileName, JournalFixture::contents(otherName), ReplacedFile::How(how)));
+    m_prompts.overwriteAnswers << true;
+
+    QCOMPARE(road.save(FileRoad::saveRequestOf(file)), FileSaver::Outcome::Rewritten);
+
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                                                         "覆盖：用窗口中的内容替换磁盘上的文件。\n"
+                                                         "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
+                                              .arg(fileName)});
+    const QString windowsFile = m_scratch.filePath(QStringLiteral("as-the-window-holds.tmu"));
+    QVERIFY(FileOperation::writeWholeFile(windowsFile, *header, file.groups(), file.points()));
+    QCOMPARE(JournalFixture::contents(fileName), JournalFixture::contents(windowsFile));
+}
+
+// The save question saves the file open now, which is opened again, on a
+// file system whose stamps keep whole seconds: the stamp shows no change,
+// and the file is still read again as saved.
+void TestFileRoad::fileSavedByTheQuestionIsReadAgain()
+{
+    const QString fileName = generate(QStringLiteral("asked.tmu"), GeneratorOptions::CrossHole, false, true);
+    const FileStamp unchanged = FileStamp::of(fileName);
+    OpenFile file(FileKind::CrossHole);
+    const auto header = FileHeaderPtr::create();
+    FileRoad road(&m_prompts);
+    road.setStampProbe([&unchanged](const QString &) { return unchanged; });
+    FileRoad::Examined examined;
+    QVERIFY(road.examine(fileName, &examined) && road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+    header->setPileNum(QStringLiteral("P-2"));
+    file.markHeaderChanged();
+    m_prompts.saveAnswers << UserPrompts::SaveAnswer::Save;
+
+    QVERIFY(road.examine(fileName, &examined));
+    QVERIFY(road.maybeSave(file.isModified(), fileName, [&road, &file] {
+        return road.save(FileRoad::saveRequestOf(file)) == FileSaver::Outcome::UpdatedInPlace;
+    }));
+    QVERIFY(road.settle(&examined));
+    road.load(examined, {header, &file, [](bool) {}});
+
+    QCOMPARE(header->pileNum(), QStringLiteral("P-2"));
 }
 
 QTEST_MAIN(TestFileRoad)

@@ -1,3 +1,4 @@
+#include "replacedfile.h"
 #include "restrictedchild.h"
 
 #include "filesaver.h"
@@ -50,10 +51,12 @@ Records changedRecords(const QString &fileName)
     return records;
 }
 
-FileSaver::Outcome save(const QString &fileName, Records records, const std::function<void(int)> &hook = {})
+FileSaver::Outcome save(const QString &fileName, Records records, const std::function<void(int)> &hook = {},
+                        const FileStamp &read = FileStamp())
 {
     FileSaver saver(fileName, FileSaver::SlotOrder::FileOrder);
     saver.setWriteHook(hook);
+    saver.setReadStamp(read);
     return saver.save(FileSaver::RecordsChanged | FileSaver::HeaderChanged, &records.header, records.groups,
                       records.infos);
 }
@@ -99,9 +102,11 @@ private slots:
     void openingWaitsForTheSaveOfAnotherProgram();
     void journalThatDoesNotFitFailsTheSave();
     void wholeFileWriteDropsTheJournal();
+    void fileNotAsReadIsWrittenWhole_data();
+    void fileNotAsReadIsWrittenWhole();
 
 private:
-    QString generate(const QString &name) const;
+    QString generate(const QString &name, quint64 seed = 31) const;
 
     QTemporaryDir m_dir;
 };
@@ -111,13 +116,13 @@ void TestFileSaver::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-QString TestFileSaver::generate(const QString &name) const
+QString TestFileSaver::generate(const QString &name, quint64 seed) const
 {
     GeneratorOptions options;
     options.analysed = true;
     options.points = PointCount;
     options.samples = 512;
-    options.seed = 31;
+    options.seed = seed;
     const QString fileName = m_dir.filePath(name);
     return TmuGenerator(options).write(fileName) ? fileName : QString();
 }
@@ -362,6 +367,41 @@ void TestFileSaver::wholeFileWriteDropsTheJournal()
     QVERIFY(!QFile::exists(RollbackJournal::journalName(fileName)));
     QCOMPARE(RollbackJournal::recover(fileName).outcome, RollbackJournal::Recovery::NoJournal);
     QCOMPARE(contents(fileName), newBytes);
+}
+
+void TestFileSaver::fileNotAsReadIsWrittenWhole_data()
+{
+    QTest::addColumn<int>("replaced"); // ReplacedFile::How, -1: not replaced
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("as read") << -1 << int(FileSaver::Outcome::UpdatedInPlace);
+    QTest::newRow("another file copied over it")
+        << int(ReplacedFile::How::CopiedOver) << int(FileSaver::Outcome::Rewritten);
+    QTest::newRow("another file renamed in with its size and times")
+        << int(ReplacedFile::How::RenamedInAsIs) << int(FileSaver::Outcome::Rewritten);
+}
+
+// Another program put a file of the same size at the name after the records
+// were read. An update in place would keep that file's bytes between the
+// records it writes: the file saved is the one the records make, byte for
+// byte as an update of the file as read gives it.
+void TestFileSaver::fileNotAsReadIsWrittenWhole()
+{
+    QFETCH(int, replaced);
+    QFETCH(int, outcome);
+    const QString tag = QString::number(replaced + 1);
+    const QString fileName = generate(QStringLiteral("replaced%1.tmu").arg(tag));
+    const QString reference = generate(QStringLiteral("asread%1.tmu").arg(tag));
+    const Records records = changedRecords(fileName);
+    QCOMPARE(save(reference, records), FileSaver::Outcome::UpdatedInPlace);
+    const FileStamp read = FileStamp::of(fileName);
+    const QByteArray other = contents(generate(QStringLiteral("other%1.tmu").arg(tag), 32));
+    QCOMPARE(other.size(), contents(fileName).size());
+    if (replaced >= 0)
+        QVERIFY(ReplacedFile::replace(fileName, other, ReplacedFile::How(replaced)));
+
+    QCOMPARE(int(save(fileName, records, {}, read)), outcome);
+
+    QCOMPARE(contents(fileName), contents(reference));
 }
 
 QTEST_GUILESS_MAIN(TestFileSaver)

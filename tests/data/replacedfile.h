@@ -1,0 +1,46 @@
+#ifndef REPLACEDFILE_H
+#define REPLACEDFILE_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+// Another program puts other bytes at a file's name while the file is open
+// here, as a user does in a shell.
+namespace ReplacedFile {
+
+enum class How {
+    CopiedOver,    // cp other file: the same file takes the other bytes
+    RenamedInAsIs, // cp other tmp; touch -r file tmp; mv tmp file
+};
+
+inline bool writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The new file keeps the size (bytes of the same size) and the access and
+// modification times of the file it replaces, to the nanosecond.
+inline bool renameIn(const QString &fileName, const QByteArray &bytes)
+{
+    const QString temporary = fileName + QStringLiteral(".new");
+    struct stat old;
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0 || !writeBytes(temporary, bytes))
+        return false;
+    const timespec times[2] = {old.st_atim, old.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0) == 0
+           && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) == 0;
+}
+
+inline bool replace(const QString &fileName, const QByteArray &bytes, How how)
+{
+    return how == How::CopiedOver ? writeBytes(fileName, bytes) : renameIn(fileName, bytes);
+}
+
+} // namespace ReplacedFile
+
+#endif // REPLACEDFILE_H
