@@ -3779,7 +3779,7 @@ Value</translation>
     </message>
     <message>
         <source>%1 的声时修正 %2 μs 不合理（应在 -%3 μs 到 %3 μs 之间）</source>
-        <translation>The time correction of %1, %2 μs, is implausible (it must lie between -%3 μs and %3 μs)</translation>
+        <translation>The sound time correction of %1, %2 μs, is implausible (it must lie between -%3 μs and %3 μs)</translation>
     </message>
 </context>
 <context>
