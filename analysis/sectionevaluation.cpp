@@ -252,7 +252,7 @@ void SectionEvaluation::collectStatistics(int s, int quantity, int standard, std
 {
     buffer->clear();
     QuantityStats stats = m_header->quantityStats(s, quantity);
-    stats.min = 65535.0f;
+    stats.min = QuantityStats::NothingCountedMin;
     stats.max = 0.0f;
     for (const WaveAnalyzeInfoPtr &point : m_points) {
         const float value = point->sectionResult[s][quantity];

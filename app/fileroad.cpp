@@ -204,7 +204,8 @@ bool FileRoad::read(Examined *examined)
         showFileProblem(readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
-    if (examined->file.kind != FileKind::Strength && refuseImplausibleDepth(examined->stored))
+    if (examined->file.kind != FileKind::Strength
+        && (refuseImplausibleDepth(examined->stored) || refuseImplausibleSampling(*examined)))
         return false;
     examined->read = true;
     return true;
@@ -302,6 +303,17 @@ bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored)
     if (!damage.found())
         return false;
     qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", damage.slot, damage.depth);
+    showFileProblem(tr("%1，文件未打开！").arg(damage.text()));
+    return true;
+}
+
+bool FileRoad::refuseImplausibleSampling(const Examined &examined)
+{
+    const SamplingDamage damage = examined.stored.firstImplausibleSampling(
+        examined.header, examined.file.kind == FileKind::SingleHole);
+    if (!damage.found())
+        return false;
+    qDebug("采样参数不合理，不打开文件 ... %s", qPrintable(damage.text()));
     showFileProblem(tr("%1，文件未打开！").arg(damage.text()));
     return true;
 }

@@ -103,7 +103,8 @@ public:
     // examine() runs every check that can refuse the file and changes
     // nothing (the file exists, its container is sound, no save of it is
     // unfinished in a way that forbids opening it, it is no crack-depth
-    // file, its records can be read and their depths are plausible);
+    // file, its records can be read and their depths and sampling values
+    // are plausible);
     // settle() then settles what an unfinished save left beside it and
     // reads it again where it may have changed since (another program wrote
     // it, or the question saved it); load() hands what was read to the
@@ -154,6 +155,8 @@ private:
     bool read(Examined *examined);
     // A box names the first point whose depth no hole has; true then.
     bool refuseImplausibleDepth(const StoredRecords &stored);
+    // A box names the first sampling value no instrument writes; true then.
+    bool refuseImplausibleSampling(const Examined &examined);
     // True when the file on disk is still as it was read or last saved, or
     // the user chose to overwrite what another program wrote to it.
     bool mayOverwrite(const SaveRequest &request);

@@ -71,6 +71,15 @@ DepthDamage StoredRecords::firstImplausibleDepth() const
     return inInfos;
 }
 
+// The waves as the views will show them once the file is open
+// (setWaveSampleCount of viewstate.h): over the samples of the longest, at
+// least 512.
+SamplingDamage StoredRecords::firstImplausibleSampling(const FileHeader &header, bool singleHole) const
+{
+    const int shownSamples = std::clamp(largestSampleCountOf(groups), MIN_WAVE_SAMPLES, MAX_WAVE_SAMPLES);
+    return ::firstImplausibleSampling(header, singleHole, shownSamples, infos);
+}
+
 int largestSampleCountOf(const QList<WaveGroupPtr> &groups)
 {
     int largest = 0;

@@ -3,6 +3,7 @@
 
 #include "depthrules.h"
 #include "fileheader.h"
+#include "samplingrules.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -32,6 +33,9 @@ struct StoredRecords
     // The first point whose depth no hole has (depthrules.h), in its wave
     // record or in its analysis record.
     DepthDamage firstImplausibleDepth() const;
+    // The first sampling value no instrument writes (samplingrules.h) of a
+    // cross-hole or single-hole file with this header.
+    SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHole) const;
 };
 
 // Largest sample count of the groups, 0 without any.

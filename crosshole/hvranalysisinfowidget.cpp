@@ -172,8 +172,8 @@ void HvrAnalysisInfoWidget::refreshPointTexts()
 
 void HvrAnalysisInfoWidget::refreshStatisticsTexts()
 {
-    const QuantityStats speed = header()->quantityStats(section(), QuantitySpeed);
-    const QuantityStats amplitude = header()->quantityStats(section(), QuantityAmplitude);
+    const QuantityStats speed = header()->shownQuantityStats(section(), QuantitySpeed);
+    const QuantityStats amplitude = header()->shownQuantityStats(section(), QuantityAmplitude);
     m_pLabelAveSpeed->setText(valueText(speed.mean, 3));
     m_pLabelDeviSpeed->setText(valueText(speed.sd, 3));
     m_pLabelCriSpeed->setText(valueText(speed.critical, 3));

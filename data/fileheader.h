@@ -66,6 +66,11 @@ public:
     void setSectionAnalysis(int section, const SectionAnalysisInfo &block);
 
     QuantityStats quantityStats(int section, int quantity) const;
+    // As tables and reports show them (QuantityStats::shown).
+    QuantityStats shownQuantityStats(int section, int quantity) const
+    {
+        return quantityStats(section, quantity).shown(quantity);
+    }
     // Writes the six values; the reserved word of the entry is left as it is.
     void setQuantityStats(int section, int quantity, const QuantityStats &stats);
 

@@ -685,11 +685,10 @@ void HvrWordOperation::drawDataTableCells(int section, int rowsPerPage, int page
     m_cells.clear();
     if (!m_header || section < 0 || section >= MAX_SECTIONS)
         return;
-    const SectionAnalysisInfo stats = m_header->sectionAnalysis(section);
-    const QuantityStats &speed = stats.quantity[QuantitySpeed];
-    const QuantityStats &amp = stats.quantity[QuantityAmplitude];
-    const QuantityStats &time = stats.quantity[QuantityTime];
-    const QuantityStats &psd = stats.quantity[QuantityPsd];
+    const QuantityStats speed = m_header->shownQuantityStats(section, QuantitySpeed);
+    const QuantityStats amp = m_header->shownQuantityStats(section, QuantityAmplitude);
+    const QuantityStats time = m_header->shownQuantityStats(section, QuantityTime);
+    const QuantityStats psd = m_header->shownQuantityStats(section, QuantityPsd);
     const auto percent = [](float value, int decimals) {
         const QString text = valueText(value, decimals);
         return text.isEmpty() ? text : text + '%';

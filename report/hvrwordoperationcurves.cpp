@@ -441,8 +441,8 @@ void HvrWordOperation::drawCurveStatistics(QPainter *painter, const CurveColumn 
 {
     painter->setPen(QPen(Qt::black, imagePixels(1), Qt::SolidLine));
     const bool narrow = m_header->sectionCount() > 3;
-    const QuantityStats speed = m_header->quantityStats(c.section, QuantitySpeed);
-    const QuantityStats amp = m_header->quantityStats(c.section, QuantityAmplitude);
+    const QuantityStats speed = m_header->shownQuantityStats(c.section, QuantitySpeed);
+    const QuantityStats amp = m_header->shownQuantityStats(c.section, QuantityAmplitude);
     QStringList rows[] = {
         narrow ? QStringList{tr("平\n均值"), tr("标\n准差"), tr("临\n界值")}
                : QStringList{tr("平均值"), tr("标准差"), tr("临界值"), tr("变异系数")},

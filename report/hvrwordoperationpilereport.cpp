@@ -95,8 +95,8 @@ QList<QStringList> HvrWordOperation::pileReportSectionRows() const
                              ? MAX_SECTIONS
                              : ReportedSectionsOfThreeTubes;
     for (int s = 0; s < sections; ++s) {
-        const QuantityStats speed = h.quantityStats(s, QuantitySpeed);
-        const QuantityStats amplitude = h.quantityStats(s, QuantityAmplitude);
+        const QuantityStats speed = h.shownQuantityStats(s, QuantitySpeed);
+        const QuantityStats amplitude = h.shownQuantityStats(s, QuantityAmplitude);
         rows.append({sectionName(h.pipeNameStyle(), s), valueText(speed.mean, 3), valueText(amplitude.mean, 1),
                      valueText(speed.critical, 3), valueText(amplitude.critical, 1)});
     }

@@ -4,6 +4,7 @@
 #include "headertextvalidator.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "samplingrules.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -16,7 +17,7 @@ namespace {
 
 const NumberFormat DepthFormat = NumberFormat::significant().atLeast(0);
 const NumberFormat DistanceFormat = NumberFormat::whole().positive();
-// Zero calibrations are stored in whole µs.
+// Zero calibrations are stored in whole µs; a header's own bounds come with it.
 const NumberFormat ZeroFormat = NumberFormat::whole().atLeast(0);
 
 // Point spacing in mm of the codes 0..7; -1 for any other code.
@@ -106,7 +107,9 @@ void DkSampleInfoDlg::fillChannels(const FileHeader &header)
         row[1]->setText(DistanceFormat.text(header.holeDistance(channel)));
         row[2]->setText(QString::number(gainFromCode(header.gain(channel))) + tr(" x"));
         row[3]->setText(tenths(header.delay(channel)));
-        row[4]->setText(ZeroFormat.text(header.calibZero(channel)));
+        const NumberFormat zero = zeroCalibrationFormat(header, channel);
+        NumberValidator::attach(row[4], zero);
+        row[4]->setText(zero.text(header.calibZero(channel)));
     }
 }
 
@@ -172,7 +175,8 @@ int DkSampleInfoDlg::storeChannels(FileHeader &header) const
             header.setHoleDistance(channel, qint32(*distance));
             bits |= DistanceCh1Bit << channel;
         }
-        const std::optional<double> zero = takeNumber(zeros[channel], ZeroFormat, header.calibZero(channel));
+        const std::optional<double> zero =
+            takeNumber(zeros[channel], zeroCalibrationFormat(header, channel), header.calibZero(channel));
         if (zero && qint32(*zero) != header.calibZero(channel)) {
             header.setCalibZero(channel, qint32(*zero));
             bits |= ZeroCh1Bit << channel;

@@ -8,6 +8,7 @@
 #include "numbervalidator.h"
 #include "readonlyfield.h"
 #include "retranslatedtexts.h"
+#include "samplingrules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,8 +29,6 @@ const char *const SectionNames[NamingStyles][MAX_SECTIONS] = {
     {"a-b", "a-c", "b-c", "a-d", "b-d", "c-d"},
 };
 constexpr int SamplePoints[] = {512, 1024, 2048};
-// Zero calibrations are stored in whole µs.
-const NumberFormat CalibZeroFormat = NumberFormat::whole().atLeast(0);
 constexpr int SampleStepCodes = 8;
 
 QString fixed(double value, int decimals)
@@ -183,7 +182,7 @@ void HvrSampleInfoDlg::setupSectionGroup(QGridLayout *grid)
             grid->addWidget(edit, section + 1, column);
             m_pSectionEdits[section][column] = edit;
         }
-        NumberValidator::attach(m_pSectionEdits[section][CalibZeroColumn], CalibZeroFormat);
+        NumberValidator::attach(m_pSectionEdits[section][CalibZeroColumn], NumberFormat::whole().atLeast(0));
     }
 }
 
@@ -251,7 +250,9 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
         row[GainColumn]->setText(QString::number(gainFromCode(header.gain(s))) + tr(" x"));
         row[DistanceColumn]->setText(QString::number(header.holeDistance(s)));
         row[DelayColumn]->setText(fixed(header.delay(s) * 0.1, 1));
-        row[CalibZeroColumn]->setText(CalibZeroFormat.text(header.calibZero(s)));
+        const NumberFormat calibZero = zeroCalibrationFormat(header, s);
+        NumberValidator::attach(row[CalibZeroColumn], calibZero);
+        row[CalibZeroColumn]->setText(calibZero.text(header.calibZero(s)));
     }
 }
 
@@ -264,7 +265,8 @@ void HvrSampleInfoDlg::on_btnConfirm_clicked()
     if (m_pFileHeader) {
         for (int s = 0; s < shownSections(m_pFileHeader->soundPipeCount()); ++s) {
             const qint32 stored = m_pFileHeader->calibZero(s);
-            const std::optional<double> typed = takeNumber(m_pSectionEdits[s][CalibZeroColumn], CalibZeroFormat, stored);
+            const std::optional<double> typed =
+                takeNumber(m_pSectionEdits[s][CalibZeroColumn], zeroCalibrationFormat(*m_pFileHeader, s), stored);
             if (typed && qint32(*typed) != stored)
                 m_pFileHeader->setCalibZero(s, qint32(*typed));
         }

@@ -3772,6 +3772,29 @@ Value</translation>
     </message>
 </context>
 <context>
+    <name>SamplingRules</name>
+    <message>
+        <source>剖面 %1</source>
+        <translation>Profile %1</translation>
+    </message>
+    <message>
+        <source>采样间隔 %1 μs 不合理（应大于 0 μs，且不超过 %2 μs）</source>
+        <translation>The sampling interval of %1 μs is implausible (it must be above 0 μs and at most %2 μs)</translation>
+    </message>
+    <message>
+        <source>第 %1 个测点的采样间隔 %2 μs 不合理（应大于 0 μs，且不超过 %3 μs）</source>
+        <translation>The sampling interval of point %1, %2 μs, is implausible (it must be above 0 μs and at most %3 μs)</translation>
+    </message>
+    <message>
+        <source>%1 的校零 %2 μs 不在波形之内（应在 0 μs 到波形最后一个采样的 %3 μs 之间）</source>
+        <translation>The zero calibration of %1, %2 μs, lies outside the wave (it must lie between 0 μs and the wave&apos;s last sample at %3 μs)</translation>
+    </message>
+    <message>
+        <source>%1 的声时修正 %2 μs 不合理（应在 -%3 μs 到 %3 μs 之间）</source>
+        <translation>The sound time correction of %1, %2 μs, is implausible (it must lie between -%3 μs and %3 μs)</translation>
+    </message>
+</context>
+<context>
     <name>SectionShape</name>
     <message>
         <source>圆形</source>

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -82,8 +84,8 @@ private slots:
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
     void unreadableFileIsRefused();
-    void implausibleDepthIsRefused_data();
-    void implausibleDepthIsRefused();
+    void implausibleRecordValueIsRefused_data();
+    void implausibleRecordValueIsRefused();
     void chosenFileToOpen_data();
     void chosenFileToOpen();
     void saveQuestion_data();
@@ -321,43 +323,55 @@ void TestFileRoad::unreadableFileIsRefused()
     QVERIFY(!examined.read);
 }
 
-void TestFileRoad::implausibleDepthIsRefused_data()
+void TestFileRoad::implausibleRecordValueIsRefused_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("analysed");
     QTest::addColumn<bool>("waveRecord"); // else the analysis record of an analysed file
     QTest::addColumn<qint32>("depth"); // mm, of the last point
+    QTest::addColumn<float>("interval"); // us, of the last point's analysis record; NaN: as generated
     QTest::addColumn<QString>("shown"); // empty: the file opens
     const QString refusal = QStringLiteral("第 4 个测点的深度 %1 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！");
+    const QString intervalRefusal =
+        QStringLiteral("第 4 个测点的采样间隔 %1 μs 不合理（应大于 0 μs，且不超过 104857.5 μs），文件未打开！");
     const int crossHole = GeneratorOptions::CrossHole;
     const int singleHole = GeneratorOptions::SingleHole;
     const qint32 smallest = std::numeric_limits<qint32>::min();
     const qint32 largest = std::numeric_limits<qint32>::max();
-    QTest::newRow("raw, smallest depth") << crossHole << false << true << smallest
+    const float kept = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("raw, smallest depth") << crossHole << false << true << smallest << kept
                                          << refusal.arg(QStringLiteral("-2147483.648"));
-    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << false << 1000001
+    QTest::newRow("analysed, beyond 1000 m") << crossHole << true << false << 1000001 << kept
                                              << refusal.arg(QStringLiteral("1000.001"));
-    QTest::newRow("analysed, wave record") << crossHole << true << true << smallest
+    QTest::newRow("analysed, wave record") << crossHole << true << true << smallest << kept
                                            << refusal.arg(QStringLiteral("-2147483.648"));
-    QTest::newRow("single-hole, largest depth") << singleHole << true << false << largest
+    QTest::newRow("single-hole, largest depth") << singleHole << true << false << largest << kept
                                                 << refusal.arg(QStringLiteral("2147483.647"));
-    QTest::newRow("single-hole, wave record") << singleHole << true << true << largest
+    QTest::newRow("single-hole, wave record") << singleHole << true << true << largest << kept
                                               << refusal.arg(QStringLiteral("2147483.647"));
-    QTest::newRow("1000 m") << crossHole << false << true << 1000000 << QString();
-    QTest::newRow("above the top") << crossHole << true << false << -500 << QString();
-    QTest::newRow("wave record above the top") << crossHole << true << true << -500 << QString();
+    QTest::newRow("1000 m") << crossHole << false << true << 1000000 << kept << QString();
+    QTest::newRow("above the top") << crossHole << true << false << -500 << kept << QString();
+    QTest::newRow("wave record above the top") << crossHole << true << true << -500 << kept << QString();
     QTest::newRow("strength regions have no depth") << int(GeneratorOptions::Strength) << false << true << smallest
-                                                    << QString();
+                                                    << kept << QString();
+    QTest::newRow("analysed, point without interval") << crossHole << true << false << 1000 << 0.0f
+                                                      << intervalRefusal.arg(QStringLiteral("0.0"));
+    QTest::newRow("single-hole, negative point interval") << singleHole << true << false << 1000 << -0.4f
+                                                          << intervalRefusal.arg(QStringLiteral("-0.4"));
+    QTest::newRow("analysed, another point interval") << crossHole << true << false << 1000 << 0.5f << QString();
 }
 
 // A depth no pile or borehole has would stretch every view and report over
-// thousands of kilometres: the file is refused before anything changes.
-void TestFileRoad::implausibleDepthIsRefused()
+// thousands of kilometres, and a point without a sampling interval would
+// have every time at its first sample: the file is refused before anything
+// changes.
+void TestFileRoad::implausibleRecordValueIsRefused()
 {
     QFETCH(int, kind);
     QFETCH(bool, analysed);
     QFETCH(bool, waveRecord);
     QFETCH(qint32, depth);
+    QFETCH(float, interval);
     QFETCH(QString, shown);
     const QString path = generate(QStringLiteral("deep.tmu"), GeneratorOptions::Kind(kind), false, analysed);
     constexpr int points = 4;
@@ -366,6 +380,10 @@ void TestFileRoad::implausibleDepthIsRefused()
     const qint64 last = waveRecord ? TmuLayout::groupOffset(points - 1) : TmuLayout::analysisOffset(points, points - 1);
     QVERIFY(stored.seek(last));
     QVERIFY(stored.write(reinterpret_cast<const char *>(&depth), sizeof depth) == sizeof depth);
+    if (!std::isnan(interval)) {
+        QVERIFY(stored.seek(TmuLayout::analysisOffset(points, points - 1) + offsetof(WaveAnalyzeInfo, sampleInterval)));
+        QVERIFY(stored.write(reinterpret_cast<const char *>(&interval), sizeof interval) == sizeof interval);
+    }
     QVERIFY(stored.seek(0));
     const QByteArray bytes = stored.readAll();
     stored.close();

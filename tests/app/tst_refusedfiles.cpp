@@ -3,6 +3,7 @@
 #include "fileoperation.h"
 #include "journalfixture.h"
 #include "mainwindow.h"
+#include "nametables.h"
 #include "rollbackjournal.h"
 #include "scratchfolder.h"
 #include "scriptedwindow.h"
@@ -38,6 +39,9 @@ using Answer = UserPrompts::SaveAnswer;
 
 constexpr int Points = 3;
 constexpr char invalidText[] = "文件不完整或者格式不正确！";
+// Header fields: the sampling interval, the first section's zero calibration.
+constexpr qint64 SampleIntervalOffset = 960;
+constexpr qint64 CalibZeroOffset = 788;
 
 // What the window shows of a file of each kind it opens.
 struct KindFacts
@@ -83,6 +87,19 @@ QByteArray randomBytes()
     return bytes;
 }
 
+QByteArray int32Bytes(qint32 value)
+{
+    return QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// A header value that no instrument writes: strength regions are not placed
+// by depth nor timed by these values.
+bool isPointKindReason(const QString &reason)
+{
+    return reason == QLatin1String("implausible depth") || reason == QLatin1String("no sampling interval")
+           || reason == QLatin1String("calibration before the transmission");
+}
+
 // Each of the kinds other than shown.
 QList<Kind> otherKinds(Kind shown)
 {
@@ -122,6 +139,7 @@ private:
     QString refused(const QString &reason, Kind kind);
     // The text of the box that refuses it.
     QString refusalText(const QString &reason, const QString &fileName) const;
+    static QString calibrationRefusal(const QString &fileName);
     void openWindow(const QString &startFile = QString());
     DataPageWidget *pageOf(Kind kind) const;
     QAction *saveAction() const;
@@ -187,9 +205,14 @@ QString TestRefusedFiles::refused(const QString &reason, Kind kind)
     if (reason == QLatin1String("cut short"))
         return writeBytes(path, contents(path).left(30000)) ? path : QString();
     if (reason == QLatin1String("implausible depth")) {
-        const qint32 depth = std::numeric_limits<qint32>::min();
-        const QByteArray bytes(reinterpret_cast<const char *>(&depth), sizeof depth);
+        const QByteArray bytes = int32Bytes(std::numeric_limits<qint32>::min());
         return JournalFixture::overwrite(path, TmuLayout::groupOffset(Points - 1), bytes) ? path : QString();
+    }
+    if (reason == QLatin1String("no sampling interval"))
+        return JournalFixture::overwrite(path, SampleIntervalOffset, int32Bytes(0)) ? path : QString();
+    if (reason == QLatin1String("calibration before the transmission")) {
+        const QByteArray bytes = int32Bytes(std::numeric_limits<qint32>::min());
+        return JournalFixture::overwrite(path, CalibZeroOffset, bytes) ? path : QString();
     }
     if (reason == QLatin1String("being saved")) {
         m_lockHolder = std::make_unique<QFile>(path);
@@ -209,7 +232,23 @@ QString TestRefusedFiles::refusalText(const QString &reason, const QString &file
         return QStringLiteral("第 %1 个测点的深度 -2147483.648 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！").arg(Points);
     if (reason == QLatin1String("being saved"))
         return QStringLiteral("文件 %1 正在被另一个程序保存，没有打开。请等它保存完毕再打开。").arg(fileName);
+    if (reason == QLatin1String("no sampling interval"))
+        return QStringLiteral("采样间隔 0.0 μs 不合理（应大于 0 μs，且不超过 104857.5 μs），文件未打开！");
+    if (reason == QLatin1String("calibration before the transmission"))
+        return calibrationRefusal(fileName);
     return QString::fromUtf8(invalidText);
+}
+
+// The first section's wave of 512 samples ends at its delay + 511 intervals.
+QString TestRefusedFiles::calibrationRefusal(const QString &fileName)
+{
+    const FileHeader header = FileCheck::readHead(fileName).header;
+    const QString section = storedKind(fileName) == FileKind::SingleHole
+                                ? QStringLiteral("CH1")
+                                : QStringLiteral("剖面 ") + sectionName(header.pipeNameStyle(), 0);
+    const double lastSample = header.delay(0) * 0.1 + 511 * header.sampleInterval() * 0.1;
+    return QStringLiteral("%1 的校零 -2147483648 μs 不在波形之内（应在 0 μs 到波形最后一个采样的 %2 μs 之间），文件未打开！")
+        .arg(section, QString::number(lastSample, 'f', 1));
 }
 
 void TestRefusedFiles::openWindow(const QString &startFile)
@@ -292,14 +331,19 @@ void TestRefusedFiles::refusedByFileOpenChangesNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<Answer>("answer");
     // Refused files of the kind saved earlier would have been shown on its page.
-    const QStringList reasons{QStringLiteral("random bytes"), QStringLiteral("cut short"),
-                              QStringLiteral("implausible depth"), QStringLiteral("crack depth"),
-                              QStringLiteral("being saved"), QStringLiteral("changed while asked")};
+    const QStringList reasons{QStringLiteral("random bytes"),
+                              QStringLiteral("cut short"),
+                              QStringLiteral("implausible depth"),
+                              QStringLiteral("no sampling interval"),
+                              QStringLiteral("calibration before the transmission"),
+                              QStringLiteral("crack depth"),
+                              QStringLiteral("being saved"),
+                              QStringLiteral("changed while asked")};
     for (Kind shown : {GeneratorOptions::CrossHole, GeneratorOptions::SingleHole, GeneratorOptions::Strength}) {
         for (Kind earlier : otherKinds(shown)) {
             for (const QString &reason : reasons) {
-                if (reason == QLatin1String("implausible depth") && earlier == GeneratorOptions::Strength)
-                    continue; // strength regions have no depth
+                if (isPointKindReason(reason) && earlier == GeneratorOptions::Strength)
+                    continue;
                 for (Answer answer : {Answer::Discard, Answer::Save}) {
                     QTest::addRow("%s shown, %s earlier, %s, %s", factsOf(shown).name, factsOf(earlier).name,
                                   qPrintable(reason), answer == Answer::Save ? "yes" : "no")
@@ -350,8 +394,8 @@ void TestRefusedFiles::refusedInThePageListChangesNothing_data()
         for (Kind shown : {GeneratorOptions::CrossHole, GeneratorOptions::SingleHole, GeneratorOptions::Strength}) {
             for (Kind earlier : otherKinds(shown)) {
                 for (const QString &reason : {QStringLiteral("cut short"), QStringLiteral("implausible depth"),
-                                              QStringLiteral("random bytes")}) {
-                    if (reason == QLatin1String("implausible depth") && earlier == GeneratorOptions::Strength)
+                                              QStringLiteral("no sampling interval"), QStringLiteral("random bytes")}) {
+                    if (isPointKindReason(reason) && earlier == GeneratorOptions::Strength)
                         continue;
                     QTest::addRow("%s, %s shown, %s earlier, %s", qPrintable(road), factsOf(shown).name,
                                   factsOf(earlier).name, qPrintable(reason))
@@ -400,18 +444,24 @@ void TestRefusedFiles::refusedInThePageListChangesNothing()
 void TestRefusedFiles::refusedAtStartUpLeavesTheEmptyWindow_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("cut-short single-hole file") << GeneratorOptions::SingleHole;
-    QTest::newRow("cut-short strength file") << GeneratorOptions::Strength;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut-short single-hole file") << GeneratorOptions::SingleHole << "cut short";
+    QTest::newRow("cut-short strength file") << GeneratorOptions::Strength << "cut short";
+    QTest::newRow("cross-hole file without sampling interval") << GeneratorOptions::CrossHole
+                                                               << "no sampling interval";
+    QTest::newRow("single-hole file calibrated before the transmission")
+        << GeneratorOptions::SingleHole << "calibration before the transmission";
 }
 
 void TestRefusedFiles::refusedAtStartUpLeavesTheEmptyWindow()
 {
     QFETCH(Kind, kind);
-    const QString fileName = refused(QStringLiteral("cut short"), kind);
+    QFETCH(QString, reason);
+    const QString fileName = refused(reason, kind);
 
     openWindow(fileName);
 
-    QCOMPARE(m_prompts->lastText(), QString::fromUtf8(invalidText));
+    QCOMPARE(m_prompts->lastText(), refusalText(reason, fileName));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件"));
     QVERIFY(!isSingleHoleMode() && !isStrengthMode());
     QCOMPARE(m_window->findChild<QStackedWidget *>()->currentWidget(), pageOf(GeneratorOptions::CrossHole));

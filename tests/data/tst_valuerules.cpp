@@ -1,5 +1,6 @@
 #include "numberformat.h"
 #include "pickrules.h"
+#include "samplingrules.h"
 #include "saturatedint.h"
 #include "sectionrules.h"
 #include "tmuformat.h"
@@ -28,6 +29,8 @@ private slots:
     void typedNumber();
     void shownValue_data();
     void shownValue();
+    void samplingValue_data();
+    void samplingValue();
 };
 
 void TestValueRules::sectionCount_data()
@@ -201,6 +204,95 @@ void TestValueRules::shownValue()
     const QString text = valueText(stored, decimals, divisor);
     QLocale::setDefault(QLocale::c());
     QTEST(text, "shown");
+}
+
+void TestValueRules::samplingValue_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("index"); // section, or point in file order
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("where");
+
+    constexpr int IntMin = std::numeric_limits<qint32>::min();
+    constexpr int IntMax = std::numeric_limits<qint32>::max();
+    const int none = SamplingDamage::None;
+    const int interval = SamplingDamage::SampleInterval;
+    const int pointInterval = SamplingDamage::PointSampleInterval;
+    const int calibZero = SamplingDamage::CalibZero;
+    const int timeAmend = SamplingDamage::TimeAmend;
+    // The waves of 1024 samples reach from 10 us to 419.2 us after the transmission.
+    QTest::newRow("instrument values") << false << "calib" << 0 << 10.0 << 1024 << none << "";
+    QTest::newRow("interval 0") << false << "interval" << 0 << 0.0 << 1024 << interval << "";
+    QTest::newRow("interval negative") << true << "interval" << 0 << double(IntMin) << 1024 << interval << "";
+    QTest::newRow("longest interval") << false << "interval" << 0 << double(LongestSampleIntervalTenths) << 2048
+                                      << none << "";
+    QTest::newRow("interval whose times overflow")
+        << false << "interval" << 0 << double(LongestSampleIntervalTenths + 1) << 2048 << interval << "";
+    QTest::newRow("calibration 0") << false << "calib" << 2 << 0.0 << 1024 << none << "";
+    QTest::newRow("calibration negative") << false << "calib" << 2 << -1.0 << 1024 << calibZero << "剖面 2-3";
+    QTest::newRow("lowest calibration, CH1") << true << "calib" << 0 << double(IntMin) << 1024 << calibZero << "CH1";
+    QTest::newRow("calibration at the last sample") << false << "calib" << 0 << 419.0 << 1024 << none << "";
+    QTest::newRow("calibration after the last sample") << false << "calib" << 0 << 420.0 << 1024 << calibZero
+                                                       << "剖面 1-2";
+    QTest::newRow("calibration after a shorter wave, CH2") << true << "calib" << 1 << 420.0 << 512 << calibZero
+                                                           << "CH2";
+    QTest::newRow("calibration of a section without tubes") << false << "calib" << 3 << double(IntMin) << 1024
+                                                            << none << "";
+    QTest::newRow("largest calibration") << false << "calib" << 0 << double(IntMax) << 2048 << calibZero
+                                         << "剖面 1-2";
+    QTest::newRow("time correction of the wave's length") << false << "amend" << 1 << -409.0 << 1024 << none << "";
+    QTest::newRow("time correction beyond the wave") << false << "amend" << 1 << 410.0 << 1024 << timeAmend
+                                                     << "剖面 1-3";
+    QTest::newRow("lowest time correction") << false << "amend" << 0 << double(IntMin) << 1024 << timeAmend
+                                            << "剖面 1-2";
+    QTest::newRow("channel pair of single-hole files") << true << "amend" << 0 << double(IntMin) << 1024 << none
+                                                       << "";
+    QTest::newRow("analysed point interval 0") << false << "point interval" << 1 << 0.0 << 1024 << pointInterval
+                                               << "2";
+    QTest::newRow("analysed point interval no number")
+        << true << "point interval" << 0 << std::numeric_limits<double>::quiet_NaN() << 1024 << pointInterval << "1";
+    QTest::newRow("analysed point interval too long")
+        << false << "point interval" << 2 << 1e6 << 1024 << pointInterval << "3";
+}
+
+// A header of the instrument's values with one value changed, and analysed
+// records of three points with the header's interval.
+void TestValueRules::samplingValue()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(QString, field);
+    QFETCH(int, index);
+    QFETCH(double, value);
+    QFETCH(int, samples);
+    FileHeader header;
+    header.setSectionCount(singleHole ? 2 : 3);
+    header.setSampleInterval(4);
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
+        header.setDelay(s, 100);
+        header.setCalibZero(s, 10);
+    }
+    QList<WaveAnalyzeInfoPtr> infos;
+    for (int slot = 0; slot < 3; ++slot) {
+        infos << WaveAnalyzeInfoPtr::create();
+        infos.last()->sampleInterval = 0.4f;
+    }
+    if (field == QLatin1String("interval"))
+        header.setSampleInterval(qint32(value));
+    else if (field == QLatin1String("calib"))
+        header.setCalibZero(index, qint32(value));
+    else if (field == QLatin1String("amend"))
+        header.setTimeAmend(index, qint32(value));
+    else
+        infos.at(index)->sampleInterval = float(value);
+
+    const SamplingDamage damage = firstImplausibleSampling(header, singleHole, samples, infos);
+
+    QTEST(int(damage.value), "damage");
+    QTEST(damage.where, "where");
+    QCOMPARE(damage.text().isEmpty(), !damage.found());
 }
 
 QTEST_GUILESS_MAIN(TestValueRules)

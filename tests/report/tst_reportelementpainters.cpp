@@ -1,6 +1,7 @@
 #include "hvrwordoperation.h"
 #include "pointlistedit.h"
 #include "reportpagefixture.h"
+#include "sectionevaluation.h"
 #include "textrecorder.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
@@ -62,6 +63,7 @@ private slots:
     void tableWithoutStatisticsStartsItsRowsBelowTheHead();
     void clearedPointsPrintNoValues_data();
     void clearedPointsPrintNoValues();
+    void statisticsWithNothingCountedPrintEmpty();
     void generatedPileRendersTheSameTwice();
     void curveValuesTakeTheMeansOfSkippedSections();
     void curveDepthLabelsEndBesideTheTicks();
@@ -402,6 +404,46 @@ void TestReportElementPainters::clearedPointsPrintNoValues()
             QVERIFY(!column->at(1).isEmpty() && !column->at(3).isEmpty());
         }
     }
+}
+
+// A section whose points have no speed and no PSD (as the waves of a file
+// without a sampling interval once gave) counts none: the printed table, the
+// pages' statistics and the pile report leave those statistics empty instead
+// of printing where the evaluation starts them (a minimum speed of 65.535);
+// the amplitudes and times counted print theirs.
+void TestReportElementPainters::statisticsWithNothingCountedPrintEmpty()
+{
+    GeneratorOptions options;
+    options.analysed = true;
+    options.points = 6;
+    options.sections = 3;
+    auto header = FileHeaderPtr::create();
+    PointLists lists;
+    TmuGenerator(options).build(header.data(), &lists.groups, &lists.points);
+    for (const WaveAnalyzeInfoPtr &point : qAsConst(lists.points)) {
+        point->sectionResult[1][QuantitySpeed] = 0.0f;
+        point->sectionResult[1][QuantityPsd] = 0.0f;
+    }
+    SectionEvaluation(header.data(), lists.points, lists.groups, SectionEvaluation::CrossHoleMode, false)
+        .calcSectionCriticalValues(1, header->checkStandard(), true);
+    HvrWordOperation engine;
+    engine.setFileHeader(header);
+    engine.setWaveData(lists.points);
+
+    engine.drawDataTableCells(1, 10, 0, 1);
+
+    const ReportTableCells &cells = engine.tableCells();
+    for (const QStringList *row : {&cells.statMax, &cells.statMin, &cells.statMean}) {
+        QCOMPARE(row->at(0), QString());
+        QVERIFY(!row->at(1).isEmpty() && !row->at(2).isEmpty());
+        QCOMPARE(row->at(3), QString());
+    }
+    QCOMPARE(cells.statSd.at(0), QString());
+    QCOMPARE(cells.statCv.at(0), QString());
+    const QStringList pileRow = engine.pileReportSectionRows().at(2);
+    QCOMPARE(pileRow.at(1), QString());
+    QCOMPARE(pileRow.at(3), QString());
+    QVERIFY(!pileRow.at(2).isEmpty() && !pileRow.at(4).isEmpty());
 }
 
 void TestReportElementPainters::generatedPileRendersTheSameTwice()

@@ -1,5 +1,6 @@
 #include "appresources.h"
 #include "dksampleinfodlg.h"
+#include "viewstate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,6 +28,8 @@ private slots:
     void depthMovesByWholeSpacings();
     void channelValuesAreWholeNumbers_data();
     void channelValuesAreWholeNumbers();
+    void zeroCalibrationLiesInTheWave_data();
+    void zeroCalibrationLiesInTheWave();
     void longTextIsCutAtTheFieldWidth();
     void confirmAcceptsWithoutWriting();
     void followsLanguageChange();
@@ -189,6 +192,7 @@ void TestDkSampleInfoDlg::channelValuesAreWholeNumbers()
     QFETCH(bool, taken);
 
     auto header = FileHeaderPtr::create();
+    header->setSampleInterval(4);
     header->setHoleDistance(1, 300);
     header->setCalibZero(1, 4);
     DkSampleInfoDlg dialog;
@@ -206,6 +210,37 @@ void TestDkSampleInfoDlg::channelValuesAreWholeNumbers()
         QCOMPARE(dialog.lEditDistanceCh2->text(), QStringLiteral("300"));
         QCOMPARE(dialog.lEditZeroCh2->text(), QStringLiteral("4"));
     }
+}
+
+void TestDkSampleInfoDlg::zeroCalibrationLiesInTheWave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("at the last sample") << "419" << true;
+    QTest::newRow("after the last sample") << "420" << false;
+}
+
+// The waves of 1024 samples at 0.4 us after CH2's delay of 10 us end at
+// 419.2 us: a later zero calibration would leave the channel no sound time.
+void TestDkSampleInfoDlg::zeroCalibrationLiesInTheWave()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+
+    setWaveSampleCount(1024);
+    auto header = FileHeaderPtr::create();
+    header->setSampleInterval(4);
+    header->setDelay(1, 100);
+    header->setCalibZero(1, 4);
+    DkSampleInfoDlg dialog;
+    dialog.setFileHeader(header);
+    dialog.lEditZeroCh2->setText(typed);
+
+    int paramBits = -1;
+    int ctrlBits = -1;
+    QCOMPARE(dialog.isContentChanged(&paramBits, &ctrlBits), taken);
+    QCOMPARE(header->calibZero(1), taken ? typed.toInt() : 4);
 }
 
 void TestDkSampleInfoDlg::longTextIsCutAtTheFieldWidth()
@@ -226,6 +261,7 @@ void TestDkSampleInfoDlg::longTextIsCutAtTheFieldWidth()
 void TestDkSampleInfoDlg::confirmAcceptsWithoutWriting()
 {
     auto header = FileHeaderPtr::create();
+    header->setSampleInterval(4);
     header->setCalibZero(0, 3);
     DkSampleInfoDlg dialog;
     dialog.setFileHeader(header);

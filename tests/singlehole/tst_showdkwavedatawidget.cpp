@@ -150,6 +150,7 @@ void TestShowDkWaveDataWidget::sampleDialogReportsChangedFields()
     auto header = FileHeaderPtr::create();
     header->setPileNum(QStringLiteral("K1"));
     header->setDetectDepth(10.0f);
+    header->setSampleInterval(4);
     header->setHoleDistance(1, 300);
     header->setCalibZero(0, 3);
     header->setCalibZero(1, 4);

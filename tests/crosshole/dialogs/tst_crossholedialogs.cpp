@@ -16,6 +16,7 @@
 #include "hvrspeedamenddlg.h"
 #include "hvrtimeamenddlg.h"
 #include "showfilteranalysisdlg.h"
+#include "viewstate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -511,17 +512,24 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
     QTest::newRow("zero") << "0" << 0;
     QTest::newRow("empty") << "" << 5;
     QTest::newRow("text") << "abc" << 5;
+    QTest::newRow("at the wave's last sample") << "419" << 419;
+    QTest::newRow("after the wave's last sample") << "420" << 5;
 }
 
+// The waves of 1024 samples at 0.4 us after a delay of 10 us end at 419.2 us.
 void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
 {
     QFETCH(QString, typed);
     QFETCH(int, stored);
 
+    setWaveSampleCount(1024);
     auto header = FileHeaderPtr::create();
     header->setSoundPipeCount(1);
-    for (int s = 0; s < MAX_SECTIONS; ++s)
+    header->setSampleInterval(4);
+    for (int s = 0; s < MAX_SECTIONS; ++s) {
         header->setCalibZero(s, 5);
+        header->setDelay(s, 100);
+    }
     HvrSampleInfoDlg dialog;
     dialog.setFileHeader(header);
     if (!typed.isNull())
