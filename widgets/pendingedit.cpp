@@ -1,10 +1,12 @@
 #include "pendingedit.h"
 
+#include "fieldnote.h"
 #include "fieldvalidator.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -95,7 +97,7 @@ PendingEdit::TakeBack PendingEdit::takeBack()
     if (FieldValidator::takesTypedText(m_pEditor) && closeCell(m_pEditor, true))
         return TakeBack::Taken;
     if (!closeCell(m_pEditor, false))
-        m_pEditor->setText(m_confirmedText);
+        showConfirmedText();
     return TakeBack::Reverted;
 }
 
@@ -139,6 +141,8 @@ bool PendingEdit::followEditor(QEvent *event)
         if (!event->spontaneous())
             follow(nullptr);
         return false;
+    case QEvent::KeyPress:
+        return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && takeBackFieldText();
     default:
         return false;
     }
@@ -186,6 +190,23 @@ void PendingEdit::followText()
     if (!typed)
         m_confirmedText = m_pEditor->text();
     setPending(typed);
+}
+
+// Escape in a panel field shows again what it showed before the typing, as
+// in a table cell, whose delegate closes its editor on Escape.
+bool PendingEdit::takeBackFieldText()
+{
+    QWidget *cellEditor = nullptr;
+    if (!m_pending || viewOfCell(m_pEditor, &cellEditor))
+        return false;
+    showConfirmedText();
+    return true;
+}
+
+void PendingEdit::showConfirmedText()
+{
+    m_pEditor->setText(m_confirmedText);
+    FieldNote::dismissFor(m_pEditor);
 }
 
 void PendingEdit::setPending(bool pending)

@@ -60,8 +60,9 @@ signals:
     void pendingChanged(bool pending);
 
 protected:
-    // Keeps a menu's borrowing of the focus from the editor. A press on a
-    // button of the window runs a command: the value still typed is
+    // Keeps a menu's borrowing of the focus from the editor; Escape in a
+    // panel field takes its typed value back, as in a table cell. A press on
+    // a button of the window runs a command: the value still typed is
     // committed first, and the press is lost while the field refuses it.
     // Buttons of actions leave it to the action.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +76,8 @@ private:
     void followFocus(QWidget *old, QWidget *now);
     void follow(QWidget *now);
     void followText();
+    bool takeBackFieldText();
+    void showConfirmedText();
     void setPending(bool pending);
 
     QWidget *m_pWindow;

@@ -1,4 +1,5 @@
 #include "datatablewidget.h"
+#include "fieldnote.h"
 #include "numbervalidator.h"
 #include "pendingedit.h"
 
@@ -165,6 +166,8 @@ private slots:
     void commandsReachTheValueWhileTheMenuBarHasTheKeys();
     void goingOnFromTheMenuBarLeavesTheEditor_data();
     void goingOnFromTheMenuBarLeavesTheEditor();
+    void escapeTakesBackWhatIsTypedIntoAField_data();
+    void escapeTakesBackWhatIsTypedIntoAField();
 };
 
 void TestPendingEdit::lookingAtAMenuHandsNothingOn_data()
@@ -298,6 +301,42 @@ void TestPendingEdit::goingOnFromTheMenuBarLeavesTheEditor()
     QVERIFY(!menuWindow.pending->isPending());
     if (editor == Editor::Cell)
         QVERIFY(!edit || !edit->isVisible());
+}
+
+void TestPendingEdit::escapeTakesBackWhatIsTypedIntoAField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("taken value") << "555" << false;
+    QTest::newRow("refused value") << "0" << true;
+}
+
+// Escape in a panel field shows again what the field showed, as it closes a
+// cell's editor on what the cell holds; a refused value keeps no command
+// waiting after it.
+void TestPendingEdit::escapeTakesBackWhatIsTypedIntoAField()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    MenuWindow menuWindow;
+    QVERIFY(menuWindow.isActive());
+    QLineEdit *edit = menuWindow.field;
+    edit->setText(QStringLiteral("12"));
+    menuWindow.clickAt(edit, edit->rect().center());
+    QTest::keyClick(menuWindow.window.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    menuWindow.typeKeys(typed);
+    if (refused) {
+        QVERIFY(!PendingEdit::commit());
+        QVERIFY(FieldNote::of(edit)->isVisible());
+    }
+
+    QTest::keyClick(menuWindow.window.windowHandle(), Qt::Key_Escape);
+
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QVERIFY(!menuWindow.pending->isPending());
+    QVERIFY(!FieldNote::of(edit) || !FieldNote::of(edit)->isVisible());
+    QVERIFY(PendingEdit::commit());
+    QVERIFY(menuWindow.taken.isEmpty());
 }
 
 QTEST_MAIN(TestPendingEdit)
