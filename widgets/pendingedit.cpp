@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWindow>
@@ -59,6 +60,13 @@ bool borrowedByMenu(const QEvent *focusOut)
     return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
+// Where a menu holds the focus it borrowed: the menu bar, or a popup menu,
+// which takes it when its entries are gone through with the arrow keys.
+bool holdsBorrowedFocus(const QWidget *widget)
+{
+    return widget && (qobject_cast<const QMenuBar *>(widget) || widget->window()->windowType() == Qt::Popup);
+}
+
 // A button that triggers an action runs as the action's command does.
 bool runsCommand(const QWidget *pressed)
 {
@@ -72,7 +80,7 @@ PendingEdit::PendingEdit(QWidget *window)
     : QObject(window)
     , m_pWindow(window)
 {
-    connect(qApp, &QApplication::focusChanged, this, &PendingEdit::followFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
     qApp->installEventFilter(this);
 }
 
@@ -103,12 +111,11 @@ PendingEdit::TakeBack PendingEdit::takeBack()
 
 QLineEdit *PendingEdit::focusedEditor()
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return nullptr;
-    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
         return edit;
-    const auto *pending = focus->window()->findChild<PendingEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    // A popup holding the focus leaves its window active.
+    QWidget *window = QApplication::activeWindow();
+    const auto *pending = window ? window->findChild<PendingEdit *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return pending && pending->m_lent ? pending->m_pEditor.data() : nullptr;
 }
 
@@ -148,13 +155,13 @@ bool PendingEdit::followEditor(QEvent *event)
     }
 }
 
-// The focus going from the editor to the menu bar is a loan, whose FocusOut
-// was kept from the editor; it ends when the focus comes back to the editor.
-// Going on from the menu bar to another widget leaves the editor as a move
-// straight there would have.
-void PendingEdit::followFocus(QWidget *old, QWidget *now)
+// The focus going from the editor to the menu bar or a popup is a loan,
+// whose FocusOut was kept from the editor; it ends when the focus comes back
+// to the editor. Going on from the menus to another widget leaves the editor
+// as a move straight there would have.
+void PendingEdit::followFocus(QWidget *now)
 {
-    if (m_pEditor && (now == m_pEditor || (m_lent && old == m_pEditor)))
+    if (m_pEditor && (now == m_pEditor || (m_lent && holdsBorrowedFocus(now))))
         return;
     if (m_pEditor && m_lent) {
         m_lent = false;

@@ -73,7 +73,7 @@ private:
     static QLineEdit *focusedEditor();
 
     bool followEditor(QEvent *event);
-    void followFocus(QWidget *old, QWidget *now);
+    void followFocus(QWidget *now);
     void follow(QWidget *now);
     void followText();
     bool takeBackFieldText();

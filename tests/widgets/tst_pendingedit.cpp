@@ -21,7 +21,7 @@ constexpr int TimeColumn = 2;
 enum class Editor { Field, Cell };
 
 // How a menu is looked at and closed again without a choice.
-enum class Look { TitleClickedTwice, MouseThenEscape, AltAlone, AltShortcutThenEscape, PopupThenEscape };
+enum class Look { TitleClickedTwice, MouseThenEscape, AltAlone, AltShortcutArrowsThenEscape, PopupThenEscape };
 
 // How an entry is chosen.
 enum class Choice { Mouse, Keys };
@@ -48,6 +48,7 @@ public:
         window.setCentralWidget(central);
         menu = window.menuBar()->addMenu(QStringLiteral("&Edit"));
         command = menu->addAction(QStringLiteral("Run"));
+        menu->addAction(QStringLiteral("Other"));
         popup->addAction(QStringLiteral("Other"));
         QObject::connect(command, &QAction::triggered, [this] {
             if (PendingEdit::commit())
@@ -95,8 +96,10 @@ public:
         case Look::AltAlone:
             QTest::keyClick(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
             break;
-        case Look::AltShortcutThenEscape:
+        case Look::AltShortcutArrowsThenEscape:
             QTest::keyClick(window.windowHandle(), Qt::Key_E, Qt::AltModifier);
+            // Going through the entries hands the focus on to the menu.
+            QTest::keyClick(menu, Qt::Key_Down);
             escapeFromMenu();
             break;
         case Look::PopupThenEscape:
@@ -114,6 +117,8 @@ public:
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(command).center());
         } else {
             QTest::keyClick(window.windowHandle(), Qt::Key_E, Qt::AltModifier);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Up);
             QTest::keyClick(menu, Qt::Key_Return);
         }
     }
@@ -177,7 +182,7 @@ void TestPendingEdit::lookingAtAMenuHandsNothingOn_data()
     const QVector<QPair<Look, const char *>> looks = {{Look::TitleClickedTwice, "title clicked twice"},
                                                       {Look::MouseThenEscape, "mouse, Escape"},
                                                       {Look::AltAlone, "Alt"},
-                                                      {Look::AltShortcutThenEscape, "Alt+E, Escape"},
+                                                      {Look::AltShortcutArrowsThenEscape, "Alt+E, Down, Escape"},
                                                       {Look::PopupThenEscape, "popup, Escape"}};
     for (const auto &[look, name] : looks) {
         QTest::addRow("field, %s", name) << Editor::Field << look;
@@ -215,9 +220,9 @@ void TestPendingEdit::chosenEntryTakesTheValueFirst_data()
     QTest::addColumn<Editor>("editor");
     QTest::addColumn<Choice>("choice");
     QTest::newRow("field, mouse") << Editor::Field << Choice::Mouse;
-    QTest::newRow("field, Alt+E and Return") << Editor::Field << Choice::Keys;
+    QTest::newRow("field, Alt+E, arrows and Return") << Editor::Field << Choice::Keys;
     QTest::newRow("cell, mouse") << Editor::Cell << Choice::Mouse;
-    QTest::newRow("cell, Alt+E and Return") << Editor::Cell << Choice::Keys;
+    QTest::newRow("cell, Alt+E, arrows and Return") << Editor::Cell << Choice::Keys;
 }
 
 void TestPendingEdit::chosenEntryTakesTheValueFirst()
