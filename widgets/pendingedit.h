@@ -17,6 +17,15 @@ class QWidget;
 // their commands through commit(); a press on a button of the window
 // commits too. The window's Save follows isPending(), so that such a value
 // can be saved.
+//
+// A menu only borrows the focus: a popup opening over the window, or the
+// menu bar taking the keys (Alt, or a menu opened by the mouse and closed
+// with Escape), is no leaving of the field. Its editor is not told, so that
+// neither the field nor the cell's delegate hands the value on; the value
+// keeps waiting for the entry chosen, which takes it first as every command
+// does, or for the focus to come back. Only when the focus goes on from the
+// menu bar to another widget is the editor left, as a click there would
+// have left it.
 class PendingEdit : public QObject
 {
     Q_OBJECT
@@ -32,12 +41,12 @@ public:
     // since it was filled or last confirmed.
     bool isPending() const { return m_pending; }
 
-    // Hands what the editor holding the keyboard focus shows on, as Return
-    // would: a field emits editingFinished, a table cell editor commits
-    // through its view's delegate and closes. False, after saying what the
-    // field or cell takes and with the focus left in its editor, when it
-    // refuses the typed value: the command must then wait. True when nothing
-    // was typed.
+    // Hands what the editor holding the keyboard focus, or lending it to a
+    // menu, shows on, as Return would: a field emits editingFinished, a
+    // table cell editor commits through its view's delegate and closes.
+    // False, after saying what the field or cell takes and with the focus
+    // left in its editor, when it refuses the typed value: the command must
+    // then wait. True when nothing was typed.
     static bool commit();
 
     // Undo's way with the value still typed into an editor of the window: a
@@ -51,14 +60,24 @@ signals:
     void pendingChanged(bool pending);
 
 protected:
-    // A press on a button of the window runs a command: the value still
-    // typed is committed first, and the press is lost while the field
-    // refuses it. Buttons of actions leave it to the action.
+    // Keeps a menu's borrowing of the focus from the editor; Escape in a
+    // panel field takes its typed value back, as in a table cell. A press on
+    // a button of the window runs a command: the value still typed is
+    // committed first, and the press is lost while the field refuses it.
+    // Buttons of actions leave it to the action.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The editor of the focus widget's window that holds the focus or lends
+    // it to a menu; nullptr when the focus is in no line edit.
+    static QLineEdit *focusedEditor();
+
+    bool followEditor(QEvent *event);
+    void followFocus(QWidget *now);
     void follow(QWidget *now);
     void followText();
+    bool takeBackFieldText();
+    void showConfirmedText();
     void setPending(bool pending);
 
     QWidget *m_pWindow;
@@ -67,6 +86,8 @@ private:
     // program last filled it, or as last confirmed.
     QString m_confirmedText;
     bool m_pending = false;
+    // A menu has the editor's focus on loan.
+    bool m_lent = false;
 };
 
 #endif // PENDINGEDIT_H

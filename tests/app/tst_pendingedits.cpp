@@ -123,6 +123,7 @@ private slots:
     void undoTakesBackOnlyWhatIsTyped_data();
     void undoTakesBackOnlyWhatIsTyped();
     void ctrlZInTheOpenEditorUndoesItsText();
+    void lookingAtAMenuChangesNothing();
     void contextMenuTakesTheValueFirst_data();
     void contextMenuTakesTheValueFirst();
     void pageButtonWaitsForARefusedValue();
@@ -162,6 +163,14 @@ private:
     QAction *windowAction(const char *name) const;
     QAction *saveAction() const { return windowAction("actionFileSave"); }
     QToolButton *toolButton(const char *actionName) const;
+    QMenu *menuNamed(const char *name) const;
+    // Opens the menu as a click on its title does.
+    void clickTitle(QMenu *menu);
+    // The entry of the menu chosen with the mouse, or its tool button clicked.
+    void runFromMenuOrToolBar(const char *menuName, const char *actionName, bool fromMenu);
+    // Opens the menu with the mouse and closes it with Escape.
+    void lookAt(QMenu *menu);
+    void takeWordOfClosedMenu();
     QUndoStack *undoStack() const;
     // Whether the open file holds the typed value.
     bool holdsTypedValue(Field field) const;
@@ -312,6 +321,45 @@ QToolButton *TestPendingEdits::toolButton(const char *actionName) const
             return button;
     }
     return nullptr;
+}
+
+QMenu *TestPendingEdits::menuNamed(const char *name) const
+{
+    return m_window->findChild<QMenu *>(QLatin1String(name));
+}
+
+void TestPendingEdits::clickTitle(QMenu *menu)
+{
+    QMenuBar *bar = m_window->menuBar();
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(m_window.get(), bar->actionGeometry(menu->menuAction()).center()));
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+}
+
+void TestPendingEdits::runFromMenuOrToolBar(const char *menuName, const char *actionName, bool fromMenu)
+{
+    if (!fromMenu) {
+        click(toolButton(actionName));
+        return;
+    }
+    QMenu *menu = menuNamed(menuName);
+    clickTitle(menu);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(windowAction(actionName)).center());
+    takeWordOfClosedMenu();
+}
+
+void TestPendingEdits::lookAt(QMenu *menu)
+{
+    clickTitle(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    takeWordOfClosedMenu();
+}
+
+// The window system's word on a closed menu arrives later; taken now, it
+// cannot reach a window that a failed test has already closed.
+void TestPendingEdits::takeWordOfClosedMenu()
+{
+    QCoreApplication::processEvents();
 }
 
 QUndoStack *TestPendingEdits::undoStack() const
@@ -648,24 +696,30 @@ void TestPendingEdits::undoTakesBackOnlyWhatIsTyped_data()
 {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("sound time") << Field::SoundTime << QStringLiteral("180");
-    QTest::newRow("pile number") << Field::PileNumber << QStringLiteral("P-17");
+    QTest::addColumn<bool>("fromMenu");
+    for (const bool fromMenu : {false, true}) {
+        const char *road = fromMenu ? "Edit menu" : "tool bar";
+        QTest::addRow("sound time, %s", road) << Field::SoundTime << QStringLiteral("180") << fromMenu;
+        QTest::addRow("pile number, %s", road) << Field::PileNumber << QStringLiteral("P-17") << fromMenu;
+    }
 }
 
 // 175.6 with Return on one point, then a value typed and left in its editor,
-// then the tool bar's Undo: only the typed value is taken back; the time
-// typed into the table comes back with Redo.
+// then Undo from the tool bar or chosen with the mouse in the Edit menu: only
+// the typed value is taken back; the time typed into the table comes back
+// with Redo.
 void TestPendingEdits::undoTakesBackOnlyWhatIsTyped()
 {
     QFETCH(Field, field);
     QFETCH(QString, typed);
+    QFETCH(bool, fromMenu);
     open(generate(field), true);
     const float earlierTime = crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime];
     const QString pileNumber = crossHolePage()->openFile()->header()->pileNum();
     typeTimeWithReturn(TypedRow - 1, 175.6f);
     typeInto(field, typed);
 
-    click(toolButton("actionEditUndo"));
+    runFromMenuOrToolBar("menuEdit", "actionEditUndo", fromMenu);
 
     QVERIFY(holdsTime(TypedRow - 1, 175.6f));
     QCOMPARE(crossHolePage()->openFile()->pointAt(TypedRow)->sectionResult[0][QuantityTime], earlierTime);
@@ -675,7 +729,7 @@ void TestPendingEdits::undoTakesBackOnlyWhatIsTyped()
         return;
     QCOMPARE(timeTable()->item(TypedRow, TimeColumn)->text(), QString::number(double(earlierTime), 'f', 1));
 
-    click(toolButton("actionEditRedo"));
+    runFromMenuOrToolBar("menuEdit", "actionEditRedo", fromMenu);
     QVERIFY(holdsTime(TypedRow, 180.0f));
     QVERIFY(holdsTime(TypedRow - 1, 175.6f));
 }
@@ -696,6 +750,34 @@ void TestPendingEdits::ctrlZInTheOpenEditorUndoesItsText()
     QCOMPARE(editor->text(), shown);
     QCOMPARE(undoStack()->count(), 1);
     QCOMPARE(undoStack()->index(), 1);
+    QVERIFY(holdsTime(TypedRow - 1, 175.6f));
+}
+
+// 175.6 with Return on one point, a tube spacing typed into the pile panel,
+// the View menu opened with the mouse and closed with Escape: nothing is
+// taken, and the keys stay with the menu bar. The tool bar's Undo then takes
+// back the spacing, and the file saved holds the time and not the spacing.
+void TestPendingEdits::lookingAtAMenuChangesNothing()
+{
+    const QString path = generate(Field::TubeSpacing);
+    open(path, true);
+    const qint32 spacing = crossHolePage()->openFile()->header()->holeDistance(0);
+    typeTimeWithReturn(TypedRow - 1, 175.6f);
+    typeInto(Field::TubeSpacing, QString::number(TypedSpacing));
+    lookAt(menuNamed("menuView"));
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->menuBar()));
+    QCOMPARE(pileField("lEditHoleDistance")->text(), QString::number(TypedSpacing));
+    QCOMPARE(crossHolePage()->openFile()->header()->holeDistance(0), spacing);
+    QCOMPARE(undoStack()->count(), 1);
+    QCOMPARE(undoStack()->index(), 1);
+
+    click(toolButton("actionEditUndo"));
+    QCOMPARE(pileField("lEditHoleDistance")->text(), QString::number(spacing));
+    pressKey(Qt::Key_S, Qt::ControlModifier);
+
+    open(path);
+    QCOMPARE(crossHolePage()->openFile()->header()->holeDistance(0), spacing);
     QVERIFY(holdsTime(TypedRow - 1, 175.6f));
 }
 
