@@ -256,7 +256,7 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
 {
     const QString folder = m_strDataDir.isEmpty() ? startFolder() : m_strDataDir;
     const QString proposed =
-        folder + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
+        folder + QDir::separator() + QFileInfo(m_strDataFileName).completeBaseName() + QLatin1String(extension);
     QString path = m_prompts->fileToSave(tr("另存为"), proposed, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(extension);

@@ -137,7 +137,8 @@ FileHeaderPtr headerOf(int sections, int kinds)
 }
 
 // An engine on a file of five points (every data table fits one page) whose
-// page images go to <dir>/b-....png.
+// page images go to <dir>/ZK12.1-....png: the output file's name up to its
+// extension.
 struct Export
 {
     QTemporaryDir dir;
@@ -150,7 +151,7 @@ struct Export
         engine.setFileHeader(headerOf(sections, kinds));
         for (int i = 0; i < 5; ++i)
             engine.addWaveData(pointAt(1000 * (i + 1)));
-        engine.setOutputFile(dir.filePath(QStringLiteral("b.x.png")), false);
+        engine.setOutputFile(dir.filePath(QStringLiteral("ZK12.1.png")), false);
         ReportFlags flags;
         flags.splitSection = split;
         flags.singleHole = singleHole;
@@ -192,7 +193,7 @@ QStringList names(const QString &spec)
 {
     QStringList result;
     for (const QString &name : spec.split(' ', Qt::SkipEmptyParts))
-        result << QStringLiteral("b-%1.png").arg(name);
+        result << QStringLiteral("ZK12.1-%1.png").arg(name);
     return result;
 }
 
@@ -285,8 +286,8 @@ void TestPageImageExport::pageWordsGoThroughTheTranslator()
 
     Export job(3, C | W | T | G);
     job.run(true);
-    QCOMPARE(job.output.saved, (QStringList{"b-Curves-1.png", "b-Waves-2.png", "b-Data Table-3.png",
-                                            "b-Gray Image-4.png", "b-Profile Shape-5.png"}));
+    QCOMPARE(job.output.saved, (QStringList{"ZK12.1-Curves-1.png", "ZK12.1-Waves-2.png", "ZK12.1-Data Table-3.png",
+                                            "ZK12.1-Gray Image-4.png", "ZK12.1-Profile Shape-5.png"}));
 }
 
 void TestPageImageExport::refusedExport_data()
@@ -335,7 +336,7 @@ void TestPageImageExport::refusedExportLeavesNoPagesOfAnEarlierOne()
     job.engine.fileHeader()->setPrintGrayGraph(0);
     QCOMPARE(job.run(true), HvrWordOperation::ExportResult::NothingSelected);
     // The section picture of the single-pile report is saved anew.
-    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-剖面形状-1.png"))});
+    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("ZK12.1-剖面形状-1.png"))});
     QCOMPARE(job.engine.pngPageNo(), 1);
 }
 
@@ -417,7 +418,7 @@ void TestPageImageExport::unwritablePageImageStopsTheExport()
 
     Export job(3, kinds);
     job.engine.setPageImageOutput(nullptr);
-    QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
+    QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("ZK12.1-波列图-2.png")));
     QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
     QCOMPARE(job.progress, (QList<int>{10, 20, 0}));
     QCOMPARE(job.lists(), QStringList());

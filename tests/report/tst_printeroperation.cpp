@@ -188,25 +188,34 @@ void TestPrinterOperation::reportsFollowTheOpenFile()
 void TestPrinterOperation::exportProposesTheDataFileName_data()
 {
     QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("dataFile");
     QTest::addColumn<QString>("proposedName");
     QTest::addColumn<QString>("filter");
 
-    QTest::newRow("word") << QByteArray("onOutputWordCilcked()") << "P12.docx" << "Word文件(*.docx)";
-    QTest::newRow("strength word") << QByteArray("onOutputStrWordCilcked(QString)") << "P12.docx"
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked()") << "P12.tmu" << "P12.docx" << "Word文件(*.docx)";
+    QTest::newRow("strength word") << QByteArray("onOutputStrWordCilcked(QString)") << "P12.tmu" << "P12.docx"
                                    << "Word文件(*.docx)";
-    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
-    QTest::newRow("strength excel") << QByteArray("onOutputStrExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
-    QTest::newRow("images") << QByteArray("onOutputImageCilcked()") << "P12.png" << "保存png图片文件(*.png)";
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked()") << "P12.tmu" << "P12.xlsx" << "EXCEL (*.xlsx)";
+    QTest::newRow("strength excel") << QByteArray("onOutputStrExcelCilcked()") << "P12.tmu" << "P12.xlsx"
+                                    << "EXCEL (*.xlsx)";
+    QTest::newRow("images") << QByteArray("onOutputImageCilcked()") << "P12.tmu" << "P12.png"
+                            << "保存png图片文件(*.png)";
+    QTest::newRow("word, dots in the name") << QByteArray("onOutputWordCilcked()") << "ZK12.1.tmu" << "ZK12.1.docx"
+                                            << "Word文件(*.docx)";
+    QTest::newRow("images, dots in the name") << QByteArray("onOutputImageCilcked()") << "P3.2024-08-02.tmu"
+                                              << "P3.2024-08-02.png" << "保存png图片文件(*.png)";
 }
 
 // A cancelled save dialog starts nothing and shows no progress.
 void TestPrinterOperation::exportProposesTheDataFileName()
 {
     QFETCH(QByteArray, slot);
+    QFETCH(QString, dataFile);
     QFETCH(QString, proposedName);
     QFETCH(QString, filter);
 
     auto printer = newPrinter();
+    printer->setDataFileName(dataFile);
     const QMetaMethod method = printer->metaObject()->method(printer->metaObject()->indexOfSlot(slot.constData()));
     const bool invoked = slot.contains("QString")
                              ? method.invoke(printer.get(), Q_ARG(QString, QStringLiteral("/t/strength.dot")))
