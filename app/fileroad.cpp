@@ -434,7 +434,7 @@ bool FileRoad::maybeSave(int changes, const QString &fileName, const std::functi
 void FileRoad::saveAs(const QString &srcFileName)
 {
     const QFileInfo source(srcFileName);
-    QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.baseName() + tr("-原始数据")
+    QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.completeBaseName() + tr("-原始数据")
             + QLatin1String(tmuSuffix);
     QString error;
     const int result = saveOriginalCopy(srcFileName, &dstFileName, &error);

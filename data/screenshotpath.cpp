@@ -7,6 +7,6 @@ QString croppedScreenshotPath(const QString &dataFilePath)
     if (dataFilePath.isEmpty())
         return QString();
     const QFileInfo dataFile(dataFilePath);
-    return dataFile.absolutePath() + QLatin1Char('/') + dataFile.baseName()
+    return dataFile.absolutePath() + QLatin1Char('/') + dataFile.completeBaseName()
             + QStringLiteral("_histogramCropped.png");
 }

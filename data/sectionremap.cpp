@@ -76,7 +76,7 @@ bool SectionRemap::isValid() const
 QString SectionRemap::outputName(const QString &source)
 {
     const QFileInfo info(source);
-    return QStringLiteral("%1/%2_%3%4").arg(info.absolutePath(), info.baseName(), QStringLiteral("repair"),
+    return QStringLiteral("%1/%2_%3%4").arg(info.absolutePath(), info.completeBaseName(), QStringLiteral("repair"),
                                             QStringLiteral(".tmu"));
 }
 

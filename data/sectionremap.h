@@ -28,7 +28,8 @@ public:
     // The new count is 3 or 6 and every used entry of the map names a section.
     bool isValid() const;
 
-    // "<folder>/<base name>_repair.tmu".
+    // "<folder>/<name>_repair.tmu", the name being the source's up to its
+    // extension (ZK12.1.tmu gives ZK12.1_repair.tmu).
     static QString outputName(const QString &source);
 
     // Header elements from the new count on keep their values, like every

@@ -14,7 +14,7 @@ QString SingleHoleMerge::targetName(const QStringList &slotFiles)
         if (slot.isEmpty())
             continue;
         const QFileInfo info(slot);
-        return info.absolutePath() + QLatin1Char('/') + info.baseName().section(QLatin1Char('_'), 0, 0)
+        return info.absolutePath() + QLatin1Char('/') + info.completeBaseName().section(QLatin1Char('_'), 0, 0)
                + QStringLiteral("_合并.tmu");
     }
     return QString();

@@ -19,8 +19,9 @@ class SingleHoleMerge
 public:
     static constexpr int SlotCount = 10;
 
-    // The folder of the lowest-numbered chosen slot, the part of its base
-    // name before the first "_", and "_合并.tmu"; empty when no slot is chosen.
+    // The folder of the lowest-numbered chosen slot, the part of its name up
+    // to its extension before the first "_", and "_合并.tmu"; empty when no
+    // slot is chosen.
     static QString targetName(const QStringList &slotFiles);
     // slotFiles holds one path per slot, empty for a free slot. A chosen file that
     // cannot be read whole ends the merge with nothing written.

@@ -31,7 +31,7 @@ QString SingleHoleSplit::outputName(const QString &source, qint64 beginMm, qint6
 {
     const QFileInfo info(source);
     return QStringLiteral("%1/%2_%3-%4.%5")
-        .arg(info.absolutePath(), info.baseName())
+        .arg(info.absolutePath(), info.completeBaseName())
         .arg(wholeMetres(beginMm))
         .arg(wholeMetres(endMm))
         .arg(info.suffix());

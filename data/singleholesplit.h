@@ -18,8 +18,9 @@ public:
     // that is not a finite number reads as 0, and huge values are limited so
     // that every later conversion stays exact.
     static qint64 depthMm(const QString &text);
-    // "<folder>/<base name>_<begin>-<end>.<suffix>", begin and end in whole
-    // metres rounded half away from zero.
+    // "<folder>/<name>_<begin>-<end>.<suffix>", the name being the source's up
+    // to its extension, begin and end in whole metres rounded half away from
+    // zero.
     static QString outputName(const QString &source, qint64 beginMm, qint64 endMm);
     // Every record, in list order, whose depth (unsigned mm) lies from
     // beginMm to endMm, both included, after the header with the count of

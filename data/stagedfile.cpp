@@ -35,10 +35,12 @@ QString newTag()
     return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-QString temporaryNameFor(const QFileInfo &target, const QString &tag)
+// ".<name>.<tag>.part" beside the target; the target's former file, while
+// it is kept, ends in ".old" instead.
+QString hiddenNameFor(const QFileInfo &target, const QString &tag, const char *ending)
 {
     return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.') + tag
-           + QStringLiteral(".part");
+           + QLatin1String(ending);
 }
 
 QString noteFolder()
@@ -82,6 +84,8 @@ StagedFile::StagedFile(const QString &target)
 StagedFile::~StagedFile()
 {
     discard();
+    if (!m_kept.isEmpty())
+        QFile::remove(m_kept);
 }
 
 bool StagedFile::open()
@@ -94,14 +98,14 @@ bool StagedFile::open()
         return false;
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QString tag = newTag();
-        QFile file(temporaryNameFor(target, tag));
+        m_tag = newTag();
+        QFile file(hiddenNameFor(target, m_tag, ".part"));
         // Created like any new file (0666 less the umask), never over another.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_temporaryPath = file.fileName();
             if (target.exists())
                 file.setPermissions(target.permissions());
-            note(tag);
+            note();
             return true;
         }
         if (file.exists())
@@ -111,6 +115,23 @@ bool StagedFile::open()
     }
     qDebug("%s :无法创建临时文件 ... %s", qPrintable(m_target), qPrintable(m_error));
     return false;
+}
+
+bool StagedFile::fill(const QByteArray &bytes)
+{
+    // Unbuffered: every write says itself whether the disk took it.
+    QFile file(m_temporaryPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (!WriteFailure::writeWhole(&file, bytes.constData(), bytes.size(), &m_error))
+        return false;
+    if (!flushToDisk(&file)) {
+        m_error = WriteFailure::systemText(errno);
+        return false;
+    }
+    return true;
 }
 
 bool StagedFile::commit()
@@ -141,23 +162,67 @@ bool StagedFile::commit()
     return true;
 }
 
+// The former file is kept as a second link to it where the disk has links,
+// so that the target's name never stands empty; elsewhere it is moved aside.
+// A kept file has no note: a kill leaves it, never removes what it holds.
+bool StagedFile::commitKeepingOld()
+{
+    if (m_temporaryPath.isEmpty())
+        return false;
+    const QFileInfo info(m_target);
+    if (info.exists() && !info.isFile()) {
+        m_error = WriteFailure::notRegularFile();
+        discard();
+        return false;
+    }
+    const QString kept = hiddenNameFor(info, m_tag, ".old");
+    const QByteArray target = QFile::encodeName(m_target);
+    const QByteArray aside = QFile::encodeName(kept);
+    const bool existed = info.exists();
+    if (existed && ::link(target.constData(), aside.constData()) != 0
+        && std::rename(target.constData(), aside.constData()) != 0) {
+        m_error = WriteFailure::systemText(errno);
+        discard();
+        return false;
+    }
+    if (!commit()) {
+        if (existed)
+            putBack(kept);
+        return false;
+    }
+    m_replaced = true;
+    m_kept = existed ? kept : QString();
+    return true;
+}
+
+bool StagedFile::restore()
+{
+    if (!m_replaced)
+        return true;
+    m_replaced = false;
+    const bool restored = m_kept.isEmpty() ? QFile::remove(m_target) : putBack(m_kept);
+    m_kept.clear();
+    syncFolder(QFileInfo(m_target).absolutePath());
+    return restored;
+}
+
+// Where kept is a second link to the file the target still names, the
+// rename leaves both names and the second one is removed. A file that cannot
+// be put back stays where it is kept.
+bool StagedFile::putBack(const QString &kept)
+{
+    if (std::rename(QFile::encodeName(kept).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        qDebug("%s :无法恢复原有文件 ... %s", qPrintable(m_target), qPrintable(kept));
+        return false;
+    }
+    QFile::remove(kept);
+    return true;
+}
+
 bool StagedFile::write(const QString &target, const QByteArray &bytes, QString *error)
 {
     StagedFile staged(target);
-    if (!staged.open()) {
-        *error = staged.errorString();
-        return false;
-    }
-    // Unbuffered: every write says itself whether the disk took it.
-    QFile file(staged.temporaryPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!WriteFailure::writeWhole(&file, bytes.constData(), bytes.size(), error))
-        return false;
-    file.close();
-    if (staged.commit())
+    if (staged.open() && staged.fill(bytes) && staged.commit())
         return true;
     *error = staged.errorString();
     return false;
@@ -173,11 +238,11 @@ void StagedFile::discard()
 
 // Without its note a staged file works all the same; only a kill would leave
 // it behind.
-void StagedFile::note(const QString &tag)
+void StagedFile::note()
 {
     const QString folder = noteFolder();
     QFile note(folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
-               + tag);
+               + m_tag);
     const QByteArray path = m_temporaryPath.toUtf8();
     const bool opened = QDir().mkpath(folder) && note.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     if (opened && note.write(path) == path.size() && note.flush()) {

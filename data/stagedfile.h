@@ -27,9 +27,18 @@ public:
     bool open();
     // Where the writer writes; empty before open().
     QString temporaryPath() const { return m_temporaryPath; }
+    // Writes bytes as the whole staged file and puts them on disk; false, with
+    // errorString() set, when that fails.
+    bool fill(const QByteArray &bytes);
     // Puts the written file in the target's place; false, with errorString()
     // set and the target unchanged, when that fails.
     bool commit();
+    // The same, keeping what the target held beside it under a hidden name
+    // until restore() puts it back or the object goes.
+    bool commitKeepingOld();
+    // Undoes commitKeepingOld(): the target holds what it held before, or is
+    // removed where there was none; false when that fails.
+    bool restore();
 
     // The system's text of what failed (see writefailure.h).
     QString errorString() const { return m_error; }
@@ -47,13 +56,19 @@ public:
 
 private:
     void discard();
-    void note(const QString &tag);
+    void note();
     void forgetNote();
+    bool putBack(const QString &kept);
 
     QString m_target;
+    QString m_tag;
     QString m_temporaryPath;
     QString m_note;
     QString m_error;
+    // After commitKeepingOld(): whether the target was replaced, and the
+    // target's former file where it had one.
+    bool m_replaced = false;
+    QString m_kept;
 };
 
 #endif // STAGEDFILE_H

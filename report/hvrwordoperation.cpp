@@ -162,7 +162,7 @@ void HvrWordOperation::setOutputFile(const QString &path, bool isWord)
 {
     const QFileInfo info(path);
     m_outputDir = info.absolutePath();
-    m_baseName = info.baseName();
+    m_baseName = info.completeBaseName();
     if (isWord)
         setFileName(path);
 }

@@ -258,6 +258,9 @@ public:
     enum class ExportResult { Exported, NothingSelected, Refused, SaveFailed };
     ExportResult exportPngPages();
     ExportResult exportDkPngPages();
+    // The files the image export of the engine's file and output writes, in
+    // page order; empty when it writes none.
+    QStringList pageImageFiles() const;
     int pngPageNo() const { return m_pngPageNo; }
     // The head picture of the Word pages, drawn without widgets: the pile's
     // sections, none highlighted, or the probe sketch with the file's hole
@@ -273,6 +276,8 @@ private:
     // "<dir>/<base>-<word>-<number>.png" in the output folder, or in the
     // Word job's own folder while it runs.
     QString pageImagePath(const QString &word, int number) const;
+    // The same for a page, named with its cross-hole word.
+    QString pageImagePath(ReportPage::Kind kind, int number) const;
     // The Word pages in the order of the page list: the single-pile report
     // where the report has one, then those of the page images; the progress
     // goes on with every page from 80 to 95, and while the document is
@@ -285,7 +290,7 @@ private:
     void save3DPageImage();
     // The last paragraph of the document one point high.
     void shrinkClosingParagraph();
-    PageImagePlan::Request pageImageRequest(bool singleHole) const;
+    PageImagePlan::Request pageImageRequest(bool singleHole, bool wordJob) const;
     ExportResult checkPageImageRequest() const;
     bool runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer, PageImageOutput *output);
     // A step of the plan waiting for the pages before it to be written, with

@@ -10,6 +10,7 @@
 #include "reportpagepainter.h"
 #include "reportpagerenderer.h"
 #include "sectionsketch.h"
+#include "stagedfileset.h"
 
 #include <QDir>
 #include <QMutex>
@@ -49,16 +50,22 @@ public:
 
     QImage sectionPicture() override { return m_engine.sectionShapePicture(m_singleHole); }
 
-    // Writing a page touches nothing but the page, its file and the first
-    // failure's text.
+    // Writing a page touches nothing but the page, its staged file and the
+    // first failure's text.
     bool savePage(const QImage &image, const QString &path) override
     {
         QString error;
-        if (PageImageFile::write(image, path, &error))
+        if (PageImageFile::write(image, path, &m_pages, &error))
             return true;
-        QMutexLocker lock(&m_errorMutex);
-        if (m_saveError.isEmpty())
-            m_saveError = error;
+        noteError(error);
+        return false;
+    }
+    bool putPagesInPlace() override
+    {
+        QString error;
+        if (m_pages.commit(&error))
+            return true;
+        noteError(error);
         return false;
     }
     QString saveError() const override
@@ -69,8 +76,16 @@ public:
     int concurrentSaves() const override { return QThread::idealThreadCount(); }
 
 private:
+    void noteError(const QString &error)
+    {
+        QMutexLocker lock(&m_errorMutex);
+        if (m_saveError.isEmpty())
+            m_saveError = error;
+    }
+
     HvrWordOperation &m_engine;
     bool m_singleHole;
+    StagedFileSet m_pages;
     mutable QMutex m_errorMutex;
     QString m_saveError;
 };
@@ -208,6 +223,24 @@ QString HvrWordOperation::pageImagePath(const QString &word, int number) const
     return folder + '/' + m_baseName + '-' + word + '-' + QString::number(number) + ".png";
 }
 
+QString HvrWordOperation::pageImagePath(ReportPage::Kind kind, int number) const
+{
+    return pageImagePath(ReportPageList::word(kind, false), number);
+}
+
+QStringList HvrWordOperation::pageImageFiles() const
+{
+    QStringList files;
+    if (checkPageImageRequest() != ExportResult::Exported)
+        return files;
+    const PageImagePlan plan(pageImageRequest(m_flags.singleHole, false));
+    for (const PageImagePlan::Step &step : plan.steps()) {
+        if (step.kind == PageImagePlan::Step::Page)
+            files << pageImagePath(step.page.kind, files.size() + 1);
+    }
+    return files;
+}
+
 QImage HvrWordOperation::sectionShapePicture(bool singleHole) const
 {
     if (!m_header)
@@ -237,7 +270,6 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     m_pngPageNo = 1;
     m_pageImages.clear();
     setErrorString(QString());
-    PageImagePlan::Request request = pageImageRequest(singleHole);
     ComposerOutput composers(*this, singleHole);
     PageImageOutput *output = m_pageImageOutput ? m_pageImageOutput : &composers;
     const ExportResult refusal = checkPageImageRequest();
@@ -253,13 +285,7 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
 
     // One image and one painter for the whole export.
     ReportPageRenderer renderer(*this);
-    if (request.pages.has(ReportPage::DataTable)) {
-        request.rowsPerPage = dataTableRowsPerPage();
-        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.pages.sectionCount, request.pointCount,
-               request.rowsPerPage);
-    }
-
-    if (!runPageImagePlan(PageImagePlan(request), renderer, output)) {
+    if (!runPageImagePlan(PageImagePlan(pageImageRequest(singleHole, !m_imageOnly)), renderer, output)) {
         qDebug() << "生成图片失败!";
         setErrorString(output->saveError());
         emit progressPrompt(0);
@@ -269,14 +295,19 @@ HvrWordOperation::ExportResult HvrWordOperation::exportPageImages(bool singleHol
     return ExportResult::Exported;
 }
 
-PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole) const
+PageImagePlan::Request HvrWordOperation::pageImageRequest(bool singleHole, bool wordJob) const
 {
     ReportFlags flags = m_flags;
     flags.singleHole = singleHole;
     PageImagePlan::Request request;
     request.pages = ReportPageList::chosen(reportHeader(), flags);
-    request.wordJob = !m_imageOnly;
+    request.wordJob = wordJob;
     request.pointCount = m_pointList.size();
+    if (request.pages.has(ReportPage::DataTable)) {
+        request.rowsPerPage = dataTableRowsPerPage();
+        qDebug("每页显示的数据行数为 ... %d, %d, %d", request.pages.sectionCount, request.pointCount,
+               request.rowsPerPage);
+    }
     return request;
 }
 
@@ -292,18 +323,18 @@ HvrWordOperation::ExportResult HvrWordOperation::checkPageImageRequest() const
 
 // Pages are drawn in plan order on the one engine and written while the next
 // ones are drawn; every other step waits for the pages before it, so progress
-// and the page lists advance page by page, in order. A page that is not
-// written ends the export: no page after it is drawn, and every page it
-// wrote is removed again. A part of a report is no report: it would pass for
-// a whole one, and on a full disk it takes the room the user needs to try
-// again.
+// and the page lists advance page by page, in order. The pages replace the
+// files of their names only once every one is written. A page that is not
+// written ends the export: no page after it is drawn, and none of its pages
+// is put in place. A part of a report is no report: it would pass for a
+// whole one, mixed with the pages of an earlier export, and on a full disk
+// it takes the room the user needs to try again.
 bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRenderer &renderer,
                                         PageImageOutput *output)
 {
     PageSaveQueue saves(output);
-    const auto fail = [this, &saves] {
-        saves.discardAll();
-        m_pageImages.removeFiles();
+    const auto fail = [this] {
+        m_pageImages.clear();
         return false;
     };
     std::deque<WaitingStep> waiting;
@@ -312,8 +343,7 @@ bool HvrWordOperation::runPageImagePlan(const PageImagePlan &plan, ReportPageRen
         if (step.kind == PageImagePlan::Step::Page) {
             renderer.paintImage(
                 [output, &step](HvrWordOperation &, QPainter *painter) { output->paintPage(painter, step.page); });
-            // File names keep the cross-hole word of the page.
-            entry.path = pageImagePath(ReportPageList::word(step.page.kind, false), m_pngPageNo++);
+            entry.path = pageImagePath(step.page.kind, m_pngPageNo++);
             saves.add(&renderer, entry.path);
         }
         waiting.push_back(entry);
@@ -342,6 +372,10 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
                 return false;
             m_pageImages.add(next.step->page.kind, next.path);
             break;
+        case PageImagePlan::Step::PutInPlace:
+            if (!output->putPagesInPlace())
+                return false;
+            break;
         case PageImagePlan::Step::SectionPicture:
             saveSectionPicture(output);
             break;
@@ -356,7 +390,7 @@ bool HvrWordOperation::takeWrittenSteps(std::deque<WaitingStep> *waiting, PageSa
 void HvrWordOperation::save3DPageImage()
 {
     const ReportPage threeD{ReportPage::ThreeD};
-    const QString path = pageImagePath(ReportPageList::word(threeD.kind, false), m_pngPageNo++);
+    const QString path = pageImagePath(threeD.kind, m_pngPageNo++);
     ReportPageRenderer renderer(*this);
     const QImage &page = renderer.paintImage(ReportPagePainter::of(threeD, false));
     if (PageImageFile::write(page, path))
@@ -371,6 +405,6 @@ void HvrWordOperation::saveSectionPicture(PageImageOutput *output)
 {
     const QImage picture = output->sectionPicture();
     const QString path = pageImagePath(tr("剖面形状"), m_pngPageNo);
-    if (!picture.isNull() && output->savePage(picture, path))
+    if (!picture.isNull() && output->savePage(picture, path) && output->putPagesInPlace())
         m_pageImages.setHeadPicture(path);
 }

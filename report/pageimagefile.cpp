@@ -2,10 +2,13 @@
 
 #include "atomicfilewrite.h"
 #include "pngwriter.h"
+#include "stagedfileset.h"
 #include "writefailure.h"
 
 #include <QImage>
 #include <QtDebug>
+
+#include <functional>
 
 namespace {
 
@@ -29,9 +32,10 @@ QImage grayCopy(const QImage &rgb)
     return gray;
 }
 
-} // namespace
+// Writes the bytes of the PNG file and says why where it cannot.
+using PngWrite = std::function<bool(const QByteArray &png, QString *error)>;
 
-bool PageImageFile::write(const QImage &page, const QString &path, QString *writeError)
+bool encodeAndWrite(const QImage &page, const QString &path, QString *writeError, const PngWrite &write)
 {
     const QImage rgb = page.format() == QImage::Format_RGB888 ? page : page.convertToFormat(QImage::Format_RGB888);
     const QImage gray = grayCopy(rgb);
@@ -41,11 +45,27 @@ bool PageImageFile::write(const QImage &page, const QString &path, QString *writ
         qDebug("页面图片编码失败 ... %s", qPrintable(path));
         return false;
     }
-    if (!AtomicFileWrite::write(path, png, &error)) {
+    if (!write(png, &error)) {
         qDebug("页面图片写入失败 ... %s, %s", qPrintable(path), qPrintable(error));
         if (writeError)
             *writeError = WriteFailure::replacementFailure(path, error);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool PageImageFile::write(const QImage &page, const QString &path, QString *writeError)
+{
+    return encodeAndWrite(page, path, writeError, [&path](const QByteArray &png, QString *error) {
+        return AtomicFileWrite::write(path, png, error);
+    });
+}
+
+bool PageImageFile::write(const QImage &page, const QString &path, StagedFileSet *pages, QString *writeError)
+{
+    return encodeAndWrite(page, path, writeError, [&path, pages](const QByteArray &png, QString *error) {
+        return pages->write(path, png, error);
+    });
 }

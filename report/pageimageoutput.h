@@ -24,6 +24,11 @@ public:
     // False when the file was not written. Runs on several threads at once,
     // for different pages, when concurrentSaves() is more than 1.
     virtual bool savePage(const QImage &image, const QString &path) = 0;
+    // The pages saved so far replace the files of their names only here, all
+    // together; those never put in place go with the output. False, with
+    // saveError() set, when they could not all be put in place: the files of
+    // their names are then as they were.
+    virtual bool putPagesInPlace() { return true; }
     // The system's text of why a page was not written, when one is known.
     virtual QString saveError() const { return QString(); }
     // How many pages may be written at once while the next ones are drawn;

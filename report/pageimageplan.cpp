@@ -32,11 +32,10 @@ PageImagePlan::PageImagePlan(const Request &request)
     addProgress(value(10, 5));
     for (const ReportPage::Kind kind : ReportPageList::kinds())
         planKind(kind, pages);
+    addStep(Step::PutInPlace);
 
     if (request.wordJob) {
-        Step picture;
-        picture.kind = Step::SectionPicture;
-        m_steps.push_back(picture);
+        addStep(Step::SectionPicture);
         addProgress(75);
     } else {
         addProgress(100);
@@ -49,6 +48,13 @@ void PageImagePlan::addPage(const ReportPage &page)
     Step step;
     step.kind = Step::Page;
     step.page = page;
+    m_steps.push_back(step);
+}
+
+void PageImagePlan::addStep(Step::Kind kind)
+{
+    Step step;
+    step.kind = kind;
     m_steps.push_back(step);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 // What a page-image export does, in order: the pages it paints and saves,
-// the progress values it reports between them and, for a Word report, the
-// section picture at the end. The pages are those of the report's page list;
+// the progress values it reports between them, the step that puts the saved
+// pages in place and, for a Word report, the section picture at the end. The pages are those of the report's page list;
 // the plan knows nothing of painters or files, so the order, the page counts
 // and the progress of every road can be worked out and checked without
 // rendering a page.
@@ -25,7 +25,7 @@ public:
 
     struct Step
     {
-        enum Kind { Page, Progress, SectionPicture };
+        enum Kind { Page, Progress, PutInPlace, SectionPicture };
         Kind kind = Progress;
         ReportPage page;
         int progress = 0;
@@ -37,6 +37,7 @@ public:
 
 private:
     void addPage(const ReportPage &page);
+    void addStep(Step::Kind kind);
     void addProgress(int value);
     // Progress values of the image job, or of the Word job when they differ.
     int value(int imageJob, int wordJob) const;

@@ -3,7 +3,6 @@
 #include "pageimageoutput.h"
 #include "reportpagerenderer.h"
 
-#include <QFile>
 #include <QImage>
 #include <QRunnable>
 
@@ -28,7 +27,7 @@ void PageSaveQueue::add(ReportPageRenderer *renderer, const QString &path)
     if (m_writers == 1) {
         std::promise<bool> written;
         written.set_value(m_output->savePage(renderer->image(), path));
-        m_saves.push_back({path, written.get_future()});
+        m_saves.push_back(written.get_future());
         return;
     }
     // The renderer outlives the queue, which waits for every write.
@@ -38,7 +37,7 @@ void PageSaveQueue::add(ReportPageRenderer *renderer, const QString &path)
             renderer->giveBack(std::move(page));
             return written;
         });
-    m_saves.push_back({path, save->get_future()});
+    m_saves.push_back(save->get_future());
     m_pool.start(QRunnable::create([save] { (*save)(); }));
 }
 
@@ -50,21 +49,12 @@ bool PageSaveQueue::isFull() const
 bool PageSaveQueue::isOldestDone() const
 {
     return !m_saves.empty()
-           && m_saves.front().written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+           && m_saves.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool PageSaveQueue::takeOldest()
 {
-    const bool written = m_saves.front().written.get();
+    const bool written = m_saves.front().get();
     m_saves.pop_front();
     return written;
-}
-
-void PageSaveQueue::discardAll()
-{
-    for (Save &save : m_saves) {
-        if (save.written.get())
-            QFile::remove(save.path);
-    }
-    m_saves.clear();
 }

@@ -32,20 +32,13 @@ public:
     bool isOldestDone() const;
     // Waits for the oldest page and takes it: false when it was not written.
     bool takeOldest();
-    // Waits for every page left and removes the files of those written.
-    void discardAll();
 
 private:
-    struct Save
-    {
-        QString path;
-        std::future<bool> written;
-    };
-
     PageImageOutput *m_output;
     int m_writers;
     QThreadPool m_pool;
-    std::deque<Save> m_saves;
+    // Whether each page was written, oldest first.
+    std::deque<std::future<bool>> m_saves;
 };
 
 #endif // PAGESAVEQUEUE_H

@@ -29,6 +29,8 @@ constexpr char ImageExtension[] = ".png";
 constexpr int FailedJob = 0;
 constexpr int FinishedJob = 1;
 constexpr int FullProgress = 100;
+// The page images a replace question names; it counts them all.
+constexpr int NamesAsked = 8;
 
 // Every other value up to 100 is a percent. The bar only moves on: a job's
 // steps may report a value lower than one before (the section picture of a
@@ -265,21 +267,41 @@ void PrinterOperation::onOutputStrExcelCilcked()
         startExport({ReportJob::ExcelWorkbook, true, path});
 }
 
-// The image job names its pages from the folder and base name of the path.
+// The image job names its pages from the folder of the path and its name up
+// to its extension. The save dialog asks only about the file chosen, which
+// is never written: pages that exist are asked about here.
 void PrinterOperation::onOutputImageCilcked()
 {
     if (!hasReportPage(false))
         return;
     const QString path = askOutputFile(ImageExtension, tr("保存png图片文件(*.png)"));
-    if (!path.isEmpty())
+    if (!path.isEmpty() && mayReplace(m_pPreviewDialog->pageImageFiles(path)))
         startExport({ReportJob::PageImages, false, path});
+}
+
+bool PrinterOperation::mayReplace(const QStringList &files)
+{
+    QStringList existing;
+    for (const QString &file : files) {
+        if (QFileInfo::exists(file))
+            existing << QFileInfo(file).fileName();
+    }
+    if (existing.isEmpty())
+        return true;
+    if (existing.size() == 1)
+        return m_prompts->replaceQuestion(tr("另存为"), tr("%1 已存在。\n您想要替换它吗？").arg(existing.first()));
+    QStringList named = existing.mid(0, NamesAsked);
+    if (existing.size() > NamesAsked)
+        named << QStringLiteral("……");
+    return m_prompts->replaceQuestion(
+        tr("另存为"), tr("%1 张图片已存在：\n%2\n您想要替换它们吗？").arg(existing.size()).arg(named.join('\n')));
 }
 
 QString PrinterOperation::askOutputFile(const char *extension, const QString &filter)
 {
     const QString folder = m_strDataDir.isEmpty() ? startFolder() : m_strDataDir;
     const QString proposed =
-        folder + QDir::separator() + QFileInfo(m_strDataFileName).baseName() + QLatin1String(extension);
+        folder + QDir::separator() + QFileInfo(m_strDataFileName).completeBaseName() + QLatin1String(extension);
     QString path = m_prompts->fileToSave(tr("另存为"), proposed, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(extension);
@@ -403,12 +425,17 @@ void PrinterOperation::onProgressPrompt(int process)
 }
 
 // The progress dialog's failure line comes first; the cause follows it. The
-// page images name the cause of the page that failed themselves.
+// page images name the cause of the page that failed themselves; a failed
+// export puts none of its pages in place.
 void PrinterOperation::onJobFailed(const ReportJob &job, const QString &error)
 {
-    const QString cause =
-        job.kind == ReportJob::PageImages ? error : WriteFailure::replacementFailure(job.outputPath, error);
-    m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), cause));
+    if (job.kind == ReportJob::PageImages) {
+        m_pProgressDialog->setPrompt(WriteFailure::withReason(tr("操作失败！"), error) + QLatin1Char('\n')
+                                     + tr("没有写入图片，原有的图片保持原样。"));
+    } else {
+        m_pProgressDialog->setPrompt(
+            WriteFailure::withReason(tr("操作失败！"), WriteFailure::replacementFailure(job.outputPath, error)));
+    }
     answerWaitToClose(QDialog::Rejected);
 }
 
@@ -420,11 +447,30 @@ void PrinterOperation::answerWaitToClose(int result)
         m_pProgressDialog->done(result);
 }
 
+// Page images are never opened: a box says how many were written, and where.
+void PrinterOperation::sayPageImagesWritten(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    const QFileInfo first(files.first());
+    const QString text = files.size() == 1
+                             ? tr("已写入图片：\n%1").arg(QDir::toNativeSeparators(first.absoluteFilePath()))
+                             : tr("已写入 %1 张图片，在文件夹：\n%2\n%3 至 %4")
+                                   .arg(files.size())
+                                   .arg(QDir::toNativeSeparators(first.absolutePath()), first.fileName(),
+                                        QFileInfo(files.last()).fileName());
+    m_prompts->information(tr("提示"), text);
+}
+
 // Where nothing of the desktop opens the document (no program for it, no
 // session) a box says that it was written, and where.
 void PrinterOperation::onJobSucceeded(const ReportJob &job)
 {
-    if (!job.opensWhenDone() || m_prompts->openUrl(QUrl::fromLocalFile(job.outputPath)))
+    if (!job.opensWhenDone()) {
+        sayPageImagesWritten(job.pageFiles);
+        return;
+    }
+    if (m_prompts->openUrl(QUrl::fromLocalFile(job.outputPath)))
         return;
     qDebug("无法打开输出文件 ... %s", qPrintable(job.outputPath));
     m_prompts->information(tr("提示"), tr("文件已写入：\n%1\n本机没有能打开它的程序。")

@@ -108,10 +108,14 @@ private:
     // the print setup, or the single-pile report when it has one. Without a
     // page the user is told where to choose them, and nothing is written.
     bool hasReportPage(bool pileReport);
+    // Whether the files an output writes may be written: true where none of
+    // them exists or the user chose to replace those that do.
+    bool mayReplace(const QStringList &files);
     void startExport(const ReportJob &job);
     // The progress window becomes a dialog of window (none: a window of its own).
     void placeProgressOver(QWidget *window);
     void onJobSucceeded(const ReportJob &job);
+    void sayPageImagesWritten(const QStringList &files);
     void onJobFailed(const ReportJob &job, const QString &error);
     void answerWaitToClose(int result);
     void printToFile(const QString &target);

@@ -164,9 +164,13 @@ void PrinterPreviewDialog::setViewSpacer(float level)
 void PrinterPreviewDialog::start(const ReportJob &job)
 {
     switch (job.kind) {
-    case ReportJob::PageImages:
-        postJob(newWordJobEngine(job), m_pWordThread, &HvrWordOperation::createHvrImageDoWorker, job);
+    case ReportJob::PageImages: {
+        HvrWordOperation *engine = newWordJobEngine(job);
+        ReportJob images = job;
+        images.pageFiles = engine->pageImageFiles();
+        postJob(engine, m_pWordThread, &HvrWordOperation::createHvrImageDoWorker, images);
         break;
+    }
     case ReportJob::WordDocument:
         postJob(newWordJobEngine(job), m_pWordThread,
                 job.strength ? &HvrWordOperation::createHvrStrNewWordDoWorker
@@ -211,6 +215,12 @@ void PrinterPreviewDialog::startExcelWorker()
 void PrinterPreviewDialog::startStrExcelWorker()
 {
     start({ReportJob::ExcelWorkbook, true, m_outputFile});
+}
+
+QStringList PrinterPreviewDialog::pageImageFiles(const QString &outputPath) const
+{
+    const ReportJob images(ReportJob::PageImages, false, outputPath);
+    return std::unique_ptr<HvrWordOperation>(newWordJobEngine(images))->pageImageFiles();
 }
 
 // The snapshots are taken here, on the GUI thread, when the job starts.

@@ -77,11 +77,15 @@ public:
     // The engine that print and preview paint with.
     const HvrWordOperation *wordOperation() const { return m_pWordOperation.get(); }
 
-    // Posts the job to its worker's thread and returns.
+    // Posts the job to its worker's thread and returns; a page-image job
+    // carries the files it writes from then on.
     void start(const ReportJob &job);
     // Whether a job posted has not ended yet, also one that waits for its
     // worker.
     bool hasRunningJobs() const { return m_runningJobs > 0; }
+    // The files a page-image export to outputPath would write if it started
+    // now, in page order.
+    QStringList pageImageFiles(const QString &outputPath) const;
     // The output of the jobs the starters below post; the Word flag follows
     // from the job.
     void setOutputFile(const QString &path, bool isWord);

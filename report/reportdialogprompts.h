@@ -13,6 +13,7 @@ public:
     explicit ReportDialogPrompts(QWidget *parent);
 
     bool acceptPrint(QPrinter *printer) override;
+    bool replaceQuestion(const QString &title, const QString &text) override;
     bool openUrl(const QUrl &url) override;
 };
 

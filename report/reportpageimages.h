@@ -19,9 +19,6 @@ public:
     const QString &headPicture() const { return m_headPicture; }
     void setHeadPicture(const QString &path) { m_headPicture = path; }
     void clear();
-    // Removes the files of every page image and of the head picture, then
-    // empties the lists.
-    void removeFiles();
 
 private:
     QStringList m_pages[ReportPage::KindCount];

@@ -199,14 +199,14 @@ void HvrFileSplitDlg::showSplitFileName()
 {
     const QFileInfo info(m_strFilePath);
     m_pLabelSelectedFile->setText(m_strFilePath.isEmpty() ? tr("当前未选择文件")
-                                                          : info.baseName() + QLatin1Char('.') + info.suffix());
+                                                          : info.completeBaseName() + QLatin1Char('.') + info.suffix());
 }
 
 void HvrFileSplitDlg::showMergeFileName(int slot)
 {
     const QString &path = m_strFileList.at(slot);
     m_slotLabels.at(slot)->setText(path.isEmpty() ? tr("未选择文件")
-                                                  : QFileInfo(path).baseName() + QStringLiteral(".tmu"));
+                                                  : QFileInfo(path).completeBaseName() + QStringLiteral(".tmu"));
 }
 
 void HvrFileSplitDlg::setOpenFilePath(const QString &path)

@@ -2353,6 +2353,38 @@ No program on this computer opens it.</translation>
         <translation>No report page is chosen: there is nothing to put out.
 Tick the pages you want under "Pages" in Print Setup.</translation>
     </message>
+    <message>
+        <source>%1 已存在。
+您想要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1 张图片已存在：
+%2
+您想要替换它们吗？</source>
+        <translation>%1 pictures already exist:
+%2
+Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>没有写入图片，原有的图片保持原样。</source>
+        <translation>No picture was written; the pictures already there are as they were.</translation>
+    </message>
+    <message>
+        <source>已写入图片：
+%1</source>
+        <translation>The picture was written to
+%1</translation>
+    </message>
+    <message>
+        <source>已写入 %1 张图片，在文件夹：
+%2
+%3 至 %4</source>
+        <translation>%1 pictures were written to the folder
+%2
+%3 to %4</translation>
+    </message>
 </context>
 <context>
     <name>PrinterPreviewDialog</name>

@@ -93,6 +93,7 @@ private slots:
     void failedSaveSaysSo();
     void saveRequestIsWhatTheFileHolds_data();
     void saveRequestIsWhatTheFileHolds();
+    void saveAsProposesRawDataName_data();
     void saveAsProposesRawDataName();
     void saveAsOfMissingSource();
     void saveAsOntoAReadOnlyDiskSaysWhy_data();
@@ -518,9 +519,19 @@ void TestFileRoad::saveRequestIsWhatTheFileHolds()
     QCOMPARE(request.headerSource, QStringLiteral("/piles/p1.tmu"));
 }
 
+void TestFileRoad::saveAsProposesRawDataName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("plain name") << "analysed.tmu" << "analysed-原始数据.tmu";
+    QTest::newRow("dots in the name") << "ZK12.1.tmu" << "ZK12.1-原始数据.tmu";
+}
+
 void TestFileRoad::saveAsProposesRawDataName()
 {
-    const QString source = generate(QStringLiteral("analysed.tmu"), GeneratorOptions::CrossHole);
+    QFETCH(QString, fileName);
+    QFETCH(QString, proposed);
+    const QString source = generate(fileName, GeneratorOptions::CrossHole);
     const QByteArray before = [&source] {
         QFile file(source);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -529,7 +540,7 @@ void TestFileRoad::saveAsProposesRawDataName()
 
     road.saveAs(source);
 
-    QCOMPARE(m_prompts.proposedSaveNames, QStringList{m_scratch.filePath(QStringLiteral("analysed-原始数据.tmu"))});
+    QCOMPARE(m_prompts.proposedSaveNames, QStringList{m_scratch.filePath(proposed)});
     QVERIFY(m_prompts.boxes.isEmpty());
     QVERIFY(!QFile::exists(m_prompts.proposedSaveNames.first()));
     QFile file(source);

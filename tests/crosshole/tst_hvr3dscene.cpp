@@ -213,8 +213,8 @@ void TestHvr3DScene::screenshotPathAndCrop()
 {
     QCOMPARE(croppedScreenshotPath(QStringLiteral("/data/P12.tmu")),
              QStringLiteral("/data/P12_histogramCropped.png"));
-    QCOMPARE(croppedScreenshotPath(QStringLiteral("/data/a.b.tmu")),
-             QStringLiteral("/data/a_histogramCropped.png"));
+    QCOMPARE(croppedScreenshotPath(QStringLiteral("/data/ZK12.1.tmu")),
+             QStringLiteral("/data/ZK12.1_histogramCropped.png"));
     QVERIFY(croppedScreenshotPath(QString()).isEmpty());
     QCOMPARE(middleThird(QSize(100, 50)), QRect(33, 0, 33, 50));
 }

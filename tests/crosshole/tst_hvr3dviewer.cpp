@@ -133,12 +133,12 @@ void TestHvr3DViewer::screenshotBesideTheDataFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    setCurrentDataDir(folder.filePath(QStringLiteral("a.b.tmu")));
+    setCurrentDataDir(folder.filePath(QStringLiteral("ZK12.1.tmu")));
     QTest::mouseClick(m_pPage->findChild<QPushButton *>(QStringLiteral("btnScreenShot")), Qt::LeftButton);
     setCurrentDataDir(QString());
 
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"a_histogramCropped.png"});
-    const QImage shot(folder.filePath(QStringLiteral("a_histogramCropped.png")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ZK12.1_histogramCropped.png"});
+    const QImage shot(folder.filePath(QStringLiteral("ZK12.1_histogramCropped.png")));
     QCOMPARE(shot.width(), m_pPage->viewer()->width() / 3);
     QCOMPARE(shot.height(), m_pPage->viewer()->height());
     QVERIFY(1.0 - shareOf(shot, isBackground) > 0.01);

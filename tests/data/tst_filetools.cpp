@@ -117,6 +117,8 @@ private slots:
     void init();
     void storedFileRead_data();
     void storedFileRead();
+    void outputNamesKeepTheWholeSourceName_data();
+    void outputNamesKeepTheWholeSourceName();
     void splitKeepsTheTypedRange_data();
     void splitKeepsTheTypedRange();
     void mergeJoinsSlotsFromLastToFirst_data();
@@ -187,6 +189,41 @@ void TestFileTools::storedFileRead()
     QCOMPARE(groups.size(), records);
     if (status != StoredSingleHoleFile::Read)
         QCOMPARE(header.waveCount(), -5); // a refused file leaves the buffers alone
+}
+
+void TestFileTools::outputNamesKeepTheWholeSourceName_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    const struct
+    {
+        const char *source;
+        const char *split;
+        const char *merge;
+        const char *repair;
+    } names[] = {{"hole7.tmu", "hole7_1-2.tmu", "hole7_合并.tmu", "hole7_repair.tmu"},
+                 {"ZK12.1.tmu", "ZK12.1_1-2.tmu", "ZK12.1_合并.tmu", "ZK12.1_repair.tmu"},
+                 {"P3.2024-08-02.tmu", "P3.2024-08-02_1-2.tmu", "P3.2024-08-02_合并.tmu", "P3.2024-08-02_repair.tmu"},
+                 {"ZK12.1_3-10.tmu", "ZK12.1_3-10_1-2.tmu", "ZK12.1_合并.tmu", "ZK12.1_3-10_repair.tmu"}};
+    for (const auto &name : names) {
+        QTest::addRow("split %s", name.source) << "split" << name.source << name.split;
+        QTest::addRow("merge %s", name.source) << "merge" << name.source << name.merge;
+        QTest::addRow("repair %s", name.source) << "repair" << name.source << name.repair;
+    }
+}
+
+void TestFileTools::outputNamesKeepTheWholeSourceName()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+
+    const QString sourcePath = path(source);
+    const QString named = tool == QLatin1String("split")   ? SingleHoleSplit::outputName(sourcePath, 1000, 2000)
+                          : tool == QLatin1String("merge") ? SingleHoleMerge::targetName({QString(), sourcePath})
+                                                           : SectionRemap::outputName(sourcePath);
+    QCOMPARE(named, path(output));
 }
 
 void TestFileTools::splitKeepsTheTypedRange_data()
@@ -368,7 +405,7 @@ void TestFileTools::repairRemapsSections()
     QList<int> progress;
     const FileToolResult result = remap.repair(sourceName, QString(), [&progress](int value) { progress.append(value); });
     QVERIFY(result.ok());
-    QCOMPARE(result.file, path(QStringLiteral("P12_repair.tmu")));
+    QCOMPARE(result.file, path(QStringLiteral("P12.x_repair.tmu")));
     QCOMPARE(progress.last(), 100);
     QCOMPARE(contents(sourceName), sourceBytes);
 

@@ -38,7 +38,7 @@ private slots:
     void pageImageFontsFollowTheHeaderIndices();
     void headBandHoldsTwoItemsPerRow();
     void wordPagesHaveNoHeadBand();
-    void outputFileKeepsTheNameUpToTheFirstDot();
+    void outputFileKeepsTheNameUpToItsExtension();
     void wordPageSetupStartsAtPageOne();
     void flagsAreTheLiveValuesOfItsConstruction();
 };
@@ -174,12 +174,12 @@ void TestHvrWordOperation::wordPagesHaveNoHeadBand()
     QVERIFY(engine.contentRect().top() > engine.pageMargins().top());
 }
 
-void TestHvrWordOperation::outputFileKeepsTheNameUpToTheFirstDot()
+void TestHvrWordOperation::outputFileKeepsTheNameUpToItsExtension()
 {
     HvrWordOperation engine;
     engine.setOutputFile("/tmp/out/pile.A.report.docx", false);
     QCOMPARE(engine.outputDir(), QStringLiteral("/tmp/out"));
-    QCOMPARE(engine.baseName(), QStringLiteral("pile"));
+    QCOMPARE(engine.baseName(), QStringLiteral("pile.A.report"));
     QVERIFY(engine.fileName().isEmpty());
     engine.setOutputFile("/tmp/out/pile.docx", true);
     QCOMPARE(engine.fileName(), QStringLiteral("/tmp/out/pile.docx"));

@@ -7,6 +7,8 @@
 #include "pageimageoutput.h"
 #include "reportpagelist.h"
 #include "reportpagefixture.h"
+#include "smalldisk.h"
+#include "writefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,7 +139,8 @@ FileHeaderPtr headerOf(int sections, int kinds)
 }
 
 // An engine on a file of five points (every data table fits one page) whose
-// page images go to <dir>/b-....png.
+// page images go to <dir>/ZK12.1-....png: the output file's name up to its
+// extension.
 struct Export
 {
     QTemporaryDir dir;
@@ -150,7 +153,7 @@ struct Export
         engine.setFileHeader(headerOf(sections, kinds));
         for (int i = 0; i < 5; ++i)
             engine.addWaveData(pointAt(1000 * (i + 1)));
-        engine.setOutputFile(dir.filePath(QStringLiteral("b.x.png")), false);
+        engine.setOutputFile(dir.filePath(QStringLiteral("ZK12.1.png")), false);
         ReportFlags flags;
         flags.splitSection = split;
         flags.singleHole = singleHole;
@@ -188,11 +191,34 @@ double inkShare(const QImage &image, const QRect &area)
     return 4.0 * ink / (area.width() * area.height());
 }
 
+// Every file of folder, hidden ones too, with its bytes.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(QDir(folder).filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    return files;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The image export of the engine's file, as its job runs it.
+HvrWordOperation::ExportResult exportImages(HvrWordOperation *engine)
+{
+    return engine->reportFlags().singleHole ? engine->exportDkPngPages() : engine->exportPngPages();
+}
+
 QStringList names(const QString &spec)
 {
     QStringList result;
     for (const QString &name : spec.split(' ', Qt::SkipEmptyParts))
-        result << QStringLiteral("b-%1.png").arg(name);
+        result << QStringLiteral("ZK12.1-%1.png").arg(name);
     return result;
 }
 
@@ -216,6 +242,8 @@ private slots:
     void pageImagesAreWrittenAtTheirSize();
     void unwritablePageImageStopsTheExport_data();
     void unwritablePageImageStopsTheExport();
+    void fullDiskKeepsTheEarlierPictures_data();
+    void fullDiskKeepsTheEarlierPictures();
     void cutPageImageFailsTheJob_data();
     void cutPageImageFailsTheJob();
     void wordJobWritesAPagePerImage_data();
@@ -285,8 +313,8 @@ void TestPageImageExport::pageWordsGoThroughTheTranslator()
 
     Export job(3, C | W | T | G);
     job.run(true);
-    QCOMPARE(job.output.saved, (QStringList{"b-Curves-1.png", "b-Waves-2.png", "b-Data Table-3.png",
-                                            "b-Gray Image-4.png", "b-Profile Shape-5.png"}));
+    QCOMPARE(job.output.saved, (QStringList{"ZK12.1-Curves-1.png", "ZK12.1-Waves-2.png", "ZK12.1-Data Table-3.png",
+                                            "ZK12.1-Gray Image-4.png", "ZK12.1-Profile Shape-5.png"}));
 }
 
 void TestPageImageExport::refusedExport_data()
@@ -335,7 +363,7 @@ void TestPageImageExport::refusedExportLeavesNoPagesOfAnEarlierOne()
     job.engine.fileHeader()->setPrintGrayGraph(0);
     QCOMPARE(job.run(true), HvrWordOperation::ExportResult::NothingSelected);
     // The section picture of the single-pile report is saved anew.
-    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("b-剖面形状-1.png"))});
+    QCOMPARE(job.lists(), QStringList{job.dir.filePath(QStringLiteral("ZK12.1-剖面形状-1.png"))});
     QCOMPARE(job.engine.pngPageNo(), 1);
 }
 
@@ -408,20 +436,65 @@ void TestPageImageExport::unwritablePageImageStopsTheExport_data()
     QTest::newRow("pages after it") << (C | W | T | G);
 }
 
-// The engine's own output writes pages while the next are drawn: the pages
-// written before the failed one and after it are removed again, so that no
-// part of the report passes for the whole.
+// The engine's own output writes pages while the next are drawn: when one
+// cannot be written, none of the pages is put in place. The pictures of an
+// earlier export of the same names stay as they were, with nothing of the
+// new one beside them, so that no part of the report passes for the whole.
 void TestPageImageExport::unwritablePageImageStopsTheExport()
 {
     QFETCH(int, kinds);
 
     Export job(3, kinds);
     job.engine.setPageImageOutput(nullptr);
-    QVERIFY(QDir(job.dir.path()).mkdir(QStringLiteral("b-波列图-2.png")));
+    for (const QString &name : names("曲线图-1 数据表-3 影像图-4"))
+        QVERIFY(writeFile(job.dir.filePath(name), "earlier " + name.toUtf8()));
+    QVERIFY(QDir(job.dir.path()).mkdir(names("波列图-2").first()));
+    const QMap<QString, QByteArray> earlier = filesIn(job.dir.path());
     QCOMPARE(job.run(false), HvrWordOperation::ExportResult::SaveFailed);
     QCOMPARE(job.progress, (QList<int>{10, 20, 0}));
     QCOMPARE(job.lists(), QStringList());
-    QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(filesIn(job.dir.path()), earlier);
+}
+
+void TestPageImageExport::fullDiskKeepsTheEarlierPictures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::newRow("cross hole") << int(GeneratorOptions::CrossHole) << 3;
+    QTest::newRow("single hole") << int(GeneratorOptions::SingleHole) << 0;
+}
+
+// The pictures of a file are exported again, with a new project name in
+// their heads, to a disk with room for a page and a half: the export fails,
+// and the earlier pictures stay byte for byte, with nothing beside them.
+void TestPageImageExport::fullDiskKeepsTheEarlierPictures()
+{
+    QFETCH(int, kind);
+    QFETCH(int, sections);
+
+    HvrWordOperation engine;
+    loadGeneratedFile(&engine, GeneratorOptions::Kind(kind), sections, 20);
+    const QTemporaryDir measured;
+    engine.setOutputFile(measured.filePath(QStringLiteral("sh.png")), false);
+    QCOMPARE(exportImages(&engine), HvrWordOperation::ExportResult::Exported);
+    const QMap<QString, QByteArray> pages = filesIn(measured.path());
+    QVERIFY(pages.size() >= 3);
+    qint64 bytes = 0;
+    for (const QByteArray &page : pages)
+        bytes += page.size();
+
+    const SmallDisk disk(bytes + bytes * 3 / pages.size() / 2);
+    if (!disk.isMounted())
+        QSKIP("needs a small disk, which only root may mount");
+    engine.setOutputFile(disk.filePath(QStringLiteral("sh.png")), false);
+    QCOMPARE(exportImages(&engine), HvrWordOperation::ExportResult::Exported);
+    const QMap<QString, QByteArray> earlier = filesIn(disk.path());
+    QCOMPARE(earlier.keys(), pages.keys());
+
+    engine.fileHeader()->setProjectName(QStringLiteral("改名后的工程"));
+    QCOMPARE(exportImages(&engine), HvrWordOperation::ExportResult::SaveFailed);
+    QCOMPARE(WriteFailure::reason(engine.errorString()), QStringLiteral("磁盘空间已满"));
+    QCOMPARE(filesIn(disk.path()), earlier);
 }
 
 void TestPageImageExport::cutPageImageFailsTheJob_data()

@@ -69,6 +69,8 @@ private slots:
     void finishedDocumentsAreOpened();
     void reportJobsWriteTheirOutputs_data();
     void reportJobsWriteTheirOutputs();
+    void existingPageImagesAreAskedAbout_data();
+    void existingPageImagesAreAskedAbout();
     void failedJobStaysUntilTheNextExport();
     void failedExportNamesTheCause_data();
     void failedExportNamesTheCause();
@@ -193,25 +195,34 @@ void TestPrinterOperation::reportsFollowTheOpenFile()
 void TestPrinterOperation::exportProposesTheDataFileName_data()
 {
     QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("dataFile");
     QTest::addColumn<QString>("proposedName");
     QTest::addColumn<QString>("filter");
 
-    QTest::newRow("word") << QByteArray("onOutputWordCilcked()") << "P12.docx" << "Word文件(*.docx)";
-    QTest::newRow("strength word") << QByteArray("onOutputStrWordCilcked(QString)") << "P12.docx"
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked()") << "P12.tmu" << "P12.docx" << "Word文件(*.docx)";
+    QTest::newRow("strength word") << QByteArray("onOutputStrWordCilcked(QString)") << "P12.tmu" << "P12.docx"
                                    << "Word文件(*.docx)";
-    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
-    QTest::newRow("strength excel") << QByteArray("onOutputStrExcelCilcked()") << "P12.xlsx" << "EXCEL (*.xlsx)";
-    QTest::newRow("images") << QByteArray("onOutputImageCilcked()") << "P12.png" << "保存png图片文件(*.png)";
+    QTest::newRow("excel") << QByteArray("onOutputExcelCilcked()") << "P12.tmu" << "P12.xlsx" << "EXCEL (*.xlsx)";
+    QTest::newRow("strength excel") << QByteArray("onOutputStrExcelCilcked()") << "P12.tmu" << "P12.xlsx"
+                                    << "EXCEL (*.xlsx)";
+    QTest::newRow("images") << QByteArray("onOutputImageCilcked()") << "P12.tmu" << "P12.png"
+                            << "保存png图片文件(*.png)";
+    QTest::newRow("word, dots in the name") << QByteArray("onOutputWordCilcked()") << "ZK12.1.tmu" << "ZK12.1.docx"
+                                            << "Word文件(*.docx)";
+    QTest::newRow("images, dots in the name") << QByteArray("onOutputImageCilcked()") << "P3.2024-08-02.tmu"
+                                              << "P3.2024-08-02.png" << "保存png图片文件(*.png)";
 }
 
 // A cancelled save dialog starts nothing and shows no progress.
 void TestPrinterOperation::exportProposesTheDataFileName()
 {
     QFETCH(QByteArray, slot);
+    QFETCH(QString, dataFile);
     QFETCH(QString, proposedName);
     QFETCH(QString, filter);
 
     auto printer = newPrinter();
+    printer->setDataFileName(dataFile);
     const QMetaMethod method = printer->metaObject()->method(printer->metaObject()->indexOfSlot(slot.constData()));
     const bool invoked = slot.contains("QString")
                              ? method.invoke(printer.get(), Q_ARG(QString, QStringLiteral("/t/strength.dot")))
@@ -315,10 +326,13 @@ void TestPrinterOperation::finishedDocumentsAreOpened()
     QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
     if (opened)
         QVERIFY(OfficePackage(path).isValid());
-    // A document nothing opens is said to be written, and where.
-    const QStringList said = opened && !desktopAnswers
-        ? QStringList{QStringLiteral("提示|文件已写入：\n%1\n本机没有能打开它的程序。").arg(QDir::toNativeSeparators(path))}
-        : QStringList();
+    // A document nothing opens is said to be written, and where; so are the
+    // page images, which are never opened (the file's one page here).
+    QStringList said;
+    if (opened && !desktopAnswers)
+        said << QStringLiteral("提示|文件已写入：\n%1\n本机没有能打开它的程序。").arg(QDir::toNativeSeparators(path));
+    if (!opened)
+        said << QStringLiteral("提示|已写入图片：\n%1").arg(QDir::toNativeSeparators(m_dir.filePath("P12-曲线图-1.png")));
     QCOMPARE(m_prompts->boxes, said);
 }
 
@@ -328,10 +342,13 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("box"); // %1 the folder; empty: none
 
-    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx" << QStringList{"K3.docx"} << true;
+    QTest::newRow("word") << QByteArray("onOutputWordCilcked") << "K3.docx" << QStringList{"K3.docx"} << true
+                          << QString();
     QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png"
-                                 << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << false;
+                                 << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << false
+                                 << "提示|已写入 2 张图片，在文件夹：\n%1\nK3-曲线图-1.png 至 K3-波列图-2.png";
 }
 
 // The program's own jobs on a single-hole file with its curve and wave-list pages.
@@ -341,6 +358,7 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs()
     QFETCH(QString, fileName);
     QFETCH(QStringList, written);
     QFETCH(bool, opened);
+    QFETCH(QString, box);
 
     QTemporaryDir folder;
     auto printer = newPrinter(false);
@@ -360,6 +378,64 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs()
     for (const QString &name : written)
         QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
     QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
+    QCOMPARE(m_prompts->boxes, box.isEmpty() ? QStringList() : QStringList{box.arg(QDir::toNativeSeparators(folder.path()))});
+}
+
+void TestPrinterOperation::existingPageImagesAreAskedAbout_data()
+{
+    QTest::addColumn<QStringList>("existing"); // files of an earlier export
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("question");     // empty: none asked
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no page exists") << QStringList() << QList<bool>() << QString() << true;
+    // The save dialog asked about it; no page is written under its name.
+    QTest::newRow("only the chosen name exists") << QStringList{"K3.png"} << QList<bool>() << QString() << true;
+    QTest::newRow("a page exists, replaced")
+        << QStringList{"K3-波列图-2.png"} << QList<bool>{true} << "另存为|K3-波列图-2.png 已存在。\n您想要替换它吗？"
+        << true;
+    QTest::newRow("pages exist, kept") << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << QList<bool>{false}
+                                       << "另存为|2 张图片已存在：\nK3-曲线图-1.png\nK3-波列图-2.png\n您想要替换它们吗？"
+                                       << false;
+}
+
+// The export's pages of the names of an earlier export are asked about as
+// the save dialog asks about the file chosen; kept, nothing is written.
+void TestPrinterOperation::existingPageImagesAreAskedAbout()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, question);
+    QFETCH(bool, written);
+
+    QTemporaryDir folder;
+    for (const QString &name : existing) {
+        QFile earlier(folder.filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    auto printer = newPrinter(false);
+    setSingleHoleMode(true);
+    feedSingleHoleFile(printer.get(), 6);
+    FileHeader &header = *printer->fileHeader();
+    header.setPrintWaveList(1);
+    header.setPrintDataTable(0);
+    header.setPrintGrayGraph(0);
+    m_prompts->filesToSave = QStringList{folder.filePath(QStringLiteral("K3.png"))};
+    m_prompts->replaceAnswers = answers;
+    printer->onOutputImageCilcked();
+    if (written)
+        QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+
+    QCOMPARE(m_prompts->questions, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(printer->progressDialog()->isVisible(), false);
+    for (const QString &name : {QStringLiteral("K3-曲线图-1.png"), QStringLiteral("K3-波列图-2.png")}) {
+        QFile page(folder.filePath(name));
+        const QByteArray bytes = page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+        if (written)
+            QVERIFY2(bytes.startsWith("\x89PNG"), qPrintable(name));
+        else
+            QCOMPARE(bytes, existing.contains(name) ? QByteArray("earlier") : QByteArray());
+    }
 }
 
 void TestPrinterOperation::failedJobStaysUntilTheNextExport()
@@ -446,10 +522,14 @@ void TestPrinterOperation::failedExportNamesTheCause()
     feedSingleHoleFile(printer.get(), 6);
     printer->fileHeader()->setPrintCurve(1);
     m_prompts->filesToSave = QStringList{folder + QLatin1Char('/') + fileName};
+    m_prompts->replaceAnswers = {true};
     {
         const std::unique_ptr<FileSizeLimit> limit(cause == "size limit" ? new FileSizeLimit : nullptr);
         QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
-        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt, QStringLiteral("操作失败！\n原因：") + reason,
+        // No page of a failed export is put in place.
+        const QString left = slot == "onOutputImageCilcked" ? QStringLiteral("\n没有写入图片，原有的图片保持原样。")
+                                                            : QString();
+        QTRY_COMPARE_WITH_TIMEOUT(progressView(*printer).prompt, QStringLiteral("操作失败！\n原因：") + reason + left,
                                   JobTimeoutMs);
     }
     QVERIFY(printer->progressDialog()->isVisible());

@@ -2,6 +2,7 @@
 #include "fileheader.h"
 #include "reportflags.h"
 #include "reportpagelist.h"
+#include "screenshotpath.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@ class TestReportPageList : public QObject
 private slots:
     void pages_data();
     void pages();
+    void threeDPageIsTheFilesOwn();
 
 private:
     QTemporaryDir m_dir;
@@ -120,6 +122,23 @@ void TestReportPageList::pages()
     const DataTablePaging paging(points, rowsPerPage, sections, singleHole);
     const QVector<ReportPage> pages = ReportPageList::pages(ReportPageList::printed(header, flags), paging);
     QCOMPARE(describe(pages), expected);
+}
+
+// The 3D view saved its picture for ZK12.1.tmu only: the report of ZK12.2.tmu
+// beside it has no 3D page.
+void TestReportPageList::threeDPageIsTheFilesOwn()
+{
+    const QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QVERIFY(picture.save(croppedScreenshotPath(folder.filePath(QStringLiteral("ZK12.1.tmu")))));
+    FileHeader header;
+    header.setPrintGrayGraph(1);
+    ReportFlags flags;
+    flags.dataFilePath = folder.filePath(QStringLiteral("ZK12.1.tmu"));
+    QVERIFY(ReportPageList::hasThreeDPage(header, flags));
+    flags.dataFilePath = folder.filePath(QStringLiteral("ZK12.2.tmu"));
+    QVERIFY(!ReportPageList::hasThreeDPage(header, flags));
 }
 
 QTEST_MAIN(TestReportPageList)

@@ -110,7 +110,7 @@ void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
     const QString source = path(QStringLiteral("hole7.x.tmu"));
     QVERIFY(writeStoredSingleHole(source, {12000, 8100, 4000, 2500}));
     chooseSplitFile(source);
-    QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("hole7.tmu"));
+    QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("hole7.x.tmu"));
     QCOMPARE(text(QStringLiteral("edtEndDepth")), QStringLiteral("12.00"));
     QCOMPARE(text(QStringLiteral("edtBeginDepth")), QStringLiteral("2.50"));
     QCOMPARE(text(QStringLiteral("edtTotalDepth")), QStringLiteral("9.50"));
@@ -121,7 +121,7 @@ void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
     QMetaObject::invokeMethod(m_dialog->findChild<QLineEdit *>(QStringLiteral("edtEndDepth2")), "editingFinished");
     QCOMPARE(text(QStringLiteral("edtTotalDepth2")), QStringLiteral("5.6"));
     click(QStringLiteral("btnYes"));
-    const QString output = path(QStringLiteral("hole7_3-8.tmu"));
+    const QString output = path(QStringLiteral("hole7.x_3-8.tmu"));
     QCOMPARE(text(QStringLiteral("textEditSplitLog")), output);
     QVERIFY(m_prompts.boxes.isEmpty());
     Records piece;
@@ -207,14 +207,14 @@ void TestHvrFileSplitDlg::refusedChoiceKeepsThePreviousFile()
 
 void TestHvrFileSplitDlg::mergeWritesAndEmptiesTheList()
 {
-    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_0-2.tmu")), {2000, 1000}, 1));
-    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_2-4.tmu")), {4000, 3000}, 2));
-    chooseMergeFile(2, path(QStringLiteral("hole_0-2.tmu")));
-    chooseMergeFile(3, path(QStringLiteral("hole_2-4.tmu")));
-    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("hole_0-2.tmu"));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("ZK12.1_0-2.tmu")), {2000, 1000}, 1));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("ZK12.1_2-4.tmu")), {4000, 3000}, 2));
+    chooseMergeFile(2, path(QStringLiteral("ZK12.1_0-2.tmu")));
+    chooseMergeFile(3, path(QStringLiteral("ZK12.1_2-4.tmu")));
+    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("ZK12.1_0-2.tmu"));
     click(QStringLiteral("btnConfirm"));
 
-    const QString target = path(QStringLiteral("hole_合并.tmu"));
+    const QString target = path(QStringLiteral("ZK12.1_合并.tmu"));
     QCOMPARE(text(QStringLiteral("textEditMergeLog")), QStringLiteral("合并成功！\n") + target);
     Records merged;
     QVERIFY(readBack(target, &merged));
@@ -222,7 +222,7 @@ void TestHvrFileSplitDlg::mergeWritesAndEmptiesTheList()
 
     click(QStringLiteral("btnConfirm"));
     QCOMPARE(lastMessage(), QStringLiteral("警告/请选择2个以上文件！"));
-    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("hole_0-2.tmu"));
+    QCOMPARE(text(QStringLiteral("labelFileList_2")), QStringLiteral("ZK12.1_0-2.tmu"));
 }
 
 void TestHvrFileSplitDlg::mergeRefusesToReplaceAChosenOrOpenFile_data()
