@@ -303,7 +303,9 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     const QString proposed =
         folder + QDir::separator() + QFileInfo(m_strDataFileName).completeBaseName() + QLatin1String(extension);
     QString path = m_prompts->fileToSave(tr("另存为"), proposed, filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+    // A name typed without the extension gets it, also one whose last dot
+    // only parts its words ("ZK12.2"), which is kept whole.
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
         path += QLatin1String(extension);
     return path;
 }

@@ -349,6 +349,13 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs_data()
     QTest::newRow("page images") << QByteArray("onOutputImageCilcked") << "K3.png"
                                  << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << false
                                  << "提示|已写入 2 张图片，在文件夹：\n%1\nK3-曲线图-1.png 至 K3-波列图-2.png";
+    // A name typed with dots and without the extension is kept whole.
+    QTest::newRow("word, typed with dots") << QByteArray("onOutputWordCilcked") << "K3.2" << QStringList{"K3.2.docx"}
+                                           << true << QString();
+    QTest::newRow("page images, typed with dots")
+        << QByteArray("onOutputImageCilcked") << "img_K3.2"
+        << QStringList{"img_K3.2-曲线图-1.png", "img_K3.2-波列图-2.png"} << false
+        << "提示|已写入 2 张图片，在文件夹：\n%1\nimg_K3.2-曲线图-1.png 至 img_K3.2-波列图-2.png";
 }
 
 // The program's own jobs on a single-hole file with its curve and wave-list pages.
@@ -369,15 +376,15 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs()
     header.setPrintWaveList(1);
     header.setPrintDataTable(0);
     header.setPrintGrayGraph(0);
-    const QString path = folder.filePath(fileName);
-    m_prompts->filesToSave = QStringList{path};
+    m_prompts->filesToSave = QStringList{folder.filePath(fileName)};
     QVERIFY(QMetaObject::invokeMethod(printer.get(), slot.constData()));
     QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
 
     QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作成功！"));
     for (const QString &name : written)
         QVERIFY2(QFile::exists(folder.filePath(name)), qPrintable(name));
-    QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>());
+    const QUrl document = QUrl::fromLocalFile(folder.filePath(written.first()));
+    QCOMPARE(m_prompts->opened, opened ? QList<QUrl>{document} : QList<QUrl>());
     QCOMPARE(m_prompts->boxes, box.isEmpty() ? QStringList() : QStringList{box.arg(QDir::toNativeSeparators(folder.path()))});
 }
 
