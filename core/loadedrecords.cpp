@@ -77,7 +77,7 @@ DepthDamage StoredRecords::firstImplausibleDepth() const
 SamplingDamage StoredRecords::firstImplausibleSampling(const FileHeader &header, bool singleHole) const
 {
     const int shownSamples = std::clamp(largestSampleCountOf(groups), MIN_WAVE_SAMPLES, MAX_WAVE_SAMPLES);
-    return ::firstImplausibleSampling(header, singleHole, shownSamples, infos);
+    return ::firstImplausibleSampling(header, singleHole, shownSamples, groups, infos);
 }
 
 int largestSampleCountOf(const QList<WaveGroupPtr> &groups)

@@ -57,10 +57,31 @@ SamplingDamage sectionDamage(const FileHeader &header, bool singleHole, int samp
         const double calibZero = header.calibZero(s);
         if (calibZero < 0.0 || calibZero > latest)
             return {SamplingDamage::CalibZero, sectionWhere(header, singleHole, s), calibZero, latest};
+        if (singleHole)
+            continue;
         const double span = waveSpan(header, sampleCount);
         const double timeAmend = header.timeAmend(s);
-        if (!singleHole && std::abs(timeAmend) > span)
+        if (std::abs(timeAmend) > span)
             return {SamplingDamage::TimeAmend, sectionWhere(header, singleHole, s), timeAmend, span};
+        if (header.holeDistance(s) < 0)
+            return {SamplingDamage::TubeDistance, sectionWhere(header, singleHole, s), double(header.holeDistance(s))};
+    }
+    return SamplingDamage();
+}
+
+// The cross-hole spacings of the points: a stored record's or an analysis
+// record's, from which the point's speeds are computed.
+template <typename Record>
+SamplingDamage pointSpacingDamage(const FileHeader &header, const QList<QSharedPointer<Record>> &records)
+{
+    const int sections = sectionsOf(header, false);
+    for (int slot = 0; slot < records.size(); ++slot) {
+        const QSharedPointer<Record> &record = records.at(slot);
+        for (int s = 0; record && s < sections; ++s) {
+            if (record->holeDistance[s] < 0)
+                return {SamplingDamage::PointTubeDistance, QString::number(slot + 1),
+                        double(record->holeDistance[s]), 0.0, sectionWhere(header, false, s)};
+        }
     }
     return SamplingDamage();
 }
@@ -84,12 +105,17 @@ QString SamplingDamage::text() const
     case TimeAmend:
         return tr("%1 的声时修正 %2 μs 不合理（应在 -%3 μs 到 %3 μs 之间）")
             .arg(where, microseconds(stored, 0), microseconds(limit, 1));
+    case TubeDistance:
+        return tr("%1 的管距 %2 mm 不合理（不应小于 0 mm）").arg(where, QString::number(stored, 'f', 0));
+    case PointTubeDistance:
+        return tr("第 %1 个测点%2 的管距 %3 mm 不合理（不应小于 0 mm）")
+            .arg(where, section, QString::number(stored, 'f', 0));
     }
     return QString();
 }
 
 SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHole, int sampleCount,
-                                        const QList<WaveAnalyzeInfoPtr> &infos)
+                                        const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
 {
     const double interval = header.sampleInterval() * MicrosecondsPerTenth;
     if (!isPlausibleInterval(interval))
@@ -99,7 +125,11 @@ SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHol
         if (info && !isPlausibleInterval(double(info->sampleInterval)))
             return {SamplingDamage::PointSampleInterval, QString::number(slot + 1), double(info->sampleInterval)};
     }
-    return sectionDamage(header, singleHole, sampleCount);
+    const SamplingDamage damage = sectionDamage(header, singleHole, sampleCount);
+    if (damage.found() || singleHole)
+        return damage;
+    const SamplingDamage inGroups = pointSpacingDamage(header, groups);
+    return inGroups.found() ? inGroups : pointSpacingDamage(header, infos);
 }
 
 double latestZeroCalibration(const FileHeader &header, int section, int sampleCount)

@@ -4,6 +4,7 @@
 #include "fileheader.h"
 #include "numberformat.h"
 #include "waveanalyzeinfo.h"
+#include "wavegroup.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,10 @@
 // - a zero calibration, the time the probes and their cables take, that is
 //   negative or lies after the last sample of a wave as the views show it;
 // - a time correction (cross-hole only: single-hole files keep the channel's
-//   pair there) that moves the times by more than such a wave lasts.
+//   pair there) that moves the times by more than such a wave lasts;
+// - a negative tube spacing of a cross-hole section, in the header or in a
+//   point's record, from which every speed of the point is computed (a
+//   spacing of 0 gives no speed, which the statistics leave out).
 // The views show every wave over the samples of the file's longest, at
 // least 512 (getWaveSampleCount of viewstate.h); a zero calibration typed
 // into the sampling dialogs takes the same bounds, so that the program never
@@ -39,25 +43,26 @@ constexpr qint32 LongestSampleIntervalTenths = std::numeric_limits<qint32>::max(
 // The first sampling value of a file that no instrument writes.
 struct SamplingDamage
 {
-    enum Value { None, SampleInterval, PointSampleInterval, CalibZero, TimeAmend };
+    enum Value { None, SampleInterval, PointSampleInterval, CalibZero, TimeAmend, TubeDistance, PointTubeDistance };
 
     Value value = None;
     // The section's name (CH1, CH2 for single-hole channels), or the point
-    // (counted from 1 in file order) of a point's interval.
+    // (counted from 1 in file order) of a point's interval or spacing.
     QString where;
-    double stored = 0.0; // us
+    double stored = 0.0; // us; mm for a spacing
     double limit = 0.0;  // us: the latest zero calibration, the largest time correction
+    QString section{};   // the section of a point's spacing
 
     bool found() const { return value != None; }
     // The value, where it is, and what it may be, for the user.
     QString text() const;
 };
 
-// sampleCount: the samples of a wave as the views show it; infos: the
-// analysis records of an analysed file, in file order (missing records are
-// skipped).
+// sampleCount: the samples of a wave as the views show it; groups and
+// infos: the records as stored, in file order (infos only in an analysed
+// file; missing records are skipped).
 SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHole, int sampleCount,
-                                        const QList<WaveAnalyzeInfoPtr> &infos);
+                                        const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos);
 
 // The time of a section's last sample (us), the latest zero calibration.
 double latestZeroCalibration(const FileHeader &header, int section, int sampleCount);

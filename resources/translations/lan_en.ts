@@ -3825,6 +3825,14 @@ Value</translation>
         <source>%1 的声时修正 %2 μs 不合理（应在 -%3 μs 到 %3 μs 之间）</source>
         <translation>The sound time correction of %1, %2 μs, is implausible (it must lie between -%3 μs and %3 μs)</translation>
     </message>
+    <message>
+        <source>%1 的管距 %2 mm 不合理（不应小于 0 mm）</source>
+        <translation>The tube spacing of %1, %2 mm, is implausible (it must not be below 0 mm)</translation>
+    </message>
+    <message>
+        <source>第 %1 个测点%2 的管距 %3 mm 不合理（不应小于 0 mm）</source>
+        <translation>The tube spacing of point %1 in %2, %3 mm, is implausible (it must not be below 0 mm)</translation>
+    </message>
 </context>
 <context>
     <name>SectionShape</name>

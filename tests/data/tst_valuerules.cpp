@@ -256,10 +256,21 @@ void TestValueRules::samplingValue_data()
         << true << "point interval" << 0 << std::numeric_limits<double>::quiet_NaN() << 1024 << pointInterval << "1";
     QTest::newRow("analysed point interval too long")
         << false << "point interval" << 2 << 1e6 << 1024 << pointInterval << "3";
+    const int spacing = SamplingDamage::TubeDistance;
+    const int pointSpacing = SamplingDamage::PointTubeDistance;
+    QTest::newRow("spacing 0 gives no speed") << false << "spacing" << 1 << 0.0 << 1024 << none << "";
+    QTest::newRow("negative spacing") << false << "spacing" << 1 << -700.0 << 1024 << spacing << "剖面 1-3";
+    QTest::newRow("spacing of a section without tubes") << false << "spacing" << 4 << -700.0 << 1024 << none << "";
+    QTest::newRow("negative spacing of a point") << false << "point spacing" << 1 << -700.0 << 1024 << pointSpacing
+                                                 << "2";
+    QTest::newRow("negative spacing of a stored point") << false << "group spacing" << 2 << -1.0 << 1024
+                                                        << pointSpacing << "3";
+    QTest::newRow("channel distances of single-hole files") << true << "group spacing" << 0 << -700.0 << 1024
+                                                            << none << "";
 }
 
 // A header of the instrument's values with one value changed, and analysed
-// records of three points with the header's interval.
+// records of three points with the header's interval and spacings of 700 mm.
 void TestValueRules::samplingValue()
 {
     QFETCH(bool, singleHole);
@@ -274,10 +285,14 @@ void TestValueRules::samplingValue()
         header.setDelay(s, 100);
         header.setCalibZero(s, 10);
     }
+    QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> infos;
     for (int slot = 0; slot < 3; ++slot) {
+        groups << WaveGroupPtr::create();
         infos << WaveAnalyzeInfoPtr::create();
         infos.last()->sampleInterval = 0.4f;
+        for (int s = 0; s < MAX_SECTIONS; ++s)
+            groups.last()->holeDistance[s] = infos.last()->holeDistance[s] = 700;
     }
     if (field == QLatin1String("interval"))
         header.setSampleInterval(qint32(value));
@@ -285,10 +300,16 @@ void TestValueRules::samplingValue()
         header.setCalibZero(index, qint32(value));
     else if (field == QLatin1String("amend"))
         header.setTimeAmend(index, qint32(value));
+    else if (field == QLatin1String("spacing"))
+        header.setHoleDistance(index, qint32(value));
+    else if (field == QLatin1String("point spacing"))
+        infos.at(index)->holeDistance[1] = qint32(value);
+    else if (field == QLatin1String("group spacing"))
+        groups.at(index)->holeDistance[0] = qint32(value);
     else
         infos.at(index)->sampleInterval = float(value);
 
-    const SamplingDamage damage = firstImplausibleSampling(header, singleHole, samples, infos);
+    const SamplingDamage damage = firstImplausibleSampling(header, singleHole, samples, groups, infos);
 
     QTEST(int(damage.value), "damage");
     QTEST(damage.where, "where");
