@@ -522,8 +522,8 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!tick.labelled)
             continue;
-        const char *format = labels == DepthLabels::Metres ? "%.0fm" : "%.0f";
-        const ScaleLabel label(*painter, QString::asprintf(format, tick.depth));
+        const QString unit = labels == DepthLabels::Metres ? QStringLiteral("m") : QString();
+        const ScaleLabel label(*painter, depthTickLabel(tick) + unit);
         label.draw(painter, plotX - DepthLabelGap - label.width(), tickY);
     }
     painter->restore();
