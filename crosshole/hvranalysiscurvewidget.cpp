@@ -8,6 +8,7 @@
 #include "waveplotscale.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -141,6 +142,7 @@ void HvrAnalysisCurveWidget::drawCurves(QPainter *painter)
     drawFocus(painter);
     drawFlaws(painter);
     drawPileLeanRange(painter);
+    drawFocusValues(painter);
 }
 
 double HvrAnalysisCurveWidget::criticalX(const CurveAxis &axis, int quantity) const
@@ -171,16 +173,33 @@ double HvrAnalysisCurveWidget::rowY(int row) const
     return m_plotRect.top() + row * rowPitch(m_plotRect.height(), waveCount());
 }
 
+bool HvrAnalysisCurveWidget::hasFocusedRow() const
+{
+    return focusedWaveData() && focusWaveIndex() < m_speedData.size();
+}
+
 void HvrAnalysisCurveWidget::drawFocus(QPainter *painter)
 {
-    const int focus = focusWaveIndex();
-    const WaveAnalyzeInfoPtr &point = focusedWaveData();
-    if (!point || focus >= m_speedData.size())
+    if (!hasFocusedRow())
         return;
-    const double yFocus = rowY(focus);
+    const double yFocus = rowY(focusWaveIndex());
     painter->setPen(QPen(Qt::red, 1));
     painter->drawLine(QLineF(0, yFocus, m_plotRect.width(), yFocus));
 
+    painter->setPen(Qt::red);
+    const bool roomAbove = yFocus - m_plotRect.top() - LineLabelGap > LabelHeight;
+    const double top = labelTopBesideLine(yFocus, roomAbove, LabelHeight, flawLabelTops());
+    drawRowLabel(painter, QString::asprintf("%.2fm", focusedWaveData()->depth / 1000.0), top);
+}
+
+// Last, over the curves and every line, which would cross them in a narrow
+// column.
+void HvrAnalysisCurveWidget::drawFocusValues(QPainter *painter)
+{
+    if (!hasFocusedRow())
+        return;
+    const int focus = focusWaveIndex();
+    const double yFocus = rowY(focus);
     if (isCurveShown(AmplitudeCurve)) {
         painter->setPen(Qt::blue);
         drawFocusValue(painter, QString::asprintf("%.1fdB", double(m_ampData.at(focus))),
@@ -195,20 +214,17 @@ void HvrAnalysisCurveWidget::drawFocus(QPainter *painter)
         painter->setPen(Qt::darkYellow);
         drawFocusValue(painter, QString::asprintf("%.2f", double(m_psdData.at(focus))), 4, yFocus);
     }
-
-    painter->setPen(Qt::red);
-    const bool roomAbove = yFocus - m_plotRect.top() - LineLabelGap > LabelHeight;
-    const double top = labelTopBesideLine(yFocus, roomAbove, LabelHeight, flawLabelTops());
-    drawRowLabel(painter, QString::asprintf("%.2fm", point->depth / 1000.0), top);
 }
 
 // Written downward, starting 2 pixels below the focus line, the glyphs to the
-// right of the baseline.
+// right of the baseline, on a white ground that hides what the text crosses.
 void HvrAnalysisCurveWidget::drawFocusValue(QPainter *painter, const QString &text, double baselineX, double y)
 {
     painter->save();
     painter->translate(baselineX, y + 2);
     painter->rotate(90);
+    const QRectF ink = QFontMetricsF(painter->font()).tightBoundingRect(text);
+    painter->fillRect(ink.adjusted(-1, -1, 1, 1), Qt::white);
     painter->drawText(QPointF(0, 0), text);
     painter->restore();
 }

@@ -56,7 +56,9 @@ private:
     void drawCurve(QPainter *painter, const QVector<float> &values, const CurveAxis &axis, bool skipZeros);
     double criticalX(const CurveAxis &axis, int quantity) const;
     void drawCriticalLine(QPainter *painter, const CurveAxis &axis, int quantity);
+    bool hasFocusedRow() const;
     void drawFocus(QPainter *painter);
+    void drawFocusValues(QPainter *painter);
     void drawFocusValue(QPainter *painter, const QString &text, double baselineX, double y);
     void drawFlaws(QPainter *painter);
     // Where the flaw label of a row stands: above its line at a flaw's begin,

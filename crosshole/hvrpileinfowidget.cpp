@@ -8,6 +8,7 @@
 #include "numbervalidator.h"
 #include "retranslation.h"
 #include "sectionrules.h"
+#include "textstart.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -167,6 +168,7 @@ QLineEdit *HvrPileInfoWidget::addLineEdit(const char *objectName, int row)
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(objectName));
+    showTextStart(edit);
     m_pGridLayout->addWidget(edit, row, 1, 1, 2);
     return edit;
 }

@@ -3,6 +3,7 @@
 #include "formscrollarea.h"
 #include "headertextvalidator.h"
 #include "hvrpileinfowidget.h"
+#include "textstart.h"
 #include "wheelfocusguard.h"
 
 #include <QEvent>
@@ -93,6 +94,7 @@ QLineEdit *ShowHvrFileInfoWidget::addProjectField(int row, const char *editName,
     edit->setObjectName(QLatin1String(editName));
     edit->setAlignment(Qt::AlignCenter);
     edit->setEnabled(false);
+    showTextStart(edit);
     m_pProjectLayout->addWidget(edit, row, 1);
     return edit;
 }

@@ -16,7 +16,11 @@ constexpr int MAX_FONT_PIXEL_SIZE = 512;
 
 constexpr int FRAME_MARGIN = 2;
 constexpr int DRAWING_INSET = 5;
-constexpr double FRAME_CLEARANCE = 2.0; // between the drawing and the frame's line, whole pixels rounded
+// Between the drawing and the frame's line, whole pixels rounded: at least
+// this, and a fifth of the labels' size, so that a tube's ring reads apart
+// from the frame in a report's large letters.
+constexpr double FRAME_CLEARANCE = 2.0;
+constexpr double CLEARANCE_PER_FONT_PIXEL = 0.2;
 // The vertical half axis of the oblong shapes is this much shorter.
 constexpr double OBLONG_SHORTENING = 20.0;
 constexpr double TUBE_INSET = 10.0;
@@ -94,7 +98,8 @@ void SectionSketch::drawPile(QPainter &painter, const QRectF &square) const
 double SectionSketch::pileRadius(double halfSide, double angle) const
 {
     const double ringOut = std::max(0.0, tubeRingRadius() - TUBE_INSET);
-    const double reach = halfSide + DRAWING_INSET - FRAME_CLEARANCE - boundedPenWidth() / 2.0 - ringOut;
+    const double clearance = std::max(FRAME_CLEARANCE, CLEARANCE_PER_FONT_PIXEL * boundedFontPixelSize());
+    const double reach = halfSide + DRAWING_INSET - clearance - boundedPenWidth() / 2.0 - ringOut;
     const bool cornered = shape == ShapeSquare || shape == ShapeRectangle || shape == SHAPE_SLOT_WALL;
     const double turn = qDegreesToRadians(angle);
     const double cornerReach = cornered ? std::abs(std::cos(turn)) + std::abs(std::sin(turn)) : 1.0;

@@ -522,8 +522,8 @@ void HvrWordOperation::drawDepthTicks(QPainter *painter, double plotX, double pl
         painter->drawLine(QPointF(plotX - length, tickY), QPointF(plotX, tickY));
         if (!tick.labelled)
             continue;
-        const char *format = labels == DepthLabels::Metres ? "%.0fm" : "%.0f";
-        const ScaleLabel label(*painter, QString::asprintf(format, tick.depth));
+        const QString unit = labels == DepthLabels::Metres ? QStringLiteral("m") : QString();
+        const ScaleLabel label(*painter, depthTickLabel(tick) + unit);
         label.draw(painter, plotX - DepthLabelGap - label.width(), tickY);
     }
     painter->restore();
@@ -584,9 +584,11 @@ QRectF HvrWordOperation::drawSectionFrame(QPainter *painter, int section, double
     drawPlotFrame(painter, plot);
     drawTimeRuler(painter, section, plot, TimeLabels::Centred);
     if (m_flags.splitSection || section == 0) {
-        ScaleLabel(*painter, QStringLiteral("μs"))
-            .draw(painter, truncatedToInt(plot.left() - 4 * m_pxPerMm), truncatedToInt(plot.top() - 10 * m_pxPerMm),
-                  truncatedToInt(10 * m_pxPerMm));
+        // The unit ends a label gap before the plot, where the first time
+        // label may begin.
+        const ScaleLabel unit(*painter, QStringLiteral("μs"));
+        unit.draw(painter, plot.left() - ScaleLabelGapMm * m_pxPerMm - unit.width(),
+                  truncatedToInt(plot.top() - 10 * m_pxPerMm), truncatedToInt(10 * m_pxPerMm));
         drawDepthAxis(painter, plot.left(), plot.top(), plot.height());
     }
     return plot;

@@ -6,6 +6,7 @@
 #include "probesketch.h"
 #include "reportpagelist.h"
 #include "sectionsketch.h"
+#include "waveplotscale.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -139,8 +140,12 @@ void HvrWordOperation::drawHead(QPainter *painter, const QString &title, HeadKin
                      m_headFont);
     }
     painter->restore();
+    // The picture's frame keeps off the head's lines as far as the texts do.
+    const int inset = truncatedToInt(padding);
     drawHeadPicture(painter,
-                    QRect(int(head.x() + 5 * unit), int(box.top()), int(unit), int(m_headRows * rowHeight)), kind);
+                    QRect(int(head.x() + 5 * unit), int(box.top()), int(unit), int(m_headRows * rowHeight))
+                        .adjusted(inset, inset, -inset, -inset),
+                    kind);
 }
 
 void HvrWordOperation::drawHeadPicture(QPainter *painter, const QRect &area, HeadKind kind) const

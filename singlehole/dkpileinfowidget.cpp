@@ -8,6 +8,7 @@
 #include "nametables.h"
 #include "numbervalidator.h"
 #include "readonlyfield.h"
+#include "textstart.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,7 +62,7 @@ void DkPileInfoWidget::buildForm()
     m_pSectionImage->setObjectName(QStringLiteral("sectionImage"));
     m_pSectionImage->setAlignment(Qt::AlignCenter);
     m_pSectionImage->setMinimumHeight(140);
-    m_pGridLayout->addWidget(m_pSectionImage, 0, 0, 1, 3);
+    m_pGridLayout->addWidget(m_pSectionImage, 0, 0, 1, 2);
 
     for (int i = 0; i < 9; ++i) {
         m_pLabels[i] = new QLabel(this);
@@ -104,6 +105,7 @@ QLineEdit *DkPileInfoWidget::addRow(int row, QLineEdit *edit, const char *object
     edit->setObjectName(QLatin1String(objectName));
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     edit->setEnabled(false);
+    showTextStart(edit);
     m_pGridLayout->addWidget(edit, row, 1);
     return edit;
 }

@@ -73,20 +73,21 @@ DataTableWidget::DataTableWidget(int rows, int columns, const QStringList &heade
     setUpCornerButton();
     guardCellBoxes();
     connectSignals();
-    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableWidget::fitColumnsToTitles);
-    connect(model(), &QAbstractItemModel::headerDataChanged, this, &DataTableWidget::fitColumnsToTitles);
+    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, &DataTableWidget::fitColumns);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &DataTableWidget::fitColumns);
     m_bFitsColumns = true;
 }
 
 void DataTableWidget::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
-    fitColumnsToTitles();
+    fitColumns();
 }
 
-// A column whose title needs more than its even share of the width keeps
-// the width of its title and contents; the others share what is left.
-void DataTableWidget::fitColumnsToTitles()
+// A column whose title or widest text needs more than its even share of the
+// width keeps the width of its title and contents; the others share what is
+// left.
+void DataTableWidget::fitColumns()
 {
     if (!m_bFitsColumns)
         return;
@@ -96,7 +97,7 @@ void DataTableWidget::fitColumnsToTitles()
     for (int column = 0; column < header->count(); ++column) {
         const bool shown = !header->isSectionHidden(column);
         shares << (shown ? 1 : 0);
-        needs << (shown ? header->sectionSizeHint(column) : 0);
+        needs << (shown ? qMax(header->sectionSizeHint(column), m_contentWidths.value(column)) : 0);
     }
     const QVector<int> widths = sharedWidths(shares, needs, viewport()->width());
     for (int column = 0; column < header->count(); ++column) {
@@ -172,6 +173,19 @@ void DataTableWidget::setTableData(const QVector<QStringList> &rows, const QVect
     m_shownRows = rows;
     m_changedRows.clear();
     markCells(marked);
+    if (m_bFitsColumns) {
+        measureContents();
+        fitColumns();
+    }
+}
+
+// As the view measures a column's cells, over as many rows as it measures
+// for a column sized to its contents; once per fill, not at every resize.
+void DataTableWidget::measureContents()
+{
+    m_contentWidths.clear();
+    for (int column = 0; column < columnCount(); ++column)
+        m_contentWidths << sizeHintForColumn(column);
 }
 
 bool DataTableWidget::isRowShown(int row, const QStringList &texts) const

@@ -106,9 +106,10 @@ private:
     QModelIndex editableCellBelow(int row, int column) const;
     bool isEditableCell(int row, int column) const;
     // In a table made with its labels, the columns share the width evenly,
-    // but none is narrower than its title; when the titles need more than
-    // the width, the table scrolls sideways.
-    void fitColumnsToTitles();
+    // but none is narrower than its title or the widest text in its cells;
+    // when they need more than the width, the table scrolls sideways.
+    void fitColumns();
+    void measureContents();
     void setUpCornerButton();
     // Keeps the row header at least as wide as the corner label.
     void fitCornerText();
@@ -123,6 +124,8 @@ private:
     QStringList m_strHeaderLabels;
     int m_iFilledColumns = 0;
     QVector<uint> m_markedCells;
+    // The widest cell of each column at the last fill, in pixels.
+    QVector<int> m_contentWidths;
     QVector<QStringList> m_shownRows;
     // Rows whose cells changed other than by setTableData since it last ran.
     QSet<int> m_changedRows;

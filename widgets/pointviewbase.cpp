@@ -201,7 +201,7 @@ void PointViewBase::drawDepthAxis(QPainter *painter, const RowGeometry &geometry
             continue;
         // A label hangs from its tick; at the foot of the view, where it would
         // be cut, it ends at its tick.
-        const QString label = QString::asprintf("%.0f", tick.depth);
+        const QString label = depthTickLabel(tick);
         if (int(y) <= lastLabelTop)
             painter->drawText(QRect(0, int(y), labelWidth, 20), Qt::AlignRight | Qt::AlignTop, label);
         else

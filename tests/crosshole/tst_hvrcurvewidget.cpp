@@ -3,10 +3,12 @@
 #include "hvranalysisinfowidget.h"
 #include "hvrcurvewidget.h"
 #include "scriptedmenus.h"
+#include "textrecorder.h"
 #include "tmugenerator.h"
 #include "viewstate.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +71,26 @@ int countInRect(const QImage &image, const QRect &rect, bool (*match)(const QCol
     return count;
 }
 
+// Whether a pixel shows ink of the colour ink on white, at any strength.
+bool isInkOnWhite(const QColor &pixel, const QColor &ink)
+{
+    double strength = -1.0;
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue}) {
+        const int room = 255 - (ink.*channel)();
+        const int taken = 255 - (pixel.*channel)();
+        if (room < 40) {
+            if (taken > 40)
+                return false;
+            continue;
+        }
+        const double part = double(taken) / room;
+        if (strength >= 0.0 && qAbs(part - strength) > 0.25)
+            return false;
+        strength = part;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestHvrCurveWidget : public QObject
@@ -86,6 +108,7 @@ private slots:
     void flawMarksAreDashedLinesWithTheirLabel();
     void focusDepthKeepsClearOfFlawLabels_data();
     void focusDepthKeepsClearOfFlawLabels();
+    void focusValuesReadOverTheLinesTheyCross();
     void pileLeanRangeShowsOnlyWhenItHasALength();
     void degenerateDataPaintsSafely();
     void leftClickAsksForTheClickedRow_data();
@@ -316,6 +339,40 @@ void TestHvrCurveWidget::focusDepthKeepsClearOfFlawLabels()
     for (int i = 0; i < flawMarks.size(); ++i) {
         if (flawMarks.at(i) >= 0)
             QCOMPARE(redText(flawMarks.at(i) == 1 ? rowY(29 + i) - 14 : rowY(29 + i) + 2), 0);
+    }
+}
+
+// The values of the focused point, written down from its line, stand over
+// the curves and the flaw and tube-lean lines below it, which would cross
+// their letters: nothing but their own colour shows within them.
+void TestHvrCurveWidget::focusValuesReadOverTheLinesTheyCross()
+{
+    m_points.at(21)->flawType[1] = 5;
+    m_points.at(21)->flawMark[1] = 2;
+    m_pHeader->setPileLeanBegin(1, 22);
+    m_pHeader->setPileLeanEnd(1, 35);
+    m_pCurves->setFocusWaveIndex(20);
+
+    const QImage image = paintedCurves();
+    TextRecorder recorder(m_pCurves->size());
+    m_pCurves->render(&recorder);
+
+    // Amplitude, speed and PSD, each written downward.
+    const QList<QPair<QString, QColor>> values{
+        {"dB$", Qt::blue}, {"km/s$", Qt::red}, {"^\\d+\\.\\d+$", Qt::darkYellow}};
+    for (const auto &value : values) {
+        const QRegularExpression pattern(value.first);
+        const auto text = std::find_if(recorder.texts().cbegin(), recorder.texts().cend(), [&](const auto &t) {
+            return pattern.match(t.text).hasMatch() && t.ink.height() > t.ink.width();
+        });
+        QVERIFY2(text != recorder.texts().cend(), qPrintable(value.first));
+        const QRect letters = text->ink.toAlignedRect();
+        QVERIFY(letters.bottom() > rowY(22));
+        for (int y = letters.top(); y <= letters.bottom(); ++y) {
+            for (int x = letters.left(); x <= letters.right(); ++x)
+                QVERIFY2(isInkOnWhite(image.pixelColor(x, y), value.second),
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(text->text).arg(x).arg(y)));
+        }
     }
 }
 

@@ -56,6 +56,7 @@ private slots:
     void longTextIsCutAtWholeCharacters();
     void shorterTextLeavesNoTrace();
     void clearDataEmptiesOnlyTheProjectFields();
+    void longNamesShowTheirStart();
 };
 
 void TestShowHvrInfoWidget::projectFieldIsShownAndWrittenBack_data()
@@ -166,6 +167,28 @@ void TestShowHvrInfoWidget::clearDataEmptiesOnlyTheProjectFields()
     }
     QCOMPARE(pileNum->text(), QStringLiteral("P-7"));
     QCOMPARE(pile->fileHeader(), panel.header);
+}
+
+// The fields show the beginning of a name too long for them, by which one
+// company is told from another, also after the header is shown again.
+void TestShowHvrInfoWidget::longNamesShowTheirStart()
+{
+    Panel panel;
+    panel.header->setProjectName(QStringLiteral("市政工程检测有限公司城北快速路高架桥工程"));
+    panel.header->setDetectUnit(QStringLiteral("市政工程检测有限公司第三检测分公司"));
+    panel.header->setPileNum(QStringLiteral("城北快速路高架桥主线第十二号桩"));
+    panel.widget.resize(240, 800);
+    panel.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.widget));
+    auto *pile = panel.widget.findChild<HvrPileInfoWidget *>();
+    for (const bool reset : {true, false}) {
+        panel.widget.updateInfo(reset);
+        for (QLineEdit *field : {panel.edit(QStringLiteral("lEditWorkName")), panel.edit(QStringLiteral("lEditDetectUnit")),
+                                 pile->findChild<QLineEdit *>(QStringLiteral("lEditPileNum"))}) {
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(), qPrintable(field->text()));
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+    }
 }
 
 QTEST_MAIN(TestShowHvrInfoWidget)

@@ -36,6 +36,8 @@ private slots:
     void ticksStandAtTheirDepths_data();
     void ticksStandAtTheirDepths();
     void oneDepthStandsAtTheTop();
+    void everyRulerHasTwoLabels_data();
+    void everyRulerHasTwoLabels();
     void ticksStayFewWhateverTheSpan();
 };
 
@@ -53,7 +55,8 @@ void TestDepthRuler::ticksStandAtTheirDepths_data()
     QTest::newRow("10 m step, level 5: every metre")
         << 0.0f << 3.0f << 10.0f << 5.0f << 0.1 << QVector<double>{0, 1, 2, 3};
     QTest::newRow("from 0.3 m") << 0.3f << 5.3f << 1.0f << 1.0f << 0.1 << QVector<double>{1, 2, 3, 4, 5};
-    QTest::newRow("short hole") << 0.3f << 1.68f << 1.0f << 1.0f << 0.1 << QVector<double>{1};
+    // Too short for two whole metres: every half metre.
+    QTest::newRow("short hole") << 0.3f << 1.68f << 1.0f << 1.0f << 0.1 << QVector<double>{0.5, 1.0, 1.5};
     QTest::newRow("from 1.25 m, 2 m step")
         << 1.25f << 12.5f << 2.0f << 1.0f << 0.4 << QVector<double>{2, 4, 6, 8, 10, 12};
     // Long ticks every 2.5 m; only the whole metres among them are labelled,
@@ -99,9 +102,55 @@ void TestDepthRuler::oneDepthStandsAtTheTop()
     QVERIFY(near(ticks.first().depth, 5.0));
     QCOMPARE(ticks.first().offset, 0.0);
     QVERIFY(ticks.first().labelled);
+    QCOMPARE(depthTickLabel(ticks.first()), QStringLiteral("5"));
 
-    // A depth between ticks has none.
-    QVERIFY(depthRulerTicks(5.05f, 5.05f, 1.0f, 1.0f, 300.0).isEmpty());
+    // A depth between the metres is named with the decimals it takes.
+    const QVector<DepthTick> between = depthRulerTicks(5.05f, 5.05f, 1.0f, 1.0f, 300.0);
+    QCOMPARE(between.size(), 1);
+    QVERIFY(between.first().labelled);
+    QCOMPARE(depthTickLabel(between.first()), QStringLiteral("5.05"));
+    QCOMPARE(between.first().offset, 0.0);
+}
+
+void TestDepthRuler::everyRulerHasTwoLabels_data()
+{
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("length");
+
+    for (const double first : {0.0, 0.3, 0.55, 1.25, 10.3, 50.3, 99.95}) {
+        for (const double length : {0.02, 0.1, 0.15, 0.6, 1.4, 3.7, 9.9, 25.0, 120.0})
+            QTest::addRow("%.2f m, %.2f m long", first, length) << first << length;
+    }
+}
+
+// Whatever the pile's length and first depth, the ruler of every plot names
+// at least two depths, each on its long tick at the depth it names: the
+// screen's cross-hole rulers take their step from the last depth, the others
+// from the length, at every stretch level; the deepest point may come first.
+void TestDepthRuler::everyRulerHasTwoLabels()
+{
+    QFETCH(double, first);
+    QFETCH(double, length);
+
+    const auto last = float(first + length);
+    for (const float step : {depthTickStep(last), depthTickStep(float(length))}) {
+        for (const float stretch : {1.0f, 2.0f, 3.0f, 5.0f}) {
+            for (const bool deepestFirst : {false, true}) {
+                const float top = deepestFirst ? last : float(first);
+                const float bottom = deepestFirst ? float(first) : last;
+                const QVector<DepthTick> ticks = depthRulerTicks(top, bottom, step, stretch, PlotHeight);
+                const QString where = QStringLiteral("step %1, level %2").arg(double(step)).arg(double(stretch));
+                QVERIFY2(labelledDepths(ticks).size() >= 2, qPrintable(where));
+                for (const DepthTick &tick : ticks) {
+                    if (!tick.labelled)
+                        continue;
+                    QVERIFY(tick.major);
+                    QVERIFY2(near(depthTickLabel(tick).toDouble(), tick.depth), qPrintable(depthTickLabel(tick)));
+                    QVERIFY(qAbs(tick.offset - depthOffset(tick.depth, top, bottom, PlotHeight)) < 0.5);
+                }
+            }
+        }
+    }
 }
 
 // A depth no pile has (the smallest int32 in mm) would ask for 21 million

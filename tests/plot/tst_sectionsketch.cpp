@@ -51,8 +51,9 @@ void TestSectionSketch::pileStaysInsideItsFrame_data()
 
 // Outline, tube rings and their labels stay inside the grey frame, whatever
 // the pile's turn and however thick the report's pens and large its letters:
-// nothing covers the lines around the picture, and no label is cut at the
-// picture's edge.
+// nothing covers the lines around the picture, no label is cut at the
+// picture's edge, and a ring keeps clear of the frame by a seventh of its
+// letters' size, so that it does not read as touching it.
 void TestSectionSketch::pileStaysInsideItsFrame()
 {
     QFETCH(int, shape);
@@ -75,11 +76,12 @@ void TestSectionSketch::pileStaysInsideItsFrame()
     // The painted square lies 5 pixels inside the frame.
     const QRect frame = sketch.draw(painter, image.rect()).adjusted(-5, -5, 5, 5).toRect();
     painter.end();
-    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    const int gap = 1 + fontPixelSize / 7;
+    const QRect inside = frame.adjusted(gap, gap, -gap, -gap);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(image.pixel(x, y)) < 100 && !inside.contains(x, y))
-                QFAIL(qPrintable(QStringLiteral("ink at %1, %2 outside the frame").arg(x).arg(y)));
+                QFAIL(qPrintable(QStringLiteral("ink at %1, %2 on or near the frame").arg(x).arg(y)));
         }
     }
 }

@@ -291,7 +291,7 @@ ReadRuler readRuler(const PaintedRuler &painted)
     double major = 0.0;
     for (const QLineF &tick : qAsConst(ticks))
         major = qMax(major, qAbs(tick.dx()));
-    const QRegularExpression depthLabel(QStringLiteral("^(\\d+)m?$"));
+    const QRegularExpression depthLabel(QStringLiteral("^(\\d+(?:\\.\\d+)?)m?$"));
     for (const TextRecorder::Text &text : painted.texts) {
         const QRegularExpressionMatch match = depthLabel.match(text.text);
         if (!match.hasMatch() || text.right > ruler.x)
@@ -407,8 +407,15 @@ void TestDepthRulers::labelsNameTheDepthAtTheirTicks_data()
             << ruler.second << 0.5 << 2 << 56 << QStringList{"1", "2", "3", "4", "5", "6"};
         QTest::addRow("%s, 1.25 to 6.25 m", ruler.first)
             << ruler.second << 1.25 << 5 << 21 << QStringList{"2", "3", "4", "5", "6"};
+        // Too short for two whole metres: labels every half metre, or
+        // every 0.2 m.
         QTest::addRow("%s, short hole 0.3 to 1.68 m", ruler.first)
-            << ruler.second << 0.3 << 0 << 70 << QStringList{"1"};
+            << ruler.second << 0.3 << 0 << 70 << QStringList{"0.5", "1.0", "1.5"};
+        QTest::addRow("%s, 7 points from 0.3 m", ruler.first)
+            << ruler.second << 0.3 << 2 << 7 << QStringList{"0.4", "0.6", "0.8"};
+        // No multiple of the 2 m step that a last depth past 10 m takes.
+        QTest::addRow("%s, 10.3 to 11.7 m", ruler.first)
+            << ruler.second << 10.3 << 2 << 15 << QStringList{"10.5", "11.0", "11.5"};
         // A 2 m label step: ticks every 0.4 m.
         QTest::addRow("%s, 0.5 to 12.5 m", ruler.first)
             << ruler.second << 0.5 << 2 << 121 << QStringList{"2", "4", "6", "8", "10", "12"};
@@ -431,9 +438,9 @@ void TestDepthRulers::labelsNameTheDepthAtTheirTicks()
     const QRectF &plot = painted.plot;
     QVERIFY(plot.height() > 300);
 
-    // A depth label in whole metres hangs from its tick left of the plot, or
-    // ends at it where it would leave the area painted.
-    const QRegularExpression depthLabel(QStringLiteral("^(-?\\d+)m?$"));
+    // A depth label hangs from its tick left of the plot, or ends at it where
+    // it would leave the area painted.
+    const QRegularExpression depthLabel(QStringLiteral("^(-?\\d+(?:\\.\\d+)?)m?$"));
     const double metresPerPixel = (last - first) / plot.height();
     const auto depthAt = [&](double y) { return first + (y - plot.top()) * metresPerPixel; };
     QStringList drawn;

@@ -55,6 +55,8 @@ private slots:
     void rulersHaveTheirTicks();
     void timeLabelsKeepTheirSpace_data();
     void timeLabelsKeepTheirSpace();
+    void timeUnitStandsClearOfTheFirstLabel_data();
+    void timeUnitStandsClearOfTheFirstLabel();
     void fullScaleTraceStandsHalfAPitchAboveItsRow();
     void grayImageShowsNothingOfAnEarlierPage();
     void tableRowsOfAPage_data();
@@ -225,6 +227,77 @@ void TestReportElementPainters::timeLabelsKeepTheirSpace()
         lastRight = text.right;
     }
     QCOMPARE(drawn, labels);
+}
+
+void TestReportElementPainters::timeUnitStandsClearOfTheFirstLabel_data()
+{
+    QTest::addColumn<bool>("grayImage");
+    QTest::addColumn<int>("dpi"); // 0: a page image
+    for (const bool grayImage : {false, true}) {
+        for (const int dpi : {0, 600})
+            QTest::addRow("%s, %s", grayImage ? "gray image" : "wave list", dpi == 0 ? "page image" : "printed")
+                << grayImage << dpi;
+    }
+}
+
+// The time unit left of the first section's ruler reads apart from the time
+// "0" at the plot's left edge: a millimetre lies between their inks.
+void TestReportElementPainters::timeUnitStandsClearOfTheFirstLabel()
+{
+    QFETCH(bool, grayImage);
+    QFETCH(int, dpi);
+    GeneratorOptions options;
+    options.analysed = true;
+    options.sections = 3;
+    options.points = 7;
+    options.topDepth = 0.3;
+    TmuGenerator generator(options);
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> points;
+    generator.build(&header, &groups, &points);
+    // A time window from -2 us: the ruler labels 0 us at its left edge.
+    header.setDelay(0, 0);
+    header.setCalibZero(0, 2);
+    header.setTimeAmend(0, 0);
+    setWaveSampleCount(generator.sampleCount());
+    HvrWordOperation engine;
+    engine.setFileHeader(FileHeaderPtr::create(header));
+    engine.setWaveData(points);
+    if (dpi == 0)
+        engine.setPageImageGeometry();
+    else
+        engine.setResolution(dpi);
+    TextRecorder recorder(QSize(engine.pageWidth(), engine.pageHeight()));
+    QPainter painter(&recorder);
+    if (dpi == 0) {
+        engine.preparePage(&painter);
+    } else {
+        engine.setPageSize(engine.pageWidth(), engine.pageHeight());
+        engine.preparePrintPage(&painter);
+    }
+    const double mm = engine.pxPerMm();
+    const QRectF content = engine.contentRect();
+    const QRectF area(content.x(), content.y(), content.width() / 3, content.height() / 2);
+    engine.computePageRects(area.x(), area.y(), area.width(), area.height());
+    if (grayImage)
+        engine.drawGrayImage(&painter, 0, area.x(), area.y(), area.width(), area.height());
+    else
+        engine.drawWaveList(&painter, 0, area.x(), area.y(), area.width(), area.height());
+    painter.end();
+
+    // A font without "μ" has it drawn apart from the "s".
+    QRectF unit;
+    QRectF zero;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (QStringLiteral("μs").contains(text.text))
+            unit |= text.ink;
+        else if (text.text == QStringLiteral("0") && zero.isNull())
+            zero = text.ink;
+    }
+    QVERIFY(!unit.isNull() && !zero.isNull());
+    QVERIFY(qAbs(unit.center().y() - zero.center().y()) < zero.height());
+    QVERIFY2(zero.left() - unit.right() >= mm, qPrintable(QString::number((zero.left() - unit.right()) / mm)));
 }
 
 void TestReportElementPainters::fullScaleTraceStandsHalfAPitchAboveItsRow()

@@ -312,6 +312,8 @@ private slots:
     void headItemsFillTheCellsInOrder_data();
     void headItemsFillTheCellsInOrder();
     void headWithoutRowsShowsTheTitleOnly();
+    void headPictureKeepsOffTheHeadsLines_data();
+    void headPictureKeepsOffTheHeadsLines();
     void wordPagesHaveNoHead();
     void columnsShareTheArea_data();
     void columnsShareTheArea();
@@ -419,6 +421,57 @@ void TestReportPages::headWithoutRowsShowsTheTitleOnly()
         QVERIFY(!inkIn(page.image, QRectF(0, head.y() + titleHeight, page.image.width(),
                                           page.image.height() - head.y() - titleHeight)));
     }
+}
+
+void TestReportPages::headPictureKeepsOffTheHeadsLines_data()
+{
+    QTest::addColumn<bool>("singleHole");
+    QTest::addColumn<int>("dpi"); // 0: a page image
+    for (const bool singleHole : {false, true}) {
+        for (const int dpi : {0, 600})
+            QTest::addRow("%s, %s", singleHole ? "single-hole" : "cross-hole", dpi == 0 ? "page image" : "printed")
+                << singleHole << dpi;
+    }
+}
+
+// The section picture or probe sketch of a page head, frame and all, keeps
+// half a millimetre clear of the head's lines around its cell.
+void TestReportPages::headPictureKeepsOffTheHeadsLines()
+{
+    QFETCH(bool, singleHole);
+    QFETCH(int, dpi);
+    HvrWordOperation engine;
+    feed(engine, 3, 12, singleHole);
+    if (dpi == 0)
+        engine.setPageImageGeometry();
+    else
+        engine.setResolution(dpi);
+    Page page(&engine);
+    if (singleHole)
+        engine.drawDkPageHeader(&page.painter, QStringLiteral("T"));
+    else
+        engine.drawPageHeader(&page.painter, QStringLiteral("T"));
+    page.painter.end();
+
+    const QRectF head = engine.headRect();
+    const double titleHeight = QFontMetrics(engine.titleFont()).height() + 5 * engine.pxPerMm();
+    const QRectF cell(head.x() + head.width() * 5 / 6, head.y() + titleHeight, head.width() / 6,
+                      head.height() - titleHeight);
+    // Inside the lines, which are a point wide, by half a millimetre.
+    const double line = engine.pxPerPt() / 2 + 1;
+    const QRectF clear = cell.adjusted(line, line, -line, -line);
+    const QRectF inner = clear.adjusted(engine.pxPerMm() / 2, engine.pxPerMm() / 2, -engine.pxPerMm() / 2,
+                                        -engine.pxPerMm() / 2);
+    int picture = 0;
+    for (int y = int(std::ceil(clear.top())); y < clear.bottom(); ++y) {
+        for (int x = int(std::ceil(clear.left())); x < clear.right(); ++x) {
+            if (qGray(page.image.pixel(x, y)) >= 200)
+                continue;
+            QVERIFY2(inner.contains(x, y), qPrintable(QStringLiteral("ink at %1, %2 near the head's lines").arg(x).arg(y)));
+            ++picture;
+        }
+    }
+    QVERIFY(picture > 0);
 }
 
 void TestReportPages::wordPagesHaveNoHead()

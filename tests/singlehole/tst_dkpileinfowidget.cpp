@@ -1,5 +1,6 @@
 #include "dkpileinfowidget.h"
 #include "dksectionimage.h"
+#include "showdkfileinfowidget.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -19,6 +20,8 @@ private slots:
     void lockBytesSwitchTheirFields();
     void shownOnlyFieldsLookSo();
     void probeFollowsTheLowerProbeRole();
+    void longTextsShowTheirStart_data();
+    void longTextsShowTheirStart();
 
 private:
     QLineEdit *edit(const char *name) const;
@@ -146,6 +149,56 @@ void TestDkPileInfoWidget::probeFollowsTheLowerProbeRole()
     image.setProbeType(1);
     image.grab();
     QCOMPARE(image.drawRect(), QRectF(57, 7, 86, 286));
+}
+
+namespace {
+
+const char *const TextFields[] = {"lEditProjectName", "lEditWorkName", "lEditDetectUnit", "lEditDetectName"};
+
+} // namespace
+
+void TestDkPileInfoWidget::longTextsShowTheirStart_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : {220, 260, 340})
+        QTest::addRow("%d px", width) << width;
+}
+
+// A name too long for its field shows its beginning, the part that tells one
+// company or project from another, when the file is shown and after it was
+// typed; the fields reach to the panel's edge.
+void TestDkPileInfoWidget::longTextsShowTheirStart()
+{
+    QFETCH(int, width);
+    m_header->setProjectName(QStringLiteral("市政工程检测有限公司城北快速路高架桥工程"));
+    m_header->setWorkName(QStringLiteral("城北快速路高架桥工程二期主线扩建"));
+    m_header->setDetectUnit(QStringLiteral("市政工程检测有限公司第三检测分公司"));
+    m_header->setDetectName(QStringLiteral("欧阳建国司马光明诸葛明"));
+    ShowDkFileInfoWidget panel;
+    panel.setFileHeader(m_header);
+    panel.updateAllParams(true);
+    panel.resize(width, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+
+    const auto *form = panel.findChild<DkPileInfoWidget *>();
+    const auto fieldOf = [form](const char *name) { return form->findChild<QLineEdit *>(QLatin1String(name)); };
+    for (const char *name : TextFields) {
+        QLineEdit *field = fieldOf(name);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(), name);
+        QVERIFY2(form->width() - field->geometry().right() <= 4, qPrintable(QString::number(field->width())));
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+
+    QLineEdit *unit = fieldOf("lEditDetectUnit");
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_End);
+    QTest::keyClicks(unit, QStringLiteral("B"));
+    fieldOf("lEditDetectName")->setFocus();
+    QCOMPARE(m_header->detectUnit(), QStringLiteral("市政工程检测有限公司第三检测分公司B"));
+    QCOMPARE(unit->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestDkPileInfoWidget)

@@ -114,6 +114,8 @@ private slots:
     void cellRuleDecidesWhatEachCellTakes_data();
     void cellRuleDecidesWhatEachCellTakes();
     void fillMarksCellsAndLocksColumns();
+    void numbersShowWhole_data();
+    void numbersShowWhole();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
     void selectedRange();
@@ -481,6 +483,47 @@ void TestDataTableWidget::fillMarksCellsAndLocksColumns()
             const bool marked = row == 1 && column == 3;
             QCOMPARE(cell->background().color() == QColor(Qt::red), marked);
         }
+    }
+}
+
+void TestDataTableWidget::numbersShowWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("wideRow");
+    for (const int width : {420, 520, 640, 900}) {
+        QTest::addRow("%d px, the first row wide", width) << width << 0;
+        QTest::addRow("%d px, the last row wide", width) << width << 199;
+    }
+}
+
+// Every number of a table shows whole, whatever the width the table has and
+// wherever in its rows the widest numbers stand: a column whose share of the
+// width is narrower than its widest number takes the number's width, and the
+// table scrolls sideways when they need more than it has.
+void TestDataTableWidget::numbersShowWhole()
+{
+    QFETCH(int, width);
+    QFETCH(int, wideRow);
+    QWidget window;
+    auto *table = new DataTableWidget(0, 7, {"测点序号", "深度(m)", "L1", "T1", "L2", "T2", "T", "Vp"}, &window);
+    (new QVBoxLayout(&window))->addWidget(table);
+    window.resize(width, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVector<QStringList> rows(200, QStringList{"0.50", "586", "87.1", "819", "42.5", "5.4", "4.236"});
+    rows[wideRow] = QStringList{"1200.50", "1586", "1265.9", "1819", "1242.5", "1265.9", "14.236"};
+    table->setTableData(rows, {});
+    QCoreApplication::processEvents();
+
+    const QStyle *style = table->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int column = 0; column < 7; ++column) {
+        const QString text = rows.at(wideRow).at(column);
+        const int needed = table->fontMetrics().horizontalAdvance(text) + margins;
+        QVERIFY2(table->columnWidth(column) >= needed, qPrintable(QStringLiteral("\"%1\" in %2 px, needs %3")
+                                                                      .arg(text)
+                                                                      .arg(table->columnWidth(column))
+                                                                      .arg(needed)));
     }
 }
 

@@ -70,8 +70,9 @@ using TubePair = QPair<int, int>;
 const Points CIRCLE_THREE = { { 100, 17 }, { 171, 141 }, { 28, 141 } };
 const Points CIRCLE_SIX = { { 100, 17 }, { 183, 100 }, { 100, 183 }, { 17, 100 } };
 // With labels of 30 pixels the rings (radius 17) would reach past the frame:
-// the pile takes radius 88.5.
-const Points CIRCLE_THREE_LARGE_LABELS = { { 100, 21 }, { 167, 139 }, { 32, 139 } };
+// the pile takes radius 84.5, which keeps them 6 pixels, a fifth of the
+// labels' size, inside it.
+const Points CIRCLE_THREE_LARGE_LABELS = { { 100, 25 }, { 164, 137 }, { 35, 137 } };
 const TubePair NO_LINE(-1, -1);
 
 } // namespace
