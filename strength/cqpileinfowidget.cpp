@@ -7,6 +7,7 @@
 #include "retranslation.h"
 #include "strengthevaluation.h"
 #include "strengthtables.h"
+#include "textstart.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -113,6 +114,7 @@ QLineEdit *CqPileInfoWidget::addLineEdit(int row, const char *objectName, bool r
     edit->setObjectName(QLatin1String(objectName));
     setFieldReadOnly(edit, readOnly);
     edit->setEnabled(false);
+    showTextStart(edit);
     m_pGridLayoutMain->addWidget(edit, row, 1);
     return edit;
 }

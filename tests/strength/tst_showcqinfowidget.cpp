@@ -76,6 +76,7 @@ private slots:
     void typedCorrectionsAreReportedWhenTheyAreNumbers_data();
     void typedCorrectionsAreReportedWhenTheyAreNumbers();
     void componentNameIsReportedAsTyped();
+    void longComponentNameShowsItsStart();
     void regionSelectorListsTheRegions();
 };
 
@@ -353,6 +354,21 @@ void TestShowCqInfoWidget::regionSelectorListsTheRegions()
 
     Panel none(0, 1, 0);
     QCOMPARE(none.field<QComboBox>("cBoxTestRegionIdx")->count(), 0);
+}
+
+// A name too long for its field shows its beginning, by which one member is
+// told from another.
+void TestShowCqInfoWidget::longComponentNameShowsItsStart()
+{
+    Panel panel(0);
+    panel.header->setWorkName(QStringLiteral("城北快速路高架桥主线第十二跨预应力混凝土箱梁"));
+    panel.info.resize(240, 700);
+    panel.info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel.info));
+    panel.info.updateAllParams(false);
+    QLineEdit *field = panel.field<QLineEdit>("lEditComponent");
+    QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestShowCqInfoWidget)
