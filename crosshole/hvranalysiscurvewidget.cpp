@@ -2,13 +2,13 @@
 
 #include "curveplotscale.h"
 #include "curvetools.h"
+#include "downwardlabel.h"
 #include "rowlabels.h"
 #include "sectioncurves.h"
 #include "viewstate.h"
 #include "waveplotscale.h"
 
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -216,17 +216,10 @@ void HvrAnalysisCurveWidget::drawFocusValues(QPainter *painter)
     }
 }
 
-// Written downward, starting 2 pixels below the focus line, the glyphs to the
-// right of the baseline, on a white ground that hides what the text crosses.
+// Written downward, starting 2 pixels below the focus line.
 void HvrAnalysisCurveWidget::drawFocusValue(QPainter *painter, const QString &text, double baselineX, double y)
 {
-    painter->save();
-    painter->translate(baselineX, y + 2);
-    painter->rotate(90);
-    const QRectF ink = QFontMetricsF(painter->font()).tightBoundingRect(text);
-    painter->fillRect(ink.adjusted(-1, -1, 1, 1), Qt::white);
-    painter->drawText(QPointF(0, 0), text);
-    painter->restore();
+    drawDownwardLabel(painter, QPointF(baselineX, y + 2), text);
 }
 
 void HvrAnalysisCurveWidget::drawRowLabel(QPainter *painter, const QString &text, double top)

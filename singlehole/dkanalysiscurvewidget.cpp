@@ -2,6 +2,7 @@
 
 #include "curveplotscale.h"
 #include "curvetools.h"
+#include "downwardlabel.h"
 #include "viewstate.h"
 
 #include <QMouseEvent>
@@ -135,11 +136,10 @@ void DkAnalysisCurveWidget::drawCurve(QPainter *painter)
     painter->setPen(Qt::red);
     painter->drawLine(QPointF(0, yF), QPointF(w, yF));
 
-    painter->rotate(90);
+    // Last but the depth, over the curve it would cross, clear of the red line.
     painter->setPen(Qt::blue);
-    const QPointF origin = painter->worldTransform().inverted().map(QPointF(m_speeds[focus] * w / span + x + 4, yF));
-    painter->drawText(QPoint(int(origin.x()), int(origin.y())), QString::asprintf("%.3fkm/s", m_speeds[focus]));
-    painter->resetTransform();
+    const QPointF start(m_speeds[focus] * w / span + x + 4, yF + 2);
+    drawDownwardLabel(painter, start, QString::asprintf("%.3fkm/s", m_speeds[focus]));
 
     painter->setPen(Qt::red);
     const QString depth = QString::asprintf("%.2fm", waveDataAt(focus)->depth / 1000.0);

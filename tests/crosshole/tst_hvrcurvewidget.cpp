@@ -2,6 +2,7 @@
 #include "hvranalysiscurvewidget.h"
 #include "hvranalysisinfowidget.h"
 #include "hvrcurvewidget.h"
+#include "inkonwhite.h"
 #include "scriptedmenus.h"
 #include "textrecorder.h"
 #include "tmugenerator.h"
@@ -69,26 +70,6 @@ int countInRect(const QImage &image, const QRect &rect, bool (*match)(const QCol
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         count += countInRow(image, y, match, rect.left(), rect.right());
     return count;
-}
-
-// Whether a pixel shows ink of the colour ink on white, at any strength.
-bool isInkOnWhite(const QColor &pixel, const QColor &ink)
-{
-    double strength = -1.0;
-    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue}) {
-        const int room = 255 - (ink.*channel)();
-        const int taken = 255 - (pixel.*channel)();
-        if (room < 40) {
-            if (taken > 40)
-                return false;
-            continue;
-        }
-        const double part = double(taken) / room;
-        if (strength >= 0.0 && qAbs(part - strength) > 0.25)
-            return false;
-        strength = part;
-    }
-    return true;
 }
 
 } // namespace

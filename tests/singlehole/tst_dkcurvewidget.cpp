@@ -2,6 +2,8 @@
 #include "dkanalysisinfowidget.h"
 #include "dkcurvewidget.h"
 #include "dkviewfixture.h"
+#include "inkonwhite.h"
+#include "textrecorder.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@ private slots:
     void infoFocusPastTheEndShowsTheLastPoint();
     void curveClickSelectsTheRow_data();
     void curveClickSelectsTheRow();
+    void focusSpeedReadsOverTheCurveItCrosses();
     void columnFollowsViewAndFocus();
     void focusReachesThePanelsOnlyOnAChange();
     void infoHeightFollowsTheFocusedPane();
@@ -185,6 +188,34 @@ void TestDkCurveWidget::curveClickSelectsTheRow()
     QCOMPARE(spy.count(), emitted < 0 ? 0 : 1);
     if (emitted >= 0)
         QCOMPARE(spy.at(0).at(0).toLongLong(), qlonglong(emitted));
+}
+
+// The speed of the focused point, written down from its line, stands over a
+// curve that zigzags through its letters: nothing but its own blue shows
+// within them.
+void TestDkCurveWidget::focusSpeedReadsOverTheCurveItCrosses()
+{
+    load(40);
+    for (int i = 0; i < m_points.size(); ++i)
+        m_points[i]->sectionResult[0][6] = i == 10 ? 4000.0f : (i % 2 ? 4600.0f : 3600.0f);
+    m_curve->setFocusWaveIndex(10);
+    DkAnalysisCurveWidget *curve = m_curve->curveWidget();
+    curve->setFixedSize(200, 436);
+    m_curve->show();
+    const QImage image = curve->grab().toImage();
+    TextRecorder recorder(curve->size());
+    curve->render(&recorder);
+
+    const auto speed = std::find_if(recorder.texts().cbegin(), recorder.texts().cend(),
+                                    [](const TextRecorder::Text &text) { return text.text == "4.000km/s"; });
+    QVERIFY(speed != recorder.texts().cend());
+    const QRect letters = speed->ink.toAlignedRect();
+    QVERIFY(letters.height() > 4 * 10);
+    for (int y = letters.top(); y <= letters.bottom(); ++y) {
+        for (int x = letters.left(); x <= letters.right(); ++x)
+            QVERIFY2(isInkOnWhite(image.pixelColor(x, y), Qt::blue),
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
 }
 
 void TestDkCurveWidget::columnFollowsViewAndFocus()
