@@ -7,10 +7,10 @@
 
 // What a page-image export does, in order: the pages it paints and saves,
 // the progress values it reports between them, the step that puts the saved
-// pages in place and, for a Word report, the section picture at the end. The pages are those of the report's page list;
-// the plan knows nothing of painters or files, so the order, the page counts
-// and the progress of every road can be worked out and checked without
-// rendering a page.
+// pages in place and, for a Word report, the section picture at the end.
+// The pages are those of the report's page list; the plan knows nothing of
+// painters or files, so the order, the page counts and the progress of every
+// road can be worked out and checked without rendering a page.
 class PageImagePlan
 {
 public:
