@@ -86,6 +86,19 @@ SamplingDamage pointSpacingDamage(const FileHeader &header, const QList<QSharedP
     return SamplingDamage();
 }
 
+// The samples of the points' waves: a stored record's or an analysis
+// record's, over which the point's picks and results are computed.
+template <typename Record>
+SamplingDamage sampleCountDamage(const QList<QSharedPointer<Record>> &records)
+{
+    for (int slot = 0; slot < records.size(); ++slot) {
+        const QSharedPointer<Record> &record = records.at(slot);
+        if (record && (record->sampleCount < 1 || record->sampleCount > MAX_WAVE_SAMPLES))
+            return {SamplingDamage::PointSampleCount, QString::number(slot + 1), double(record->sampleCount)};
+    }
+    return SamplingDamage();
+}
+
 } // namespace
 
 QString SamplingDamage::text() const
@@ -94,6 +107,10 @@ QString SamplingDamage::text() const
     switch (value) {
     case None:
         break;
+    case PointSampleCount:
+        return tr("第 %1 个测点的采样点数 %2 不合理（应在 1 到 %3 之间）")
+            .arg(where, QString::number(stored, 'f', 0))
+            .arg(MAX_WAVE_SAMPLES);
     case SampleInterval:
         return tr("采样间隔 %1 μs 不合理（应大于 0 μs，且不超过 %2 μs）").arg(microseconds(stored, 1), longest);
     case PointSampleInterval:
@@ -117,6 +134,10 @@ QString SamplingDamage::text() const
 SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHole, int sampleCount,
                                         const QList<WaveGroupPtr> &groups, const QList<WaveAnalyzeInfoPtr> &infos)
 {
+    const SamplingDamage countInGroups = sampleCountDamage(groups);
+    const SamplingDamage count = countInGroups.found() ? countInGroups : sampleCountDamage(infos);
+    if (count.found())
+        return count;
     const double interval = header.sampleInterval() * MicrosecondsPerTenth;
     if (!isPlausibleInterval(interval))
         return {SamplingDamage::SampleInterval, QString(), interval};

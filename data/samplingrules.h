@@ -18,6 +18,7 @@
 // correction. A value that no instrument writes makes every time, speed and
 // statistic of the file meaningless, so a file holding one is damaged as a
 // whole:
+// - a point's wave of no sample, or of more than a record holds;
 // - a sampling interval that is not positive, or so long that the times of a
 //   wave of 2048 samples, counted in 0.1 us as the header counts them, pass
 //   what 32 bits hold;
@@ -43,13 +44,23 @@ constexpr qint32 LongestSampleIntervalTenths = std::numeric_limits<qint32>::max(
 // The first sampling value of a file that no instrument writes.
 struct SamplingDamage
 {
-    enum Value { None, SampleInterval, PointSampleInterval, CalibZero, TimeAmend, TubeDistance, PointTubeDistance };
+    enum Value {
+        None,
+        PointSampleCount,
+        SampleInterval,
+        PointSampleInterval,
+        CalibZero,
+        TimeAmend,
+        TubeDistance,
+        PointTubeDistance
+    };
 
     Value value = None;
     // The section's name (CH1, CH2 for single-hole channels), or the point
-    // (counted from 1 in file order) of a point's interval or spacing.
+    // (counted from 1 in file order) of a point's sample count, interval or
+    // spacing.
     QString where;
-    double stored = 0.0; // us; mm for a spacing
+    double stored = 0.0; // us; mm for a spacing; samples for a sample count
     double limit = 0.0;  // us: the latest zero calibration, the largest time correction
     QString section{};   // the section of a point's spacing
 

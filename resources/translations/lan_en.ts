@@ -3814,6 +3814,10 @@ Value</translation>
         <translation>The sampling interval of %1 μs is implausible (it must be above 0 μs and at most %2 μs)</translation>
     </message>
     <message>
+        <source>第 %1 个测点的采样点数 %2 不合理（应在 1 到 %3 之间）</source>
+        <translation>The sample count of point %1, %2, is implausible (it must be from 1 to %3)</translation>
+    </message>
+    <message>
         <source>第 %1 个测点的采样间隔 %2 μs 不合理（应大于 0 μs，且不超过 %3 μs）</source>
         <translation>The sampling interval of point %1, %2 μs, is implausible (it must be above 0 μs and at most %3 μs)</translation>
     </message>

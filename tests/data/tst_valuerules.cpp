@@ -267,6 +267,12 @@ void TestValueRules::samplingValue_data()
                                                         << pointSpacing << "3";
     QTest::newRow("channel distances of single-hole files") << true << "group spacing" << 0 << -700.0 << 1024
                                                             << none << "";
+    const int count = SamplingDamage::PointSampleCount;
+    QTest::newRow("wave of a whole record") << false << "group samples" << 1 << 2048.0 << 2048 << none << "";
+    QTest::newRow("stored wave of no sample") << true << "group samples" << 1 << 0.0 << 1024 << count << "2";
+    QTest::newRow("stored sample count -1") << false << "group samples" << 2 << -1.0 << 1024 << count << "3";
+    QTest::newRow("analysed wave beyond a record") << false << "point samples" << 0 << 2049.0 << 1024 << count
+                                                   << "1";
 }
 
 // A header of the instrument's values with one value changed, and analysed
@@ -290,6 +296,7 @@ void TestValueRules::samplingValue()
     for (int slot = 0; slot < 3; ++slot) {
         groups << WaveGroupPtr::create();
         infos << WaveAnalyzeInfoPtr::create();
+        groups.last()->sampleCount = infos.last()->sampleCount = samples;
         infos.last()->sampleInterval = 0.4f;
         for (int s = 0; s < MAX_SECTIONS; ++s)
             groups.last()->holeDistance[s] = infos.last()->holeDistance[s] = 700;
@@ -306,6 +313,10 @@ void TestValueRules::samplingValue()
         infos.at(index)->holeDistance[1] = qint32(value);
     else if (field == QLatin1String("group spacing"))
         groups.at(index)->holeDistance[0] = qint32(value);
+    else if (field == QLatin1String("group samples"))
+        groups.at(index)->sampleCount = qint32(value);
+    else if (field == QLatin1String("point samples"))
+        infos.at(index)->sampleCount = qint32(value);
     else
         infos.at(index)->sampleInterval = float(value);
 
