@@ -13,6 +13,13 @@ CalendarDialog::CalendarDialog(QWidget *parent)
 {
     setupUi();
     m_pCalendarWidget->setGridVisible(true);
+    // Dates are picked, never typed: the calendar's own date editor reads
+    // typed digits as a day, month and year of its own.
+    m_pCalendarWidget->setDateEditEnabled(false);
+    // Month and weekday names stay Chinese whatever the interface language.
+    // Set before the first date: a new locale moves the start of the week,
+    // and the grid's marked day with it.
+    m_pCalendarWidget->setLocale(QLocale(QLocale::Chinese, QLocale::AnyCountry));
     // The style-sheet border is the dialog's only frame.
     setWindowFlags(Qt::FramelessWindowHint);
 }
@@ -25,12 +32,6 @@ QDate CalendarDialog::selectedDate() const
 void CalendarDialog::setSelectedDate(const QDate &date)
 {
     m_pCalendarWidget->setSelectedDate(date);
-}
-
-void CalendarDialog::showEvent(QShowEvent *)
-{
-    // Month and weekday names stay Chinese whatever the interface language.
-    m_pCalendarWidget->setLocale(QLocale(QLocale::Chinese, QLocale::AnyCountry));
 }
 
 void CalendarDialog::changeEvent(QEvent *event)

@@ -21,7 +21,6 @@ public:
     void setSelectedDate(const QDate &date);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

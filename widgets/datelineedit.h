@@ -6,8 +6,9 @@
 
 #include <QLineEdit>
 
-// A date field the user never types into: taking the focus opens a calendar,
-// an accepted date is written as "yyyy-M-d" and the focus moves on.
+// A date field the user never types into: taking the focus opens a calendar
+// beside it, an accepted date is written as "yyyy-M-d" and handed on with
+// editingFinished, and the focus moves on.
 class DateLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void placeCalendar();
     QDate shownDate() const;
 
     CalendarDialog m_calendarDialog;

@@ -119,10 +119,14 @@ void TestSmallWidgets::dateFieldKeepsDateUnlessAccepted()
     form.dateField->setText(QStringLiteral("2021-4-9"));
 
     QDate openedAt;
+    QRect openedOver;
     ScriptedDialogs dialogs;
-    dialogs.answers << [&openedAt, pickedDate, accept](QDialog *calendarDialog) {
+    dialogs.answers << [&openedAt, &openedOver, field = form.dateField, pickedDate, accept](QDialog *calendarDialog) {
         auto *calendar = calendarDialog->findChild<QCalendarWidget *>(QStringLiteral("calendarWidget"));
         openedAt = calendar->selectedDate();
+        openedOver = calendarDialog->frameGeometry();
+        // The modal calendar takes the focus from the field as it shows.
+        field->clearFocus();
         if (pickedDate.isValid())
             calendar->setSelectedDate(pickedDate);
         if (accept)
@@ -131,11 +135,20 @@ void TestSmallWidgets::dateFieldKeepsDateUnlessAccepted()
             QTest::keyClick(calendarDialog, Qt::Key_Escape);
     };
     form.dateField->setDialogRunner(&dialogs);
+    QStringList handedOn;
+    connect(form.dateField, &QLineEdit::editingFinished, [&form, &handedOn] { handedOn << form.dateField->text(); });
     form.tabIntoDateField();
 
     QCOMPARE(dialogs.shown, QStringList{QStringLiteral("CalendarDialog")});
     QCOMPARE(openedAt, QDate(2021, 4, 9));
     QCOMPARE(form.dateField->text(), expectedText);
+    // The date handed on last, to whoever stores the field's text, is the one
+    // the field shows.
+    QVERIFY(handedOn.isEmpty() ? !accept : handedOn.last() == expectedText);
+    // The calendar opens on the screen, beside the field, not over it.
+    const QRect field(form.dateField->mapToGlobal(QPoint(0, 0)), form.dateField->size());
+    QVERIFY(form.dateField->screen()->availableGeometry().contains(openedOver));
+    QVERIFY2(!openedOver.intersects(field), qPrintable(QStringLiteral("%1,%2").arg(openedOver.x()).arg(openedOver.y())));
     // The field never keeps the focus: it goes on to the parent.
     QCOMPARE(form.window.focusWidget(), &form.window);
 }
