@@ -906,6 +906,7 @@ void TestFileRoad::replacedFileIsOverwrittenWhole_data()
 {
     QTest::addColumn<int>("how"); // ReplacedFile::How
     QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver);
+    QTest::newRow("another pile copied over it with its times") << int(ReplacedFile::How::CopiedOverAsIs);
     QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs);
 }
 
