@@ -204,8 +204,7 @@ bool FileRoad::read(Examined *examined)
         showFileProblem(readFailureText(examined->fileName, reader.errorString()));
         return false;
     }
-    if (examined->file.kind != FileKind::Strength
-        && (refuseImplausibleDepth(examined->stored) || refuseImplausibleSampling(*examined)))
+    if (refuseImplausibleValue(*examined))
         return false;
     examined->read = true;
     return true;
@@ -296,24 +295,12 @@ FileRoad::Opened FileRoad::load(const Examined &examined, const OpenRequest &req
     return opened;
 }
 
-// Strength regions are not placed by depth.
-bool FileRoad::refuseImplausibleDepth(const StoredRecords &stored)
+bool FileRoad::refuseImplausibleValue(const Examined &examined)
 {
-    const DepthDamage damage = stored.firstImplausibleDepth();
+    const ValueDamage damage = examined.stored.firstImplausibleValue(examined.header, examined.file.kind, examined.raw);
     if (!damage.found())
         return false;
-    qDebug("测点深度不合理，不打开文件 slot, depth ... %d, %d", damage.slot, damage.depth);
-    showFileProblem(tr("%1，文件未打开！").arg(damage.text()));
-    return true;
-}
-
-bool FileRoad::refuseImplausibleSampling(const Examined &examined)
-{
-    const SamplingDamage damage = examined.stored.firstImplausibleSampling(
-        examined.header, examined.file.kind == FileKind::SingleHole);
-    if (!damage.found())
-        return false;
-    qDebug("采样参数不合理，不打开文件 ... %s", qPrintable(damage.text()));
+    qDebug("文件中的数值不合理，不打开文件 ... %s", qPrintable(damage.text()));
     showFileProblem(tr("%1，文件未打开！").arg(damage.text()));
     return true;
 }

@@ -103,8 +103,8 @@ public:
     // examine() runs every check that can refuse the file and changes
     // nothing (the file exists, its container is sound, no save of it is
     // unfinished in a way that forbids opening it, it is no crack-depth
-    // file, its records can be read and their depths and sampling values
-    // are plausible);
+    // file, its records can be read and every value of header and records
+    // lies in its rule, valuerules.h);
     // settle() then settles what an unfinished save left beside it and
     // reads it again where it may have changed since (another program wrote
     // it, or the question saved it); load() hands what was read to the
@@ -153,10 +153,9 @@ private:
     bool refuseUnfinishedSave(const QString &fileName, RollbackJournal::Recovery *outcome);
     // Reads the header and records (the file is not yet loaded anywhere).
     bool read(Examined *examined);
-    // A box names the first point whose depth no hole has; true then.
-    bool refuseImplausibleDepth(const StoredRecords &stored);
-    // A box names the first sampling value no instrument writes; true then.
-    bool refuseImplausibleSampling(const Examined &examined);
+    // A box names the first value of the file outside its rule (a depth no
+    // hole has, a sampling value or code no instrument writes); true then.
+    bool refuseImplausibleValue(const Examined &examined);
     // True when the file on disk is still as it was read or last saved, or
     // the user chose to overwrite what another program wrote to it.
     bool mayOverwrite(const SaveRequest &request);

@@ -62,22 +62,16 @@ WaveAnalyzeInfoPtr convertRegion(const WaveGroupPtr &group, const FileHeader &he
 
 } // namespace
 
-DepthDamage StoredRecords::firstImplausibleDepth() const
-{
-    const DepthDamage inGroups = ::firstImplausibleDepth(groups);
-    const DepthDamage inInfos = ::firstImplausibleDepth(infos);
-    if (!inInfos.found() || (inGroups.found() && inGroups.slot <= inInfos.slot))
-        return inGroups;
-    return inInfos;
-}
-
 // The waves as the views will show them once the file is open
 // (setWaveSampleCount of viewstate.h): over the samples of the longest, at
 // least 512.
-SamplingDamage StoredRecords::firstImplausibleSampling(const FileHeader &header, bool singleHole) const
+ValueDamage StoredRecords::firstImplausibleValue(const FileHeader &header, FileKind kind, bool raw) const
 {
     const int shownSamples = std::clamp(largestSampleCountOf(groups), MIN_WAVE_SAMPLES, MAX_WAVE_SAMPLES);
-    return ::firstImplausibleSampling(header, singleHole, shownSamples, groups, infos);
+    const unsigned ruledKind = kind == FileKind::Strength     ? StrengthValues
+                               : kind == FileKind::SingleHole ? SingleHoleValues
+                                                              : CrossHoleValues;
+    return ::firstImplausibleValue({header, ruledKind, raw, shownSamples, groups, infos});
 }
 
 int largestSampleCountOf(const QList<WaveGroupPtr> &groups)

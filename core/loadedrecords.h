@@ -1,9 +1,9 @@
 #ifndef LOADEDRECORDS_H
 #define LOADEDRECORDS_H
 
-#include "depthrules.h"
 #include "fileheader.h"
-#include "samplingrules.h"
+#include "filekind.h"
+#include "valuerules.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
@@ -30,12 +30,9 @@ struct StoredRecords
     // Every record the file holds was read (FileOperation::readAllRecords).
     bool whole = true;
 
-    // The first point whose depth no hole has (depthrules.h), in its wave
-    // record or in its analysis record.
-    DepthDamage firstImplausibleDepth() const;
-    // The first sampling value no instrument writes (samplingrules.h) of a
-    // cross-hole or single-hole file with this header.
-    SamplingDamage firstImplausibleSampling(const FileHeader &header, bool singleHole) const;
+    // The first value of a file of this kind with this header that no
+    // instrument, dialog or save writes (valuerules.h).
+    ValueDamage firstImplausibleValue(const FileHeader &header, FileKind kind, bool raw) const;
 };
 
 // Largest sample count of the groups, 0 without any.

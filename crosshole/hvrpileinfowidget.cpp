@@ -9,6 +9,7 @@
 #include "retranslation.h"
 #include "sectionrules.h"
 #include "textstart.h"
+#include "valuerules.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -98,7 +99,7 @@ QStringList itemList(const char *const (&texts)[N])
 }
 
 const NumberFormat MetresFormat = NumberFormat::fixed(2).atLeast(0);
-const NumberFormat DistanceFormat = NumberFormat::whole().positive();
+const NumberFormat DistanceFormat = valueFormat(ValueField::TubeSpacing, NumberFormat::whole().positive());
 // The pile size is shown unsigned.
 const NumberFormat PileSizeFormat = NumberFormat::whole().positive();
 

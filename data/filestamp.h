@@ -22,15 +22,14 @@ public:
     static FileStamp of(const QString &fileName);
     // The same for a file that is open; not found for an invalid descriptor.
     static FileStamp ofOpenFile(int descriptor);
+    // What stat() told of a file; not found for a null one.
+    static FileStamp from(const struct stat *file);
 
     bool isFound() const { return m_found; }
     bool operator==(const FileStamp &other) const;
     bool operator!=(const FileStamp &other) const { return !(*this == other); }
 
 private:
-    // Not found for a null file.
-    static FileStamp from(const struct stat *file);
-
     bool m_found = false;
     qint64 m_size = 0;
     qint64 m_modifiedSeconds = 0;

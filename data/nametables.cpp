@@ -43,6 +43,11 @@ T tableValue(const T (&table)[N], int index, T fallback)
 
 } // namespace
 
+QString channelPairName(qint32 code)
+{
+    return sectionName(0, code == 0 ? 0 : 1);
+}
+
 QString sectionName(int style, int section)
 {
     if (!inTable(sectionNames, style) || !inTable(sectionNames[style], section))

@@ -10,6 +10,9 @@
 // Name of section 0..5 in tube-naming style 0 ("1-2"), 1 ("A-B") or 2 ("a-b");
 // empty for any other style or section.
 QString sectionName(int style, int section);
+// The pair of a single-hole channel as its channelSection code names it:
+// "1-2" for 0, "1-3" for any other code.
+QString channelPairName(qint32 code);
 // Point spacing in mm.
 int sampleStepFromCode(int code);
 int gainFromCode(int code);

@@ -481,7 +481,7 @@ void HvrWordOperation::dkDrawWaveListData(QPainter *painter, int channel, double
     painter->setFont(m_bodyFont);
     const double titleHeight = plotTitleHeight(ChannelPlot);
     const QString title = tr("CH") + QString::number(channel + 1) + tr("(")
-        + sectionName(0, m_header->channelSection(channel)) + tr(")");
+        + channelPairName(m_header->channelSection(channel)) + tr(")");
     painter->drawText(QRectF(x, y - 10 * m_pxPerMm, w, titleHeight + 10 * m_pxPerMm), Qt::AlignCenter, title);
     const QRectF plot = plotBelowTitle(x, y, w, h, ChannelPlot);
     qDebug("dkDrawWaveListData: 波形区 x, y, w, h ... %f, %f, %f, %f", plot.x(), plot.y(), plot.width(),
@@ -651,7 +651,7 @@ void HvrWordOperation::drawDkGrayImage(QPainter *painter, int channel, double x,
     const QRectF plot(x, y, w, h);
     painter->setFont(m_bodyFont);
     const QString caption = QStringLiteral("CH%1").arg(channel + 1)
-        + (m_header->channelSection(channel) != 0 ? tr("(1-3)") : tr("(1-2)"));
+        + tr("(") + channelPairName(m_header->channelSection(channel)) + tr(")");
     painter->drawText(QRectF(x, y - 10 * m_pxPerMm + 1 * m_pxPerMm, w, 10 * m_pxPerMm),
                       Qt::AlignHCenter | Qt::AlignTop, caption);
     drawTimeRuler(painter, channel, plot, TimeLabels::Fitted);
@@ -758,8 +758,8 @@ void HvrWordOperation::drawDkDataTable(QPainter *painter, double x, double y, do
     const int rowHeight = setUpTablePainter(painter);
     const double columnWidth = w / 7;
 
-    const QString channels = tr("CH1: ") + sectionName(0, m_header->channelSection(0)) + tr(" / CH2: ")
-        + sectionName(0, m_header->channelSection(1));
+    const QString channels = tr("CH1: ") + channelPairName(m_header->channelSection(0)) + tr(" / CH2: ")
+        + channelPairName(m_header->channelSection(1));
     drawTableRow(painter, QStringList(channels), x, y, w, rowHeight);
     const QStringList titles = {tr("深度\n(m)"), tr("L1\n(mm)"), tr("T1\n(μs)"), tr("L2\n(mm)"),
                                 tr("T2\n(μs)"), tr("Td\n(μs)"), tr("Vp\n(km/s)")};

@@ -4,7 +4,7 @@
 #include "headertextvalidator.h"
 #include "nametables.h"
 #include "numbervalidator.h"
-#include "samplingrules.h"
+#include "valuerules.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -16,9 +16,9 @@
 namespace {
 
 const NumberFormat DepthFormat = NumberFormat::significant().atLeast(0);
-const NumberFormat DistanceFormat = NumberFormat::whole().positive();
+const NumberFormat DistanceFormat = valueFormat(ValueField::TubeSpacing, NumberFormat::whole().positive());
 // Zero calibrations are stored in whole µs; a header's own bounds come with it.
-const NumberFormat ZeroFormat = NumberFormat::whole().atLeast(0);
+const NumberFormat ZeroFormat = NumberFormat::whole();
 
 // Point spacing in mm of the codes 0..7; -1 for any other code.
 int knownSampleStep(qint32 code)

@@ -5,6 +5,7 @@
 #include "sampletimes.h"
 #include "strengthevaluation.h"
 #include "tablewidgetitem.h"
+#include "valuerules.h"
 #include "valuetext.h"
 
 #include <QEvent>
@@ -97,12 +98,19 @@ void CqRegionDataTableWidget::fillRow(int row, const WaveAnalyzeInfo &region)
 }
 
 // A time is stored as the sample it falls on, so the wave of the point
-// decides the times it takes; a point not measured has none.
+// decides the times it takes; a point not measured has none. A measuring
+// distance is one a file may hold.
 CellEntryRule CqRegionDataTableWidget::entryRule(int row, int column) const
 {
     const WaveAnalyzeInfoPtr region = waveDataAt(row);
-    if (!region || column > LastPointColumn || column % ColumnsPerPoint == 0)
+    if (!region || column > LastPointColumn)
         return {};
+    if (column % ColumnsPerPoint == 0) {
+        const NumberFormat distances = valueFormat(ValueField::MeasureDistance, TableWidgetItem::format());
+        return CellEntryRule::within(distances.minimum(), distances.maximum(),
+                                     tr("可输入 %1 至 %2 mm 的测距")
+                                         .arg(distances.text(distances.minimum()), distances.text(distances.maximum())));
+    }
     const int point = column / ColumnsPerPoint;
     if (region->pointPresent(point) != 1)
         return CellEntryRule::none(tr("该测点未测，不能输入声时"));

@@ -8,7 +8,7 @@
 #include "numbervalidator.h"
 #include "readonlyfield.h"
 #include "retranslatedtexts.h"
-#include "samplingrules.h"
+#include "valuerules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -182,7 +182,7 @@ void HvrSampleInfoDlg::setupSectionGroup(QGridLayout *grid)
             grid->addWidget(edit, section + 1, column);
             m_pSectionEdits[section][column] = edit;
         }
-        NumberValidator::attach(m_pSectionEdits[section][CalibZeroColumn], NumberFormat::whole().atLeast(0));
+        NumberValidator::attach(m_pSectionEdits[section][CalibZeroColumn], NumberFormat::whole());
     }
 }
 

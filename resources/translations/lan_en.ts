@@ -139,6 +139,10 @@ Strength (MPa)</translation>
         <translation>Corrected
 Strength (MPa)</translation>
     </message>
+    <message>
+        <source>可输入 %1 至 %2 mm 的测距</source>
+        <translation>Takes a measuring distance from %1 to %2 mm</translation>
+    </message>
 </context>
 <context>
     <name>CqSampleInfoDlg</name>
@@ -3804,38 +3808,150 @@ Value</translation>
     </message>
 </context>
 <context>
-    <name>SamplingRules</name>
+    <name>ValueRules</name>
     <message>
         <source>剖面 %1</source>
-        <translation>Profile %1</translation>
+        <translation>profile %1</translation>
     </message>
     <message>
-        <source>采样间隔 %1 μs 不合理（应大于 0 μs，且不超过 %2 μs）</source>
-        <translation>The sampling interval of %1 μs is implausible (it must be above 0 μs and at most %2 μs)</translation>
+        <source>第 %1 个测点</source>
+        <translation>point %1</translation>
     </message>
     <message>
-        <source>第 %1 个测点的采样点数 %2 不合理（应在 1 到 %3 之间）</source>
-        <translation>The sample count of point %1, %2, is implausible (it must be from 1 to %3)</translation>
+        <source>第 %1 个测区</source>
+        <translation>test region %1</translation>
     </message>
     <message>
-        <source>第 %1 个测点的采样间隔 %2 μs 不合理（应大于 0 μs，且不超过 %3 μs）</source>
-        <translation>The sampling interval of point %1, %2 μs, is implausible (it must be above 0 μs and at most %3 μs)</translation>
+        <source>%1%2 的%3</source>
+        <translation>the %3 of %1 in %2</translation>
     </message>
     <message>
-        <source>%1 的校零 %2 μs 不在波形之内（应在 0 μs 到波形最后一个采样的 %3 μs 之间）</source>
-        <translation>The zero calibration of %1, %2 μs, lies outside the wave (it must lie between 0 μs and the wave&apos;s last sample at %3 μs)</translation>
+        <source>%1的%2</source>
+        <translation>the %2 of %1</translation>
     </message>
     <message>
-        <source>%1 的声时修正 %2 μs 不合理（应在 -%3 μs 到 %3 μs 之间）</source>
-        <translation>The sound time correction of %1, %2 μs, is implausible (it must lie between -%3 μs and %3 μs)</translation>
+        <source>%1 的%2</source>
+        <translation>the %2 of %1</translation>
     </message>
     <message>
-        <source>%1 的管距 %2 mm 不合理（不应小于 0 mm）</source>
-        <translation>The tube spacing of %1, %2 mm, is implausible (it must not be below 0 mm)</translation>
+        <source>%1 %2 %3（%4）</source>
+        <translation>%1, %2, %3 (%4)</translation>
     </message>
     <message>
-        <source>第 %1 个测点%2 的管距 %3 mm 不合理（不应小于 0 mm）</source>
-        <translation>The tube spacing of point %1 in %2, %3 mm, is implausible (it must not be below 0 mm)</translation>
+        <source>不合理</source>
+        <translation>is implausible</translation>
+    </message>
+    <message>
+        <source>不在波形之内</source>
+        <translation>lies outside the wave</translation>
+    </message>
+    <message>
+        <source>应在 %1 到 %2 之间</source>
+        <translation>it must lie between %1 and %2</translation>
+    </message>
+    <message>
+        <source>应在 %1 到波形最后一个采样的 %2 之间</source>
+        <translation>it must lie between %1 and the wave&apos;s last sample at %2</translation>
+    </message>
+    <message>
+        <source>应大于 0 μs，且不超过 %2</source>
+        <translation>it must be above 0 μs and at most %2</translation>
+    </message>
+    <message>
+        <source>不应小于 %1</source>
+        <translation>it must not be below %1</translation>
+    </message>
+    <message>
+        <source>深度</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>采样点数</source>
+        <translation>sample count</translation>
+    </message>
+    <message>
+        <source>剖面数</source>
+        <translation>profile count</translation>
+    </message>
+    <message>
+        <source>通道数</source>
+        <translation>channel count</translation>
+    </message>
+    <message>
+        <source>采样间隔</source>
+        <translation>sampling interval</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>zero calibration</translation>
+    </message>
+    <message>
+        <source>声时修正</source>
+        <translation>sound time correction</translation>
+    </message>
+    <message>
+        <source>管距</source>
+        <translation>tube spacing</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>spacing</translation>
+    </message>
+    <message>
+        <source>测距</source>
+        <translation>measuring distance</translation>
+    </message>
+    <message>
+        <source>采样点数代码</source>
+        <translation>sample count code</translation>
+    </message>
+    <message>
+        <source>移距代码</source>
+        <translation>point spacing code</translation>
+    </message>
+    <message>
+        <source>管符类型</source>
+        <translation>tube naming style</translation>
+    </message>
+    <message>
+        <source>截面形状</source>
+        <translation>section shape</translation>
+    </message>
+    <message>
+        <source>强度等级</source>
+        <translation>strength grade</translation>
+    </message>
+    <message>
+        <source>完整性类别</source>
+        <translation>integrity class</translation>
+    </message>
+    <message>
+        <source>检测规范</source>
+        <translation>check standard</translation>
+    </message>
+    <message>
+        <source>测强规程</source>
+        <translation>strength standard</translation>
+    </message>
+    <message>
+        <source>骨料类型</source>
+        <translation>aggregate type</translation>
+    </message>
+    <message>
+        <source>测量方式</source>
+        <translation>test method</translation>
+    </message>
+    <message>
+        <source>测试面</source>
+        <translation>test face</translation>
+    </message>
+    <message>
+        <source>测试角度</source>
+        <translation>test angle</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "strengthevaluation.h"
 #include "tmugenerator.h"
 #include "tmulayout.h"
+#include "valuerules.h"
 #include "scriptedprompts.h"
 #include "viewstate.h"
 
@@ -32,6 +33,8 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <tuple>
 #include <memory>
 
 #include <sys/file.h>
@@ -39,6 +42,8 @@
 #include <unistd.h>
 
 namespace {
+
+using RecordsChange = std::function<void(FileHeader *, QList<WaveGroupPtr> *, QList<WaveAnalyzeInfoPtr> *)>;
 
 constexpr char crossHoleTitle[] = "HX-RD30 声波测试仪数据分析软件";
 constexpr char strengthTitle[] = "HX-RD30 声波测强仪数据分析软件";
@@ -52,6 +57,9 @@ QString busyState(const QStatusBar *statusBar)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(GeneratorOptions::Kind)
+Q_DECLARE_METATYPE(RecordsChange)
 
 // The opening roads below the file dialog: each file is handed to a new
 // window as its start-up file, or chosen in a page's file list.
@@ -75,6 +83,11 @@ private slots:
     void analysedStrengthCoefficientsFollowTheStandard();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void valueNoTesterWritesIsRefused_data();
+    void valueNoTesterWritesIsRefused();
+    void valuesAtTheirEdgesOpen_data();
+    void valuesAtTheirEdgesOpen();
+    void negativeZeroCalibrationLengthensTheTimes();
     void pipeAtStartUpIsRefused();
     void journalBesideTheStartFile_data();
     void journalBesideTheStartFile();
@@ -90,6 +103,7 @@ private:
     QString generate(const QString &name, GeneratorOptions options) const;
     QString rewrite(const QString &name, const GeneratorOptions &options,
                     const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const;
+    QString rewrite(const QString &name, const GeneratorOptions &options, const RecordsChange &change) const;
     void openWindow(const QString &fileName);
     QAction *action(const char *name) const;
     // Answers the next save question with 否 or 取消.
@@ -128,11 +142,17 @@ QString TestFileOpen::generate(const QString &name, GeneratorOptions options) co
 QString TestFileOpen::rewrite(const QString &name, const GeneratorOptions &options,
                               const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const
 {
+    return rewrite(name, options, RecordsChange([&change](FileHeader *header, QList<WaveGroupPtr> *groups,
+                                                          QList<WaveAnalyzeInfoPtr> *) { change(header, groups); }));
+}
+
+QString TestFileOpen::rewrite(const QString &name, const GeneratorOptions &options, const RecordsChange &change) const
+{
     FileHeader header;
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> infos;
     TmuGenerator(options).build(&header, &groups, &infos);
-    change(&header, &groups);
+    change(&header, &groups, &infos);
     const QString path = m_scratch.filePath(name);
     if (!FileOperation::writeWholeFile(path, header, groups, infos))
         return QString();
@@ -467,6 +487,253 @@ void TestFileOpen::refusedFilesChangeNothing()
     QCOMPARE(m_hvrPage->waveCount(), 5);
     QCOMPARE(m_printer->dataFileName(), open);
     QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+}
+
+namespace {
+
+// The generator lists the points the other way round from the file. The
+// waves of the generated files hold 512 samples; at 1 us each they last
+// 511 us, and their times are countable in 0.1 us up to a delay of
+// 2147483647 - 2047 x 10 tenths.
+constexpr qint32 MicrosecondInTenths = 10;
+const QString MicrosecondDelays = QStringLiteral("（应在 -511 μs 到 214746317.7 μs 之间）");
+
+RecordsChange inHeader(const std::function<void(FileHeader *)> &change)
+{
+    return [change](FileHeader *header, QList<WaveGroupPtr> *, QList<WaveAnalyzeInfoPtr> *) {
+        header->setPipeNameStyle(0);
+        header->setSampleInterval(MicrosecondInTenths);
+        change(header);
+    };
+}
+
+RecordsChange inGroup(int slot, const std::function<void(WaveGroup *)> &change)
+{
+    return [slot, change](FileHeader *header, QList<WaveGroupPtr> *groups, QList<WaveAnalyzeInfoPtr> *) {
+        header->setSampleInterval(MicrosecondInTenths);
+        change(groups->at(slot).data());
+    };
+}
+
+RecordsChange inInfo(int slot, const std::function<void(WaveAnalyzeInfo *)> &change)
+{
+    return [slot, change](FileHeader *header, QList<WaveGroupPtr> *, QList<WaveAnalyzeInfoPtr> *infos) {
+        header->setSampleInterval(MicrosecondInTenths);
+        change(infos->at(slot).data());
+    };
+}
+
+GeneratorOptions optionsOf(GeneratorOptions::Kind kind, bool analysed)
+{
+    GeneratorOptions options;
+    options.kind = kind;
+    options.analysed = analysed;
+    options.points = 3;
+    options.samples = 512;
+    options.sections = 3;
+    return options;
+}
+
+} // namespace
+
+void TestFileOpen::valueNoTesterWritesIsRefused_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<RecordsChange>("change");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("startUp"); // else File > Open
+
+    constexpr qint32 IntMin = std::numeric_limits<qint32>::min();
+    constexpr qint32 IntMax = std::numeric_limits<qint32>::max();
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    const auto crossHole = GeneratorOptions::CrossHole;
+    const auto singleHole = GeneratorOptions::SingleHole;
+    const auto strength = GeneratorOptions::Strength;
+    const QString spacings = QStringLiteral("不合理（应在 0 mm 到 100000 mm 之间）");
+    const QString intervals = QStringLiteral("不合理（应在 0.1 μs 到 104857.5 μs 之间）");
+    const auto singleHoleSpacing = [](qint32 mm) {
+        return inGroup(2, [mm](WaveGroup *g) { g->holeDistance[0] = mm; });
+    };
+    const auto singleHoleDelay = [](float tenths) {
+        return inGroup(2, [tenths](WaveGroup *g) { g->pointDelay[0] = tenths; });
+    };
+    const QVector<std::tuple<const char *, GeneratorOptions::Kind, bool, RecordsChange, QString>> files = {
+        {"strength region of no sample", strength, false, inGroup(1, [](WaveGroup *g) { g->sampleCount = 0; }),
+         "第 2 个测区的采样点数 0 不合理（应在 1 到 2048 之间）"},
+        {"longest strength interval", strength, false, inHeader([](FileHeader *h) { h->setSampleInterval(IntMax); }),
+         "采样间隔 214748364.7 μs 不合理（应大于 0 μs，且不超过 104857.5 μs）"},
+        {"lowest strength calibration", strength, false, inHeader([](FileHeader *h) {
+             h->setDelay(0, 0);
+             h->setCalibZero(0, IntMin);
+         }),
+         "CH1 的校零 -2147483648 μs 不在波形之内（应在 -511 μs 到波形最后一个采样的 511 μs 之间）"},
+        {"huge measuring distance", strength, false,
+         inHeader([](FileHeader *h) { h->setMeasureDistance(1e30f); }), "测距 1e+30 mm " + spacings},
+        {"strength point delay no number", strength, false, inGroup(2, [NaN](WaveGroup *g) {
+             g->setPointPresent(0, 1);
+             g->pointDelay[0] = NaN;
+         }),
+         "第 1 个测区CH1 的延时 NaN μs 不合理" + MicrosecondDelays},
+        {"single-hole spacing -1", singleHole, false, singleHoleSpacing(-1), "第 1 个测点CH1 的间距 -1 mm " + spacings},
+        {"lowest single-hole spacing", singleHole, false, singleHoleSpacing(IntMin),
+         "第 1 个测点CH1 的间距 -2147483648 mm " + spacings},
+        {"largest single-hole spacing", singleHole, false, singleHoleSpacing(IntMax),
+         "第 1 个测点CH1 的间距 2147483647 mm " + spacings},
+        {"single-hole delay no number", singleHole, false, singleHoleDelay(NaN),
+         "第 1 个测点CH1 的延时 NaN μs 不合理" + MicrosecondDelays},
+        {"infinite single-hole delay", singleHole, false, singleHoleDelay(std::numeric_limits<float>::infinity()),
+         "第 1 个测点CH1 的延时 inf μs 不合理" + MicrosecondDelays},
+        {"huge single-hole delay", singleHole, false, singleHoleDelay(1e30f),
+         "第 1 个测点CH1 的延时 1e+29 μs 不合理" + MicrosecondDelays},
+        {"analysed single-hole delay no number", singleHole, true,
+         inInfo(2, [NaN](WaveAnalyzeInfo *i) { i->sectionResult[1][QuantityDelay] = NaN; }),
+         "第 1 个测点CH2 的延时 NaN μs 不合理" + MicrosecondDelays},
+        {"largest cross-hole delay", crossHole, false, inHeader([](FileHeader *h) { h->setDelay(1, IntMax); }),
+         "剖面 1-3 的延时 214748364.7 μs 不合理" + MicrosecondDelays},
+        {"lowest cross-hole delay", crossHole, false, inHeader([](FileHeader *h) { h->setDelay(0, IntMin); }),
+         "剖面 1-2 的延时 -214748364.8 μs 不合理" + MicrosecondDelays},
+        {"tiny analysed interval", crossHole, true, inInfo(1, [](WaveAnalyzeInfo *i) { i->sampleInterval = 1e-30f; }),
+         "第 2 个测点的采样间隔 1e-30 μs " + intervals},
+        {"analysed interval the header cannot hold", crossHole, true,
+         inInfo(1, [](WaveAnalyzeInfo *i) { i->sampleInterval = 0.0004f; }),
+         "第 2 个测点的采样间隔 0.0004 μs " + intervals},
+        {"huge analysed interval", crossHole, true, inInfo(2, [](WaveAnalyzeInfo *i) { i->sampleInterval = 1e30f; }),
+         "第 1 个测点的采样间隔 1e+30 μs " + intervals},
+        {"no section", crossHole, false, inHeader([](FileHeader *h) { h->setSectionCount(0); }),
+         "剖面数 0 不合理（应在 1 到 6 之间）"},
+        {"seven sections", crossHole, true, inHeader([](FileHeader *h) { h->setSectionCount(7); }),
+         "剖面数 7 不合理（应在 1 到 6 之间）"},
+        {"tube naming style 7", crossHole, true, inHeader([](FileHeader *h) { h->setPipeNameStyle(7); }),
+         "管符类型 7 不合理（应在 0 到 2 之间）"},
+        {"section shape 9", crossHole, false, inHeader([](FileHeader *h) { h->setSectionShape(9); }),
+         "截面形状 9 不合理（应在 0 到 4 之间）"},
+    };
+    for (const auto &[name, kind, analysed, change, refusal] : files) {
+        for (bool startUp : {true, false}) {
+            QTest::addRow("%s, %s", name, startUp ? "start-up" : "File > Open")
+                << kind << analysed << change << refusal << startUp;
+        }
+    }
+}
+
+// One value no instrument, dialog or save writes in a file of the kind: the
+// file is refused on the road it takes, with the field, where it lies, its
+// value and what it may be, and the window opens nothing.
+void TestFileOpen::valueNoTesterWritesIsRefused()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(bool, analysed);
+    QFETCH(RecordsChange, change);
+    QFETCH(QString, refusal);
+    QFETCH(bool, startUp);
+    const QString path = rewrite(QStringLiteral("hostile.tmu"), optionsOf(kind, analysed), change);
+    QVERIFY(!path.isEmpty());
+
+    openWindow(startUp ? path : QString());
+    if (!startUp) {
+        m_prompts->filesToOpen << path;
+        m_window->on_actionFileOpen_triggered();
+    }
+
+    QCOMPARE(lastBoxText(), refusal + QStringLiteral("，文件未打开！"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("HX-RD30 声波测试仪/测井仪/测强仪/侧缺仪数据分析软件"));
+    QVERIFY(!isSingleHoleMode() && !isStrengthMode());
+    QCOMPARE(m_hvrPage->waveCount() + m_dkPage->waveCount() + m_cqPage->waveCount(), 0);
+}
+
+void TestFileOpen::valuesAtTheirEdgesOpen_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<RecordsChange>("change");
+
+    // A strength file's measuring distance, whose record keeps it where the
+    // others keep the spacing.
+    const RecordsChange spacingZero = [](FileHeader *h, QList<WaveGroupPtr> *groups,
+                                         QList<WaveAnalyzeInfoPtr> *infos) {
+        if (h->version().contains(QLatin1String("STRENGTH"))) {
+            h->setMeasureDistance(0.0f);
+            for (const WaveAnalyzeInfoPtr &info : qAsConst(*infos))
+                info->setMeasureDistance(0, 0.0f);
+            return;
+        }
+        h->setHoleDistance(0, 0);
+        groups->first()->holeDistance[0] = 0;
+        if (!infos->isEmpty())
+            infos->first()->holeDistance[0] = 0;
+    };
+    const QVector<std::tuple<const char *, int, RecordsChange>> edges = {
+        {"shortest interval", 512, inHeader([](FileHeader *h) { h->setSampleInterval(1); })},
+        {"longest interval", 512,
+         inHeader([](FileHeader *h) { h->setSampleInterval(LongestSampleIntervalTenths); })},
+        {"wave of one sample", 512, inGroup(1, [](WaveGroup *g) { g->sampleCount = 1; })},
+        {"waves of a whole record", 2048, inHeader([](FileHeader *) {})},
+        {"calibration 0", 512, inHeader([](FileHeader *h) { h->setCalibZero(0, 0); })},
+        {"calibration at a last sample on a whole us", 512, inHeader([](FileHeader *h) {
+             h->setDelay(0, 0);
+             h->setCalibZero(0, 511);
+         })},
+        {"calibration of the wave's length before", 512, inHeader([](FileHeader *h) { h->setCalibZero(0, -511); })},
+        {"spacing 0", 512, spacingZero},
+    };
+    for (auto kind : {GeneratorOptions::CrossHole, GeneratorOptions::SingleHole, GeneratorOptions::Strength}) {
+        for (const auto &[name, samples, change] : edges) {
+            QTest::addRow("%d, %s", int(kind), name) << kind << false << samples << change;
+            QTest::addRow("%d, %s, analysed", int(kind), name) << kind << true << samples << change;
+        }
+    }
+}
+
+// The values an instrument or this program writes at the ends of their
+// ranges: every file opens, raw or analysed.
+void TestFileOpen::valuesAtTheirEdgesOpen()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(bool, analysed);
+    QFETCH(int, samples);
+    QFETCH(RecordsChange, change);
+    GeneratorOptions options = optionsOf(kind, analysed);
+    options.samples = samples;
+    const QString path = rewrite(QStringLiteral("edge.tmu"), options, change);
+
+    openWindow(path);
+
+    QCOMPARE(m_prompts->boxes, QStringList());
+    QCOMPARE(m_hvrPage->waveCount() + m_dkPage->waveCount() + m_cqPage->waveCount(), 3);
+}
+
+// The instrument writes a zero calibration as typed: -3 us puts every time
+// of the section 3 us after the times of the same file with 0.
+void TestFileOpen::negativeZeroCalibrationLengthensTheTimes()
+{
+    GeneratorOptions options = optionsOf(GeneratorOptions::CrossHole, false);
+    options.points = 6;
+    const auto calibrated = [](qint32 us) {
+        return inHeader([us](FileHeader *h) {
+            for (int s = 0; s < MAX_SECTIONS; ++s)
+                h->setCalibZero(s, us);
+        });
+    };
+    openWindow(rewrite(QStringLiteral("calibrated0.tmu"), options, calibrated(0)));
+    QList<float> times;
+    for (const WaveAnalyzeInfoPtr &point : *m_hvrPage->waveData())
+        times << point->sectionResult[1][QuantityTime];
+    m_prompts->saveAnswers << UserPrompts::SaveAnswer::Discard;
+    const QString negative = rewrite(QStringLiteral("calibrated-3.tmu"), options, calibrated(-3));
+    m_prompts->filesToOpen << negative;
+
+    m_window->on_actionFileOpen_triggered();
+
+    QCOMPARE(m_prompts->boxes.filter(QStringLiteral("文件未打开")), QStringList());
+    QCOMPARE(m_hvrPage->fileName(), negative);
+    QCOMPARE(m_hvrPage->waveCount(), times.size());
+    for (int i = 0; i < times.size(); ++i) {
+        const float time = m_hvrPage->waveDataAt(i)->sectionResult[1][QuantityTime];
+        QVERIFY2(qAbs(time - (times.at(i) + 3.0f)) < 1e-3f,
+                 qPrintable(QStringLiteral("%1 after %2").arg(double(time)).arg(double(times.at(i)))));
+    }
 }
 
 // A path that is not a regular file is refused before anything opens it.

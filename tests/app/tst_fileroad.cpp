@@ -66,6 +66,8 @@ struct HeaderChange
 
 } // namespace
 
+Q_DECLARE_METATYPE(GeneratorOptions)
+
 // The file road without the window: every box and question reaches the
 // scripted prompts.
 class TestFileRoad : public QObject
@@ -84,8 +86,12 @@ private slots:
     void opensIntoTheDocument_data();
     void opensIntoTheDocument();
     void unreadableFileIsRefused();
+    void everyGeneratedFileOpens_data();
+    void everyGeneratedFileOpens();
     void implausibleRecordValueIsRefused_data();
     void implausibleRecordValueIsRefused();
+    void refusedValueIsNamedInTheLanguageShown_data();
+    void refusedValueIsNamedInTheLanguageShown();
     void chosenFileToOpen_data();
     void chosenFileToOpen();
     void saveQuestion_data();
@@ -324,6 +330,63 @@ void TestFileRoad::unreadableFileIsRefused()
     QVERIFY(!examined.read);
 }
 
+void TestFileRoad::everyGeneratedFileOpens_data()
+{
+    QTest::addColumn<GeneratorOptions>("options");
+    const auto file = [](GeneratorOptions::Kind kind, bool analysed) {
+        GeneratorOptions options;
+        options.kind = kind;
+        options.analysed = analysed;
+        options.points = 12;
+        return options;
+    };
+    for (const bool analysed : {false, true}) {
+        const char *state = analysed ? "analysed" : "raw";
+        GeneratorOptions options = file(GeneratorOptions::CrossHole, analysed);
+        QTest::addRow("%s four-tube pile", state) << options;
+        options.sections = 3;
+        options.samples = 2048;
+        options.flaws = {{1.0, 1.5}};
+        options.clipped = 2;
+        QTest::addRow("%s three-tube pile of long waves, flaw and clipped waves", state) << options;
+        options.samples = 512;
+        options.spacingCode = 7;
+        options.reservedNoise = true;
+        options.seed = 9;
+        QTest::addRow("%s pile with noise in its reserved bytes", state) << options;
+        options = file(GeneratorOptions::SingleHole, analysed);
+        options.newerStorage = true;
+        options.spacingCode = 0;
+        QTest::addRow("%s single-hole newer storage", state) << options;
+        options.newerStorage = false;
+        options.reservedNoise = true;
+        QTest::addRow("%s single-hole with noise in its reserved bytes", state) << options;
+        options = file(GeneratorOptions::Strength, analysed);
+        options.standard = 1;
+        QTest::addRow("%s strength CECS02-2020", state) << options;
+        options.standard = 0;
+        options.aggregate = 0;
+        options.reservedNoise = true;
+        options.samples = 2048;
+        QTest::addRow("%s strength CECS02-2005 with noise in its reserved bytes", state) << options;
+    }
+}
+
+// No file of the generator, which writes as the instruments and this program
+// do, holds a value a rule refuses.
+void TestFileRoad::everyGeneratedFileOpens()
+{
+    QFETCH(GeneratorOptions, options);
+    const QString path = m_scratch.filePath(QStringLiteral("generated.tmu"));
+    QVERIFY(TmuGenerator(options).write(path));
+    FileRoad::Examined examined;
+
+    QVERIFY(FileRoad(&m_prompts).examine(path, &examined));
+
+    QCOMPARE(m_prompts.boxes, QStringList());
+    QVERIFY(examined.read);
+}
+
 void TestFileRoad::implausibleRecordValueIsRefused_data()
 {
     QTest::addColumn<int>("kind");
@@ -334,7 +397,7 @@ void TestFileRoad::implausibleRecordValueIsRefused_data()
     QTest::addColumn<QString>("shown"); // empty: the file opens
     const QString refusal = QStringLiteral("第 4 个测点的深度 %1 m 不合理（应在 -1000 m 到 1000 m 之间），文件未打开！");
     const QString intervalRefusal =
-        QStringLiteral("第 4 个测点的采样间隔 %1 μs 不合理（应大于 0 μs，且不超过 104857.5 μs），文件未打开！");
+        QStringLiteral("第 4 个测点的采样间隔 %1 μs 不合理（应在 0.1 μs 到 104857.5 μs 之间），文件未打开！");
     const int crossHole = GeneratorOptions::CrossHole;
     const int singleHole = GeneratorOptions::SingleHole;
     const qint32 smallest = std::numeric_limits<qint32>::min();
@@ -360,6 +423,9 @@ void TestFileRoad::implausibleRecordValueIsRefused_data()
     QTest::newRow("single-hole, negative point interval") << singleHole << true << false << 1000 << -0.4f
                                                           << intervalRefusal.arg(QStringLiteral("-0.4"));
     QTest::newRow("analysed, another point interval") << crossHole << true << false << 1000 << 0.5f << QString();
+    QTest::newRow("analysed, shortest point interval") << crossHole << true << false << 1000 << 0.1f << QString();
+    QTest::newRow("analysed, point interval the header cannot hold")
+        << crossHole << true << false << 1000 << 0.0004f << intervalRefusal.arg(QStringLiteral("0.0004"));
 }
 
 // A depth no pile or borehole has would stretch every view and report over
@@ -398,6 +464,44 @@ void TestFileRoad::implausibleRecordValueIsRefused()
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), bytes);
+}
+
+void TestFileRoad::refusedValueIsNamedInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Chinese") << "zh_CN"
+                             << QStringLiteral("提示|第 4 个测点剖面 1-3 的管距 -700 mm 不合理（应在 0 mm 到 100000 mm "
+                                               "之间），文件未打开！");
+    QTest::newRow("English") << "en_US"
+                             << QStringLiteral("Note|The tube spacing of point 4 in profile 1-3, -700 mm, is "
+                                               "implausible (it must lie between 0 mm and 100000 mm): the file was "
+                                               "not opened!");
+}
+
+void TestFileRoad::refusedValueIsNamedInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    GeneratorOptions options;
+    options.points = 4;
+    options.samples = 512;
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+    TmuGenerator(options).build(&header, &groups, &infos);
+    header.setPipeNameStyle(0);
+    groups.first()->holeDistance[1] = -700;
+    const QString path = m_scratch.filePath(QStringLiteral("spacing.tmu"));
+    QVERIFY(FileOperation::writeWholeFile(path, header, groups, infos));
+    installApplicationLanguage(language);
+    FileRoad::Examined examined;
+
+    const bool open = FileRoad(&m_prompts).examine(path, &examined);
+
+    installApplicationLanguage(QStringLiteral("zh_CN"));
+    QVERIFY(!open);
+    QCOMPARE(m_prompts.boxes, QStringList{box});
 }
 
 void TestFileRoad::chosenFileToOpen_data()
@@ -906,6 +1010,7 @@ void TestFileRoad::replacedFileIsOverwrittenWhole_data()
 {
     QTest::addColumn<int>("how"); // ReplacedFile::How
     QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver);
+    QTest::newRow("another pile copied over it with its times") << int(ReplacedFile::How::CopiedOverAsIs);
     QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs);
 }
 

@@ -290,11 +290,12 @@ void TestInformationFields::numberFieldsTakeTheirRange_data()
     row(Form::PileDialog, "lEditPileEndH", "-40.25", true);
     row(Form::CrossHolePanel, "lEditHoleDistance", "650", true);
     row(Form::CrossHolePanel, "lEditHoleDistance", "0", false);
+    row(Form::CrossHolePanel, "lEditHoleDistance", "100001", false);
     row(Form::CrossHolePanel, "lEditPileDiameter", "0", false);
     row(Form::CrossHolePanel, "lEditPileLength", "-1", false);
     row(Form::CrossHolePanel, "lEditDetectDepth", "-1", false);
     row(Form::SamplingDialog, "lEditCalibZeroCh12", "12", true);
-    row(Form::SamplingDialog, "lEditCalibZeroCh12", "-1", false);
+    row(Form::SamplingDialog, "lEditCalibZeroCh12", "-1", true);
     row(Form::FilterDialog, "lEditOrder", "100", true);
     row(Form::FilterDialog, "lEditOrder", "1", false);
     row(Form::FilterDialog, "lEditOrder", "2001", false);
@@ -306,9 +307,10 @@ void TestInformationFields::numberFieldsTakeTheirRange_data()
     row(Form::SingleHoleDialog, "lEditDistanceCh1", "200", true);
     row(Form::SingleHoleDialog, "lEditDistanceCh1", "abc", false);
     row(Form::SingleHoleDialog, "lEditDistanceCh1", "0", false);
+    row(Form::SingleHoleDialog, "lEditDistanceCh1", "100001", false);
     row(Form::SingleHoleDialog, "lEditZeroCh1", "3", true);
     row(Form::SingleHoleDialog, "lEditZeroCh1", "x1", false);
-    row(Form::SingleHoleDialog, "lEditZeroCh1", "-1", false);
+    row(Form::SingleHoleDialog, "lEditZeroCh1", "-1", true);
     row(Form::SingleHoleDialog, "lEditDepth", "-1", false);
     row(Form::SingleHolePanel, "lEditDepth", "-1", false);
     row(Form::StrengthPanel, "lEditSonicSpeedCoeff", "1.05", true);

@@ -882,6 +882,8 @@ void TestPendingEdits::refusedCellValueKeepsItsEditor()
     if (field == Field::SoundTime) {
         const auto [first, last] = shownSampleTimes(timedPoint(false), false);
         QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入 %1 至 %2 μs 的声时").arg(first, last));
+    } else if (field == Field::MeasuringDistance) {
+        QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入 0 至 100000 mm 的测距"));
     } else {
         QCOMPARE(FieldNote::of(editor)->text(), QStringLiteral("可输入数字"));
     }

@@ -92,12 +92,10 @@ QByteArray int32Bytes(qint32 value)
     return QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
 }
 
-// A header value that no instrument writes: strength regions are not placed
-// by depth nor timed by these values.
+// Strength regions are not placed by depth.
 bool isPointKindReason(const QString &reason)
 {
-    return reason == QLatin1String("implausible depth") || reason == QLatin1String("no sampling interval")
-           || reason == QLatin1String("calibration before the transmission");
+    return reason == QLatin1String("implausible depth");
 }
 
 // Each of the kinds other than shown.
@@ -239,16 +237,17 @@ QString TestRefusedFiles::refusalText(const QString &reason, const QString &file
     return QString::fromUtf8(invalidText);
 }
 
-// The first section's wave of 512 samples ends at its delay + 511 intervals.
+// The first section's wave of 512 samples lasts 511 intervals and ends at
+// its delay + 511 intervals.
 QString TestRefusedFiles::calibrationRefusal(const QString &fileName)
 {
     const FileHeader header = FileCheck::readHead(fileName).header;
-    const QString section = storedKind(fileName) == FileKind::SingleHole
-                                ? QStringLiteral("CH1")
-                                : QStringLiteral("剖面 ") + sectionName(header.pipeNameStyle(), 0);
-    const double lastSample = header.delay(0) * 0.1 + 511 * header.sampleInterval() * 0.1;
-    return QStringLiteral("%1 的校零 -2147483648 μs 不在波形之内（应在 0 μs 到波形最后一个采样的 %2 μs 之间），文件未打开！")
-        .arg(section, QString::number(lastSample, 'f', 1));
+    const QString section = storedKind(fileName) == FileKind::CrossHole
+                                ? QStringLiteral("剖面 ") + sectionName(header.pipeNameStyle(), 0)
+                                : QStringLiteral("CH1");
+    const double length = 511 * (header.sampleInterval() * 0.1);
+    return QStringLiteral("%1 的校零 -2147483648 μs 不在波形之内（应在 %2 μs 到波形最后一个采样的 %3 μs 之间），文件未打开！")
+        .arg(section, QString::number(-length, 'g', 10), QString::number(header.delay(0) * 0.1 + length, 'g', 10));
 }
 
 void TestRefusedFiles::openWindow(const QString &startFile)

@@ -346,6 +346,9 @@ void TestHvrPileInfoWidget::lineEditsWriteOnlyChanges_data()
     QTest::newRow("pile size") << "lEditPileDiameter" << "1200" << QStringList{"pileDiameterChanged()"} << "1200";
     QTest::newRow("pile size signed") << "lEditPileDiameter" << "-5" << none << "4294967196";
     QTest::newRow("hole distance zero") << "lEditHoleDistance" << "0" << none << "820";
+    QTest::newRow("widest hole distance")
+        << "lEditHoleDistance" << "100000" << QStringList{"holeDistanceChanged()"} << "100000";
+    QTest::newRow("hole distance beyond the widest") << "lEditHoleDistance" << "100001" << none << "820";
     QTest::newRow("shorter pile number") << "lEditPileNum" << "P7" << QStringList{"pileNumChanged()"} << "P7";
     QTest::newRow("pile number unchanged") << "lEditPileNum" << "LONGPILE-123" << none << "LONGPILE-123";
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +14,9 @@
 namespace ReplacedFile {
 
 enum class How {
-    CopiedOver,    // cp other file: the same file takes the other bytes
-    RenamedInAsIs, // cp other tmp; touch -r file tmp; mv tmp file
+    CopiedOver,         // cp other file: the same file takes the other bytes
+    CopiedOverAsIs,     // cp --preserve=timestamps other file: only the change time tells
+    RenamedInAsIs,      // cp other tmp; touch -r file tmp; mv tmp file
 };
 
 inline bool writeBytes(const QString &fileName, const QByteArray &bytes)
@@ -36,9 +38,47 @@ inline bool renameIn(const QString &fileName, const QByteArray &bytes)
            && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) == 0;
 }
 
+inline bool changeTimeOf(const QString &fileName, timespec *changed)
+{
+    struct stat now;
+    if (::stat(QFile::encodeName(fileName).constData(), &now) != 0)
+        return false;
+    *changed = now.st_ctim;
+    return true;
+}
+
+// The same file keeps its size and its access and modification times; its
+// change time moves on, at least by the file system's clock step.
+inline bool copyOverAsIs(const QString &fileName, const QByteArray &bytes)
+{
+    struct stat old;
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0 || !writeBytes(fileName, bytes))
+        return false;
+    const timespec times[2] = {old.st_atim, old.st_mtim};
+    timespec changed = old.st_ctim;
+    for (int tries = 0; tries < 1000 && changed.tv_sec == old.st_ctim.tv_sec
+                        && changed.tv_nsec == old.st_ctim.tv_nsec;
+         ++tries) {
+        if (tries > 0)
+            QThread::msleep(1);
+        if (::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, 0) != 0
+            || !changeTimeOf(fileName, &changed))
+            return false;
+    }
+    return changed.tv_sec != old.st_ctim.tv_sec || changed.tv_nsec != old.st_ctim.tv_nsec;
+}
+
 inline bool replace(const QString &fileName, const QByteArray &bytes, How how)
 {
-    return how == How::CopiedOver ? writeBytes(fileName, bytes) : renameIn(fileName, bytes);
+    switch (how) {
+    case How::CopiedOver:
+        return writeBytes(fileName, bytes);
+    case How::CopiedOverAsIs:
+        return copyOverAsIs(fileName, bytes);
+    case How::RenamedInAsIs:
+        break;
+    }
+    return renameIn(fileName, bytes);
 }
 
 } // namespace ReplacedFile

@@ -376,6 +376,8 @@ void TestFileSaver::fileNotAsReadIsWrittenWhole_data()
     QTest::newRow("as read") << -1 << int(FileSaver::Outcome::UpdatedInPlace);
     QTest::newRow("another file copied over it")
         << int(ReplacedFile::How::CopiedOver) << int(FileSaver::Outcome::Rewritten);
+    QTest::newRow("another file copied over it with its times")
+        << int(ReplacedFile::How::CopiedOverAsIs) << int(FileSaver::Outcome::Rewritten);
     QTest::newRow("another file renamed in with its size and times")
         << int(ReplacedFile::How::RenamedInAsIs) << int(FileSaver::Outcome::Rewritten);
 }

@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void sectionNames_data();
     void sectionNames();
+    void channelPairs_data();
+    void channelPairs();
     void codeTables_data();
     void codeTables();
     void sectionShapes_data();
@@ -61,6 +63,26 @@ void TestNameTables::sectionNames()
     QFETCH(QString, name);
 
     QCOMPARE(sectionName(style, section), name);
+}
+
+void TestNameTables::channelPairs_data()
+{
+    QTest::addColumn<qint32>("code");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("first receiver") << 0 << "1-2";
+    QTest::newRow("second receiver") << 1 << "1-3";
+    QTest::newRow("a section's index") << 2 << "1-3";
+    QTest::newRow("negative") << -1 << "1-3";
+}
+
+// Every page, dialog and report names a channel's pair the same way.
+void TestNameTables::channelPairs()
+{
+    QFETCH(qint32, code);
+    QFETCH(QString, name);
+
+    QCOMPARE(channelPairName(code), name);
 }
 
 void TestNameTables::codeTables_data()

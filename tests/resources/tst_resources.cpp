@@ -135,6 +135,7 @@ void TestResources::textTranslates_data()
     QTest::newRow("apostrophe") << english << "FileRoad" << "磁盘剩余空间不足，无法写入保存日志：需要 %1 MB"
                                 << "Not enough free space for the save's journal: %1 MB needed";
     QTest::newRow("cause of a failed write") << english << "WriteFailure" << "磁盘空间已满" << "the disk is full";
+    QTest::newRow("refused value") << english << "ValueRules" << "%1 %2 %3（%4）" << "%1, %2, %3 (%4)";
     QTest::newRow("settings notice") << english << "Settings" << "设置文件 %1 过大，已使用默认设置，更改不会保存"
                                      << "The settings file %1 is too large: the default settings are used and changes "
                                         "are not kept";

@@ -219,10 +219,14 @@ void TestDkSampleInfoDlg::zeroCalibrationLiesInTheWave_data()
 
     QTest::newRow("at the last sample") << "419" << true;
     QTest::newRow("after the last sample") << "420" << false;
+    QTest::newRow("the wave's length before") << "-409" << true;
+    QTest::newRow("beyond the wave's length before") << "-410" << false;
 }
 
 // The waves of 1024 samples at 0.4 us after CH2's delay of 10 us end at
-// 419.2 us: a later zero calibration would leave the channel no sound time.
+// 419.2 us and last 409.2 us: a later zero calibration would leave the
+// channel no sound time, one of more than the wave's length before it times
+// no file holds.
 void TestDkSampleInfoDlg::zeroCalibrationLiesInTheWave()
 {
     QFETCH(QString, typed);

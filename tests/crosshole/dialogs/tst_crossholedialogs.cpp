@@ -507,7 +507,9 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
     QTest::newRow("untouched") << QString() << 5;
     QTest::newRow("whole number") << "12" << 12;
     QTest::newRow("whole number with zero decimals") << "3.0" << 3;
-    QTest::newRow("negative") << "-3" << 5;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("the wave's length before") << "-409" << -409;
+    QTest::newRow("beyond the wave's length before") << "-410" << 5;
     QTest::newRow("decimals") << "12.5" << 5;
     QTest::newRow("zero") << "0" << 0;
     QTest::newRow("empty") << "" << 5;
@@ -516,7 +518,8 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
     QTest::newRow("after the wave's last sample") << "420" << 5;
 }
 
-// The waves of 1024 samples at 0.4 us after a delay of 10 us end at 419.2 us.
+// The waves of 1024 samples at 0.4 us after a delay of 10 us end at 419.2 us
+// and last 409.2 us.
 void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
 {
     QFETCH(QString, typed);
