@@ -86,7 +86,8 @@ void DataTableWidget::resizeEvent(QResizeEvent *event)
 
 // A column whose title or widest text needs more than its even share of the
 // width keeps the width of its title and contents; the others share what is
-// left.
+// left. The header is told only of what changed: a column it sized to its
+// contents would be measured again, over a thousand rows, after every fill.
 void DataTableWidget::fitColumns()
 {
     if (!m_bFitsColumns)
@@ -101,8 +102,12 @@ void DataTableWidget::fitColumns()
     }
     const QVector<int> widths = sharedWidths(shares, needs, viewport()->width());
     for (int column = 0; column < header->count(); ++column) {
-        const bool atTitle = shares.at(column) > 0 && widths.at(column) <= needs.at(column);
-        header->setSectionResizeMode(column, atTitle ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+        const bool atNeed = shares.at(column) > 0 && widths.at(column) <= needs.at(column);
+        const QHeaderView::ResizeMode mode = atNeed ? QHeaderView::Fixed : QHeaderView::Stretch;
+        if (header->sectionResizeMode(column) != mode)
+            header->setSectionResizeMode(column, mode);
+        if (atNeed && header->sectionSize(column) != needs.at(column))
+            header->resizeSection(column, needs.at(column));
     }
 }
 
@@ -154,12 +159,14 @@ void DataTableWidget::setTableData(const QVector<QStringList> &rows, const QVect
     // A refill of the same shape keeps the items and places only the rows
     // that differ from the shown ones, so a refresh after a single edit stays
     // cheap on long tables.
-    if (rows.size() != rowCount() || filledColumns != m_iFilledColumns) {
+    const bool refreshes = rows.size() == rowCount() && filledColumns == m_iFilledColumns;
+    if (!refreshes) {
         clearTable();
         setRowCount(rows.size());
         m_iFilledColumns = filledColumns;
     }
     const QScopedValueRollback<bool> filling(m_bFilling, true);
+    const QVector<int> widthsBefore = m_contentWidths;
     for (int row = 0; row < rows.size(); ++row) {
         if (isRowShown(row, rows.at(row)))
             continue;
@@ -169,23 +176,40 @@ void DataTableWidget::setTableData(const QVector<QStringList> &rows, const QVect
             placeCellText(row, column, texts.at(column));
         for (int column = columns; column < filledColumns; ++column)
             delete takeItem(row, column);
+        if (refreshes && m_bFitsColumns)
+            measureRow(row, columns);
     }
     m_shownRows = rows;
     m_changedRows.clear();
     markCells(marked);
-    if (m_bFitsColumns) {
+    if (!m_bFitsColumns)
+        return;
+    if (!refreshes)
         measureContents();
+    if (m_contentWidths != widthsBefore)
         fitColumns();
-    }
 }
 
 // As the view measures a column's cells, over as many rows as it measures
-// for a column sized to its contents; once per fill, not at every resize.
+// for a column sized to its contents; once per new table, not at every
+// refresh or resize.
 void DataTableWidget::measureContents()
 {
     m_contentWidths.clear();
     for (int column = 0; column < columnCount(); ++column)
         m_contentWidths << sizeHintForColumn(column);
+}
+
+// A refresh measures only the cells it placed, as the view measures a cell:
+// a column grows to a wider text and keeps its width until the table is
+// filled anew.
+void DataTableWidget::measureRow(int row, int columns)
+{
+    const int grid = showGrid() ? 1 : 0;
+    for (int column = 0; column < columns && column < m_contentWidths.size(); ++column) {
+        const int width = sizeHintForIndex(model()->index(row, column)).width() + grid;
+        m_contentWidths[column] = qMax(m_contentWidths.at(column), width);
+    }
 }
 
 bool DataTableWidget::isRowShown(int row, const QStringList &texts) const

@@ -110,6 +110,7 @@ private:
     // when they need more than the width, the table scrolls sideways.
     void fitColumns();
     void measureContents();
+    void measureRow(int row, int columns);
     void setUpCornerButton();
     // Keeps the row header at least as wide as the corner label.
     void fitCornerText();
@@ -124,7 +125,8 @@ private:
     QStringList m_strHeaderLabels;
     int m_iFilledColumns = 0;
     QVector<uint> m_markedCells;
-    // The widest cell of each column at the last fill, in pixels.
+    // The widest cell of each column since the table was filled anew, in
+    // pixels.
     QVector<int> m_contentWidths;
     QVector<QStringList> m_shownRows;
     // Rows whose cells changed other than by setTableData since it last ran.

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 namespace {
@@ -116,6 +117,7 @@ private slots:
     void fillMarksCellsAndLocksColumns();
     void numbersShowWhole_data();
     void numbersShowWhole();
+    void refreshMeasuresOnlyTheRowsItPlaces();
     void refillShowsNewRowsMarksAndRestoresChangedCells();
     void selectedRange_data();
     void selectedRange();
@@ -490,20 +492,24 @@ void TestDataTableWidget::numbersShowWhole_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("wideRow");
+    QTest::addColumn<bool>("byRefresh");
     for (const int width : {420, 520, 640, 900}) {
-        QTest::addRow("%d px, the first row wide", width) << width << 0;
-        QTest::addRow("%d px, the last row wide", width) << width << 199;
+        QTest::addRow("%d px, the first row wide", width) << width << 0 << false;
+        QTest::addRow("%d px, the last row wide", width) << width << 199 << false;
+        QTest::addRow("%d px, a refresh widens the last row", width) << width << 199 << true;
     }
 }
 
 // Every number of a table shows whole, whatever the width the table has and
-// wherever in its rows the widest numbers stand: a column whose share of the
-// width is narrower than its widest number takes the number's width, and the
-// table scrolls sideways when they need more than it has.
+// wherever in its rows the widest numbers stand, also when a refresh after
+// an edit brought them: a column whose share of the width is narrower than
+// its widest number takes the number's width, and the table scrolls sideways
+// when they need more than it has.
 void TestDataTableWidget::numbersShowWhole()
 {
     QFETCH(int, width);
     QFETCH(int, wideRow);
+    QFETCH(bool, byRefresh);
     QWidget window;
     auto *table = new DataTableWidget(0, 7, {"测点序号", "深度(m)", "L1", "T1", "L2", "T2", "T", "Vp"}, &window);
     (new QVBoxLayout(&window))->addWidget(table);
@@ -511,6 +517,10 @@ void TestDataTableWidget::numbersShowWhole()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVector<QStringList> rows(200, QStringList{"0.50", "586", "87.1", "819", "42.5", "5.4", "4.236"});
+    if (byRefresh) {
+        table->setTableData(rows, {});
+        QCoreApplication::processEvents();
+    }
     rows[wideRow] = QStringList{"1200.50", "1586", "1265.9", "1819", "1242.5", "1265.9", "14.236"};
     table->setTableData(rows, {});
     QCoreApplication::processEvents();
@@ -525,6 +535,42 @@ void TestDataTableWidget::numbersShowWhole()
                                                                       .arg(table->columnWidth(column))
                                                                       .arg(needed)));
     }
+}
+
+// A refresh after an edit of one point measures the cells it places, not
+// the long table again, nor does the table's header measure its columns
+// afterwards.
+void TestDataTableWidget::refreshMeasuresOnlyTheRowsItPlaces()
+{
+    class CountingDelegate : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    };
+    constexpr int Rows = 2000;
+    QWidget window;
+    auto *table = new DataTableWidget(0, 7, columnLabels, &window);
+    auto *delegate = new CountingDelegate(table);
+    table->setItemDelegate(delegate);
+    (new QVBoxLayout(&window))->addWidget(table);
+    window.resize(420, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVector<QStringList> rows = tableRows(Rows);
+    table->setTableData(rows, {});
+    QCoreApplication::processEvents();
+
+    delegate->measured = 0;
+    rows[Rows / 2] = QStringList{"1200.50", "1586", "1265.9", "1819", "1242.5", "1265.9", "14.236"};
+    table->setTableData(rows, {});
+    QCoreApplication::processEvents();
+    QVERIFY2(delegate->measured <= 7, qPrintable(QString::number(delegate->measured)));
 }
 
 void TestDataTableWidget::refillShowsNewRowsMarksAndRestoresChangedCells()

@@ -1,8 +1,11 @@
 #include "benchmarkwindow.h"
 
+#include "benchmarkprompts.h"
+
 #include "appresources.h"
 #include "datafolder.h"
 #include "mainwindow.h"
+#include "printeroperation.h"
 #include "settings.h"
 #include "showhvrwavedatawidget.h"
 #include "viewstate.h"
@@ -30,7 +33,9 @@ MainWindow *BenchmarkWindow::open(const QString &fileName)
     m_benchmarkHandler = qInstallMessageHandler(nullptr);
     setSingleHoleMode(false);
     setStrengthMode(false);
-    m_window = std::make_unique<MainWindow>(fileName);
+    m_window = std::make_unique<MainWindow>(fileName, std::make_unique<BenchmarkPrompts>(),
+                                            std::make_unique<BenchmarkPrompts>());
+    m_window->printController()->setPrompts(std::make_unique<BenchmarkPrompts>());
     const auto *page = m_window->findChild<ShowHvrWaveDataWidget *>();
     if (!page || page->waveCount() == 0)
         qFatal("the window did not open %s", qPrintable(fileName));

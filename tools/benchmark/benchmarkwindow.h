@@ -9,7 +9,8 @@
 class MainWindow;
 
 // The main window as the benchmark opens it: its settings, log and data
-// folder in a work folder of the benchmark's own, cross-hole mode, and the
+// folder in a work folder of the benchmark's own, cross-hole mode, its
+// questions and those of its reports answered by BenchmarkPrompts, and the
 // benchmark's message handler set aside while the window lives (the window
 // logs to its file).
 class BenchmarkWindow
