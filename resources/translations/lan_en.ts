@@ -910,6 +910,10 @@ Keep: nothing is saved now; the file on disk stays as it is, and the changes sta
 <context>
     <name>HvrFileRepairDlg</name>
     <message>
+        <source>没有写入：已保留原有的文件 %1</source>
+        <translation>Nothing written: the existing file %1 was kept</translation>
+    </message>
+    <message>
         <source>文件修复</source>
         <translation>File Repair</translation>
     </message>
@@ -1052,6 +1056,10 @@ Keep: nothing is saved now; the file on disk stays as it is, and the changes sta
 </context>
 <context>
     <name>HvrFileSplitDlg</name>
+    <message>
+        <source>没有写入：已保留原有的文件 %1</source>
+        <translation>Nothing written: the existing file %1 was kept</translation>
+    </message>
     <message>
         <source>文件分割与合并</source>
         <translation>Split or Merge Files</translation>
@@ -2354,12 +2362,6 @@ No program on this computer opens it.</translation>
 Tick the pages you want under "Pages" in Print Setup.</translation>
     </message>
     <message>
-        <source>%1 已存在。
-您想要替换它吗？</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
         <source>%1 张图片已存在：
 %2
 您想要替换它们吗？</source>
@@ -2734,6 +2736,15 @@ Do you want to replace them?</translation>
     <message>
         <source>基桩检测报告</source>
         <translation>Pile Test Report</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>%1 已存在。
+您想要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
