@@ -705,11 +705,25 @@ Strength (MPa)</translation>
     </message>
     <message>
         <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。
-覆盖：用窗口中的内容替换磁盘上的文件。
-保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。</source>
+覆盖：用窗口中的内容替换磁盘上的文件。</source>
         <translation>The file %1 was changed by another program, or replaced by another file, after it was read.
-Overwrite: the content of the window replaces the file on disk.
-Keep: nothing is saved now; the file on disk stays as it is, and the changes stay in the window.</translation>
+Overwrite: the content of the window replaces the file on disk.</translation>
+    </message>
+    <message>
+        <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了；%1 是指向文件 %2 的链接。
+覆盖：用窗口中的内容替换文件 %2。</source>
+        <translation>The file %1 was changed by another program, or replaced by another file, after it was read; %1 is a link to the file %2.
+Overwrite: the content of the window replaces the file %2.</translation>
+    </message>
+    <message>
+        <source>保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。</source>
+        <translation>Keep: nothing is saved now; the file on disk stays as it is, and the changes stay in the window.</translation>
+    </message>
+    <message>
+        <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了，已不是窗口中的文件。
+另存为复制的是磁盘上的文件，所以这次没有写入任何文件。要复制磁盘上现在的文件，请重新打开它，再另存为。</source>
+        <translation>The file %1 was changed by another program, or replaced by another file, after it was read: it is no longer the file in the window.
+Save As copies the file on disk, so nothing was written. To copy the file now on disk, open it again, then use Save As.</translation>
     </message>
     <message>
         <source>文件 %1 已被删除或移走，已在原处重新写入了完整的文件。</source>

@@ -15,6 +15,7 @@ namespace ReplacedFile {
 enum class How {
     CopiedOver,    // cp other file: the same file takes the other bytes
     RenamedInAsIs, // cp other tmp; touch -r file tmp; mv tmp file
+    LinkedIn,      // rm file; ln -s other file (other: the file's name + ".other")
 };
 
 inline bool writeBytes(const QString &fileName, const QByteArray &bytes)
@@ -36,9 +37,28 @@ inline bool renameIn(const QString &fileName, const QByteArray &bytes)
            && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) == 0;
 }
 
+inline QString linkedName(const QString &fileName)
+{
+    return fileName + QStringLiteral(".other");
+}
+
+inline bool linkIn(const QString &fileName, const QByteArray &bytes)
+{
+    return writeBytes(linkedName(fileName), bytes) && QFile::remove(fileName)
+           && QFile::link(linkedName(fileName), fileName);
+}
+
 inline bool replace(const QString &fileName, const QByteArray &bytes, How how)
 {
-    return how == How::CopiedOver ? writeBytes(fileName, bytes) : renameIn(fileName, bytes);
+    switch (how) {
+    case How::CopiedOver:
+        return writeBytes(fileName, bytes);
+    case How::RenamedInAsIs:
+        return renameIn(fileName, bytes);
+    case How::LinkedIn:
+        break;
+    }
+    return linkIn(fileName, bytes);
 }
 
 } // namespace ReplacedFile
