@@ -343,17 +343,25 @@ FileSaver::Outcome FileRoad::save(const SaveRequest &request)
     return outcome;
 }
 
+// A link put at the name writes through to the file it names, so the
+// question names that file.
 bool FileRoad::mayOverwrite(const SaveRequest &request)
 {
     const FileStamp now = stampOf(request.fileName);
     if (!request.diskStamp.isFound() || !now.isFound() || now == request.diskStamp)
         return true;
     qDebug("文件在读入之后被改动过 ... %s", qPrintable(request.fileName));
-    return m_prompts->overwriteQuestion(tr("警告"),
-                                        tr("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
-                                           "覆盖：用窗口中的内容替换磁盘上的文件。\n"
-                                           "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
-                                            .arg(request.fileName));
+    const QFileInfo name(request.fileName);
+    const QString replaced =
+        name.isSymLink()
+            ? tr("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了；%1 是指向文件 %2 的链接。\n"
+                 "覆盖：用窗口中的内容替换文件 %2。")
+                  .arg(request.fileName, QDir::toNativeSeparators(name.canonicalFilePath()))
+            : tr("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                 "覆盖：用窗口中的内容替换磁盘上的文件。")
+                  .arg(request.fileName);
+    const QString keep = tr("保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。");
+    return m_prompts->overwriteQuestion(tr("警告"), replaced + QLatin1Char('\n') + keep);
 }
 
 // Once a run for each name and kind of save: the user knows it from then on.
@@ -418,13 +426,13 @@ bool FileRoad::maybeSave(int changes, const QString &fileName, const std::functi
     return false;
 }
 
-void FileRoad::saveAs(const QString &srcFileName)
+void FileRoad::saveAs(const QString &srcFileName, const FileStamp &readStamp)
 {
     const QFileInfo source(srcFileName);
     QString dstFileName = source.absolutePath() + QStringLiteral("/") + source.completeBaseName() + tr("-原始数据")
             + QLatin1String(tmuSuffix);
     QString error;
-    const int result = saveOriginalCopy(srcFileName, &dstFileName, &error);
+    const int result = saveOriginalCopy(srcFileName, readStamp, &dstFileName, &error);
     if (result > 0)
         return;
     const QString failure = WriteFailure::withReason(tr("文件 %1保存失败!").arg(dstFileName), error);
@@ -432,11 +440,19 @@ void FileRoad::saveAs(const QString &srcFileName)
     qDebug("srcFileName, dstFileName ... %s, %s", qPrintable(srcFileName), qPrintable(dstFileName));
 }
 
-int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error)
+// The copy is taken from the disk, so it must hold the file the window
+// shows: a file changed or replaced since is refused before a name is asked
+// for, and again on the file opened for the copy.
+int FileRoad::saveOriginalCopy(const QString &srcFileName, const FileStamp &readStamp, QString *destination,
+                               QString *error)
 {
     if (!QFileInfo::exists(srcFileName)) {
         m_prompts->information(tr("提示"), tr("未检测到文件 ") + srcFileName + tr(" ！"));
         return -1;
+    }
+    if (readStamp.isFound() && stampOf(srcFileName) != readStamp) {
+        refuseReplacedSource(srcFileName);
+        return 1;
     }
     const QString filter = QStringLiteral("%1 (*%2)").arg(tr("超声波数据"), QLatin1String(tmuSuffix));
     const QString chosen = m_prompts->fileToSave(tr("另存为文件"), *destination, filter);
@@ -449,7 +465,7 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination,
         m_prompts->warning(title, QString::fromUtf8(text), QString());
         return -1;
     };
-    switch (writeOriginalCopy(srcFileName, chosen, error)) {
+    switch (writeOriginalCopy(srcFileName, readStamp, chosen, error)) {
     case OriginalCopyResult::Written:
     case OriginalCopyResult::CopiedUnchanged:
         return 0;
@@ -460,6 +476,9 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination,
         return refuse("源文件打开失败！");
     case OriginalCopyResult::SourceHeaderShort:
         return refuse("源文件头读取失败！");
+    case OriginalCopyResult::SourceReplaced:
+        refuseReplacedSource(srcFileName);
+        return 1;
     case OriginalCopyResult::DestinationOpenFailed:
         m_prompts->warning(title, WriteFailure::withReason(tr("目的文件打开失败！"), *error), QString());
         return -1;
@@ -470,4 +489,15 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, QString *destination,
         break;
     }
     return -1;
+}
+
+void FileRoad::refuseReplacedSource(const QString &srcFileName)
+{
+    qDebug("另存为：文件在读入之后被改动过，不复制 ... %s", qPrintable(srcFileName));
+    m_prompts->warning(tr("警告"),
+                       tr("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了，已不是窗口中的文件。\n"
+                          "另存为复制的是磁盘上的文件，所以这次没有写入任何文件。"
+                          "要复制磁盘上现在的文件，请重新打开它，再另存为。")
+                           .arg(srcFileName),
+                       QString());
 }

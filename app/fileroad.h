@@ -145,7 +145,10 @@ public:
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
     // A raw-format copy of the file on disk; the open file stays as it is.
-    void saveAs(const QString &srcFileName);
+    // A file that is no longer as readStamp says (another program wrote it,
+    // or put another file in its place, since it was read or last saved) is
+    // not copied, and a box says so; not found: not asked.
+    void saveAs(const QString &srcFileName, const FileStamp &readStamp);
 
 private:
     // A save cut short that another program still makes, or that cannot be
@@ -159,13 +162,15 @@ private:
     // True when the file on disk is still as it was read or last saved, or
     // the user chose to overwrite what another program wrote to it.
     bool mayOverwrite(const SaveRequest &request);
+    // Says that the file is no longer the one read and nothing was copied.
+    void refuseReplacedSource(const QString &srcFileName);
     // Says, before the first save of fileName that leaves its other names
     // so, that its file has other names too.
     void tellAboutOtherNames(const QString &fileName, FileSaver::LinkedSave save);
     // 0 written, 1 cancelled, -1 failed, after a box of its own for the
     // refusals that have one; *destination receives the name chosen, *error
     // the cause of a failure where one is known.
-    int saveOriginalCopy(const QString &srcFileName, QString *destination, QString *error);
+    int saveOriginalCopy(const QString &srcFileName, const FileStamp &readStamp, QString *destination, QString *error);
     FileStamp stampOf(const QString &fileName) const;
 
     UserPrompts *m_prompts;

@@ -368,5 +368,6 @@ void MainWindow::on_actionFileExit_triggered()
 // it, and the open file's change marks stay as they are.
 void MainWindow::on_actionFileSaveAs_triggered()
 {
-    m_fileRoad->saveAs(m_fileName);
+    const OpenFile *file = activePage()->openFile();
+    m_fileRoad->saveAs(file->path(), file->diskStamp());
 }

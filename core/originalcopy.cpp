@@ -2,6 +2,7 @@
 
 #include "filecheck.h"
 #include "fileheader.h"
+#include "filestamp.h"
 #include "recordfilewriter.h"
 #include "sampleconversion.h"
 #include "tmulayout.h"
@@ -58,7 +59,8 @@ bool copyGroups(QFile *source, const FileHeader &header, RecordFileWriter *desti
 
 // A raw source that passed the file check is its header and whole groups, so
 // copying those copies it unchanged.
-OriginalCopyResult writeOriginalCopy(const QString &source, const QString &destination, QString *error)
+OriginalCopyResult writeOriginalCopy(const QString &source, const FileStamp &readStamp, const QString &destination,
+                                     QString *error)
 {
     QString ignored;
     QString &reason = error ? *error : ignored;
@@ -68,6 +70,12 @@ OriginalCopyResult writeOriginalCopy(const QString &source, const QString &desti
     if (!in.open(QIODevice::ReadOnly)) {
         reason = in.errorString();
         return OriginalCopyResult::SourceOpenFailed;
+    }
+    // Judged on the file opened, so that a file put at the name after the
+    // caller looked is not taken for the one read.
+    if (readStamp.isFound() && FileStamp::ofOpenFile(in.handle()) != readStamp) {
+        qDebug("writeOriginalCopy: 源文件在读入之后被改动或替换 ... %s", qPrintable(source));
+        return OriginalCopyResult::SourceReplaced;
     }
     FileHeader header;
     if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)

@@ -1,6 +1,8 @@
 #ifndef FILETOOLRESULT_H
 #define FILETOOLRESULT_H
 
+#include "filetoolguard.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,7 @@ struct FileToolResult
         TargetIsSource,
         TargetIsOpenFile,  // the output would replace the file open in the program
         TargetNotRegular,
+        Kept,              // the output's name holds a file the user chose to keep: nothing written
         CannotCreate,
         WriteFailed
     };
@@ -34,8 +37,9 @@ struct FileToolResult
     bool ok() const { return code == Written; }
 
     // Opens the writer's target unless it is one of the sources or the file
-    // open in the program; Written when it is open for writing.
-    static FileToolResult open(RecordFileWriter *writer, const QStringList &sources, const QString &openFile);
+    // open in the program, or a file the guard keeps; Written when it is
+    // open for writing.
+    static FileToolResult open(RecordFileWriter *writer, const QStringList &sources, const FileToolGuard &guard);
     // Commits the writer's target; Written only when the whole file is in place.
     static FileToolResult commit(RecordFileWriter *writer);
     static FileToolResult failed(Code code, const QString &file, const QString &reason = QString())

@@ -137,14 +137,14 @@ void SectionRemap::remapAnalyzeInfo(const WaveAnalyzeInfo &source, WaveAnalyzeIn
     }
 }
 
-FileToolResult SectionRemap::repair(const QString &source, const QString &openFile, const Progress &progress) const
+FileToolResult SectionRemap::repair(const QString &source, const FileToolGuard &guard, const Progress &progress) const
 {
-    const FileToolResult result = copy(source, openFile, progress);
+    const FileToolResult result = copy(source, guard, progress);
     progress(result.ok() ? 100 : 0);
     return result;
 }
 
-FileToolResult SectionRemap::copy(const QString &source, const QString &openFile, const Progress &progress) const
+FileToolResult SectionRemap::copy(const QString &source, const FileToolGuard &guard, const Progress &progress) const
 {
     if (!isValid())
         return FileToolResult::failed(FileToolResult::InvalidSections, source);
@@ -169,7 +169,7 @@ FileToolResult SectionRemap::copy(const QString &source, const QString &openFile
         return FileToolResult::failed(FileToolResult::SourceIncomplete, source);
 
     RecordFileWriter out(outputName(source));
-    const FileToolResult opened = FileToolResult::open(&out, {source}, openFile);
+    const FileToolResult opened = FileToolResult::open(&out, {source}, guard);
     if (!opened.ok())
         return opened;
     FileHeader target = header;

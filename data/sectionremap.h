@@ -44,10 +44,10 @@ public:
     // its end; an analysed one must hold exactly the records its header
     // counts. Progress runs 20 (header), to 60 (records), to 100 (analysis
     // records) and back to 0 when nothing was written.
-    FileToolResult repair(const QString &source, const QString &openFile, const Progress &progress) const;
+    FileToolResult repair(const QString &source, const FileToolGuard &guard, const Progress &progress) const;
 
 private:
-    FileToolResult copy(const QString &source, const QString &openFile, const Progress &progress) const;
+    FileToolResult copy(const QString &source, const FileToolGuard &guard, const Progress &progress) const;
 
     int m_newCount;
     SectionMap m_map;

@@ -6,16 +6,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtDebug>
 
+// The pieces of one hole, as the split names them, share the name before
+// their depths; any other "_" belongs to the name.
 QString SingleHoleMerge::targetName(const QStringList &slotFiles)
 {
+    static const QRegularExpression splitSuffix(QStringLiteral("^(.+)_-?\\d+--?\\d+$"));
     for (const QString &slot : slotFiles) {
         if (slot.isEmpty())
             continue;
         const QFileInfo info(slot);
-        return info.absolutePath() + QLatin1Char('/') + info.completeBaseName().section(QLatin1Char('_'), 0, 0)
-               + QStringLiteral("_合并.tmu");
+        const QRegularExpressionMatch piece = splitSuffix.match(info.completeBaseName());
+        const QString name = piece.hasMatch() ? piece.captured(1) : info.completeBaseName();
+        return info.absolutePath() + QLatin1Char('/') + name + QStringLiteral("_合并.tmu");
     }
     return QString();
 }
@@ -25,12 +30,12 @@ SingleHoleMerge::SingleHoleMerge(RecordFileWriter *out)
 {
 }
 
-FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QString &target, const QString &openFile)
+FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QString &target, const FileToolGuard &guard)
 {
     QStringList chosen = slotFiles;
     chosen.removeAll(QString());
     RecordFileWriter out(target);
-    const FileToolResult opened = FileToolResult::open(&out, chosen, openFile);
+    const FileToolResult opened = FileToolResult::open(&out, chosen, guard);
     if (!opened.ok())
         return opened;
     SingleHoleMerge run(&out);

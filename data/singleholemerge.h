@@ -19,13 +19,13 @@ class SingleHoleMerge
 public:
     static constexpr int SlotCount = 10;
 
-    // The folder of the lowest-numbered chosen slot, the part of its name up
-    // to its extension before the first "_", and "_合并.tmu"; empty when no
-    // slot is chosen.
+    // The folder of the lowest-numbered chosen slot, its name up to its
+    // extension without the suffix "_<begin>-<end>" that a split gives, and
+    // "_合并.tmu"; empty when no slot is chosen.
     static QString targetName(const QStringList &slotFiles);
     // slotFiles holds one path per slot, empty for a free slot. A chosen file that
     // cannot be read whole ends the merge with nothing written.
-    static FileToolResult merge(const QStringList &slotFiles, const QString &target, const QString &openFile);
+    static FileToolResult merge(const QStringList &slotFiles, const QString &target, const FileToolGuard &guard);
 
 private:
     SingleHoleMerge(RecordFileWriter *out);

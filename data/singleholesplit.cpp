@@ -38,10 +38,10 @@ QString SingleHoleSplit::outputName(const QString &source, qint64 beginMm, qint6
 }
 
 FileToolResult SingleHoleSplit::write(const QString &source, const FileHeader &header, const QList<WaveGroupPtr> &groups,
-                                      qint64 beginMm, qint64 endMm, const QString &openFile)
+                                      qint64 beginMm, qint64 endMm, const FileToolGuard &guard)
 {
     RecordFileWriter out(outputName(source, beginMm, endMm));
-    const FileToolResult opened = FileToolResult::open(&out, {source}, openFile);
+    const FileToolResult opened = FileToolResult::open(&out, {source}, guard);
     if (!opened.ok())
         return opened;
     QList<WaveGroupPtr> kept;

@@ -26,7 +26,7 @@ public:
     // beginMm to endMm, both included, after the header with the count of
     // these records as its point count.
     static FileToolResult write(const QString &source, const FileHeader &header, const QList<WaveGroupPtr> &groups,
-                                qint64 beginMm, qint64 endMm, const QString &openFile);
+                                qint64 beginMm, qint64 endMm, const FileToolGuard &guard);
 };
 
 #endif // SINGLEHOLESPLIT_H

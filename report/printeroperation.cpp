@@ -289,7 +289,7 @@ bool PrinterOperation::mayReplace(const QStringList &files)
     if (existing.isEmpty())
         return true;
     if (existing.size() == 1)
-        return m_prompts->replaceQuestion(tr("另存为"), tr("%1 已存在。\n您想要替换它吗？").arg(existing.first()));
+        return m_prompts->mayReplace(tr("另存为"), existing.first());
     QStringList named = existing.mid(0, NamesAsked);
     if (existing.size() > NamesAsked)
         named << QStringLiteral("……");

@@ -13,7 +13,6 @@ public:
     explicit ReportDialogPrompts(QWidget *parent);
 
     bool acceptPrint(QPrinter *printer) override;
-    bool replaceQuestion(const QString &title, const QString &text) override;
     bool openUrl(const QUrl &url) override;
 };
 

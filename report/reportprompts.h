@@ -9,17 +9,12 @@ class QUrl;
 
 // What the report side asks of the user and of the desktop besides the
 // shared questions: the print dialog, the print setup and preview windows
-// (run as dialogs), whether files that exist may be replaced, and opening a
-// finished document.
+// (run as dialogs) and opening a finished document.
 class ReportPrompts : public virtual Prompts, public virtual DialogRunner
 {
 public:
     // True when the user accepted the print dialog of printer.
     virtual bool acceptPrint(QPrinter *printer) = 0;
-    // The question the save dialog asks of a file that exists, for files an
-    // output writes besides the one chosen: true to replace them; no, or
-    // closing the question, keeps them.
-    virtual bool replaceQuestion(const QString &title, const QString &text) = 0;
     // Opens url with the desktop's application; false when nothing answered.
     virtual bool openUrl(const QUrl &url) = 0;
 };

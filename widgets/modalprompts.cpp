@@ -54,3 +54,10 @@ void ModalPrompts::message(Tone tone, const QString &title, const QString &text,
         box.addButton(buttonText, QMessageBox::YesRole);
     box.exec();
 }
+
+// As the save dialog asks: a warning whose default answer keeps the files.
+bool ModalPrompts::replaceQuestion(const QString &title, const QString &text)
+{
+    return QMessageBox::warning(parentWindow(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}

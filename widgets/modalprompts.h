@@ -15,6 +15,7 @@ public:
     QString fileToOpen(const QString &caption, const QString &folder, const QString &filter) override;
     QString fileToSave(const QString &caption, const QString &proposed, const QString &filter) override;
     void message(Tone tone, const QString &title, const QString &text, const QString &buttonText) override;
+    bool replaceQuestion(const QString &title, const QString &text) override;
 
 protected:
     // The parent of a box or dialog, so that it shows above the window the

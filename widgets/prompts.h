@@ -1,6 +1,7 @@
 #ifndef PROMPTS_H
 #define PROMPTS_H
 
+#include <QCoreApplication>
 #include <QString>
 
 // The questions every part of the program puts to the user: the file to
@@ -9,6 +10,8 @@
 // through dialogs; tests answer through an implementation of their own.
 class Prompts
 {
+    Q_DECLARE_TR_FUNCTIONS(Prompts)
+
 public:
     enum class Tone { Information, Warning, Critical };
 
@@ -20,9 +23,15 @@ public:
     // A message box with one button: buttonText, or the standard OK button
     // when buttonText is empty.
     virtual void message(Tone tone, const QString &title, const QString &text, const QString &buttonText) = 0;
+    // The question the save dialog asks of a file that exists, for files an
+    // output writes without a save dialog: true to replace them; no, or
+    // closing the question, keeps them.
+    virtual bool replaceQuestion(const QString &title, const QString &text) = 0;
 
     void information(const QString &title, const QString &text);
     void warning(const QString &title, const QString &text, const QString &buttonText);
+    // The replace question of one existing file, in the save dialog's words.
+    bool mayReplace(const QString &title, const QString &fileName);
 
 protected:
     Prompts() = default;

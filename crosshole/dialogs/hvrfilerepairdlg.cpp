@@ -278,8 +278,10 @@ void HvrFileRepairDlg::on_btnRepairSection_clicked()
 
 void HvrFileRepairDlg::repairFile(int newCount, const SectionRemap::SectionMap &map)
 {
+    const FileToolGuard guard{
+        m_openFilePath, [this](const QString &fileName) { return m_prompts->mayReplace(windowTitle(), fileName); }};
     const FileToolResult result = SectionRemap(newCount, map).repair(
-        m_pLEditSrcFile->text(), m_openFilePath, [this](int percent) { m_pProgressBar->setValue(percent); });
+        m_pLEditSrcFile->text(), guard, [this](int percent) { m_pProgressBar->setValue(percent); });
     onRepairInfoPrompt(result.ok() ? tr("修复完成，已写入：%1").arg(result.file) : failureText(result));
 }
 
@@ -300,6 +302,8 @@ QString HvrFileRepairDlg::failureText(const FileToolResult &result) const
         return tr("目标文件与所选文件相同：%1").arg(result.file);
     case FileToolResult::TargetIsOpenFile:
         return tr("目标文件已在程序中打开：%1").arg(result.file);
+    case FileToolResult::Kept:
+        return tr("没有写入：已保留原有的文件 %1").arg(result.file);
     default:
         return WriteFailure::withReason(tr("文件写入失败：%1").arg(result.file), result.reason);
     }

@@ -226,6 +226,11 @@ QString HvrFileSplitDlg::chooseFile()
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+FileToolGuard HvrFileSplitDlg::outputGuard()
+{
+    return {m_openFilePath, [this](const QString &fileName) { return m_prompts->mayReplace(windowTitle(), fileName); }};
+}
+
 void HvrFileSplitDlg::showVersionRefusal()
 {
     showError(tr("本功能仅支持存储式声波数据！"));
@@ -315,9 +320,11 @@ void HvrFileSplitDlg::on_btnYes_clicked()
         return refuse(tr("开始深度不能大于结束深度"));
 
     const FileToolResult result =
-        SingleHoleSplit::write(m_strFilePath, m_fileHeader, m_waveGroupList, beginMm, endMm, m_openFilePath);
+        SingleHoleSplit::write(m_strFilePath, m_fileHeader, m_waveGroupList, beginMm, endMm, outputGuard());
     if (result.ok())
         m_pSplitLog->append(result.file);
+    else if (result.code == FileToolResult::Kept)
+        m_pSplitLog->append(keptText(result.file));
     else
         showFailure(result);
 }
@@ -354,7 +361,9 @@ void HvrFileSplitDlg::on_btnConfirm_clicked()
         return;
     }
     const QString target = SingleHoleMerge::targetName(m_strFileList);
-    const FileToolResult result = SingleHoleMerge::merge(m_strFileList, target, m_openFilePath);
+    const FileToolResult result = SingleHoleMerge::merge(m_strFileList, target, outputGuard());
+    if (result.code == FileToolResult::Kept)
+        return m_pMergeLog->append(keptText(target));
     if (result.code == FileToolResult::TargetNotRegular)
         return showError(tr("无法删除已存在的目标文件！"));
     if (result.code == FileToolResult::CannotCreate)
@@ -368,6 +377,11 @@ void HvrFileSplitDlg::on_btnConfirm_clicked()
 void HvrFileSplitDlg::on_btnCancle_clicked()
 {
     reject();
+}
+
+QString HvrFileSplitDlg::keptText(const QString &fileName)
+{
+    return tr("没有写入：已保留原有的文件 %1").arg(fileName);
 }
 
 void HvrFileSplitDlg::showFailure(const FileToolResult &result)

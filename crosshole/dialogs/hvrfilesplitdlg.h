@@ -55,9 +55,13 @@ private:
     void initConnections();
 
     QString chooseFile();
+    // The file open in the program, and the replace question of this dialog.
+    FileToolGuard outputGuard();
     void showVersionRefusal();
     void showError(const QString &text);
     void showFailure(const FileToolResult &result);
+    // The log's line for an existing output the user kept.
+    static QString keptText(const QString &fileName);
     void showSplitFile();
     // The chosen file's name, or that none is chosen.
     void showSplitFileName();

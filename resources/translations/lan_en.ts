@@ -709,11 +709,25 @@ Strength (MPa)</translation>
     </message>
     <message>
         <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。
-覆盖：用窗口中的内容替换磁盘上的文件。
-保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。</source>
+覆盖：用窗口中的内容替换磁盘上的文件。</source>
         <translation>The file %1 was changed by another program, or replaced by another file, after it was read.
-Overwrite: the content of the window replaces the file on disk.
-Keep: nothing is saved now; the file on disk stays as it is, and the changes stay in the window.</translation>
+Overwrite: the content of the window replaces the file on disk.</translation>
+    </message>
+    <message>
+        <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了；%1 是指向文件 %2 的链接。
+覆盖：用窗口中的内容替换文件 %2。</source>
+        <translation>The file %1 was changed by another program, or replaced by another file, after it was read; %1 is a link to the file %2.
+Overwrite: the content of the window replaces the file %2.</translation>
+    </message>
+    <message>
+        <source>保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。</source>
+        <translation>Keep: nothing is saved now; the file on disk stays as it is, and the changes stay in the window.</translation>
+    </message>
+    <message>
+        <source>文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了，已不是窗口中的文件。
+另存为复制的是磁盘上的文件，所以这次没有写入任何文件。要复制磁盘上现在的文件，请重新打开它，再另存为。</source>
+        <translation>The file %1 was changed by another program, or replaced by another file, after it was read: it is no longer the file in the window.
+Save As copies the file on disk, so nothing was written. To copy the file now on disk, open it again, then use Save As.</translation>
     </message>
     <message>
         <source>文件 %1 已被删除或移走，已在原处重新写入了完整的文件。</source>
@@ -914,6 +928,10 @@ Keep: nothing is saved now; the file on disk stays as it is, and the changes sta
 <context>
     <name>HvrFileRepairDlg</name>
     <message>
+        <source>没有写入：已保留原有的文件 %1</source>
+        <translation>Nothing written: the existing file %1 was kept</translation>
+    </message>
+    <message>
         <source>文件修复</source>
         <translation>File Repair</translation>
     </message>
@@ -1056,6 +1074,10 @@ Keep: nothing is saved now; the file on disk stays as it is, and the changes sta
 </context>
 <context>
     <name>HvrFileSplitDlg</name>
+    <message>
+        <source>没有写入：已保留原有的文件 %1</source>
+        <translation>Nothing written: the existing file %1 was kept</translation>
+    </message>
     <message>
         <source>文件分割与合并</source>
         <translation>Split or Merge Files</translation>
@@ -2358,12 +2380,6 @@ No program on this computer opens it.</translation>
 Tick the pages you want under "Pages" in Print Setup.</translation>
     </message>
     <message>
-        <source>%1 已存在。
-您想要替换它吗？</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
         <source>%1 张图片已存在：
 %2
 您想要替换它们吗？</source>
@@ -2738,6 +2754,15 @@ Do you want to replace them?</translation>
     <message>
         <source>基桩检测报告</source>
         <translation>Pile Test Report</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>%1 已存在。
+您想要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>

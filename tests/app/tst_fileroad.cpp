@@ -104,6 +104,8 @@ private slots:
     void saveAsOfMissingSource();
     void saveAsOntoAReadOnlyDiskSaysWhy_data();
     void saveAsOntoAReadOnlyDiskSaysWhy();
+    void saveAsOfAReplacedFileWritesNothing_data();
+    void saveAsOfAReplacedFileWritesNothing();
     void unfinishedSaveIsSettled_data();
     void unfinishedSaveIsSettled();
     void saveAsOntoAFileWithAJournal();
@@ -642,7 +644,7 @@ void TestFileRoad::saveAsProposesRawDataName()
     }();
     FileRoad road(&m_prompts);
 
-    road.saveAs(source);
+    road.saveAs(source, FileStamp::of(source));
 
     QCOMPARE(m_prompts.proposedSaveNames, QStringList{m_scratch.filePath(proposed)});
     QVERIFY(m_prompts.boxes.isEmpty());
@@ -656,7 +658,7 @@ void TestFileRoad::saveAsOfMissingSource()
 {
     const QString source = m_scratch.filePath(QStringLiteral("gone.tmu"));
 
-    FileRoad(&m_prompts).saveAs(source);
+    FileRoad(&m_prompts).saveAs(source, FileStamp());
 
     QVERIFY(m_prompts.proposedSaveNames.isEmpty());
     const QString destination = m_scratch.filePath(QStringLiteral("gone-原始数据.tmu"));
@@ -686,11 +688,61 @@ void TestFileRoad::saveAsOntoAReadOnlyDiskSaysWhy()
     QVERIFY(disk.makeReadOnly());
     m_prompts.filesToSave = QStringList{destination};
 
-    FileRoad(&m_prompts).saveAs(source);
+    FileRoad(&m_prompts).saveAs(source, FileStamp::of(source));
 
     QCOMPARE(m_prompts.boxes.value(0), QStringLiteral("提示|目的文件打开失败！\n原因：磁盘或文件夹是只读的"));
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
              earlierFile ? QStringList{QStringLiteral("copy.tmu")} : QStringList());
+}
+
+void TestFileRoad::saveAsOfAReplacedFileWritesNothing_data()
+{
+    QTest::addColumn<int>("how"); // ReplacedFile::How
+    QTest::addColumn<bool>("whileChoosing"); // replaced while the name of the copy is chosen
+    QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver) << false;
+    QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs) << false;
+    QTest::newRow("a link to another pile put in its place") << int(ReplacedFile::How::LinkedIn) << false;
+    QTest::newRow("renamed in while the name is chosen") << int(ReplacedFile::How::RenamedInAsIs) << true;
+}
+
+// Save As copies the file on disk: once another pile took the place of the
+// file read, it writes nothing and says why, rather than give the other
+// pile the name of this one.
+void TestFileRoad::saveAsOfAReplacedFileWritesNothing()
+{
+    QFETCH(int, how);
+    QFETCH(bool, whileChoosing);
+    const QString tag = QString::number(how) + QString::number(whileChoosing);
+    const QString source = generate(QStringLiteral("A%1.tmu").arg(tag), GeneratorOptions::CrossHole, false, true);
+    const FileStamp read = FileStamp::of(source);
+    GeneratorOptions other;
+    other.analysed = true;
+    other.points = 4;
+    other.samples = 512;
+    other.seed = 23;
+    const QString otherName = m_scratch.filePath(QStringLiteral("V%1.tmu").arg(tag));
+    QVERIFY(TmuGenerator(other).write(otherName));
+    const QByteArray otherBytes = JournalFixture::contents(otherName);
+    QCOMPARE(otherBytes.size(), JournalFixture::contents(source).size());
+    const QString destination = m_scratch.filePath(QStringLiteral("A%1-原始数据.tmu").arg(tag));
+    m_prompts.filesToSave << destination;
+    FileRoad road(&m_prompts);
+    if (whileChoosing)
+        road.setStampProbe([&read](const QString &) { return read; });
+    QVERIFY(ReplacedFile::replace(source, otherBytes, ReplacedFile::How(how)));
+
+    road.saveAs(source, read);
+
+    QCOMPARE(m_prompts.boxes,
+             QStringList{QStringLiteral("警告|文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了，已不是窗口中的文件。\n"
+                                        "另存为复制的是磁盘上的文件，所以这次没有写入任何文件。"
+                                        "要复制磁盘上现在的文件，请重新打开它，再另存为。")
+                             .arg(source)});
+    QCOMPARE(m_prompts.proposedSaveNames.size(), whileChoosing ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(destination));
+    QCOMPARE(QDir(m_scratch.path()).entryList({QStringLiteral("A%1-*").arg(tag)}, QDir::Files | QDir::Hidden),
+             QStringList());
+    QCOMPARE(JournalFixture::contents(source), otherBytes);
 }
 
 bool TestFileRoad::settle(const QString &fileName, bool restricted)
@@ -821,7 +873,7 @@ void TestFileRoad::saveAsOntoAFileWithAJournal()
     m_prompts.filesToSave << target;
 
     FileRoad road(&m_prompts);
-    road.saveAs(source);
+    road.saveAs(source, FileStamp::of(source));
 
     QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("提示|文件 %1保存成功!").arg(target)});
     QVERIFY(road.settleUnfinishedSave(target));
@@ -1012,11 +1064,13 @@ void TestFileRoad::replacedFileIsOverwrittenWhole_data()
     QTest::newRow("another pile copied over it") << int(ReplacedFile::How::CopiedOver);
     QTest::newRow("another pile copied over it with its times") << int(ReplacedFile::How::CopiedOverAsIs);
     QTest::newRow("another pile renamed in with its size and times") << int(ReplacedFile::How::RenamedInAsIs);
+    QTest::newRow("a link to another pile put in its place") << int(ReplacedFile::How::LinkedIn);
 }
 
 // A raw file is opened and saved once, its pile number is edited, and another
-// pile of the same size takes its place on disk. Save asks, and 覆盖 puts
-// the window's file on disk whole: no byte of the other pile stays.
+// pile of the same size takes its place on disk. Save asks, naming the file
+// a link put in its place leads to, and 覆盖 puts the window's file on disk
+// whole: no byte of the other pile stays.
 void TestFileRoad::replacedFileIsOverwrittenWhole()
 {
     QFETCH(int, how);
@@ -1049,10 +1103,16 @@ void TestFileRoad::replacedFileIsOverwrittenWhole()
 
     QCOMPARE(road.save(FileRoad::saveRequestOf(file)), FileSaver::Outcome::Rewritten);
 
-    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
-                                                         "覆盖：用窗口中的内容替换磁盘上的文件。\n"
-                                                         "保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")
-                                              .arg(fileName)});
+    const QString replaced =
+        how == int(ReplacedFile::How::LinkedIn)
+            ? QStringLiteral("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了；%1 是指向文件 %2 的链接。\n"
+                             "覆盖：用窗口中的内容替换文件 %2。\n")
+                  .arg(fileName, QFileInfo(ReplacedFile::linkedName(fileName)).canonicalFilePath())
+            : QStringLiteral("文件 %1 在读入之后被别的程序改动过，或被另一个文件替换了。\n"
+                             "覆盖：用窗口中的内容替换磁盘上的文件。\n")
+                  .arg(fileName);
+    QCOMPARE(m_prompts.boxes, QStringList{QStringLiteral("警告|") + replaced
+                                          + QStringLiteral("保留：这次不保存，磁盘上的文件保持不变，窗口中的修改仍然保留。")});
     const QString windowsFile = m_scratch.filePath(QStringLiteral("as-the-window-holds.tmu"));
     QVERIFY(FileOperation::writeWholeFile(windowsFile, *header, file.groups(), file.points()));
     QCOMPARE(JournalFixture::contents(fileName), JournalFixture::contents(windowsFile));

@@ -568,11 +568,10 @@ void TestFileSave::saveAs_data()
     QTest::addColumn<QString>("target"); // "new", "existing", "link" (to an existing file) or "source"
     QTest::addColumn<bool>("sourceDamaged");
     QTest::addColumn<bool>("diskFull");
-    QTest::addColumn<QStringList>("expectedBoxes"); // %1: the destination
+    QTest::addColumn<QStringList>("expectedBoxes"); // %1: the destination, %2: the source
     QTest::addColumn<QString>("expectedCopy"); // "identical", "raw", "previous" (target unchanged) or "none"
 
     const QStringList success{QStringLiteral("提示|文件 %1保存成功!")};
-    const QStringList failure{QStringLiteral("提示|文件 %1保存失败!")};
     const QStringList diskFull{QStringLiteral("提示|文件 %1保存失败!\n原因：文件超出了系统允许的大小")};
     QTest::newRow("raw file") << false << "new" << false << false << success << "identical";
     QTest::newRow("raw file over an existing one") << false << "existing" << false << false << success << "identical";
@@ -585,8 +584,12 @@ void TestFileSave::saveAs_data()
     QTest::newRow("source as destination")
         << true << "source" << false << false
         << QStringList{QStringLiteral("提示|文件 %1保存失败!\n原因：目标文件就是源文件")} << "none";
+    // Damaged by another program after it was read: no longer the window's file.
     QTest::newRow("damaged source") << true << "new" << true << false
-                                    << QStringList{QStringLiteral("提示|源文件不完整或者格式不正确！"), failure.first()}
+                                    << QStringList{QStringLiteral("警告|文件 %2 在读入之后被别的程序改动过，或被另一个文件替换了，"
+                                                                  "已不是窗口中的文件。\n另存为复制的是磁盘上的文件，"
+                                                                  "所以这次没有写入任何文件。要复制磁盘上现在的文件，"
+                                                                  "请重新打开它，再另存为。")}
                                     << "none";
 }
 
@@ -632,7 +635,7 @@ void TestFileSave::saveAs()
     }
 
     for (QString &box : expectedBoxes)
-        box.replace(QLatin1String("%1"), destination);
+        box.replace(QLatin1String("%1"), destination).replace(QLatin1String("%2"), source);
     QCOMPARE(m_prompts->boxes, expectedBoxes);
     QCOMPARE(changes(), changesBefore);
     QCOMPARE(contents(source), sourceBytes);

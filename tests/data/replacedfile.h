@@ -14,9 +14,10 @@
 namespace ReplacedFile {
 
 enum class How {
-    CopiedOver,         // cp other file: the same file takes the other bytes
-    CopiedOverAsIs,     // cp --preserve=timestamps other file: only the change time tells
-    RenamedInAsIs,      // cp other tmp; touch -r file tmp; mv tmp file
+    CopiedOver,     // cp other file: the same file takes the other bytes
+    CopiedOverAsIs, // cp --preserve=timestamps other file: only the change time tells
+    RenamedInAsIs,  // cp other tmp; touch -r file tmp; mv tmp file
+    LinkedIn,       // rm file; ln -s other file (other: the file's name + ".other")
 };
 
 inline bool writeBytes(const QString &fileName, const QByteArray &bytes)
@@ -68,6 +69,17 @@ inline bool copyOverAsIs(const QString &fileName, const QByteArray &bytes)
     return changed.tv_sec != old.st_ctim.tv_sec || changed.tv_nsec != old.st_ctim.tv_nsec;
 }
 
+inline QString linkedName(const QString &fileName)
+{
+    return fileName + QStringLiteral(".other");
+}
+
+inline bool linkIn(const QString &fileName, const QByteArray &bytes)
+{
+    return writeBytes(linkedName(fileName), bytes) && QFile::remove(fileName)
+           && QFile::link(linkedName(fileName), fileName);
+}
+
 inline bool replace(const QString &fileName, const QByteArray &bytes, How how)
 {
     switch (how) {
@@ -76,9 +88,11 @@ inline bool replace(const QString &fileName, const QByteArray &bytes, How how)
     case How::CopiedOverAsIs:
         return copyOverAsIs(fileName, bytes);
     case How::RenamedInAsIs:
+        return renameIn(fileName, bytes);
+    case How::LinkedIn:
         break;
     }
-    return renameIn(fileName, bytes);
+    return linkIn(fileName, bytes);
 }
 
 } // namespace ReplacedFile

@@ -96,6 +96,12 @@ void markEdits(Records *records)
     }
 }
 
+// The question of a user who replaces every existing output.
+FileToolGuard replacingGuard(const QString &openFile = QString())
+{
+    return {openFile, [](const QString &) { return true; }};
+}
+
 bool editsDropped(const WaveAnalyzeInfo &info)
 {
     static const WaveAnalyzeInfo fresh;
@@ -140,8 +146,16 @@ private slots:
     void rewriteKeepsOwnerGroupAndMode();
     void replacedOutputLosesItsJournal_data();
     void replacedOutputLosesItsJournal();
+    void existingOutputIsReplacedOnlyWhenAllowed_data();
+    void existingOutputIsReplacedOnlyWhenAllowed();
 
 private:
+    // Writes a source for the tool ("split", "merge" or "repair") and returns
+    // the name of its output.
+    QString writeToolSource(const QString &tool, const QString &source);
+    // The tool's run on that source: the split from 1 to 2 m, the merge of
+    // the file alone, the repair that swaps 1-2 and 1-3.
+    FileToolResult runTool(const QString &tool, const QString &source, const FileToolGuard &guard);
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -205,7 +219,11 @@ void TestFileTools::outputNamesKeepTheWholeSourceName_data()
     } names[] = {{"hole7.tmu", "hole7_1-2.tmu", "hole7_合并.tmu", "hole7_repair.tmu"},
                  {"ZK12.1.tmu", "ZK12.1_1-2.tmu", "ZK12.1_合并.tmu", "ZK12.1_repair.tmu"},
                  {"P3.2024-08-02.tmu", "P3.2024-08-02_1-2.tmu", "P3.2024-08-02_合并.tmu", "P3.2024-08-02_repair.tmu"},
-                 {"ZK12.1_3-10.tmu", "ZK12.1_3-10_1-2.tmu", "ZK12.1_合并.tmu", "ZK12.1_3-10_repair.tmu"}};
+                 {"ZK12.1_3-10.tmu", "ZK12.1_3-10_1-2.tmu", "ZK12.1_合并.tmu", "ZK12.1_3-10_repair.tmu"},
+                 {"ZK_12.tmu", "ZK_12_1-2.tmu", "ZK_12_合并.tmu", "ZK_12_repair.tmu"},
+                 {"ZK_13_7-8.tmu", "ZK_13_7-8_1-2.tmu", "ZK_13_合并.tmu", "ZK_13_7-8_repair.tmu"},
+                 {"SH_-2--1.tmu", "SH_-2--1_1-2.tmu", "SH_合并.tmu", "SH_-2--1_repair.tmu"},
+                 {"_3-10.tmu", "_3-10_1-2.tmu", "_3-10_合并.tmu", "_3-10_repair.tmu"}};
     for (const auto &name : names) {
         QTest::addRow("split %s", name.source) << "split" << name.source << name.split;
         QTest::addRow("merge %s", name.source) << "merge" << name.source << name.merge;
@@ -262,7 +280,7 @@ void TestFileTools::splitKeepsTheTypedRange()
     const qint64 beginMm = SingleHoleSplit::depthMm(begin);
     const qint64 endMm = SingleHoleSplit::depthMm(end);
     QCOMPARE(SingleHoleSplit::outputName(source, beginMm, endMm), path(name));
-    const FileToolResult result = SingleHoleSplit::write(source, header, groups, beginMm, endMm, QString());
+    const FileToolResult result = SingleHoleSplit::write(source, header, groups, beginMm, endMm, FileToolGuard());
     QVERIFY(result.ok());
     QCOMPARE(result.file, path(name));
 
@@ -301,7 +319,7 @@ void TestFileTools::mergeJoinsSlotsFromLastToFirst()
     const QStringList entries = slotDepths.split(QLatin1Char('|'));
     for (int slot = 0; slot < SingleHoleMerge::SlotCount; ++slot) {
         const QString depths = entries.value(slot);
-        slotFiles.append(depths.isEmpty() ? QString() : path(QStringLiteral("hole%1_part.tmu").arg(slot + 1)));
+        slotFiles.append(depths.isEmpty() ? QString() : path(QStringLiteral("hole%1_0-10.tmu").arg(slot + 1)));
         if (!depths.isEmpty())
             QVERIFY(writeStoredSingleHole(slotFiles.last(), depthList(depths), quint64(slot + 1)));
     }
@@ -309,7 +327,7 @@ void TestFileTools::mergeJoinsSlotsFromLastToFirst()
     const QString target = SingleHoleMerge::targetName(slotFiles);
     QCOMPARE(target, path(QStringLiteral("hole%1_合并.tmu").arg(firstChosen + 1)));
 
-    QVERIFY(SingleHoleMerge::merge(slotFiles, target, QString()).ok());
+    QVERIFY(SingleHoleMerge::merge(slotFiles, target, FileToolGuard()).ok());
     Records merged;
     QVERIFY(readBack(target, &merged));
     QCOMPARE(depthsOf(merged), depthList(written));
@@ -322,26 +340,26 @@ void TestFileTools::mergeJoinsSlotsFromLastToFirst()
 
 void TestFileTools::mergeRefusalsWriteNothing_data()
 {
-    QTest::addColumn<QString>("slot1Name");
+    QTest::addColumn<QString>("slot2Name");
     QTest::addColumn<bool>("targetIsOpen");
     QTest::addColumn<int>("slot2Cut");
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("culprit"); // 1: slot 1, 2: slot 2, 0: the target
-    QTest::newRow("target is a chosen file") << "hole_合并.tmu" << false << 0 << int(FileToolResult::TargetIsSource) << 1;
-    QTest::newRow("target is the open file") << "hole_a.tmu" << true << 0 << int(FileToolResult::TargetIsOpenFile) << 0;
+    QTest::addColumn<int>("culprit"); // 2: slot 2, 0: the target
+    QTest::newRow("target is a chosen file") << "hole_合并.tmu" << false << 0 << int(FileToolResult::TargetIsSource) << 2;
+    QTest::newRow("target is the open file") << "hole_4-3.tmu" << true << 0 << int(FileToolResult::TargetIsOpenFile) << 0;
     QTest::newRow("chosen file without a whole header")
-        << "hole_a.tmu" << false << 2 * WAVE_GROUP_SIZE + 1 << int(FileToolResult::SourceUnreadable) << 2;
+        << "hole_4-3.tmu" << false << 2 * WAVE_GROUP_SIZE + 1 << int(FileToolResult::SourceUnreadable) << 2;
 }
 
 void TestFileTools::mergeRefusalsWriteNothing()
 {
-    QFETCH(QString, slot1Name);
+    QFETCH(QString, slot2Name);
     QFETCH(bool, targetIsOpen);
     QFETCH(int, slot2Cut);
     QFETCH(int, code);
     QFETCH(int, culprit);
 
-    QStringList slotFiles{path(slot1Name), path(QStringLiteral("hole_b.tmu"))};
+    QStringList slotFiles{path(QStringLiteral("hole_2-1.tmu")), path(slot2Name)};
     while (slotFiles.size() < SingleHoleMerge::SlotCount)
         slotFiles.append(QString());
     QVERIFY(writeStoredSingleHole(slotFiles[0], {2000, 1000}, 1));
@@ -354,7 +372,8 @@ void TestFileTools::mergeRefusalsWriteNothing()
     const QByteArray before = contents(target);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
 
-    const FileToolResult result = SingleHoleMerge::merge(slotFiles, target, targetIsOpen ? target : QString());
+    const FileToolResult result =
+        SingleHoleMerge::merge(slotFiles, target, replacingGuard(targetIsOpen ? target : QString()));
     QCOMPARE(int(result.code), code);
     QCOMPARE(result.file, culprit == 0 ? target : slotFiles.at(culprit - 1));
     QCOMPARE(contents(target), before);
@@ -403,7 +422,7 @@ void TestFileTools::repairRemapsSections()
     const SectionRemap remap(newCount, sectionMap);
     QVERIFY(remap.isValid());
     QList<int> progress;
-    const FileToolResult result = remap.repair(sourceName, QString(), [&progress](int value) { progress.append(value); });
+    const FileToolResult result = remap.repair(sourceName, FileToolGuard(), [&progress](int value) { progress.append(value); });
     QVERIFY(result.ok());
     QCOMPARE(result.file, path(QStringLiteral("P12.x_repair.tmu")));
     QCOMPARE(progress.last(), 100);
@@ -484,7 +503,8 @@ void TestFileTools::repairRefusalsWriteNothing()
     const SectionRemap remap(3, {mapEntry, 1, 2, 3, 4, 5});
     QList<int> progress;
     const FileToolResult result =
-        remap.repair(sourceName, outputIsOpen ? output : QString(), [&progress](int value) { progress.append(value); });
+        remap.repair(sourceName, replacingGuard(outputIsOpen ? output : QString()),
+                     [&progress](int value) { progress.append(value); });
     QCOMPARE(int(result.code), code);
     QCOMPARE(progress.last(), 0);
     QCOMPARE(contents(output), outputBytes);
@@ -497,7 +517,7 @@ void TestFileTools::repairProgressRunsThroughBothPhases()
     const QString sourceName = path(QStringLiteral("P12.tmu"));
     QVERIFY(write(sourceName, crossHole(3, true, 5)));
     QList<int> progress;
-    QVERIFY(SectionRemap(3, {0, 1, 2, 3, 4, 5}).repair(sourceName, QString(), [&progress](int value) {
+    QVERIFY(SectionRemap(3, {0, 1, 2, 3, 4, 5}).repair(sourceName, FileToolGuard(), [&progress](int value) {
         progress.append(value);
     }).ok());
     QCOMPARE(progress, (QList<int>{20, 20, 28, 36, 44, 52, 60, 68, 76, 84, 92, 100}));
@@ -510,7 +530,7 @@ void TestFileTools::repairCopiesARawSourceToItsEnd()
     source.header.setWaveCount(2);
     const QString sourceName = path(QStringLiteral("P12.tmu"));
     QVERIFY(write(sourceName, source));
-    QVERIFY(SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(sourceName, QString(), [](int) {}).ok());
+    QVERIFY(SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(sourceName, FileToolGuard(), [](int) {}).ok());
     Records copy;
     QVERIFY(readBack(path(QStringLiteral("P12_repair.tmu")), &copy));
     QCOMPARE(copy.header.waveCount(), 2);
@@ -560,9 +580,9 @@ void TestFileTools::damagedDepthIsRefused()
         QStringList slotFiles{source, path(QStringLiteral("hole_b.tmu"))};
         while (slotFiles.size() < SingleHoleMerge::SlotCount)
             slotFiles.append(QString());
-        result = SingleHoleMerge::merge(slotFiles, SingleHoleMerge::targetName(slotFiles), QString());
+        result = SingleHoleMerge::merge(slotFiles, SingleHoleMerge::targetName(slotFiles), FileToolGuard());
     } else {
-        result = SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(source, QString(), [](int) {});
+        result = SectionRemap(6, {0, 1, 2, 0, 1, 2}).repair(source, FileToolGuard(), [](int) {});
     }
 
     QCOMPARE(int(result.code), int(FileToolResult::ImplausibleDepth));
@@ -676,17 +696,7 @@ void TestFileTools::replacedOutputLosesItsJournal()
 {
     QFETCH(QString, tool);
     const QString source = path(QStringLiteral("hole1_a.tmu"));
-    QString output;
-    if (tool == QLatin1String("split")) {
-        QVERIFY(writeStoredSingleHole(source, {2000, 1000}));
-        output = SingleHoleSplit::outputName(source, 1000, 2000);
-    } else if (tool == QLatin1String("merge")) {
-        QVERIFY(writeStoredSingleHole(source, {2000, 1000}));
-        output = SingleHoleMerge::targetName({source});
-    } else {
-        QVERIFY(write(source, crossHole(3, true, 5)));
-        output = SectionRemap::outputName(source);
-    }
+    const QString output = writeToolSource(tool, source);
     QVERIFY(writeStoredSingleHole(output, {3000}));
     {
         RollbackJournal journal(output);
@@ -694,22 +704,84 @@ void TestFileTools::replacedOutputLosesItsJournal()
     }
     QVERIFY(QFile::exists(RollbackJournal::journalName(output)));
 
-    FileToolResult result;
-    if (tool == QLatin1String("split")) {
-        FileHeader header;
-        QList<WaveGroupPtr> groups;
-        QCOMPARE(StoredSingleHoleFile::read(source, &header, &groups), StoredSingleHoleFile::Read);
-        result = SingleHoleSplit::write(source, header, groups, 1000, 2000, QString());
-    } else if (tool == QLatin1String("merge")) {
-        result = SingleHoleMerge::merge({source}, output, QString());
-    } else {
-        result = SectionRemap(3, {0, 1, 2, 3, 4, 5}).repair(source, QString(), [](int) {});
-    }
+    const FileToolResult result = runTool(tool, source, replacingGuard());
 
     QVERIFY(result.ok());
     QCOMPARE(result.file, output);
     QVERIFY(!QFile::exists(RollbackJournal::journalName(output)));
     QVERIFY(!QFile::exists(RollbackJournal::staleName(output)));
+}
+
+void TestFileTools::existingOutputIsReplacedOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("earlier"); // "none", "kept" or "replaced"
+    for (const char *tool : {"split", "merge", "repair"}) {
+        for (const char *earlier : {"none", "kept", "replaced"})
+            QTest::addRow("%s, %s", tool, earlier) << tool << earlier;
+    }
+}
+
+// A tool run a second time onto the same name asks, with that name, before
+// it writes anything; kept, the earlier output keeps every byte and nothing
+// else is left beside it.
+void TestFileTools::existingOutputIsReplacedOnlyWhenAllowed()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, earlier);
+    const QString source = path(QStringLiteral("SH.1.tmu"));
+    const QString output = writeToolSource(tool, source);
+    if (earlier != QLatin1String("none"))
+        QVERIFY(writeStoredSingleHole(output, {3000}, 9));
+    const QByteArray earlierBytes = contents(output);
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList asked;
+    const FileToolGuard guard{QString(), [&asked, &earlier](const QString &fileName) {
+                                  asked << fileName;
+                                  return earlier == QLatin1String("replaced");
+                              }};
+
+    const FileToolResult result = runTool(tool, source, guard);
+
+    QCOMPARE(asked, earlier == QLatin1String("none") ? QStringList() : QStringList{output});
+    QCOMPARE(result.file, output);
+    if (earlier == QLatin1String("kept")) {
+        QCOMPARE(int(result.code), int(FileToolResult::Kept));
+        QCOMPARE(contents(output), earlierBytes);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        return;
+    }
+    QVERIFY(result.ok());
+    Records written;
+    QVERIFY(readBack(output, &written));
+    QVERIFY(contents(output) != earlierBytes);
+}
+
+QString TestFileTools::writeToolSource(const QString &tool, const QString &source)
+{
+    if (tool == QLatin1String("repair")) {
+        if (!write(source, crossHole(3, true, 5)))
+            return QString();
+        return SectionRemap::outputName(source);
+    }
+    if (!writeStoredSingleHole(source, {2000, 1000}))
+        return QString();
+    return tool == QLatin1String("split") ? SingleHoleSplit::outputName(source, 1000, 2000)
+                                          : SingleHoleMerge::targetName({source});
+}
+
+FileToolResult TestFileTools::runTool(const QString &tool, const QString &source, const FileToolGuard &guard)
+{
+    if (tool == QLatin1String("split")) {
+        FileHeader header;
+        QList<WaveGroupPtr> groups;
+        if (StoredSingleHoleFile::read(source, &header, &groups) != StoredSingleHoleFile::Read)
+            return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
+        return SingleHoleSplit::write(source, header, groups, 1000, 2000, guard);
+    }
+    if (tool == QLatin1String("merge"))
+        return SingleHoleMerge::merge({source}, SingleHoleMerge::targetName({source}), guard);
+    return SectionRemap(3, {1, 0, 2, 3, 4, 5}).repair(source, guard, [](int) {});
 }
 
 QTEST_GUILESS_MAIN(TestFileTools)

@@ -101,7 +101,7 @@ void checkSplit(const QString &fileName, const StoredFile &stored, const QByteAr
     const qint64 last = quint32(stored.groups.last()->depth);
     const qint64 begin = std::min(first, last);
     const qint64 end = std::max(first, last);
-    const FileToolResult result = SingleHoleSplit::write(fileName, stored.header, stored.groups, begin, end, QString());
+    const FileToolResult result = SingleHoleSplit::write(fileName, stored.header, stored.groups, begin, end, FileToolGuard());
     fuzzCheck(result.ok(), "the split of a stored file failed");
     const QByteArray output = takeOutput(SingleHoleSplit::outputName(fileName, begin, end));
     QList<QByteArray> kept;
@@ -121,7 +121,7 @@ void checkMerge(const QString &fileName, const QByteArray &input)
 {
     const QStringList slotFiles = {fileName, QString(), fileName};
     const QString target = SingleHoleMerge::targetName(slotFiles);
-    const FileToolResult result = SingleHoleMerge::merge(slotFiles, target, QString());
+    const FileToolResult result = SingleHoleMerge::merge(slotFiles, target, FileToolGuard());
     if (input.size() < FILE_HEAD_SIZE) {
         fuzzCheck(!result.ok() && !QFile::exists(target), "a file without a whole header was merged");
         return;
@@ -152,7 +152,7 @@ void checkRepair(const QString &fileName, const QByteArray &input, int count, co
 {
     QList<int> steps;
     const SectionRemap remap(count, map);
-    const FileToolResult result = remap.repair(fileName, QString(), [&steps](int percent) { steps.append(percent); });
+    const FileToolResult result = remap.repair(fileName, FileToolGuard(), [&steps](int percent) { steps.append(percent); });
     const QString target = SectionRemap::outputName(fileName);
     fuzzCheck(!steps.isEmpty() && steps.last() == (result.ok() ? 100 : 0), "the repair's progress ended elsewhere");
     fuzzCheck(std::all_of(steps.cbegin(), steps.cend(), [](int percent) { return percent >= 0 && percent <= 100; })

@@ -41,11 +41,6 @@ public:
             onMessage();
         AnsweringPrompts::message(tone, title, text, buttonText);
     }
-    bool replaceQuestion(const QString &title, const QString &text) override
-    {
-        questions << title + QLatin1Char('|') + text;
-        return !replaceAnswers.isEmpty() && replaceAnswers.takeFirst();
-    }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);
@@ -68,16 +63,12 @@ public:
 
     QString printPdf;
     bool desktopAnswers = true;
-    // The answers to the replace questions, in order; none left keeps the files.
-    QList<bool> replaceAnswers;
     std::function<void(QDialog *)> onDialog;
     // Runs while a box shows, before it is answered.
     std::function<void()> onMessage;
 
     int printDialogs = 0;
     QStringList dialogs;
-    // "title|text" of every replace question.
-    QStringList questions;
     QList<QUrl> opened;
 };
 

@@ -132,6 +132,8 @@ void TestResources::textTranslates_data()
     QTest::newRow("manual-assist switch") << english << "MainWindow" << "启用辅助判读" << "Enable Pick Guide";
     QTest::newRow("repair source line") << english << "HvrFileRepairDlg" << "文件 \"%1\" 信息：" << "File \"%1\":";
     QTest::newRow("save message") << english << "FileRoad" << "文件 %1保存成功!" << "File %1 was saved.";
+    QTest::newRow("replace question") << english << "Prompts" << "%1 已存在。\n您想要替换它吗？"
+                                      << "%1 already exists.\nDo you want to replace it?";
     QTest::newRow("apostrophe") << english << "FileRoad" << "磁盘剩余空间不足，无法写入保存日志：需要 %1 MB"
                                 << "Not enough free space for the save's journal: %1 MB needed";
     QTest::newRow("cause of a failed write") << english << "WriteFailure" << "磁盘空间已满" << "the disk is full";

@@ -3,13 +3,15 @@
 
 #include "prompts.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
 
 // Answers the questions every part asks: file choices are taken in order
 // from filesToOpen and filesToSave (one with no answer left is cancelled),
-// and every choice and message box is kept. whileShown, where set, runs
+// replace questions from replaceAnswers (one with no answer left keeps the
+// file), and every choice, message box and question is kept. whileShown, where set, runs
 // while a box is open, as the event loop of a modal box would.
 class AnsweringPrompts : public virtual Prompts
 {
@@ -29,6 +31,10 @@ public:
     // "title|text" of every box, and its button text (empty: the OK button).
     QStringList boxes;
     QStringList buttons;
+    // The answers to the replace questions, in order, and "title|text" of
+    // every replace question.
+    QList<bool> replaceAnswers;
+    QStringList questions;
 
     QString fileToOpen(const QString &caption, const QString &folder, const QString &filter) override
     {
@@ -51,6 +57,12 @@ public:
         keep(title, text, buttonText);
         if (whileShown)
             whileShown();
+    }
+
+    bool replaceQuestion(const QString &title, const QString &text) override
+    {
+        questions << title + QLatin1Char('|') + text;
+        return !replaceAnswers.isEmpty() && replaceAnswers.takeFirst();
     }
 
     // The text of the last box, empty before any.

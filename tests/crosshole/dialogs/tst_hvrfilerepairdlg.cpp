@@ -44,6 +44,8 @@ private slots:
     void showStartsEmpty();
     void failedWriteLeavesNoCopy();
     void copyMayNotReplaceTheOpenFile();
+    void secondRepairAsksBeforeReplacing_data();
+    void secondRepairAsksBeforeReplacing();
     void languageChangeRetranslates();
 
 private:
@@ -261,6 +263,7 @@ void TestHvrFileRepairDlg::failedWriteLeavesNoCopy()
     const QByteArray outputBytes = contents(output);
     choose(source);
     combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(1);
+    m_prompts.replaceAnswers << true;
     {
         const FileSizeLimit limit(FILE_HEAD_SIZE + WAVE_GROUP_SIZE);
         QVERIFY(limit.isActive());
@@ -286,6 +289,49 @@ void TestHvrFileRepairDlg::copyMayNotReplaceTheOpenFile()
     start();
     QVERIFY(remind().endsWith(QStringLiteral("目标文件已在程序中打开：%1").arg(output)));
     QCOMPARE(contents(output), outputBytes);
+}
+
+void TestHvrFileRepairDlg::secondRepairAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("no, or Escape, keeps the first copy") << false;
+    QTest::newRow("yes replaces it") << true;
+}
+
+// A second repair of the same file with another mapping writes the same
+// name: the dialog asks as the save dialog does, and its log says what
+// became of the copy.
+void TestHvrFileRepairDlg::secondRepairAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    const Records source = crossHole(3, true, 4);
+    const QString sourceName = path(QStringLiteral("ZK12.1.tmu"));
+    QVERIFY(write(sourceName, source));
+    const QString output = path(QStringLiteral("ZK12.1_repair.tmu"));
+    choose(sourceName);
+    combo(QStringLiteral("cBoxRepairCh12"))->setCurrentIndex(1);
+    combo(QStringLiteral("cBoxRepairCh13"))->setCurrentIndex(0);
+    start();
+    QVERIFY(m_prompts.questions.isEmpty());
+    const QByteArray firstCopy = contents(output);
+
+    combo(QStringLiteral("cBoxRepairCh12"))->setCurrentIndex(2);
+    combo(QStringLiteral("cBoxRepairCh23"))->setCurrentIndex(0);
+    m_prompts.replaceAnswers << replace;
+    start();
+
+    QCOMPARE(m_prompts.questions, QStringList{QStringLiteral("文件修复|ZK12.1_repair.tmu 已存在。\n您想要替换它吗？")});
+    QVERIFY(m_prompts.boxes.isEmpty());
+    QCOMPARE(progress(), replace ? 100 : 0);
+    QCOMPARE(remind().section(QLatin1Char('\n'), -1),
+             replace ? QStringLiteral("修复完成，已写入：%1").arg(output)
+                     : QStringLiteral("没有写入：已保留原有的文件 %1").arg(output));
+    Records copy;
+    QVERIFY(readBack(output, &copy));
+    QCOMPARE(copy.header.holeDistance(0), source.header.holeDistance(replace ? 2 : 1));
+    if (!replace)
+        QCOMPARE(contents(output), firstCopy);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestHvrFileRepairDlg::languageChangeRetranslates()

@@ -30,6 +30,8 @@ private slots:
     void refusedChoiceKeepsThePreviousFile_data();
     void refusedChoiceKeepsThePreviousFile();
     void mergeWritesAndEmptiesTheList();
+    void secondRunOntoTheSameNameAsks_data();
+    void secondRunOntoTheSameNameAsks();
     void mergeRefusesToReplaceAChosenOrOpenFile_data();
     void mergeRefusesToReplaceAChosenOrOpenFile();
     void mergeAbandonsAnUnreadableFile();
@@ -227,31 +229,35 @@ void TestHvrFileSplitDlg::mergeWritesAndEmptiesTheList()
 
 void TestHvrFileSplitDlg::mergeRefusesToReplaceAChosenOrOpenFile_data()
 {
-    QTest::addColumn<QString>("slot1");
+    QTest::addColumn<QString>("slot2");
     QTest::addColumn<bool>("targetIsOpen");
     QTest::addColumn<QString>("message");
-    QTest::newRow("target chosen in slot 1")
+    QTest::newRow("target chosen in slot 2")
         << "hole_合并.tmu" << false << "错误/目标文件与所选文件相同：%1";
-    QTest::newRow("target open in the program") << "hole_a.tmu" << true << "错误/目标文件已在程序中打开：%1";
+    QTest::newRow("target open in the program") << "hole_4-3.tmu" << true << "错误/目标文件已在程序中打开：%1";
 }
 
+// The refusals come before the question whether to replace the target.
 void TestHvrFileSplitDlg::mergeRefusesToReplaceAChosenOrOpenFile()
 {
-    QFETCH(QString, slot1);
+    QFETCH(QString, slot2);
     QFETCH(bool, targetIsOpen);
     QFETCH(QString, message);
 
     const QString target = path(QStringLiteral("hole_合并.tmu"));
     QVERIFY(writeStoredSingleHole(target, {500}, 3));
-    QVERIFY(writeStoredSingleHole(path(slot1), {2000, 1000}, 1));
-    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_b.tmu")), {4000, 3000}, 2));
+    QVERIFY(writeStoredSingleHole(path(QStringLiteral("hole_2-1.tmu")), {2000, 1000}, 1));
+    if (path(slot2) != target)
+        QVERIFY(writeStoredSingleHole(path(slot2), {4000, 3000}, 2));
     const QByteArray before = contents(target);
     if (targetIsOpen)
         m_dialog->setOpenFilePath(target);
-    chooseMergeFile(1, path(slot1));
-    chooseMergeFile(2, path(QStringLiteral("hole_b.tmu")));
+    chooseMergeFile(1, path(QStringLiteral("hole_2-1.tmu")));
+    chooseMergeFile(2, path(slot2));
+    m_prompts.replaceAnswers << true;
     click(QStringLiteral("btnConfirm"));
     QCOMPARE(lastMessage(), message.arg(target));
+    QVERIFY(m_prompts.questions.isEmpty());
     QCOMPARE(contents(target), before);
     QVERIFY(text(QStringLiteral("textEditMergeLog")).isEmpty());
 }
@@ -265,7 +271,7 @@ void TestHvrFileSplitDlg::mergeAbandonsAnUnreadableFile()
     QVERIFY(QFile::remove(path(QStringLiteral("hole_b.tmu"))));
     click(QStringLiteral("btnConfirm"));
     QCOMPARE(lastMessage(), QStringLiteral("错误/无法完整读取文件：%1").arg(path(QStringLiteral("hole_b.tmu"))));
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("hole_合并.tmu"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("hole_a_合并.tmu"))));
 }
 
 // The folder of the chosen files is gone when the merge starts.
@@ -280,7 +286,7 @@ void TestHvrFileSplitDlg::mergeNamesTheFileItCannotCreate()
     QVERIFY(QDir(folder).removeRecursively());
     click(QStringLiteral("btnConfirm"));
     QCOMPARE(lastMessage(), QStringLiteral("错误/无法创建合并文件：%1\n原因：文件或文件夹不存在")
-                                .arg(folder + QStringLiteral("/hole_合并.tmu")));
+                                .arg(folder + QStringLiteral("/hole_a_合并.tmu")));
 }
 
 void TestHvrFileSplitDlg::failedWriteLeavesNoOutput_data()
@@ -310,9 +316,10 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
     const QString second = folder + QStringLiteral("/hole_b.tmu");
     QVERIFY(writeStoredSingleHole(first, {3000, 2000, 1000}, 1));
     QVERIFY(writeStoredSingleHole(second, {6000, 5000, 4000}, 2));
-    const QString output = folder + (merge ? QStringLiteral("/hole_合并.tmu") : QStringLiteral("/hole_a_0-9.tmu"));
+    const QString output = folder + (merge ? QStringLiteral("/hole_a_合并.tmu") : QStringLiteral("/hole_a_0-9.tmu"));
     if (outputExists)
         QVERIFY(writeStoredSingleHole(output, {100}, 3));
+    m_prompts.replaceAnswers << true;
     if (disk)
         disk->fillUp();
     const QByteArray firstBytes = contents(first);
@@ -340,6 +347,70 @@ void TestHvrFileSplitDlg::failedWriteLeavesNoOutput()
     QCOMPARE(contents(second), secondBytes);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
     QVERIFY(text(merge ? QStringLiteral("textEditMergeLog") : QStringLiteral("textEditSplitLog")).isEmpty());
+}
+
+void TestHvrFileSplitDlg::secondRunOntoTheSameNameAsks_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("split, no or Escape") << false << false;
+    QTest::newRow("split, yes") << false << true;
+    QTest::newRow("merge, no or Escape") << true << false;
+    QTest::newRow("merge, yes") << true << true;
+}
+
+// Splits at 7.2-8.4 m and then at 7.4-8.2 m are both named SH.1_7-8.tmu, and
+// two merges of the pieces of ZK_12 both ZK_12_合并.tmu: the second run asks
+// as the save dialog does, and the log says what was written or kept.
+void TestHvrFileSplitDlg::secondRunOntoTheSameNameAsks()
+{
+    QFETCH(bool, merge);
+    QFETCH(bool, replace);
+    QVector<qint32> depths;
+    for (qint32 depth = 10000; depth >= 6000; depth -= 100)
+        depths.append(depth);
+    const QString source = path(QStringLiteral("SH.1.tmu"));
+    QVERIFY(writeStoredSingleHole(source, depths));
+    const QString first = path(QStringLiteral("ZK_12_6-8.tmu"));
+    const QString second = path(QStringLiteral("ZK_12_8-10.tmu"));
+    QVERIFY(writeStoredSingleHole(first, depths.mid(20), 1));
+    QVERIFY(writeStoredSingleHole(second, depths.mid(0, 20), 2));
+    const QString output = merge ? path(QStringLiteral("ZK_12_合并.tmu")) : path(QStringLiteral("SH.1_7-8.tmu"));
+    const QString log = merge ? QStringLiteral("textEditMergeLog") : QStringLiteral("textEditSplitLog");
+    const auto run = [this, merge, &source, &first, &second](const QString &begin, const QString &end) {
+        if (merge) {
+            chooseMergeFile(1, first);
+            chooseMergeFile(2, second);
+            click(QStringLiteral("btnConfirm"));
+            return;
+        }
+        setText(QStringLiteral("edtBeginDepth2"), begin);
+        setText(QStringLiteral("edtEndDepth2"), end);
+        click(QStringLiteral("btnYes"));
+    };
+    chooseSplitFile(source);
+    run(QStringLiteral("7.2"), QStringLiteral("8.4"));
+    QVERIFY(m_prompts.questions.isEmpty());
+    const QByteArray earlier = contents(output);
+    Records written;
+    QVERIFY(readBack(output, &written));
+    QCOMPARE(written.groups.size(), merge ? 41 : 13);
+    m_dialog->findChild<QTextEdit *>(log)->clear();
+
+    m_prompts.replaceAnswers << replace;
+    run(QStringLiteral("7.4"), QStringLiteral("8.2"));
+
+    QCOMPARE(m_prompts.questions, QStringList{QStringLiteral("文件分割与合并|%1 已存在。\n您想要替换它吗？")
+                                                  .arg(QFileInfo(output).fileName())});
+    QVERIFY(m_prompts.boxes.isEmpty());
+    const QString writtenLine = merge ? QStringLiteral("合并成功！\n") + output : output;
+    QCOMPARE(text(log), replace ? writtenLine : QStringLiteral("没有写入：已保留原有的文件 %1").arg(output));
+    Records again;
+    QVERIFY(readBack(output, &again));
+    QCOMPARE(again.groups.size(), merge ? 41 : replace ? 9 : 13);
+    if (!replace)
+        QCOMPARE(contents(output), earlier);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 // The split file and every merge file are looked for where the last one was.
