@@ -497,6 +497,8 @@ void TestReportPages::columnsShareTheArea_data()
     QTest::newRow("6-section wave list") << WaveList << 6 << true << 6;
     QTest::newRow("3-section gray image") << GrayImage << 3 << false << 3;
     QTest::newRow("6-section gray image") << GrayImage << 6 << false << 6;
+    QTest::newRow("1-section wave list") << WaveList << 1 << true << 1;
+    QTest::newRow("1-section gray image") << GrayImage << 1 << false << 1;
     QTest::newRow("one section's wave list") << SectionWaveList << 3 << true << 1;
     QTest::newRow("one section's gray image") << SectionGrayImage << 6 << false << 1;
     QTest::newRow("single-hole curve and images") << DkCurve << 2 << true << 3;
@@ -639,6 +641,7 @@ void TestReportPages::paging_data()
     QTest::newRow("3 sections") << 25 << 10 << 3 << false << 3 << 3 << -1;
     QTest::newRow("3 sections on one page") << 8 << 10 << 3 << false << 1 << 1 << -1;
     QTest::newRow("6 sections in two sets") << 25 << 10 << 6 << false << 6 << 3 << 3;
+    QTest::newRow("1 section") << 25 << 10 << 1 << false << 3 << 3 << -1;
     QTest::newRow("single hole") << 25 << 10 << 6 << true << 3 << 3 << -1;
     QTest::newRow("no points") << 0 << 10 << 6 << false << 0 << 0 << -1;
     QTest::newRow("no room: one row a page") << 3 << 0 << 3 << false << 3 << 3 << -1;
@@ -857,7 +860,7 @@ void TestReportPages::noTextIsSmallerThanSixPoints_data()
     QTest::addColumn<int>("sections");
     for (const PageKind kind : {WaveList, SectionWaveList, GrayImage, SectionGrayImage, DataTable, SectionDataTable,
                                 PileReport, Curve, SectionCurve}) {
-        for (const int sections : {3, 6})
+        for (const int sections : {1, 3, 6})
             QTest::newRow(qPrintable(QStringLiteral("%1 of %2 sections").arg(int(kind)).arg(sections)))
                 << kind << sections;
     }
@@ -895,7 +898,7 @@ void TestReportPages::noTextIsCutByItsBox_data()
         const QString at = dpi == 0 ? QStringLiteral("page image") : QStringLiteral("%1 dpi").arg(dpi);
         for (const PageKind kind :
              {WaveList, GrayImage, SectionGrayImage, DataTable, PileReport, Curve, SectionCurve}) {
-            for (const int sections : {3, 6}) {
+            for (const int sections : {1, 3, 6}) {
                 const QString row = QStringLiteral("%1 of %2 sections, %3").arg(int(kind)).arg(sections).arg(at);
                 QTest::newRow(qPrintable(row)) << kind << sections << 0 << dpi;
             }
