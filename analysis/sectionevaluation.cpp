@@ -68,7 +68,7 @@ SectionEvaluation::SectionRange SectionEvaluation::sectionRange(int section) con
     if (m_mode == SingleHoleMode)
         return {0, 1};
     const int last = lastSectionOf(m_header->sectionCount());
-    if (section == -1)
+    if (section == -1 || last < 0)
         return {0, last};
     const int only = std::clamp(section, 0, last);
     return {only, only};
@@ -351,8 +351,9 @@ bool SectionEvaluation::modifiedFileVersion2Newest()
 bool SectionEvaluation::markEmptySections()
 {
     bool marked = false;
+    const SectionRange range = sectionRange(-1);
     for (int i = 0; i < m_points.size(); ++i) {
-        for (int s = 0; s < MAX_SECTIONS; ++s) {
+        for (int s = range.first; s <= range.last; ++s) {
             const WaveAnalyzeInfo &point = *m_points.at(i);
             if (!point.sectionSkip[s] && point.sectionResult[s][QuantitySpeed] == 0.0f
                 && point.sectionResult[s][QuantityTime] == 0.0f) {

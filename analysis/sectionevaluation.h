@@ -16,8 +16,9 @@
 // critical values into the header. The point lists are in page order
 // (reverse file order); groups[i] is the recorded point of points[i].
 //
-// A section argument of -1 means every section of the file; any other value
-// is clamped to the file's sections. Single-hole files always evaluate both
+// A section argument of -1 means every section of the file (its profiles,
+// sectionrules.h); any other value is clamped to them. A file without a
+// profile has nothing to evaluate. Single-hole files always evaluate both
 // channels. With keepFlags false every point whose values changed is marked
 // modified.
 // Each operation returns true when it set a change mark on a point or on the
@@ -51,7 +52,8 @@ public:
     // Older analysed files become current ones; their main frequencies are
     // computed again.
     bool modifiedFileVersion2Newest();
-    // Leaves out of a section every point whose speed and time are both 0.
+    // Leaves out of a section of the file every point whose speed and time
+    // are both 0.
     bool markEmptySections();
 
     // The lists as evaluated, with the records that had to be copied.

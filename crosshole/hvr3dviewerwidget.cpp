@@ -2,6 +2,7 @@
 
 #include "bitmaplabel.h"
 #include "sectionlayout.h"
+#include "sectionrules.h"
 #include "stagedfile.h"
 
 #include <QBuffer>
@@ -74,7 +75,7 @@ void Hvr3DViewerWidget::setPileSize(float height, float radius)
 
 void Hvr3DViewerWidget::setSectionCount(int count)
 {
-    m_iTubeCount = tubeCountForSections(count);
+    m_iTubeCount = tubeCountOf(count);
 }
 
 void Hvr3DViewerWidget::reset()

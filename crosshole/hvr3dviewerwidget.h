@@ -25,7 +25,7 @@ public:
     const LowSpeedMap &lowSpeedMap() const { return m_lowSpeedMap; }
     void setSpeedRange(int minimum, int maximum);
     void setPileSize(float height, float radius);
-    // Four tubes for six sections, three otherwise.
+    // The tubes of the file's profiles (tubeCountOf).
     void setSectionCount(int count);
     int tubeCount() const { return m_iTubeCount; }
     // Puts the camera back to its start and repaints.

@@ -63,10 +63,6 @@ constexpr int integrityDescriptionRow = 12;
 constexpr int lockSectionShape = 12;
 constexpr int lockPileSize = 13;
 
-// Sections 0..2 always, 3..5 when the pile has more than three.
-constexpr int baseSectionCount = 3;
-constexpr int fullSectionCount = 6;
-
 // These selector texts are the panel's own; the report tables spell two of
 // them differently.
 constexpr const char *checkStandardItems[] = {
@@ -278,7 +274,7 @@ void HvrPileInfoWidget::setEditorsEnabled(bool enabled)
 void HvrPileInfoWidget::fillSectionSelector()
 {
     m_pCBoxSection->clear();
-    const int count = quint32(m_pFileHeader->sectionCount()) > baseSectionCount ? fullSectionCount : baseSectionCount;
+    const int count = m_pFileHeader->usableSectionCount();
     for (int section = 0; section < count; ++section) {
         const QString name = sectionName(m_iPipeNameStyle, section);
         if (name.isEmpty())
@@ -289,14 +285,7 @@ void HvrPileInfoWidget::fillSectionSelector()
 
 int HvrPileInfoWidget::clampedSection(int index) const
 {
-    switch (m_pFileHeader->sectionCount()) {
-    case baseSectionCount:
-        return qBound(0, index, baseSectionCount - 1);
-    case fullSectionCount:
-        return qBound(0, index, fullSectionCount - 1);
-    default:
-        return 0;
-    }
+    return qBound(0, index, qMax(lastSectionOf(m_pFileHeader->sectionCount()), 0));
 }
 
 void HvrPileInfoWidget::showSection(int section)
@@ -337,10 +326,9 @@ void HvrPileInfoWidget::on_btnSection_clicked()
 {
     if (!m_pFileHeader)
         return;
-    const int count = m_pFileHeader->sectionCount();
-    if (count == 1)
+    const int lastSection = lastSectionOf(m_pFileHeader->sectionCount());
+    if (lastSection < 1)
         return;
-    const int lastSection = lastSectionOf(count);
     selectSection(m_iCurrentSection >= lastSection ? 0 : m_iCurrentSection + 1);
 }
 

@@ -68,11 +68,6 @@ LowSpeedPoints collectLowSpeedPoints(const QList<WaveAnalyzeInfoPtr> &points, in
     return result;
 }
 
-int tubeCountForSections(int sectionCount)
-{
-    return tubeCountOf(sectionCount);
-}
-
 QVector2D tubePosition(int tube, int tubeCount, float radius)
 {
     return pointOnCircle(tube, std::max(tubeCount, 1), TUBE_RADIUS_SHARE * radius);
@@ -112,7 +107,7 @@ QVector<float> depthRingDepths(float pileHeight)
 
 QVector<SectionDisc> visibleDiscs(const LowSpeedMap &map, float pileHeight, int tubeCount)
 {
-    const int lastSection = tubeCount == 4 ? MAX_SECTIONS - 1 : 2;
+    const int lastSection = sectionCountOfTubes(tubeCount) - 1;
     QVector<SectionDisc> discs;
     for (auto depth = map.cbegin(); depth != map.cend(); ++depth) {
         if (depth.key() > pileHeight)

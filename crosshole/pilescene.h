@@ -46,8 +46,6 @@ int speedThresholdFromText(const QString &text);
 LowSpeedPoints collectLowSpeedPoints(const QList<WaveAnalyzeInfoPtr> &points, int sectionCount,
                                      int threshold);
 
-// Four tubes for six sections, three for any other count.
-int tubeCountForSections(int sectionCount);
 // Tube k of tubeCount, at 0.8 of the pile radius.
 QVector2D tubePosition(int tube, int tubeCount, float radius);
 // The corners of the pile outline, a 12-gon of the pile radius.
@@ -63,8 +61,8 @@ float sceneHalfHeight(float pileHeight);
 // toe when h has a fractional part.
 QVector<float> depthRingDepths(float pileHeight);
 
-// The discs to draw, in ascending depth, up to the pile toe; with three tubes
-// only the sections between them (0..2).
+// The discs to draw, in ascending depth, up to the pile toe; only those of
+// the sections between the tubes (sectionCountOfTubes).
 QVector<SectionDisc> visibleDiscs(const LowSpeedMap &map, float pileHeight, int tubeCount);
 // Colour of a disc: blue below the scale, shading to green at its upper end.
 QVector3D discColour(int speed, int minimumSpeed, int maximumSpeed);

@@ -86,10 +86,11 @@ void ShowHvrWaveDataWidget::switchSection(int section)
 
 void ShowHvrWaveDataWidget::switchToNextSection(int sectionCount)
 {
-    if (sectionCount < 2)
+    const int last = lastSectionOf(sectionCount);
+    if (last < 1)
         return;
     const int current = focusSection(focusWaveIndex());
-    switchSection(current < lastSectionOf(sectionCount) ? current + 1 : 0);
+    switchSection(current < last ? current + 1 : 0);
 }
 
 void ShowHvrWaveDataWidget::onSectionChanged(int sectionIndex)

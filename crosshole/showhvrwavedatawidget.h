@@ -40,9 +40,9 @@ public:
     // change of the focused section, by whatever road: it names the section
     // the views show and the commands work on.
     void switchSection(int section);
-    // Focuses the section after the focused one, and section 0 after the last
-    // section of a file of sectionCount sections (0, 1, 2 or 0..5); a file of
-    // fewer than two sections keeps its focus.
+    // Focuses the profile after the focused one, and profile 0 after the last
+    // profile of a file of sectionCount sections (sectionrules.h); a file of
+    // fewer than two profiles keeps its focus.
     void switchToNextSection(int sectionCount);
 
 signals:

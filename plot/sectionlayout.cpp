@@ -1,23 +1,13 @@
 #include "sectionlayout.h"
 
+#include "sectionrules.h"
+
 #include <cmath>
 
 namespace {
 
 constexpr int SECTION_TUBES[][2] = { { 0, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 2, 3 } };
 constexpr int SECTION_PAIRS = int(sizeof(SECTION_TUBES) / sizeof(SECTION_TUBES[0]));
-
-int sectionsDrawnFor(int sectionCount)
-{
-    switch (sectionCount) {
-    case 1:
-    case 3:
-    case 6:
-        return sectionCount;
-    default:
-        return 0;
-    }
-}
 
 QPoint truncatedPoint(double x, double y)
 {
@@ -35,7 +25,7 @@ QPair<int, int> sectionTubes(int section)
 
 bool isSectionOfCount(int section, int sectionCount)
 {
-    return section >= 0 && section < sectionsDrawnFor(sectionCount);
+    return section >= 0 && section < usableSectionCount(sectionCount);
 }
 
 QVector<QPoint> sectionTubeCentres(int shape, int sectionCount, const QPoint &centre,
@@ -47,8 +37,8 @@ QVector<QPoint> sectionTubeCentres(int shape, int sectionCount, const QPoint &ce
     const double p = across * std::sqrt(3.0) / 2.0;
     const bool slotWall = shape == SHAPE_SLOT_WALL;
 
-    switch (sectionCount) {
-    case 1:
+    switch (tubeCountOf(sectionCount)) {
+    case 2:
         return { truncatedPoint(x, y - down), truncatedPoint(x, y + down) };
     case 3:
         if (slotWall)
@@ -56,7 +46,7 @@ QVector<QPoint> sectionTubeCentres(int shape, int sectionCount, const QPoint &ce
                      truncatedPoint(x + p, y + down / 2) };
         return { truncatedPoint(x, y - down), truncatedPoint(x + p, y + down / 2),
                  truncatedPoint(x - p, y + down / 2) };
-    case 6:
+    case 4:
         if (slotWall)
             return { truncatedPoint(x - p, y + down / 2), truncatedPoint(x, y - down),
                      truncatedPoint(x + across - p, y + down / 2),

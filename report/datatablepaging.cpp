@@ -1,5 +1,7 @@
 #include "datatablepaging.h"
 
+#include "sectionrules.h"
+
 #include <QFontInfo>
 
 #include <cmath>
@@ -9,7 +11,6 @@ namespace {
 
 // Title, column head and the statistics rows above the data rows.
 constexpr int HeadRows = 11;
-constexpr int SixSections = 6;
 
 } // namespace
 
@@ -37,17 +38,22 @@ int DataTablePaging::rowHeight(const QFont &font, float pxPerMm)
     return int(QFontInfo(font).pixelSize() + 2 * pxPerMm);
 }
 
-bool DataTablePaging::hasTwoSets() const
+bool DataTablePaging::hasTwoSets(int sectionCount)
 {
-    return !m_singleHole && m_sectionCount == SixSections;
+    return usableSectionCount(sectionCount) > SectionsPerPage;
+}
+
+bool DataTablePaging::splitsIntoSets() const
+{
+    return !m_singleHole && hasTwoSets(m_sectionCount);
 }
 
 int DataTablePaging::pageCount() const
 {
-    return hasTwoSets() ? 2 * m_sectionPages : m_sectionPages;
+    return splitsIntoSets() ? 2 * m_sectionPages : m_sectionPages;
 }
 
 bool DataTablePaging::isSecondSet(int pageIndex) const
 {
-    return hasTwoSets() && pageIndex >= pageCount() / 2;
+    return splitsIntoSets() && pageIndex >= pageCount() / 2;
 }

@@ -17,13 +17,20 @@ class QFont;
 //  - split (cross-hole only): for every section s paints pages
 //    i = 0 .. sectionPageCount() - 1 with
 //    drawSectionDataTablePage(painter, s, rowsPerPage(), i, pageCount(), false).
-// Six-section files show sections 1 to 3 on the first half of the pages and
-// 4 to 6 on the second half, so their pageCount() is twice the pages one
-// section needs; every section of every file gets all of its rows.
+// A page of the all-sections road shows at most three profiles side by side:
+// files of more (four to six) show profiles 1 to 3 on the first half of the
+// pages and the others on the second half, so their pageCount() is twice the
+// pages one section needs; every section of every file gets all of its rows.
 class DataTablePaging
 {
 public:
+    static constexpr int SectionsPerPage = 3;
+
     DataTablePaging(int points, int rowsPerPage, int sectionCount, bool singleHole);
+
+    // Whether the cross-hole tables of a file of sectionCount sections come
+    // in two sets of pages.
+    static bool hasTwoSets(int sectionCount);
 
     // Data rows a page holds below the table's title, head and statistics
     // (eleven rows together); never less than one, however small the page.
@@ -38,11 +45,12 @@ public:
     int pageCount() const;
     // The pages of one section in split mode.
     int sectionPageCount() const { return m_sectionPages; }
-    // Whether page pageIndex of the all-sections road shows sections 4 to 6.
+    // Whether page pageIndex of the all-sections road shows the profiles
+    // after the third.
     bool isSecondSet(int pageIndex) const;
 
 private:
-    bool hasTwoSets() const;
+    bool splitsIntoSets() const;
 
     int m_rowsPerPage;
     int m_sectionPages;

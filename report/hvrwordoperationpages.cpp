@@ -1,6 +1,7 @@
 // Page heads and page composers of the report engine.
 #include "hvrwordoperation.h"
 
+#include "datatablepaging.h"
 #include "fittedfont.h"
 #include "nametables.h"
 #include "probesketch.h"
@@ -31,11 +32,11 @@ constexpr int HeadPicturePen = 2;
 constexpr int HeadPictureFontPixels = 28;
 constexpr double HeadTextPaddingMm = 1.0;
 constexpr int NoHighlightedSection = 6;
-constexpr int SixSections = 6;
 constexpr int SingleHoleChannels = 2;
 
-// Six-section files count the pages of both sets of sections (1 to 3, then
-// 4 to 6); a page of either set is the same page of one set.
+// Files of more than three profiles count the pages of both sets of
+// sections (1 to 3, then the others); a page of either set is the same page
+// of one set.
 void toOneSetOfPages(int *pageIndex, int *pageCount)
 {
     const int half = qMax(1, *pageCount / 2);
@@ -227,14 +228,14 @@ void HvrWordOperation::drawDataTablePage(QPainter *painter, int rowsPerPage, int
         return;
     int columns = sections;
     int firstSection = 0;
-    if (sections == SixSections) {
-        columns = 3;
-        firstSection = secondSet ? 3 : 0;
+    if (DataTablePaging::hasTwoSets(sections)) {
+        columns = DataTablePaging::SectionsPerPage;
+        firstSection = secondSet ? DataTablePaging::SectionsPerPage : 0;
         toOneSetOfPages(&pageIndex, &pageCount);
     }
     const QRectF c = m_contentRect;
     const double width = c.width() / columns;
-    for (int l = 0; l < columns; ++l) {
+    for (int l = 0; l < columns && firstSection + l < sections; ++l) {
         drawDataTableCells(firstSection + l, rowsPerPage, pageIndex, pageCount);
         drawDataTable(painter, firstSection + l, c.x() + l * width, c.y(), width, c.height());
     }
@@ -247,7 +248,7 @@ void HvrWordOperation::drawSectionDataTablePage(QPainter *painter, int section, 
     if (!isPageSection(section))
         return;
     // Other files count their pages for one section and show every row of it.
-    if (pageSectionCount() == SixSections) {
+    if (DataTablePaging::hasTwoSets(pageSectionCount())) {
         if (secondSet)
             return;
         toOneSetOfPages(&pageIndex, &pageCount);

@@ -19,7 +19,6 @@ constexpr int FieldRows = 9;
 constexpr int HeadingRow = 9;
 constexpr int VerdictRow = 16;
 constexpr int PictureRows = 3;
-constexpr int ReportedSectionsOfThreeTubes = 3;
 // Page-image pixels.
 constexpr int PicturePenWidth = 4;
 constexpr int PictureFontPixelSize = 28;
@@ -91,10 +90,7 @@ QList<QStringList> HvrWordOperation::pileReportSectionRows() const
     QList<QStringList> rows;
     rows.append({tr("剖面"), tr("声速平均值\n(km/s)"), tr("幅度平均值\n(dB)"), tr("声速临界值\n(km/s)"),
                  tr("幅度临界值\n(dB)")});
-    const int sections = quint32(h.sectionCount()) > quint32(ReportedSectionsOfThreeTubes)
-                             ? MAX_SECTIONS
-                             : ReportedSectionsOfThreeTubes;
-    for (int s = 0; s < sections; ++s) {
+    for (int s = 0; s < h.usableSectionCount(); ++s) {
         const QuantityStats speed = h.shownQuantityStats(s, QuantitySpeed);
         const QuantityStats amplitude = h.shownQuantityStats(s, QuantityAmplitude);
         rows.append({sectionName(h.pipeNameStyle(), s), valueText(speed.mean, 3), valueText(amplitude.mean, 1),

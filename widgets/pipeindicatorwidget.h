@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Six sections mean four tubes, any other count three.
+    // The tubes of the file's profiles (tubeCountOf).
     int pipeCount() const;
 
     int m_iSectionCount = 6;

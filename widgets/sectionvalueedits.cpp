@@ -3,23 +3,11 @@
 #include "editnumbers.h"
 #include "nametables.h"
 #include "numbervalidator.h"
+#include "sectionrules.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-int enabledRowCount(int sectionCount)
-{
-    if (sectionCount >= 6)
-        return 6;
-    if (sectionCount >= 3)
-        return 3;
-    return sectionCount >= 1 ? 1 : 0;
-}
-
-} // namespace
 
 SectionValueEdits::SectionValueEdits(const QString &objectNamePrefix, QWidget *parent)
     : QWidget(parent)
@@ -72,7 +60,7 @@ void SectionValueEdits::showValues(const float values[MAX_SECTIONS], const Numbe
 
 void SectionValueEdits::enableForSectionCount(int sectionCount)
 {
-    const int enabledRows = enabledRowCount(sectionCount);
+    const int enabledRows = usableSectionCount(sectionCount);
     for (int section = 0; section < MAX_SECTIONS; ++section)
         m_pEdits[section]->setEnabled(section < enabledRows);
 }

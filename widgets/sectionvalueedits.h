@@ -30,8 +30,7 @@ public:
     void setSectionNames(int style);
     // The edits show the values in the format and take its numbers.
     void showValues(const float values[MAX_SECTIONS], const NumberFormat &format);
-    // Enables the rows of the sections a file has: 1 or 2 sections the first
-    // row, 3 to 5 the first three, 6 or more all; fewer than 1 none.
+    // Enables the rows of the profiles a file has (usableSectionCount).
     void enableForSectionCount(int sectionCount);
     // Each edit's number as typed, passed through adjust, is compared with
     // kept; a differing value goes into kept and out, and its section's bit

@@ -36,17 +36,6 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-// Rows shown for the tube count as stored (tubes - 2): none, one section,
-// the three of three tubes or the six of four.
-int shownSections(int pipeCountCode)
-{
-    if (pipeCountCode < 0)
-        return 0;
-    if (pipeCountCode == 0)
-        return 1;
-    return pipeCountCode == 1 ? 3 : MAX_SECTIONS;
-}
-
 } // namespace
 
 HvrSampleInfoDlg::HvrSampleInfoDlg(QWidget *parent)
@@ -239,7 +228,7 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
         }
     }
     const int style = header.pipeNameStyle();
-    const int shown = shownSections(header.soundPipeCount());
+    const int shown = header.usableSectionCount();
     for (int s = 0; s < shown; ++s) {
         QLineEdit *const *row = m_pSectionEdits[s];
         for (int column = 0; column < ColumnCount; ++column)
@@ -256,14 +245,14 @@ void HvrSampleInfoDlg::fillSections(const FileHeader &header)
     }
 }
 
-// Only the shown sections' calibrations are read; the edits of the others
-// are empty.
+// Only the calibrations of the file's profiles are shown and read; the edits
+// of the other sections are empty.
 void HvrSampleInfoDlg::on_btnConfirm_clicked()
 {
     if (!everyNumberTaken(this))
         return;
     if (m_pFileHeader) {
-        for (int s = 0; s < shownSections(m_pFileHeader->soundPipeCount()); ++s) {
+        for (int s = 0; s < m_pFileHeader->usableSectionCount(); ++s) {
             const qint32 stored = m_pFileHeader->calibZero(s);
             const std::optional<double> typed =
                 takeNumber(m_pSectionEdits[s][CalibZeroColumn], zeroCalibrationFormat(*m_pFileHeader, s), stored);

@@ -245,6 +245,7 @@ private slots:
     void singleHoleReceiverSpeed();
     void receiverSpeedOfHostileValues_data();
     void receiverSpeedOfHostileValues();
+    void generatedPileIsEvaluatedWhole_data();
     void generatedPileIsEvaluatedWhole();
     void threadsGiveTheSameBits();
     void resultsKeepTheirBits_data();
@@ -264,6 +265,14 @@ void TestSectionEvaluation::sectionArgumentIsClampedToTheFile_data()
     QTest::newRow("six sections, all") << 6 << false << -1 << QList<int>{0, 1, 2, 3, 4, 5};
     QTest::newRow("six sections, 9") << 6 << false << 9 << QList<int>{5};
     QTest::newRow("below range") << 6 << false << -3 << QList<int>{0};
+    QTest::newRow("two tubes, all") << 1 << false << -1 << QList<int>{0};
+    QTest::newRow("two tubes, 2") << 1 << false << 2 << QList<int>{0};
+    QTest::newRow("two sections, all") << 2 << false << -1 << QList<int>{0, 1};
+    QTest::newRow("four sections, all") << 4 << false << -1 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("five sections, 5") << 5 << false << 5 << QList<int>{4};
+    QTest::newRow("count beyond six, all") << 9 << false << -1 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("no section") << 0 << false << -1 << QList<int>{};
+    QTest::newRow("negative count, 1") << -1 << false << 1 << QList<int>{};
     QTest::newRow("single-hole ignores the argument") << 2 << true << 0 << QList<int>{0, 1};
 }
 
@@ -279,7 +288,7 @@ void TestSectionEvaluation::sectionArgumentIsClampedToTheFile()
     QVERIFY(evaluation.calcSectionPsd(argument, false));
     QCOMPARE(evaluatedSections(pile), QSet<int>(evaluated.begin(), evaluated.end()));
     QCOMPARE(pile.header.headerChanged(), quint8(1));
-    QCOMPARE(pile.points.at(1)->modified, quint8(1));
+    QCOMPARE(pile.points.at(1)->modified, quint8(evaluated.isEmpty() ? 0 : 1));
 }
 
 void TestSectionEvaluation::psdComparesWithThePreviousPoint()
@@ -430,11 +439,16 @@ void TestSectionEvaluation::emptySectionsAreSkipped()
     pile.points[0]->sectionResult[1][QuantitySpeed] = 0.0f;
     pile.points[0]->sectionResult[1][QuantityTime] = 0.0f;
     pile.points[1]->sectionResult[1][QuantitySpeed] = 0.0f; // time still set
+    // A section the file does not have is not looked at.
+    pile.points[1]->sectionResult[4][QuantitySpeed] = 0.0f;
+    pile.points[1]->sectionResult[4][QuantityTime] = 0.0f;
     SectionEvaluation evaluation(&pile.header, pile.points, pile.groups, SectionEvaluation::CrossHoleMode, false);
     QVERIFY(evaluation.markEmptySections());
     QCOMPARE(pile.points[0]->sectionSkip[1], quint8(1));
     QCOMPARE(pile.points[0]->modified, quint8(1));
     QCOMPARE(pile.points[1]->sectionSkip[1], quint8(0));
+    QCOMPARE(pile.points[1]->sectionSkip[4], quint8(0));
+    QCOMPARE(pile.points[1]->modified, quint8(0));
     QVERIFY(!evaluation.markEmptySections());
 }
 
@@ -502,22 +516,55 @@ void TestSectionEvaluation::receiverSpeedOfHostileValues()
     QCOMPARE(point.sectionResult[1][QuantityReceiverSpeed], speed);
 }
 
+void TestSectionEvaluation::generatedPileIsEvaluatedWhole_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::newRow("four tubes") << 6;
+    QTest::newRow("three tubes") << 3;
+    QTest::newRow("two tubes") << 1;
+}
+
+// The profiles of the file are evaluated, their statistics as computed pass
+// by pass from the speeds; the other sections keep every byte.
 void TestSectionEvaluation::generatedPileIsEvaluatedWhole()
 {
+    QFETCH(int, sections);
     GeneratorOptions options;
     options.points = 120;
-    options.sections = 6;
+    options.sections = sections;
     options.samples = 1024;
     options.seed = 5;
     options.topDepth = 1.0;
     options.flaws = {{6.0, 7.5}};
     Pile pile = generatedPile(options);
+    const FileHeader before = pile.header;
+    QList<WaveAnalyzeInfo> recordsBefore;
+    for (const WaveAnalyzeInfoPtr &point : pile.points)
+        recordsBefore.append(*point);
     SectionEvaluation evaluation(&pile.header, pile.points, pile.groups, SectionEvaluation::CrossHoleMode, true);
     QVERIFY(evaluation.calcAllProfileParams(false));
 
-    for (int s = 0; s < MAX_SECTIONS; ++s) {
+    for (int s = sections; s < MAX_SECTIONS; ++s) {
+        const SectionAnalysisInfo kept = before.sectionAnalysis(s);
+        const SectionAnalysisInfo stored = pile.header.sectionAnalysis(s);
+        QVERIFY(std::memcmp(&kept, &stored, sizeof kept) == 0);
+        for (int i = 0; i < pile.points.size(); ++i) {
+            const WaveAnalyzeInfo &point = *pile.points.at(i);
+            const WaveAnalyzeInfo &was = recordsBefore.at(i);
+            QVERIFY(std::memcmp(point.sectionResult[s], was.sectionResult[s], sizeof point.sectionResult[s]) == 0);
+            QCOMPARE(point.timePos[s], was.timePos[s]);
+            QCOMPARE(point.sectionSkip[s], was.sectionSkip[s]);
+        }
+    }
+    for (int s = 0; s < sections; ++s) {
         const QuantityStats speed = pile.header.quantityStats(s, QuantitySpeed);
         QVERIFY(speed.critical > 3.0f && speed.critical < speed.mean);
+        QVector<float> speeds;
+        for (const WaveAnalyzeInfoPtr &point : pile.points)
+            speeds << point->sectionResult[s][QuantitySpeed];
+        const QuantityStats expected = passbypass::speedStats(speeds, 0);
+        QCOMPARE(speed.mean, expected.mean);
+        QCOMPARE(speed.critical, expected.critical);
         for (int quantity : {QuantityTime, QuantityAmplitude, QuantityFrequency})
             QVERIFY(pile.header.quantityStats(s, quantity).mean > 0.0f);
         int flawPoints = 0;

@@ -105,7 +105,7 @@ private slots:
     void saveAs();
 
 private:
-    QString generate(GeneratorOptions::Kind kind, bool analysed, int points = PointCount);
+    QString generate(GeneratorOptions::Kind kind, bool analysed, int points = PointCount, int sections = 3);
     std::unique_ptr<MainWindow> open(const QString &fileName);
     QList<WaveAnalyzeInfoPtr> points() const;
     QList<WaveGroupPtr> groups() const;
@@ -133,13 +133,13 @@ void TestFileSave::cleanup()
     m_window.reset();
 }
 
-QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int points)
+QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int points, int sections)
 {
     GeneratorOptions options;
     options.kind = kind;
     options.analysed = analysed;
     options.points = points;
-    return writeNumberedPile(m_scratch, options, ++m_fileNumber);
+    return writeNumberedPile(m_scratch, options, ++m_fileNumber, sections);
 }
 
 // The road below the file dialog: a window started with a file.
@@ -216,18 +216,26 @@ void TestFileSave::changeHeader()
 void TestFileSave::firstSaveOfRawFile_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("cross-hole") << int(GeneratorOptions::CrossHole);
-    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole);
-    QTest::newRow("strength") << int(GeneratorOptions::Strength);
+    QTest::addColumn<int>("sections");
+    QTest::newRow("cross-hole, three tubes") << int(GeneratorOptions::CrossHole) << 3;
+    QTest::newRow("cross-hole, four tubes") << int(GeneratorOptions::CrossHole) << 6;
+    QTest::newRow("cross-hole, two tubes") << int(GeneratorOptions::CrossHole) << 1;
+    QTest::newRow("single-hole") << int(GeneratorOptions::SingleHole) << 3;
+    QTest::newRow("strength") << int(GeneratorOptions::Strength) << 3;
 }
 
 // A raw file counts as changed once evaluated; its first save writes the
-// whole analysed file, which opens again with the same picks and results.
+// whole analysed file, which opens again, without a word, with the same
+// picks and results. The statistics of the sections a cross-hole file does
+// not have keep the bytes the file held.
 void TestFileSave::firstSaveOfRawFile()
 {
     QFETCH(int, kind);
-    const QString fileName = generate(GeneratorOptions::Kind(kind), false);
+    QFETCH(int, sections);
+    const QString fileName = generate(GeneratorOptions::Kind(kind), false, PointCount, sections);
+    const FileHeader raw = storedHeader(fileName);
     m_window = open(fileName);
+    QCOMPARE(m_prompts->boxes, QStringList());
     QCOMPARE(points().size(), PointCount);
     QVERIFY(changes() != 0);
     QVERIFY(isSaveEnabled());
@@ -242,7 +250,16 @@ void TestFileSave::firstSaveOfRawFile()
     QCOMPARE(stored.waveCount(), PointCount);
     QCOMPARE(QFileInfo(fileName).size(), TmuLayout::analysisOffset(PointCount, PointCount));
 
+    if (kind == GeneratorOptions::CrossHole) {
+        for (int s = sections; s < MAX_SECTIONS; ++s) {
+            const SectionAnalysisInfo kept = raw.sectionAnalysis(s);
+            const SectionAnalysisInfo written = stored.sectionAnalysis(s);
+            QVERIFY(std::memcmp(&kept, &written, sizeof kept) == 0);
+        }
+    }
+
     m_window = open(fileName);
+    QCOMPARE(m_prompts->boxes, QStringList());
     QCOMPARE(changes(), 0);
     QCOMPARE(resultsOf(points()), evaluated);
 }

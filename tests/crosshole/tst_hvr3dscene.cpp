@@ -168,6 +168,11 @@ void TestHvr3DScene::visibleDiscsStopAtTheToeAndKeepToTheTubes()
     QCOMPARE(four.at(1).section, 4);
 
     QCOMPARE(visibleDiscs(map, 25.0f, 4).size(), 4);
+
+    const QVector<SectionDisc> two = visibleDiscs(map, 12.0f, 2);
+    QCOMPARE(two.size(), 1);
+    QCOMPARE(two.at(0).section, 0);
+    QVERIFY(visibleDiscs(map, 12.0f, 0).isEmpty());
 }
 
 void TestHvr3DScene::discFanSpansTheTwoTubes()
@@ -191,10 +196,6 @@ void TestHvr3DScene::discFanSpansTheTwoTubes()
 
 void TestHvr3DScene::tubesAndSections()
 {
-    QCOMPARE(tubeCountForSections(6), 4);
-    for (int count : {0, 1, 2, 3, 4, 5, 7})
-        QCOMPARE(tubeCountForSections(count), 3);
-
     QCOMPARE(sectionTubes(3), qMakePair(0, 3));
     QCOMPARE(sectionTubes(6), qMakePair(-1, -1));
     QCOMPARE(sectionTubes(-1), qMakePair(-1, -1));

@@ -28,7 +28,7 @@ private slots:
     void refreshMarksOnlyTheFlawZone();
     void followsListEdits();
     void speedButtonsChangeOnlyTheNumber();
-    void headerWithoutSectionsKeepsThreeTubes();
+    void pileWithoutProfilesShowsNoTube();
 };
 
 void TestHvrHistogramWidget::sidePanel()
@@ -54,6 +54,7 @@ void TestHvrHistogramWidget::refreshMarksOnlyTheFlawZone_data()
     QTest::addColumn<int>("tubes");
     QTest::newRow("six sections, four tubes") << 6 << 4;
     QTest::newRow("three sections, three tubes") << 3 << 3;
+    QTest::newRow("one section, two tubes") << 1 << 2;
 }
 
 void TestHvrHistogramWidget::refreshMarksOnlyTheFlawZone()
@@ -113,18 +114,18 @@ void TestHvrHistogramWidget::speedButtonsChangeOnlyTheNumber()
     QCOMPARE(page.speedThresholdEdit()->text(), QStringLiteral("-100"));
 }
 
-void TestHvrHistogramWidget::headerWithoutSectionsKeepsThreeTubes()
+// A header that names no profile, or none yet, shows neither tubes nor discs.
+void TestHvrHistogramWidget::pileWithoutProfilesShowsNoTube()
 {
     HvrHistogramWidget page;
     page.refresh3D(); // no header yet
+    QCOMPARE(page.viewer()->tubeCount(), 0);
     GeneratedPile pile = generatePile({FLAW_ZONE});
-    pile.header->setSectionCount(1);
+    pile.header->setSectionCount(0);
     loadPile(&page, pile);
-    QCOMPARE(page.viewer()->tubeCount(), 3);
-    const LowSpeedMap &map = page.viewer()->lowSpeedMap();
-    QVERIFY(!map.isEmpty());
-    for (const QMap<int, int> &sections : map)
-        QCOMPARE(sections.keys(), QList<int>{0});
+    QCOMPARE(page.viewer()->tubeCount(), 0);
+    QVERIFY(page.viewer()->lowSpeedMap().isEmpty());
+    QCOMPARE(page.pipeIndicator()->sectionCount(), 0);
 }
 
 QTEST_MAIN(TestHvrHistogramWidget)

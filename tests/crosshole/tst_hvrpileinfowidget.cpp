@@ -201,12 +201,14 @@ void TestHvrPileInfoWidget::sectionSelectorFollowsCountAndNaming_data()
     QTest::addColumn<int>("pipeNameStyle");
     QTest::addColumn<QStringList>("items");
 
-    QTest::newRow("one section, digits") << 1 << 0 << QStringList{"1-2", "1-3", "2-3"};
+    QTest::newRow("two tubes, digits") << 1 << 0 << QStringList{"1-2"};
+    QTest::newRow("two sections") << 2 << 0 << QStringList{"1-2", "1-3"};
     QTest::newRow("three sections, capitals") << 3 << 1 << QStringList{"A-B", "A-C", "B-C"};
+    QTest::newRow("four sections") << 4 << 0 << QStringList{"1-2", "1-3", "2-3", "1-4"};
     QTest::newRow("six sections, small letters")
         << 6 << 2 << QStringList{"a-b", "a-c", "b-c", "a-d", "b-d", "c-d"};
-    QTest::newRow("negative count taken unsigned")
-        << -1 << 0 << QStringList{"1-2", "1-3", "2-3", "1-4", "2-4", "3-4"};
+    QTest::newRow("count beyond six") << 9 << 0 << QStringList{"1-2", "1-3", "2-3", "1-4", "2-4", "3-4"};
+    QTest::newRow("negative count") << -1 << 0 << QStringList();
     QTest::newRow("unknown naming") << 3 << 5 << QStringList();
 }
 
@@ -260,6 +262,9 @@ void TestHvrPileInfoWidget::sectionButtonWrapsAfterTheLastSection_data()
     QTest::newRow("three, last") << 3 << 2 << QStringList{"sectionChanged(0)"} << 0;
     QTest::newRow("three, first") << 3 << 0 << QStringList{"sectionChanged(1)"} << 1;
     QTest::newRow("one section") << 1 << 0 << QStringList() << 0;
+    QTest::newRow("two sections, last") << 2 << 1 << QStringList{"sectionChanged(0)"} << 0;
+    QTest::newRow("five sections, last") << 5 << 4 << QStringList{"sectionChanged(0)"} << 0;
+    QTest::newRow("five sections, third") << 5 << 2 << QStringList{"sectionChanged(3)"} << 3;
 }
 
 void TestHvrPileInfoWidget::sectionButtonWrapsAfterTheLastSection()
@@ -292,6 +297,13 @@ void TestHvrPileInfoWidget::setSectionClampsWithoutSignal()
     // Choosing in the selector announces the section.
     loaded.child<QComboBox>("cBoxSection")->setCurrentIndex(1);
     QCOMPARE(loaded.log.takeEntries(), QStringList{"sectionChanged(1)"});
+
+    // A pile of two tubes has its one profile only.
+    LoadedPanel twoTubes(makeHeader(1));
+    twoTubes.panel.setSection(2);
+    QCOMPARE(twoTubes.panel.currentSection(), 0);
+    QCOMPARE(twoTubes.child<QLineEdit>("lEditHoleDistance")->text(), QString::number(holeDistances.at(0)));
+    QCOMPARE(twoTubes.log.takeEntries(), QStringList());
 }
 
 void TestHvrPileInfoWidget::detectDepthMovesByWholeSpacings_data()

@@ -50,6 +50,7 @@ void TestRoundTrip::readAndWriteBackIsByteIdentical_data()
     QTest::addColumn<int>("sections");
     QTest::newRow("cross-hole raw, three tubes") << int(GeneratorOptions::CrossHole) << false << QString() << 3;
     QTest::newRow("cross-hole analysed, four tubes") << int(GeneratorOptions::CrossHole) << true << QString() << 6;
+    QTest::newRow("cross-hole analysed, two tubes") << int(GeneratorOptions::CrossHole) << true << QString() << 1;
     QTest::newRow("older analysed") << int(GeneratorOptions::CrossHole) << true << QStringLiteral("ANA_2017") << 6;
     QTest::newRow("single-hole raw, newer storage") << int(GeneratorOptions::SingleHole) << false
                                                     << QStringLiteral("ORG_SINGLE_20230821") << 2;

@@ -41,15 +41,17 @@ void TestValueRules::sectionCount_data()
     QTest::addColumn<int>("lastSection");
     QTest::addColumn<int>("tubes");
 
+    QTest::newRow("two tubes") << 1 << 1 << 0 << 2;
+    QTest::newRow("three tubes, two profiles") << 2 << 2 << 1 << 3;
     QTest::newRow("three tubes") << 3 << 3 << 2 << 3;
+    QTest::newRow("four tubes, four profiles") << 4 << 4 << 3 << 4;
+    QTest::newRow("four tubes, five profiles") << 5 << 5 << 4 << 4;
     QTest::newRow("four tubes") << 6 << 6 << 5 << 4;
-    QTest::newRow("one section") << 1 << 1 << 2 << 3;
-    QTest::newRow("four sections") << 4 << 4 << 2 << 3;
-    QTest::newRow("five sections") << 5 << 5 << 2 << 3;
-    QTest::newRow("none") << 0 << 0 << 2 << 3;
-    QTest::newRow("negative") << -1 << 0 << 2 << 3;
-    QTest::newRow("beyond six") << 7 << 6 << 2 << 3;
-    QTest::newRow("largest") << std::numeric_limits<int>::max() << 6 << 2 << 3;
+    QTest::newRow("none") << 0 << 0 << -1 << 0;
+    QTest::newRow("negative") << -1 << 0 << -1 << 0;
+    QTest::newRow("lowest") << std::numeric_limits<int>::min() << 0 << -1 << 0;
+    QTest::newRow("beyond six") << 7 << 6 << 5 << 4;
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << 6 << 5 << 4;
 }
 
 void TestValueRules::sectionCount()
@@ -62,6 +64,9 @@ void TestValueRules::sectionCount()
     QCOMPARE(usableSectionCount(count), usable);
     QCOMPARE(lastSectionOf(count), lastSection);
     QCOMPARE(tubeCountOf(count), tubes);
+    // The fewest tubes that join every profile of the file.
+    QVERIFY(sectionCountOfTubes(tubes) >= usable);
+    QVERIFY(usable == 0 || sectionCountOfTubes(tubes - 1) < usable);
 }
 
 void TestValueRules::saturatedInt_data()

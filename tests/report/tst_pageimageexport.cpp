@@ -725,6 +725,7 @@ void TestPageImageExport::generatedFileGivesItsPages_data()
     // The picture cell of the head at 300 dpi: a fifth of the 170 mm text
     // width less the cell's paddings, four head rows less a line.
     QTest::newRow("three-section pile, Word") << int(GeneratorOptions::CrossHole) << 3 << true << QSize(385, 222);
+    QTest::newRow("two-tube pile, Word") << int(GeneratorOptions::CrossHole) << 1 << true << QSize(385, 222);
     QTest::newRow("single hole, Word") << int(GeneratorOptions::SingleHole) << 0 << true << QSize(385, 222);
 }
 
@@ -763,6 +764,11 @@ void TestPageImageExport::generatedFileGivesItsPages()
         // Pile report and one page per image; no 3D page, as the 3D view saved no picture.
         const bool crossHole = kind == GeneratorOptions::CrossHole;
         QCOMPARE(package.wordTableCount(), pages.size() + (crossHole ? 1 : 0));
+        // The pile report lists the file's profiles, each with its speeds.
+        for (int row = 11; crossHole && row <= 16; ++row) {
+            QCOMPARE(package.wordCellText(1, row, 1).isEmpty(), row >= 11 + sections);
+            QCOMPARE(package.wordCellText(1, row, 2).toDouble() > 3.0, row < 11 + sections);
+        }
         QVERIFY(pictures.size() >= pages.size());
         const QDomNodeList blips = package.xml(QStringLiteral("word/document.xml")).elementsByTagName("a:blip");
         QVERIFY(blips.size() >= 2 * pages.size());

@@ -323,6 +323,8 @@ void TestReportCurvePages::columnsFollowTheSectionsAndTheDepthRuler_data()
     QTest::newRow("6 sections") << 6 << false;
     QTest::newRow("3 sections, a page each") << 3 << true;
     QTest::newRow("6 sections, a page each") << 6 << true;
+    QTest::newRow("1 section") << 1 << false;
+    QTest::newRow("1 section, a page") << 1 << true;
 }
 
 void TestReportCurvePages::columnsFollowTheSectionsAndTheDepthRuler()
@@ -522,6 +524,7 @@ void TestReportCurvePages::statisticsStandClearOfTheirCellLines_data()
     QTest::addColumn<int>("sections");
     QTest::newRow("3 sections") << 3;
     QTest::newRow("6 sections") << 6;
+    QTest::newRow("1 section") << 1;
 }
 
 // Each number of the speed and amplitude rows keeps most of a millimetre to

@@ -321,7 +321,8 @@ private slots:
     void framesFollowThePageKind_data();
     void framesFollowThePageKind();
     void sectionPageOfAMissingSectionShowsTheFrameOnly();
-    void secondSetShowsSectionsFourToSix();
+    void secondSetShowsTheSectionsAfterTheThird_data();
+    void secondSetShowsTheSectionsAfterTheThird();
     void splitTablesShowEveryRow_data();
     void splitTablesShowEveryRow();
     void paging_data();
@@ -497,6 +498,8 @@ void TestReportPages::columnsShareTheArea_data()
     QTest::newRow("6-section wave list") << WaveList << 6 << true << 6;
     QTest::newRow("3-section gray image") << GrayImage << 3 << false << 3;
     QTest::newRow("6-section gray image") << GrayImage << 6 << false << 6;
+    QTest::newRow("1-section wave list") << WaveList << 1 << true << 1;
+    QTest::newRow("1-section gray image") << GrayImage << 1 << false << 1;
     QTest::newRow("one section's wave list") << SectionWaveList << 3 << true << 1;
     QTest::newRow("one section's gray image") << SectionGrayImage << 6 << false << 1;
     QTest::newRow("single-hole curve and images") << DkCurve << 2 << true << 3;
@@ -581,17 +584,29 @@ void TestReportPages::sectionPageOfAMissingSectionShowsTheFrameOnly()
     QVERIFY(!inkIn(gray, inside));
 }
 
-void TestReportPages::secondSetShowsSectionsFourToSix()
+void TestReportPages::secondSetShowsTheSectionsAfterTheThird_data()
 {
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<QString>("lastSpeed");
+    QTest::newRow("six sections") << 6 << "4.510";
+    QTest::newRow("five sections") << 5 << "4.410";
+    QTest::newRow("four sections") << 4 << "4.310";
+}
+
+// The cells are those of the last section the page shows.
+void TestReportPages::secondSetShowsTheSectionsAfterTheThird()
+{
+    QFETCH(int, sections);
+    QFETCH(QString, lastSpeed);
     HvrWordOperation engine;
-    feed(engine, 6, 30);
+    feed(engine, sections, 30);
     ReportPageRenderer renderer(engine);
     // Three pages per section: page P + 1 of 2P is the second page of sections 4 to 6.
     renderer.paintImage([](HvrWordOperation &e, QPainter *p) { e.drawDataTablePage(p, 10, 4, 6, true); });
     const ReportTableCells &cells = engine.tableCells();
     QCOMPARE(cells.depth.size(), 10);
     QCOMPARE(cells.depth.first(), QStringLiteral("6.00"));
-    QCOMPARE(cells.speed.first(), QStringLiteral("4.510"));
+    QCOMPARE(cells.speed.first(), lastSpeed);
 }
 
 void TestReportPages::splitTablesShowEveryRow_data()
@@ -639,6 +654,9 @@ void TestReportPages::paging_data()
     QTest::newRow("3 sections") << 25 << 10 << 3 << false << 3 << 3 << -1;
     QTest::newRow("3 sections on one page") << 8 << 10 << 3 << false << 1 << 1 << -1;
     QTest::newRow("6 sections in two sets") << 25 << 10 << 6 << false << 6 << 3 << 3;
+    QTest::newRow("4 sections in two sets") << 25 << 10 << 4 << false << 6 << 3 << 3;
+    QTest::newRow("count beyond six in two sets") << 25 << 10 << 9 << false << 6 << 3 << 3;
+    QTest::newRow("1 section") << 25 << 10 << 1 << false << 3 << 3 << -1;
     QTest::newRow("single hole") << 25 << 10 << 6 << true << 3 << 3 << -1;
     QTest::newRow("no points") << 0 << 10 << 6 << false << 0 << 0 << -1;
     QTest::newRow("no room: one row a page") << 3 << 0 << 3 << false << 3 << 3 << -1;
@@ -857,7 +875,7 @@ void TestReportPages::noTextIsSmallerThanSixPoints_data()
     QTest::addColumn<int>("sections");
     for (const PageKind kind : {WaveList, SectionWaveList, GrayImage, SectionGrayImage, DataTable, SectionDataTable,
                                 PileReport, Curve, SectionCurve}) {
-        for (const int sections : {3, 6})
+        for (const int sections : {1, 3, 6})
             QTest::newRow(qPrintable(QStringLiteral("%1 of %2 sections").arg(int(kind)).arg(sections)))
                 << kind << sections;
     }
@@ -895,7 +913,7 @@ void TestReportPages::noTextIsCutByItsBox_data()
         const QString at = dpi == 0 ? QStringLiteral("page image") : QStringLiteral("%1 dpi").arg(dpi);
         for (const PageKind kind :
              {WaveList, GrayImage, SectionGrayImage, DataTable, PileReport, Curve, SectionCurve}) {
-            for (const int sections : {3, 6}) {
+            for (const int sections : {1, 3, 6}) {
                 const QString row = QStringLiteral("%1 of %2 sections, %3").arg(int(kind)).arg(sections).arg(at);
                 QTest::newRow(qPrintable(row)) << kind << sections << 0 << dpi;
             }

@@ -168,9 +168,12 @@ void TestReportPileReport::sectionRowsFollowTheSectionCount_data()
     QTest::addColumn<int>("nameStyle");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("lastName");
+    QTest::newRow("two tubes") << 1 << 0 << 2 << "1-2";
     QTest::newRow("three tubes") << 3 << 0 << 4 << "2-3";
+    QTest::newRow("four tubes, four profiles") << 4 << 0 << 5 << "1-4";
     QTest::newRow("four tubes, letters") << 6 << 1 << 7 << "C-D";
-    QTest::newRow("count read unsigned") << -1 << 2 << 7 << "c-d";
+    QTest::newRow("no profile") << -1 << 2 << 1 << "剖面";
+    QTest::newRow("beyond six") << 9 << 2 << 7 << "c-d";
     QTest::newRow("unknown naming style") << 3 << 5 << 4 << "";
 }
 

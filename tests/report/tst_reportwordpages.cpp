@@ -355,6 +355,7 @@ void TestReportWordPages::pileReportCells_data()
     QTest::addColumn<QString>("lastName");
     QTest::newRow("three tubes, class III") << 3 << 2 << 0 << "2-3";
     QTest::newRow("four tubes, class I, letters") << 6 << 0 << 1 << "C-D";
+    QTest::newRow("two tubes, class II") << 1 << 1 << 0 << "1-2";
 }
 
 void TestReportWordPages::pileReportCells()

@@ -233,8 +233,19 @@ void TestHvrSectionImage::tubesAndSectionLine_data()
                                              << NO_LINE << Points{};
     QTest::newRow("section beyond the count") << 0 << 3 << 0.0 << 3 << 13 << 8 << CIRCLE_THREE
                                               << NO_LINE << Points{};
-    QTest::newRow("four sections: outline only") << 0 << 4 << 0.0 << 0 << 13 << 8 << Points{}
-                                                 << NO_LINE << CIRCLE_SIX;
+    QTest::newRow("two tubes, no profile beyond 1-2") << 0 << 1 << 0.0 << 1 << 13 << 8
+                                                      << Points{ { 100, 17 }, { 100, 183 } } << NO_LINE
+                                                      << Points{};
+    QTest::newRow("two sections: three tubes") << 0 << 2 << 0.0 << 1 << 13 << 8 << CIRCLE_THREE
+                                               << TubePair(0, 2) << Points{};
+    QTest::newRow("two sections, no 2-3") << 0 << 2 << 0.0 << 2 << 13 << 8 << CIRCLE_THREE
+                                          << NO_LINE << Points{};
+    QTest::newRow("four sections: four tubes") << 0 << 4 << 0.0 << 3 << 13 << 8 << CIRCLE_SIX
+                                               << TubePair(0, 3) << Points{};
+    QTest::newRow("five sections, no 3-4") << 0 << 5 << 0.0 << 5 << 13 << 8 << CIRCLE_SIX
+                                           << NO_LINE << Points{};
+    QTest::newRow("no section: outline only") << 0 << 0 << 0.0 << 0 << 13 << 8 << Points{}
+                                              << NO_LINE << CIRCLE_SIX;
     QTest::newRow("larger font, larger tubes") << 0 << 3 << 0.0 << 1 << 30 << 17 << CIRCLE_THREE_LARGE_LABELS
                                                << TubePair(0, 2) << Points{};
 }

@@ -206,17 +206,20 @@ void TestSmallWidgets::boxesComeOverTheWindowInUse()
 void TestSmallWidgets::pipeLegendEntriesFollowSectionCount_data()
 {
     QTest::addColumn<int>("sectionCount");
-    QTest::addColumn<bool>("showsFourthTube");
+    QTest::addColumn<int>("tubes");
 
-    QTest::newRow("three sections") << 3 << false;
-    QTest::newRow("six sections") << 6 << true;
-    QTest::newRow("one section") << 1 << false;
+    QTest::newRow("three sections") << 3 << 3;
+    QTest::newRow("six sections") << 6 << 4;
+    QTest::newRow("one section") << 1 << 2;
+    QTest::newRow("two sections") << 2 << 3;
+    QTest::newRow("four sections") << 4 << 4;
+    QTest::newRow("no section") << 0 << 0;
 }
 
 void TestSmallWidgets::pipeLegendEntriesFollowSectionCount()
 {
     QFETCH(int, sectionCount);
-    QFETCH(bool, showsFourthTube);
+    QFETCH(int, tubes);
 
     PipeIndicatorWidget legend;
     legend.resize(200, 150);
@@ -224,9 +227,9 @@ void TestSmallWidgets::pipeLegendEntriesFollowSectionCount()
     const QImage image = legend.grab().toImage();
 
     // The middle of each tube's line, drawn 30 pixels apart from y = 30.
-    QCOMPARE(image.pixelColor(80, 30), QColor(Qt::red));
-    QCOMPARE(image.pixelColor(80, 90), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(80, 120) == QColor(255, 0, 255), showsFourthTube);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, QColor(255, 0, 255)};
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(image.pixelColor(80, 30 + 30 * k) == colours[k], k < tubes);
 }
 
 void TestSmallWidgets::pipeLegendNamesShowWholeInANarrowLegend_data()

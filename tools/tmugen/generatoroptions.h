@@ -17,7 +17,7 @@ struct GeneratorOptions
     // explicit version text decides by itself.
     bool analysed = false;
     int points = 0; // points, test regions or crack groups; 0: the kind's usual count
-    int sections = 6; // cross-hole only: 3 (three tubes) or 6 (four tubes)
+    int sections = 6; // cross-hole only: 1 (two tubes), 3 (three tubes) or 6 (four tubes)
     int samples = 1024; // 512, 1024 or 2048 per wave
     quint64 seed = 1;
     QVector<QPair<double, double>> flaws; // depth ranges in m with slower, weaker waves

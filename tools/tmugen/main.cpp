@@ -31,7 +31,7 @@ struct CommandLine
         flagOption("analysed", "Analysed file with analysis records, not a raw instrument file.");
     QCommandLineOption points =
         valueOption("points", "Points, test regions or crack groups, 1 to 8000 (default by kind).", "n", "0");
-    QCommandLineOption sections = valueOption("sections", "Cross-hole sections, 3 or 6.", "n", "6");
+    QCommandLineOption sections = valueOption("sections", "Cross-hole sections: 1 (two tubes), 3 or 6.", "n", "6");
     QCommandLineOption samples = valueOption("samples", "Samples per wave: 512, 1024 or 2048.", "n", "1024");
     QCommandLineOption seed = valueOption("seed", "Seed of every random choice.", "n", "1");
     QCommandLineOption flaw = valueOption("flaw", "Flaw zone from one depth to another in m; repeatable.", "from:to");

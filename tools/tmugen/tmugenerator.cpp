@@ -6,6 +6,7 @@
 #include "projecttexts.h"
 #include "randomsource.h"
 #include "reservedbytes.h"
+#include "sectionrules.h"
 #include "strengthanalysis.h"
 #include "versiontext.h"
 #include "wavesynthesizer.h"
@@ -111,8 +112,9 @@ QString TmuGenerator::optionsError(const GeneratorOptions &options)
 {
     if (options.points < 0 || options.points > MaxPoints)
         return QStringLiteral("points must be 1 to %1 (0: the usual count of the kind)").arg(MaxPoints);
-    if (options.kind == GeneratorOptions::CrossHole && options.sections != 3 && options.sections != 6)
-        return QStringLiteral("cross-hole files have 3 or 6 sections");
+    if (options.kind == GeneratorOptions::CrossHole && options.sections != 1 && options.sections != 3
+        && options.sections != 6)
+        return QStringLiteral("cross-hole files have 1, 3 or 6 sections");
     if (samplePointsCode(options.samples) < 0)
         return QStringLiteral("samples must be 512, 1024 or 2048");
     if (options.clipped < 0 || options.clipped > pointCountOf(options))
@@ -259,17 +261,20 @@ void TmuGenerator::designAnalysedHeader()
         m_header.setViewFlags(i, viewFlags[i]);
 }
 
-// Three tubes on a triangle or four on a square inside the pile's
-// reinforcement cage; the tube distances scatter a little around the shape.
+// Two tubes across a small pile, three on a triangle or four on a square
+// inside the pile's reinforcement cage; the tube distances scatter a little
+// around the shape.
 void TmuGenerator::designCrossHoleHeader(RandomSource *random)
 {
-    const int tubes = m_sectionCount == 6 ? 4 : 3;
-    const double side = tubes == 4 ? random->uniform(650.0, 800.0) : random->uniform(650.0, 1100.0);
+    const int tubes = tubeCountOf(m_sectionCount);
+    const double side = tubes == 4   ? random->uniform(650.0, 800.0)
+                        : tubes == 3 ? random->uniform(650.0, 1100.0)
+                                     : random->uniform(400.0, 550.0);
     for (int s = 0; s < m_sectionCount; ++s) {
         const bool diagonal = tubes == 4 && (s == 1 || s == 4); // 1-3 and 2-4 cross the square
         m_header.setHoleDistance(s, qRound((diagonal ? side * M_SQRT2 : side) + 15.0 * random->boundedNormal()));
     }
-    const double tubeCircle = tubes == 4 ? side * M_SQRT2 : side * 2.0 / std::sqrt(3.0);
+    const double tubeCircle = tubes == 4 ? side * M_SQRT2 : tubes == 3 ? side * 2.0 / std::sqrt(3.0) : side;
     m_header.setPileSize(100 * qRound((tubeCircle + 250.0) / 100.0));
     m_header.setSoundPipeCount(tubes - 2);
     m_header.setPipeNameStyle(quint8(random->uniformInt(0, 2)));

@@ -126,8 +126,8 @@ private slots:
     void pileInfoDetectDepth_data();
     void pileInfoDetectDepth();
     void pileInfoLocksAndCancel();
-    void sampleInfoShowsRowsByTubeCount_data();
-    void sampleInfoShowsRowsByTubeCount();
+    void sampleInfoShowsRowsOfTheProfiles_data();
+    void sampleInfoShowsRowsOfTheProfiles();
     void sampleInfoFormats();
     void sampleInfoWritesWholeCalibrations_data();
     void sampleInfoWritesWholeCalibrations();
@@ -413,29 +413,32 @@ void TestCrossHoleDialogs::pileInfoLocksAndCancel()
     QCOMPARE(header->imageAngle(), 30.3f);
 }
 
-void TestCrossHoleDialogs::sampleInfoShowsRowsByTubeCount_data()
+void TestCrossHoleDialogs::sampleInfoShowsRowsOfTheProfiles_data()
 {
-    QTest::addColumn<int>("pipeCountCode");
+    QTest::addColumn<int>("sectionCount");
     QTest::addColumn<int>("shownRows");
 
     QTest::newRow("none") << -1 << 0;
-    QTest::newRow("two tubes") << 0 << 1;
-    QTest::newRow("three tubes") << 1 << 3;
-    QTest::newRow("four tubes") << 2 << 6;
-    QTest::newRow("more") << 5 << 6;
+    QTest::newRow("two tubes") << 1 << 1;
+    QTest::newRow("three tubes, two profiles") << 2 << 2;
+    QTest::newRow("three tubes") << 3 << 3;
+    QTest::newRow("four tubes, five profiles") << 5 << 5;
+    QTest::newRow("four tubes") << 6 << 6;
+    QTest::newRow("more") << 9 << 6;
 }
 
-void TestCrossHoleDialogs::sampleInfoShowsRowsByTubeCount()
+// The rows follow the profiles the file records, whatever its tube count says.
+void TestCrossHoleDialogs::sampleInfoShowsRowsOfTheProfiles()
 {
-    QFETCH(int, pipeCountCode);
+    QFETCH(int, sectionCount);
     QFETCH(int, shownRows);
 
     const char *suffixes[MAX_SECTIONS] = {"Ch12", "Ch13", "Ch23", "Ch14", "Ch24", "Ch34"};
     auto fourTubes = FileHeaderPtr::create();
-    fourTubes->setSoundPipeCount(2);
+    fourTubes->setSectionCount(6);
     auto header = FileHeaderPtr::create();
-    header->setSoundPipeCount(pipeCountCode);
-    header->setSectionCount(6);
+    header->setSoundPipeCount(1);
+    header->setSectionCount(sectionCount);
     header->setPipeNameStyle(1);
     HvrSampleInfoDlg dialog;
     dialog.setFileHeader(fourTubes);
@@ -456,7 +459,7 @@ void TestCrossHoleDialogs::sampleInfoFormats()
 {
     auto header = FileHeaderPtr::create();
     header->setSoundPipeCount(2);
-    header->setSectionCount(3);
+    header->setSectionCount(6);
     header->setSampleInterval(4);
     header->setSamplePointsCode(1);
     header->setSampleStep(2);
@@ -481,7 +484,7 @@ void TestCrossHoleDialogs::sampleInfoFormats()
     QCOMPARE(edit(&dialog, "lEditLowPassFreq")->text(), QStringLiteral("20.00"));
     QCOMPARE(edit(&dialog, "lEditCalibZeroCh12")->text(), QStringLiteral("5"));
     QCOMPARE(edit(&dialog, "lEditDelayCh13")->text(), QStringLiteral("12.3"));
-    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
+    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3006(B)"));
     QCOMPARE(edit(&dialog, "lEditMaker")->text(), QStringLiteral("QUARVELD"));
     const char *gainEdits[] = {"lEditGainCh12", "lEditGainCh13", "lEditGainCh23",
                                "lEditGainCh14", "lEditGainCh24", "lEditGainCh34"};
@@ -496,7 +499,7 @@ void TestCrossHoleDialogs::sampleInfoFormats()
     dialog.setFileHeader(header);
     QCOMPARE(edit(&dialog, "lEditSamplePoint")->text(), QStringLiteral("1024"));
     QCOMPARE(edit(&dialog, "lEditSampleStep")->text(), QStringLiteral("100"));
-    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3003(A)"));
+    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3006(B)"));
 }
 
 void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
@@ -528,6 +531,7 @@ void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations()
     setWaveSampleCount(1024);
     auto header = FileHeaderPtr::create();
     header->setSoundPipeCount(1);
+    header->setSectionCount(3);
     header->setSampleInterval(4);
     for (int s = 0; s < MAX_SECTIONS; ++s) {
         header->setCalibZero(s, 5);
@@ -753,10 +757,11 @@ void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount_data()
 
     QTest::newRow("0") << 0 << 0;
     QTest::newRow("1") << 1 << 1;
-    QTest::newRow("2") << 2 << 1;
+    QTest::newRow("2") << 2 << 2;
     QTest::newRow("3") << 3 << 3;
-    QTest::newRow("5") << 5 << 3;
+    QTest::newRow("5") << 5 << 5;
     QTest::newRow("6") << 6 << 6;
+    QTest::newRow("9") << 9 << 6;
 }
 
 void TestCrossHoleDialogs::sectionEditsFollowTheSectionCount()
