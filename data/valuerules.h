@@ -42,11 +42,11 @@
 // outside 1..15 reads as x1, a single-hole channel pair other than 0 as
 // "1-3", a flag other than 0 as set, a strength point as measured only
 // when its flag is 1) have no rule. Only the sections the program computes
-// with are looked at: those of the file's tubes, the two channels of a
-// single-hole file, the three measuring points of a strength region
-// (in its records only those measured). The waves are taken as the views
-// show them: over the samples of the file's longest, at least 512. Records
-// keep the values as stored.
+// with are looked at: the profiles of a cross-hole file (sectionrules.h),
+// the two channels of a single-hole file, the three measuring points of a
+// strength region (in its records only those measured). The waves are taken
+// as the views show them: over the samples of the file's longest, at least
+// 512. Records keep the values as stored.
 
 constexpr qint32 LongestSampleIntervalTenths = std::numeric_limits<qint32>::max() / MAX_WAVE_SAMPLES;
 constexpr qint32 WidestSpacingMm = 100 * 1000;
