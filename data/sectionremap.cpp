@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -71,6 +72,14 @@ bool SectionRemap::isValid() const
             return false;
     }
     return true;
+}
+
+bool SectionRemap::takesSectionsOf(const FileHeader &source) const
+{
+    const qint32 count = source.sectionCount();
+    if (count < 1 || count > MAX_SECTIONS)
+        return true;
+    return std::all_of(m_map.begin(), m_map.begin() + m_newCount, [count](int from) { return from < count; });
 }
 
 QString SectionRemap::outputName(const QString &source)
@@ -156,6 +165,8 @@ FileToolResult SectionRemap::copy(const QString &source, const FileToolGuard &gu
         return FileToolResult::failed(FileToolResult::SourceUnreadable, source, in.errorString());
     if (in.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE)
         return FileToolResult::failed(FileToolResult::SourceUnreadable, source);
+    if (!takesSectionsOf(header))
+        return FileToolResult::failed(FileToolResult::InvalidSections, source);
 
     // Raw files are read to their end, analysed ones by their point count,
     // as the program's reader does; either way only whole records.

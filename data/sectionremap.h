@@ -27,6 +27,10 @@ public:
 
     // The new count is 3 or 6 and every used entry of the map names a section.
     bool isValid() const;
+    // Every used entry names a section the source has, so that the copy holds
+    // measured sections only (a source whose count no instrument writes
+    // passes: which sections it has is unknown).
+    bool takesSectionsOf(const FileHeader &source) const;
 
     // "<folder>/<name>_repair.tmu", the name being the source's up to its
     // extension (ZK12.1.tmu gives ZK12.1_repair.tmu).

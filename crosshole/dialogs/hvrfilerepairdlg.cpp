@@ -30,6 +30,15 @@ constexpr const char *SectionNames[MAX_SECTIONS] = {"12", "13", "23", "14", "24"
 constexpr int SectionRows[MAX_SECTIONS] = {1, 1, 3, 3, 4, 4};
 constexpr int ThreeSections = 3;
 
+// The sections a source has: its profiles, or for a count no instrument
+// writes the first three, all six past three.
+int sourceSections(qint32 count)
+{
+    if (count >= 1 && count <= MAX_SECTIONS)
+        return count;
+    return count > ThreeSections ? MAX_SECTIONS : ThreeSections;
+}
+
 } // namespace
 
 HvrFileRepairDlg::HvrFileRepairDlg(QWidget *parent)
@@ -232,30 +241,22 @@ void HvrFileRepairDlg::on_cBoxCurrSectionSum_currentIndexChanged(int index)
     fillSectionCombos();
 }
 
-// Every target combo lists the source's sections; the presets keep each
-// section where it is, and new sections 1-4, 2-4, 3-4 of a three-section
-// source start as copies of 1-2, 1-3, 2-3.
+// Every target combo lists the sections the source has; the presets keep
+// each section where it is, and a target section the source lacks starts as
+// a copy of one it has (1-4, 2-4, 3-4 of a three-section source as 1-2, 1-3,
+// 2-3), so that every copy holds measured sections only.
 void HvrFileRepairDlg::fillSectionCombos()
 {
-    const int sourceCount = m_fileHeader.sectionCount();
+    const int listed = sourceSections(m_fileHeader.sectionCount());
     const bool six = m_pCBoxCurrSectionSum->currentIndex() != 0;
-    const QStringList firstThree{tr("1-2"), tr("1-3"), tr("2-3")};
-    const QStringList lastThree{tr("1-4"), tr("2-4"), tr("3-4")};
+    const QStringList names{tr("1-2"), tr("1-3"), tr("2-3"), tr("1-4"), tr("2-4"), tr("3-4")};
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         QComboBox *combo = m_repairCombos.at(section);
         combo->clear();
-        combo->addItems(firstThree);
-        if (sourceCount > ThreeSections)
-            combo->addItems(lastThree);
-        if (section < ThreeSections) {
-            combo->setCurrentIndex(section);
-        } else if (!six) {
-            combo->setCurrentIndex(-1);
-            combo->setEnabled(false);
-        } else {
-            combo->setEnabled(true);
-            combo->setCurrentIndex(sourceCount > ThreeSections ? section : section - ThreeSections);
-        }
+        combo->addItems(names.mid(0, listed));
+        const bool used = section < ThreeSections || six;
+        combo->setEnabled(used);
+        combo->setCurrentIndex(used ? section % listed : -1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "singleholemerge.h"
 #include "singleholesplit.h"
 #include "storedsingleholefile.h"
+#include "valuerules.h"
 
 #include <QtTest>
 
@@ -396,6 +397,7 @@ void TestFileTools::repairRemapsSections_data()
     QTest::newRow("swap 1-2 and 1-3, raw") << 3 << false << QString() << 3 << QVector<int>{1, 0, 2, 3, 4, 5};
     QTest::newRow("swap 1-2 and 1-3, analysed") << 3 << true << QString() << 3 << QVector<int>{1, 0, 2, 3, 4, 5};
     QTest::newRow("six sections reordered") << 6 << true << QString() << 6 << QVector<int>{5, 4, 3, 2, 1, 0};
+    QTest::newRow("two tubes to 3, analysed") << 1 << true << QString() << 3 << QVector<int>{0, 0, 0, 3, 4, 5};
     QTest::newRow("org in lower case is an analysed file")
         << 3 << true << QStringLiteral("hvr_org_2018") << 6 << threeTwice;
 }
@@ -442,6 +444,9 @@ void TestFileTools::repairRemapsSections()
         const int from = section < newCount ? map.at(section) : section;
         QVERIFY2(sameHeaderSection(copy.header, section, source.header, from), qPrintable(QString::number(section)));
     }
+    // Every section of the copy was measured, so the copy opens.
+    const RuledFile ruled{copy.header, CrossHoleValues, !analysed, MAX_WAVE_SAMPLES, copy.groups, copy.infos};
+    QVERIFY2(!firstImplausibleValue(ruled).found(), qPrintable(firstImplausibleValue(ruled).text()));
     QCOMPARE(copy.groups.size(), source.groups.size());
     QCOMPARE(copy.infos.size(), source.infos.size());
     for (int point = 0; point < copy.groups.size(); ++point) {
@@ -479,6 +484,7 @@ void TestFileTools::repairRefusalsWriteNothing_data()
     QTest::newRow("source without a whole header")
         << false << 3 * WAVE_GROUP_SIZE + 1 << 0 << false << int(FileToolResult::SourceUnreadable);
     QTest::newRow("section beyond 3-4") << true << 0 << 6 << false << int(FileToolResult::InvalidSections);
+    QTest::newRow("section the source lacks") << true << 0 << 3 << false << int(FileToolResult::InvalidSections);
     QTest::newRow("no section") << true << 0 << -1 << false << int(FileToolResult::InvalidSections);
     QTest::newRow("output is the open file") << true << 0 << 0 << true << int(FileToolResult::TargetIsOpenFile);
 }

@@ -113,7 +113,9 @@ void TestHvrFileRepairDlg::sourceSetsCountAndPresets_data()
     QTest::addColumn<QList<int>>("presets");
     QTest::newRow("three sections") << 3 << 0 << 3 << QList<int>{0, 1, 2, -1, -1, -1};
     QTest::newRow("six sections") << 6 << 1 << 6 << QList<int>{0, 1, 2, 3, 4, 5};
-    QTest::newRow("four sections count as six") << 4 << 1 << 6 << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("four sections count as six") << 4 << 1 << 4 << QList<int>{0, 1, 2, 3, 0, 1};
+    QTest::newRow("two tubes") << 1 << 0 << 1 << QList<int>{0, 0, 0, -1, -1, -1};
+    QTest::newRow("two profiles of three tubes") << 2 << 0 << 2 << QList<int>{0, 1, 0, -1, -1, -1};
     QTest::newRow("negative count selects six") << -1 << 1 << 3 << QList<int>{0, 1, 2, 0, 1, 2};
 }
 
