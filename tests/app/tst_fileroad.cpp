@@ -346,6 +346,8 @@ void TestFileRoad::everyGeneratedFileOpens_data()
         const char *state = analysed ? "analysed" : "raw";
         GeneratorOptions options = file(GeneratorOptions::CrossHole, analysed);
         QTest::addRow("%s four-tube pile", state) << options;
+        options.sections = 1;
+        QTest::addRow("%s two-tube pile", state) << options;
         options.sections = 3;
         options.samples = 2048;
         options.flaws = {{1.0, 1.5}};
