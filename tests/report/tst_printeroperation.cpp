@@ -717,7 +717,12 @@ void TestPrinterOperation::closingWaitsForTheRunningExport()
         QVERIFY(ended.wait(JobTimeoutMs));
     };
 
+    QSignalSpy jobsEnded(printer->previewDialog(), &PrinterPreviewDialog::jobsEnded);
     QCOMPARE(printer->finishJobsBeforeClosing(), closes);
+    // A failing job answers the wait with its failure; its end reaches the
+    // window a moment later.
+    if (answer == QLatin1String("fail") && jobsEnded.isEmpty())
+        QVERIFY(jobsEnded.wait(JobTimeoutMs));
 
     QCOMPARE(m_prompts->dialogs, running ? QStringList{QStringLiteral("ProgressDialog")} : QStringList());
     if (running) {
