@@ -206,10 +206,14 @@ void HvrSampleInfoDlg::fillFromHeader()
     m_pLEditLowPassFreq->setText(fixed(header.filterLowPass() / 1000.0, 2));
     m_pLEditPulleyDiameter->setText(QString::number(header.pulleyDiameter()));
     m_pLEditCableDiameter->setText(QString::number(header.cableDiameter()));
+    // Only the three- and six-profile models are known by their count; any
+    // other count names none rather than the model of the file shown before.
     if (header.sectionCount() == 3)
         m_pLEditMachineName->setText(tr("HX-R3003(A)"));
     else if (header.sectionCount() == 6)
         m_pLEditMachineName->setText(tr("HX-R3006(B)"));
+    else
+        m_pLEditMachineName->clear();
     m_pLEditMaker->setText(tr("QUARVELD"));
 
     m_pWidgetShape->setSectionShape(header.sectionShape());

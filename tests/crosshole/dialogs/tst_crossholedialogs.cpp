@@ -492,14 +492,15 @@ void TestCrossHoleDialogs::sampleInfoFormats()
     for (int s = 0; s < MAX_SECTIONS; ++s)
         QCOMPARE(edit(&dialog, gainEdits[s])->text(), QLatin1String(gainTexts[s]));
 
-    // Codes outside their tables keep the previous text.
+    // Codes outside their tables keep the previous text; a pile of another
+    // count than three or six profiles shows no model, not the one before.
     header->setSamplePointsCode(3);
     header->setSampleStep(8);
-    header->setSectionCount(4);
+    header->setSectionCount(1);
     dialog.setFileHeader(header);
     QCOMPARE(edit(&dialog, "lEditSamplePoint")->text(), QStringLiteral("1024"));
     QCOMPARE(edit(&dialog, "lEditSampleStep")->text(), QStringLiteral("100"));
-    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QStringLiteral("HX-R3006(B)"));
+    QCOMPARE(edit(&dialog, "lEditMachineName")->text(), QString());
 }
 
 void TestCrossHoleDialogs::sampleInfoWritesWholeCalibrations_data()
