@@ -279,8 +279,13 @@ void TestInstalledProgram::programStartsWhereItsGuardCannotBeKept()
     const User &user = m_users[1];
     QFile::remove(user.logFile());
     const auto program = start(user, QStringLiteral(PROGRAM_NAME), {user.strengthFile()}, {{variable, folder}});
-    const bool up = QTest::qWaitFor([&user] { return fileText(user.logFile()).contains("显示声波测强界面"); },
-                                    runTimeoutMs);
+    // The guard is logged once the window, which opens the file, is built.
+    const bool up = QTest::qWaitFor(
+        [&user, guardLogged] {
+            const QString log = fileText(user.logFile());
+            return log.contains("显示声波测强界面") && (!guardLogged || log.contains("单实例保护不可用"));
+        },
+        runTimeoutMs);
     program->kill();
     program->waitForFinished();
     QVERIFY2(up, qPrintable(QString::fromLocal8Bit(program->readAllStandardError()).right(2000)));
