@@ -10,25 +10,24 @@
 
 #include <memory>
 
-// Turns the points of a raw instrument file, read in file order, into the
-// page's lists (reverse file order): each point gets a fresh analysis record
-// with converted samples, which are also copied over the recorded waves.
-// The records are taken in blocks for the points expected.
+// Turns the points of a raw instrument file, handed over as the instruments
+// record them (from the deepest point upward), into the page's lists, which
+// run the other way, in increasing depth: each point gets a fresh analysis
+// record with converted samples, which are also copied over the recorded
+// waves. The records are taken in blocks for the points expected.
 // Cross-hole points saturated from their first sample are repaired from the
-// point read before them; single-hole files of the newer storage keep only
-// points shallower than every point kept before them.
+// point handed over before them.
 class RawPointConversion
 {
 public:
     enum Mode { CrossHoleMode, SingleHoleMode };
 
-    RawPointConversion(const FileHeader &header, Mode mode, bool newerStorage, int expectedPoints);
+    RawPointConversion(const FileHeader &header, Mode mode, int expectedPoints);
     ~RawPointConversion();
     RawPointConversion(const RawPointConversion &) = delete;
     RawPointConversion &operator=(const RawPointConversion &) = delete;
 
-    // Returns whether the point was kept.
-    bool addPoint(const WaveGroupPtr &group);
+    void addPoint(const WaveGroupPtr &group);
 
     const QList<WaveGroupPtr> &groups() const { return m_groups; }
     const QList<WaveAnalyzeInfoPtr> &points() const { return m_points; }
@@ -36,8 +35,6 @@ public:
 private:
     const FileHeader &m_header;
     Mode m_mode;
-    bool m_newerStorage;
-    qint32 m_shallowestKept;
     RecordBlocks<WaveAnalyzeInfo> m_blocks;
     // The waves a cross-hole point is repaired from: those of the point
     // before, a new record's for the first.

@@ -14,7 +14,7 @@
 // per-point results (first arrival, sound time, speed, amplitude, main
 // frequency, PSD) into the point records, and the section statistics with
 // critical values into the header. The point lists are in page order
-// (reverse file order); groups[i] is the recorded point of points[i].
+// (increasing depth); groups[i] is the recorded point of points[i].
 //
 // A section argument of -1 means every section of the file (its profiles,
 // sectionrules.h); any other value is clamped to them. A file without a

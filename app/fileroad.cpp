@@ -11,11 +11,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
 constexpr char tmuSuffix[] = ".tmu";
 constexpr qint64 Megabyte = 1024 * 1024;
+// The depths a notice of left-out points names; it counts them all.
+constexpr int LeftOutDepthsNamed = 20;
+constexpr double MillimetresPerMetre = 1000.0;
 
 using Recovery = RollbackJournal::Recovery;
 
@@ -289,9 +293,11 @@ FileRoad::Opened FileRoad::load(const Examined &examined, const OpenRequest &req
             ? strengthRecords(examined.stored, header)
             : pointRecords(examined.stored, header, singleHole,
                            singleHole && VersionText::isNewerStorage(header.version()));
+    file->setRecordOrder(records.order);
     file->setGroups(records.groups);
     file->setPoints(records.points);
     opened.largestSampleCount = records.largestSampleCount;
+    opened.leftOut = records.leftOut;
     return opened;
 }
 
@@ -307,7 +313,7 @@ bool FileRoad::refuseImplausibleValue(const Examined &examined)
 
 FileSaver::Outcome FileRoad::save(const SaveRequest &request)
 {
-    const bool strength = request.order == FileSaver::SlotOrder::FileOrder;
+    const bool strength = request.kind == FileKind::Strength;
     qDebug("%snSaveType, fileName ... 0x%x, %s", strength ? "测强保存文件 " : "", request.changes,
            qPrintable(request.fileName));
     ++m_saves;
@@ -390,7 +396,8 @@ static_assert(OpenFile::PointsModified == FileSaver::RecordsChanged
 FileRoad::SaveRequest FileRoad::saveRequestOf(const OpenFile &file)
 {
     return SaveRequest{file.path(),   file.isModified(),   file.header().data(),  file.groups(),
-                       file.points(), file.recordOrder(), file.headerSource(), file.diskStamp()};
+                       file.points(), file.recordOrder(), file.headerSource(), file.diskStamp(),
+                       file.kind()};
 }
 
 void FileRoad::setStampProbe(const std::function<FileStamp(const QString &)> &probe)
@@ -424,6 +431,22 @@ bool FileRoad::maybeSave(int changes, const QString &fileName, const std::functi
     }
     qDebug("取消关闭系统");
     return false;
+}
+
+// The depths as the data table shows them, in file order.
+QString FileRoad::leftOutText(const QString &fileName, const QVector<qint32> &depths)
+{
+    QStringList named;
+    for (int i = 0; i < depths.size() && i < LeftOutDepthsNamed; ++i)
+        named << QString::number(depths.at(i) / MillimetresPerMetre, 'f', 2);
+    QString list = named.join(tr("、"));
+    if (depths.size() > LeftOutDepthsNamed)
+        list += tr("……");
+    return tr("文件 %1 中有 %2 个测点的深度不在记录的顺序上，没有载入，深度（m）：%3。\n"
+              "保存文件时，这些测点将从文件中删除。要保留它们，请不要保存此文件。")
+        .arg(fileName)
+        .arg(depths.size())
+        .arg(list);
 }
 
 void FileRoad::saveAs(const QString &srcFileName, const FileStamp &readStamp)

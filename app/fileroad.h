@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -71,6 +72,8 @@ public:
         bool raw = false;
         // Largest sample count of the recorded points read, 0 without any.
         int largestSampleCount = 0;
+        // The depths, in file order, of the recorded points left out.
+        QVector<qint32> leftOut;
     };
 
     // What a save writes: the lists of the open file in its order.
@@ -90,6 +93,7 @@ public:
         // overwritten only when the user chooses so, and then whole. Not
         // found: not asked.
         FileStamp diskStamp;
+        FileKind kind = FileKind::CrossHole;
     };
 
     explicit FileRoad(UserPrompts *prompts);
@@ -144,6 +148,9 @@ public:
     // Asks about changes (changes != 0) of fileName: true when the road may
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
+    // What the user is told of the recorded points an opening left out
+    // (Opened::leftOut) of fileName.
+    static QString leftOutText(const QString &fileName, const QVector<qint32> &depths);
     // A raw-format copy of the file on disk; the open file stays as it is.
     // A file that is no longer as readStamp says (another program wrote it,
     // or put another file in its place, since it was read or last saved) is

@@ -328,6 +328,7 @@ private:
     void beginPointFile(DataPageWidget *page, const QString &strFileName, bool raw);
     void applyPointFileDefaults(bool raw);
     void handOverPoints(const FileRoad::Opened &opened);
+    void tellLeftOutPoints(const QVector<qint32> &depths);
     void loadStrengthFile(const FileRoad::Examined &file);
     void beginStrengthFile(bool raw);
     void handOverRegions(const FileRoad::Opened &opened);

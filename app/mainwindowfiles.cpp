@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -219,6 +220,18 @@ void MainWindow::handOverPoints(const FileRoad::Opened &opened)
         markEmptySections();
     }
     m_undoStack->clear();
+    tellLeftOutPoints(opened.leftOut);
+}
+
+// The first save removes them from the disk: the user hears of it once the
+// file is shown.
+void MainWindow::tellLeftOutPoints(const QVector<qint32> &depths)
+{
+    if (depths.isEmpty())
+        return;
+    const QString fileName = QDir::toNativeSeparators(activePage()->openFile()->path());
+    qDebug("打开时没有载入深度不在顺序上的测点 ... %d", depths.size());
+    sayWhenShown([fileName, depths] { return FileRoad::leftOutText(fileName, depths); });
 }
 
 // A raw file is analysed once it is loaded: its first save writes the

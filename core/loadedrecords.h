@@ -3,11 +3,13 @@
 
 #include "fileheader.h"
 #include "filekind.h"
+#include "filesaver.h"
 #include "valuerules.h"
 #include "waveanalyzeinfo.h"
 #include "wavegroup.h"
 
 #include <QList>
+#include <QVector>
 
 class FileOperation;
 
@@ -17,6 +19,10 @@ struct LoadedRecords
 {
     QList<WaveGroupPtr> groups;
     QList<WaveAnalyzeInfoPtr> points;
+    // How the lists hold the file's slots, which a save keeps.
+    FileSaver::SlotOrder order = FileSaver::SlotOrder::ReverseFileOrder;
+    // The depths, in file order, of the recorded points the lists leave out.
+    QVector<qint32> leftOut;
     // Largest sample count of the recorded points read, 0 without any.
     int largestSampleCount = 0;
 };
@@ -41,11 +47,13 @@ int largestSampleCountOf(const QList<WaveGroupPtr> &groups);
 // Reads the rest of an opened file.
 StoredRecords readStoredRecords(FileOperation *file);
 
-// The stored records of a cross-hole or single-hole file in page order
-// (reverse file order). Raw points are converted with the header; the
-// single-hole newer storage keeps only points shallower than every point kept
-// before them. Analysed points keep their stored picks and results. Every
-// point comes with its change mark cleared.
+// The stored records of a cross-hole or single-hole file in page order:
+// increasing depth, whichever way the file runs (depthorder.h), each point
+// handled as if the file were recorded upward. Raw points are converted with
+// the header; a raw file of the single-hole newer storage leaves out the
+// fewest points that put the rest in the file's order. Analysed points keep
+// their stored picks and results. Every point comes with its change mark
+// cleared.
 LoadedRecords pointRecords(const StoredRecords &stored, const FileHeader &header, bool singleHole,
                            bool newerStorage);
 LoadedRecords readPointRecords(FileOperation *file, const FileHeader &header, bool singleHole, bool newerStorage);

@@ -9,6 +9,11 @@
 
 namespace {
 
+FileSaver::SlotOrder usualOrder(FileKind kind)
+{
+    return kind == FileKind::Strength ? FileSaver::SlotOrder::FileOrder : FileSaver::SlotOrder::ReverseFileOrder;
+}
+
 // The document whose file each claimed header object holds.
 QHash<const FileHeader *, const OpenFile *> &headerHolders()
 {
@@ -21,6 +26,7 @@ QHash<const FileHeader *, const OpenFile *> &headerHolders()
 OpenFile::OpenFile(FileKind kind, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
+    , m_recordOrder(usualOrder(kind))
     , m_folder(startFolder())
 {
 }
@@ -79,11 +85,7 @@ void OpenFile::close()
     releaseHeader();
     clearRecords();
     setPath(QString());
-}
-
-FileSaver::SlotOrder OpenFile::recordOrder() const
-{
-    return m_kind == FileKind::Strength ? FileSaver::SlotOrder::FileOrder : FileSaver::SlotOrder::ReverseFileOrder;
+    m_recordOrder = usualOrder(m_kind);
 }
 
 const WaveAnalyzeInfoPtr &OpenFile::pointAt(int index) const

@@ -76,8 +76,13 @@ public:
     void close();
 
     // How the record lists hold the file's slots: strength regions in file
-    // order, the points of the other kinds in reverse file order.
-    FileSaver::SlotOrder recordOrder() const;
+    // order; the points of the other kinds in increasing depth, which is
+    // reverse file order for a file recorded upward, as the instruments
+    // record, and file order for one recorded from the top down. A save
+    // writes the lists back in it.
+    FileSaver::SlotOrder recordOrder() const { return m_recordOrder; }
+    // Set by whoever fills the lists from a file.
+    void setRecordOrder(FileSaver::SlotOrder order) { m_recordOrder = order; }
 
     bool isEmpty() const { return m_points.isEmpty(); }
     int pointCount() const { return m_points.size(); }
@@ -156,6 +161,7 @@ private:
     void changeMarks(const Change &change);
 
     FileKind m_kind;
+    FileSaver::SlotOrder m_recordOrder;
     QString m_folder;
     QString m_path;
     FileHeaderPtr m_header;

@@ -12,11 +12,11 @@ class ShowHvrWaveWidget;
 bool isFileCorrect(const QString &strFileName);
 
 // The cross-hole page: the information panel beside the views of one opened
-// cross-hole file. Its raw and analysed point lists are in reverse file order
-// (list index i is file record count - 1 - i); the focus holds the section in
-// bits 16..31 and the point in bits 0..15. It computes nothing and never
-// changes a record; the main window does, and hears of every change in the
-// page through the page's signals.
+// cross-hole file. Its raw and analysed point lists run in increasing depth
+// (the document's record order says how they map to the file's slots); the
+// focus holds the section in bits 16..31 and the point in bits 0..15. It
+// computes nothing and never changes a record; the main window does, and
+// hears of every change in the page through the page's signals.
 class ShowHvrWaveDataWidget : public WavePageWidget
 {
     Q_OBJECT

@@ -20,7 +20,7 @@ namespace {
 template <typename Record>
 bool writeRecords(RecordFileWriter &out, const QList<QSharedPointer<Record>> &pageOrderList)
 {
-    // Page lists hold the points in reverse file order.
+    // The lists come in page order, the last element first (fileoperation.h).
     return std::all_of(pageOrderList.crbegin(), pageOrderList.crend(), [&out](const QSharedPointer<Record> &record) {
         return record && out.write(*record);
     });

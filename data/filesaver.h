@@ -22,7 +22,9 @@ class FileSaver
 {
 public:
     // How list indexes map to file slots: the cross-hole and single-hole
-    // pages hold the points in reverse file order, the strength page in file order.
+    // pages hold the points in increasing depth, which is reverse file order
+    // for a file recorded upward and file order for one recorded top-down;
+    // the strength page holds its regions in file order.
     enum class SlotOrder { ReverseFileOrder, FileOrder };
     // Bits of what changed since the file was read or saved.
     // AllRecordsChanged: every record is written, marked or not.

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <algorithm>
+
 // The pieces of one hole, as the split names them, share the name before
 // their depths; any other "_" belongs to the name.
 QString SingleHoleMerge::targetName(const QStringList &slotFiles)
@@ -25,11 +27,14 @@ QString SingleHoleMerge::targetName(const QStringList &slotFiles)
     return QString();
 }
 
-SingleHoleMerge::SingleHoleMerge(RecordFileWriter *out)
+SingleHoleMerge::SingleHoleMerge(RecordFileWriter *out, DepthOrder::Direction direction)
     : m_out(out)
+    , m_direction(direction)
 {
 }
 
+// The chosen files are read twice: once for the way they run, then to be
+// joined.
 FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QString &target, const FileToolGuard &guard)
 {
     QStringList chosen = slotFiles;
@@ -38,9 +43,15 @@ FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QStrin
     const FileToolResult opened = FileToolResult::open(&out, chosen, guard);
     if (!opened.ok())
         return opened;
-    SingleHoleMerge run(&out);
-    for (auto slot = chosen.crbegin(); slot != chosen.crend(); ++slot) {
-        const FileToolResult appended = run.append(*slot);
+    DepthOrder::Direction direction = DepthOrder::Upward;
+    const FileToolResult read = directionOf(chosen, &direction);
+    if (!read.ok())
+        return read;
+    if (direction == DepthOrder::Upward)
+        std::reverse(chosen.begin(), chosen.end());
+    SingleHoleMerge run(&out, direction);
+    for (const QString &slot : qAsConst(chosen)) {
+        const FileToolResult appended = run.append(slot);
         if (!appended.ok())
             return appended;
     }
@@ -49,7 +60,23 @@ FileToolResult SingleHoleMerge::merge(const QStringList &slotFiles, const QStrin
     return FileToolResult::commit(&out);
 }
 
-FileToolResult SingleHoleMerge::append(const QString &fileName)
+FileToolResult SingleHoleMerge::directionOf(const QStringList &chosen, DepthOrder::Direction *direction)
+{
+    QVector<QVector<qint32>> pieces;
+    for (const QString &fileName : chosen) {
+        QVector<qint32> depths;
+        const FileToolResult read =
+            SingleHoleMerge::read(fileName, nullptr, [&depths](const WaveGroup &group) { depths.append(group.depth); });
+        if (!read.ok())
+            return read;
+        pieces.append(depths);
+    }
+    *direction = DepthOrder::ofPieces(pieces);
+    return FileToolResult{FileToolResult::Written, QString(), QString()};
+}
+
+FileToolResult SingleHoleMerge::read(const QString &fileName, const std::function<void(const FileHeader &)> &header,
+                                     const std::function<void(const WaveGroup &)> &take)
 {
     QFile file(fileName);
     if (!FileCheck::isRegularFile(fileName) || !file.open(QIODevice::ReadOnly)) {
@@ -57,19 +84,15 @@ FileToolResult SingleHoleMerge::append(const QString &fileName)
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }
     // Every file must have its whole header, though only the first is written.
-    FileHeader header;
-    if (file.read(header.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE) {
+    FileHeader head;
+    if (file.read(head.data(), FILE_HEAD_SIZE) != FILE_HEAD_SIZE) {
         qDebug() << "文件头读取失败:" << fileName;
         return FileToolResult::failed(FileToolResult::SourceUnreadable, fileName);
     }
-    if (!m_headerWritten) {
-        m_header = header;
-        m_out->write(header);
-        m_headerWritten = true;
-    }
+    if (header)
+        header(head);
     DepthDamage damage;
-    switch (StoredSingleHoleFile::readGroups(
-        &file, [this](const WaveGroup &group) { appendGroup(group); }, &damage)) {
+    switch (StoredSingleHoleFile::readGroups(&file, take, &damage)) {
     case StoredSingleHoleFile::Read:
         return FileToolResult{FileToolResult::Written, fileName, QString()};
     case StoredSingleHoleFile::ImplausibleDepth:
@@ -80,12 +103,25 @@ FileToolResult SingleHoleMerge::append(const QString &fileName)
     }
 }
 
-// A record deeper than the one written before it is left out; a written
-// depth of 0 counts as no record.
+FileToolResult SingleHoleMerge::append(const QString &fileName)
+{
+    const auto writeFirstHeader = [this](const FileHeader &header) {
+        if (m_headerWritten)
+            return;
+        m_header = header;
+        m_out->write(header);
+        m_headerWritten = true;
+    };
+    return read(fileName, writeFirstHeader, [this](const WaveGroup &group) { appendGroup(group); });
+}
+
+// A record beyond the one written before it, against the direction, is left
+// out; a written depth of 0 counts as no record.
 void SingleHoleMerge::appendGroup(const WaveGroup &group)
 {
     const quint32 depth = quint32(group.depth);
-    if (m_lastDepth != 0 && depth > m_lastDepth)
+    const bool backward = m_direction == DepthOrder::Upward ? depth > m_lastDepth : depth < m_lastDepth;
+    if (m_lastDepth != 0 && backward)
         return;
     m_out->write(group);
     ++m_written;

@@ -1,8 +1,10 @@
 #include "singleholesplit.h"
 
+#include "depthorder.h"
 #include "recordfilewriter.h"
 
 #include <QFileInfo>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,19 @@ qint64 SingleHoleSplit::depthMm(const QString &text)
     if (!std::isfinite(metres))
         return 0;
     return std::llround(std::clamp(metres * 1000.0, -DepthLimitMm, DepthLimitMm));
+}
+
+SingleHoleSplit::Ends SingleHoleSplit::endsOf(const QList<WaveGroupPtr> &groups)
+{
+    if (groups.isEmpty())
+        return Ends();
+    QVector<qint32> depths;
+    depths.reserve(groups.size());
+    for (const WaveGroupPtr &group : groups)
+        depths.append(group->depth);
+    const qint32 first = depths.first();
+    const qint32 last = depths.last();
+    return DepthOrder::of(depths) == DepthOrder::Downward ? Ends{first, last} : Ends{last, first};
 }
 
 QString SingleHoleSplit::outputName(const QString &source, qint64 beginMm, qint64 endMm)

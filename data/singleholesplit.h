@@ -18,6 +18,14 @@ public:
     // that is not a finite number reads as 0, and huge values are limited so
     // that every later conversion stays exact.
     static qint64 depthMm(const QString &text);
+    // The depths at the ends of a file's records as it runs (depthorder.h):
+    // the first and last record, the shallowest end first; 0 without records.
+    struct Ends
+    {
+        qint32 shallowest = 0;
+        qint32 deepest = 0;
+    };
+    static Ends endsOf(const QList<WaveGroupPtr> &groups);
     // "<folder>/<name>_<begin>-<end>.<suffix>", the name being the source's up
     // to its extension, begin and end in whole metres rounded half away from
     // zero.

@@ -14,7 +14,8 @@ class QIODevice;
 
 // The single-hole raw files of the storage instruments, the only files that
 // the split and merge tools take: the header, then whole WaveGroup records,
-// deepest point first, and no analysis part.
+// deepest point first as the instruments record, or top-down, and no
+// analysis part.
 class StoredSingleHoleFile
 {
 public:

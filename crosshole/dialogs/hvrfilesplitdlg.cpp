@@ -274,16 +274,13 @@ void HvrFileSplitDlg::on_btnSelFile_clicked()
     setLastOpenFilePath(QFileInfo(path).absolutePath());
 }
 
-// The first record is the deepest; a file without records shows 0.
 void HvrFileSplitDlg::showSplitFile()
 {
-    const bool empty = m_waveGroupList.isEmpty();
-    const qint32 deepest = empty ? 0 : m_waveGroupList.first()->depth;
-    const qint32 shallowest = empty ? 0 : m_waveGroupList.last()->depth;
-    m_pEdtEndDepth->setText(depthText(deepest));
-    m_pEdtBeginDepth->setText(depthText(shallowest));
-    m_pEdtTotalDepth->setText(
-        QString::number(float(quint32(deepest)) / 1000.0f - float(quint32(shallowest)) / 1000.0f, 'f', 2));
+    const SingleHoleSplit::Ends ends = SingleHoleSplit::endsOf(m_waveGroupList);
+    m_pEdtEndDepth->setText(depthText(ends.deepest));
+    m_pEdtBeginDepth->setText(depthText(ends.shallowest));
+    m_pEdtTotalDepth->setText(QString::number(
+        float(quint32(ends.deepest)) / 1000.0f - float(quint32(ends.shallowest)) / 1000.0f, 'f', 2));
     showSplitFileName();
 }
 

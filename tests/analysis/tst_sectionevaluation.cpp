@@ -79,7 +79,7 @@ Pile generatedPile(const GeneratorOptions &options)
     TmuGenerator(options).build(&pile.header, &pageOrder, &none);
     pile.header.setFirstArrivalThreshold(300);
     pile.header.setCheckStandard(0);
-    RawPointConversion conversion(pile.header, RawPointConversion::CrossHoleMode, false, pageOrder.size());
+    RawPointConversion conversion(pile.header, RawPointConversion::CrossHoleMode, pageOrder.size());
     for (auto it = pageOrder.crbegin(); it != pageOrder.crend(); ++it)
         conversion.addPoint(*it);
     pile.points = conversion.points();

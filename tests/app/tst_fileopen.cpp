@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMap>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -42,6 +44,42 @@
 #include <unistd.h>
 
 namespace {
+
+struct StoredFile
+{
+    FileHeader header;
+    QList<WaveGroupPtr> groups;
+    QList<WaveAnalyzeInfoPtr> infos;
+};
+
+// The records as the file holds them, in file order.
+StoredFile readStored(const QString &fileName)
+{
+    StoredFile file;
+    FileOperation reader;
+    if (reader.openFile(fileName, FileOperation::ReadMode, FileOperation::RecordFileType, &file.header))
+        reader.readAllRecords(&file.groups, &file.infos);
+    return file;
+}
+
+QByteArray bytesOf(const void *record, int size)
+{
+    return QByteArray(static_cast<const char *>(record), size);
+}
+
+// What the evaluation made of every point and section: picks and results.
+QMap<qint32, QVector<float>> resultsByDepth(const QList<WaveAnalyzeInfoPtr> &points)
+{
+    QMap<qint32, QVector<float>> results;
+    for (const WaveAnalyzeInfoPtr &point : points) {
+        QVector<float> &values = results[point->depth];
+        for (int s = 0; s < MAX_SECTIONS; ++s) {
+            values << float(point->timePos[s]) << float(point->ampPos[s]);
+            values.append(QVector<float>(point->sectionResult[s], point->sectionResult[s] + QuantityCount));
+        }
+    }
+    return results;
+}
 
 using RecordsChange = std::function<void(FileHeader *, QList<WaveGroupPtr> *, QList<WaveAnalyzeInfoPtr> *)>;
 
@@ -58,6 +96,7 @@ QString busyState(const QStatusBar *statusBar)
 
 } // namespace
 
+Q_DECLARE_METATYPE(GeneratorOptions)
 Q_DECLARE_METATYPE(GeneratorOptions::Kind)
 Q_DECLARE_METATYPE(RecordsChange)
 
@@ -74,6 +113,8 @@ private slots:
     void rawCrossHoleFileIsConvertedAndEvaluated();
     void singleHoleNewerStorageKeepsRisingPoints_data();
     void singleHoleNewerStorageKeepsRisingPoints();
+    void fileRecordedEitherWayIsOnePile_data();
+    void fileRecordedEitherWayIsOnePile();
     void rawStrengthFileGetsItsDefaults();
     void headerCountBeyondTheRecords_data();
     void headerCountBeyondTheRecords();
@@ -105,6 +146,8 @@ private:
                     const std::function<void(FileHeader *, QList<WaveGroupPtr> *)> &change) const;
     QString rewrite(const QString &name, const GeneratorOptions &options, const RecordsChange &change) const;
     void openWindow(const QString &fileName);
+    // The points of the page of the file's kind.
+    const QList<WaveAnalyzeInfoPtr> &shownPoints() const;
     QAction *action(const char *name) const;
     // Answers the next save question with 否 or 取消.
     void answerBox(const QString &button);
@@ -170,6 +213,11 @@ void TestFileOpen::openWindow(const QString &fileName)
     m_dkPage = m_window->findChild<ShowDkWaveDataWidget *>();
     m_cqPage = m_window->findChild<ShowCqWaveDataWidget *>();
     m_printer = m_window->printController();
+}
+
+const QList<WaveAnalyzeInfoPtr> &TestFileOpen::shownPoints() const
+{
+    return isSingleHoleMode() ? *m_dkPage->waveData() : *m_hvrPage->waveData();
 }
 
 QAction *TestFileOpen::action(const char *name) const
@@ -289,6 +337,127 @@ void TestFileOpen::singleHoleNewerStorageKeepsRisingPoints()
     QCOMPARE(m_dkPage->focusWaveIndex(), qint64(0));
     QVERIFY(!getWaveHStretch() && !m_dkPage->isHStretch());
     QCOMPARE(action("actionViewHStretch")->text(), QStringLiteral("波形拉伸"));
+}
+
+void TestFileOpen::fileRecordedEitherWayIsOnePile_data()
+{
+    QTest::addColumn<GeneratorOptions>("options");
+    auto file = [](GeneratorOptions::Kind kind, int sections, bool topDown) {
+        GeneratorOptions options;
+        options.kind = kind;
+        options.points = kind == GeneratorOptions::CrossHole ? 40 : 30;
+        options.sections = sections;
+        options.samples = 512;
+        options.topDown = topDown;
+        return options;
+    };
+    QTest::newRow("cross-hole, three tubes, top-down") << file(GeneratorOptions::CrossHole, 3, true);
+    QTest::newRow("cross-hole, two tubes, top-down") << file(GeneratorOptions::CrossHole, 1, true);
+    QTest::newRow("cross-hole, four tubes, top-down") << file(GeneratorOptions::CrossHole, 6, true);
+    GeneratorOptions analysed = file(GeneratorOptions::CrossHole, 3, true);
+    analysed.analysed = true;
+    QTest::newRow("cross-hole, analysed, top-down") << analysed;
+    GeneratorOptions older = file(GeneratorOptions::SingleHole, 2, true);
+    older.topDepth = 7.1;
+    QTest::newRow("single-hole, 7.1 to 10 m, top-down") << older;
+    GeneratorOptions newer = file(GeneratorOptions::SingleHole, 2, true);
+    newer.newerStorage = true;
+    newer.seed = 3;
+    QTest::newRow("single-hole newer storage, top-down") << newer;
+    newer.topDown = false;
+    newer.strayFirst = true;
+    QTest::newRow("single-hole newer storage, first record at 0 m") << newer;
+    newer.topDown = true;
+    QTest::newRow("single-hole newer storage, top-down, stray first record") << newer;
+}
+
+// Whichever way the records run, the page holds the points in increasing
+// depth, with the values, picks and pile depths the same records recorded
+// upward give; the newer single-hole storage leaves out only the points out
+// of line and says so; a save keeps the file's record order, and writes the
+// records of a top-down file as a save of its upward twin writes them, in
+// reverse order.
+void TestFileOpen::fileRecordedEitherWayIsOnePile()
+{
+    QFETCH(GeneratorOptions, options);
+    const TmuGenerator generator(options);
+    const bool leavesOut = options.newerStorage && !options.analysed;
+    QList<qint32> kept; // file order
+    QList<qint32> leftOut;
+    for (int slot = 0; slot < generator.pointCount(); ++slot) {
+        const PointDesign &point = generator.pointDesign(slot);
+        (leavesOut && point.outOfOrder ? leftOut : kept) << point.depth;
+    }
+    QList<qint32> increasing = kept;
+    if (!options.topDown)
+        std::reverse(increasing.begin(), increasing.end());
+    QVERIFY(std::adjacent_find(increasing.cbegin(), increasing.cend(), std::greater_equal<qint32>())
+            == increasing.cend());
+
+    const bool hasTwin = options.topDown && !options.strayFirst;
+    QString twinPath;
+    QMap<qint32, QVector<float>> twinResults;
+    if (hasTwin) {
+        GeneratorOptions upward = options;
+        upward.topDown = false;
+        twinPath = generate(QStringLiteral("upward.tmu"), upward);
+        openWindow(twinPath);
+        twinResults = resultsByDepth(shownPoints());
+        m_window->on_actionFileSave_triggered();
+    }
+
+    const QString path = generate(QStringLiteral("either-way.tmu"), options);
+    openWindow(path);
+    QCOMPARE(depthsOf(shownPoints()), increasing);
+    QCOMPARE(m_printer->waveData(), shownPoints());
+    const QMap<qint32, QVector<float>> results = resultsByDepth(shownPoints());
+    if (hasTwin)
+        QCOMPARE(results, twinResults);
+    const FileHeaderPtr header = m_printer->fileHeader();
+    QCOMPARE(header->pileLength(), float(increasing.last() / 1000.0));
+    QCOMPARE(header->detectDepth(), float(increasing.last() / 1000.0));
+    QCOMPARE(header->endDepth(), float(increasing.first() / 1000.0));
+    for (const WaveAnalyzeInfoPtr &point : shownPoints()) {
+        for (int s = 0; s < header->usableSectionCount(); ++s) {
+            const float psd = point->sectionResult[s][QuantityPsd];
+            QVERIFY2(psd == NO_VALUE_F || psd >= 0.0f, qPrintable(QString::number(point->depth)));
+        }
+    }
+
+    m_window->show();
+    QCoreApplication::sendPostedEvents(m_window.get(), QEvent::MetaCall);
+    QStringList notices;
+    if (!leftOut.isEmpty()) {
+        QStringList depths;
+        for (const qint32 depth : qAsConst(leftOut))
+            depths << QString::number(depth / 1000.0, 'f', 2);
+        notices << QStringLiteral("警告|文件 %1 中有 %2 个测点的深度不在记录的顺序上，没有载入，深度（m）：%3。\n"
+                                  "保存文件时，这些测点将从文件中删除。要保留它们，请不要保存此文件。")
+                       .arg(path)
+                       .arg(leftOut.size())
+                       .arg(depths.join(QStringLiteral("、")));
+    }
+    QCOMPARE(m_prompts->boxes, notices);
+
+    m_window->on_actionFileSave_triggered();
+    const StoredFile saved = readStored(path);
+    QCOMPARE(saved.header.waveCount(), kept.size());
+    QCOMPARE(depthsOf(saved.infos), kept);
+    if (hasTwin) {
+        const StoredFile twin = readStored(twinPath);
+        QVERIFY(bytesOf(saved.header.data(), FILE_HEAD_SIZE) == bytesOf(twin.header.data(), FILE_HEAD_SIZE));
+        for (int slot = 0, mirrored = kept.size() - 1; slot < kept.size(); ++slot, --mirrored) {
+            QVERIFY(bytesOf(saved.groups.at(slot).data(), WAVE_GROUP_SIZE)
+                    == bytesOf(twin.groups.at(mirrored).data(), WAVE_GROUP_SIZE));
+            QVERIFY(bytesOf(saved.infos.at(slot).data(), WAVE_ANALYZE_INFO_SIZE)
+                    == bytesOf(twin.infos.at(mirrored).data(), WAVE_ANALYZE_INFO_SIZE));
+        }
+    }
+
+    openWindow(path);
+    QCOMPARE(depthsOf(shownPoints()), increasing);
+    QCOMPARE(resultsByDepth(shownPoints()), results);
+    QCOMPARE(m_prompts->boxes, QStringList());
 }
 
 void TestFileOpen::rawStrengthFileGetsItsDefaults()

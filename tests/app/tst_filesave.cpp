@@ -105,7 +105,8 @@ private slots:
     void saveAs();
 
 private:
-    QString generate(GeneratorOptions::Kind kind, bool analysed, int points = PointCount, int sections = 3);
+    QString generate(GeneratorOptions::Kind kind, bool analysed, int points = PointCount, int sections = 3,
+                     bool topDown = false);
     std::unique_ptr<MainWindow> open(const QString &fileName);
     QList<WaveAnalyzeInfoPtr> points() const;
     QList<WaveGroupPtr> groups() const;
@@ -133,12 +134,13 @@ void TestFileSave::cleanup()
     m_window.reset();
 }
 
-QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int points, int sections)
+QString TestFileSave::generate(GeneratorOptions::Kind kind, bool analysed, int points, int sections, bool topDown)
 {
     GeneratorOptions options;
     options.kind = kind;
     options.analysed = analysed;
     options.points = points;
+    options.topDown = topDown;
     return writeNumberedPile(m_scratch, options, ++m_fileNumber, sections);
 }
 
@@ -267,20 +269,25 @@ void TestFileSave::firstSaveOfRawFile()
 void TestFileSave::inPlaceSaveWritesOnlyTheChange_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("topDown");
     QTest::addColumn<int>("listIndex"); // -1: a header field changes
     QTest::addColumn<int>("slot");
-    QTest::newRow("cross-hole point") << int(GeneratorOptions::CrossHole) << 0 << PointCount - 1;
-    QTest::newRow("single-hole point") << int(GeneratorOptions::SingleHole) << 2 << PointCount - 3;
-    QTest::newRow("strength region") << int(GeneratorOptions::Strength) << 3 << 3;
-    QTest::newRow("cross-hole header") << int(GeneratorOptions::CrossHole) << -1 << -1;
+    QTest::newRow("cross-hole point") << int(GeneratorOptions::CrossHole) << false << 0 << PointCount - 1;
+    QTest::newRow("single-hole point") << int(GeneratorOptions::SingleHole) << false << 2 << PointCount - 3;
+    QTest::newRow("strength region") << int(GeneratorOptions::Strength) << false << 3 << 3;
+    QTest::newRow("cross-hole header") << int(GeneratorOptions::CrossHole) << false << -1 << -1;
+    QTest::newRow("cross-hole point, top-down") << int(GeneratorOptions::CrossHole) << true << 0 << 0;
+    QTest::newRow("single-hole point, top-down") << int(GeneratorOptions::SingleHole) << true << 2 << 2;
 }
 
+// The point shown first is the shallowest, which an upward file stores last.
 void TestFileSave::inPlaceSaveWritesOnlyTheChange()
 {
     QFETCH(int, kind);
+    QFETCH(bool, topDown);
     QFETCH(int, listIndex);
     QFETCH(int, slot);
-    const QString fileName = generate(GeneratorOptions::Kind(kind), true);
+    const QString fileName = generate(GeneratorOptions::Kind(kind), true, PointCount, 3, topDown);
     m_window = open(fileName);
     QCOMPARE(changes(), 0);
     QByteArray expected = contents(fileName);

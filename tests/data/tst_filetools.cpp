@@ -128,8 +128,8 @@ private slots:
     void outputNamesKeepTheWholeSourceName();
     void splitKeepsTheTypedRange_data();
     void splitKeepsTheTypedRange();
-    void mergeJoinsSlotsFromLastToFirst_data();
-    void mergeJoinsSlotsFromLastToFirst();
+    void mergeJoinsSlotsInDepthOrder_data();
+    void mergeJoinsSlotsInDepthOrder();
     void mergeRefusalsWriteNothing_data();
     void mergeRefusalsWriteNothing();
     void repairRemapsSections_data();
@@ -296,7 +296,7 @@ void TestFileTools::splitKeepsTheTypedRange()
     QCOMPARE(contents(source), sourceBytes);
 }
 
-void TestFileTools::mergeJoinsSlotsFromLastToFirst_data()
+void TestFileTools::mergeJoinsSlotsInDepthOrder_data()
 {
     // Slots separated by "|", an empty entry is a free slot.
     QTest::addColumn<QString>("slotDepths");
@@ -308,9 +308,15 @@ void TestFileTools::mergeJoinsSlotsFromLastToFirst_data()
     QTest::newRow("a written depth 0 restarts the rule") << "2000,1000|3000,0" << "3000,0,2000,1000" << 2;
     QTest::newRow("slots 2 and 5 only") << "|2000,1000|||4000,3000" << "4000,3000,2000,1000" << 5;
     QTest::newRow("ten files") << "1,0|2|3|4|5|6|7|8|9|10" << "10,9,8,7,6,5,4,3,2,1,0" << 10;
+    QTest::newRow("top-down, from the first slot") << "1000,2000|3000,4000" << "1000,2000,3000,4000" << 1;
+    QTest::newRow("top-down, a shallower point is left out")
+        << "1000,2000|3000,1500,4000" << "1000,2000,3000,4000" << 1;
+    QTest::newRow("top-down, slots 2 and 5 only") << "|0,1000|||2000,3000" << "0,1000,2000,3000" << 2;
+    QTest::newRow("top-down pieces of two points")
+        << "0,100|200,300|400,500" << "0,100,200,300,400,500" << 1;
 }
 
-void TestFileTools::mergeJoinsSlotsFromLastToFirst()
+void TestFileTools::mergeJoinsSlotsInDepthOrder()
 {
     QFETCH(QString, slotDepths);
     QFETCH(QString, written);

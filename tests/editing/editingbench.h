@@ -132,6 +132,7 @@ private:
         opened->setHeader(header);
         const LoadedRecords records =
             pointRecords(stored, *header, singleHole, singleHole && VersionText::isNewerStorage(header->version()));
+        opened->setRecordOrder(records.order);
         opened->setGroups(records.groups);
         opened->setPoints(records.points);
         view.focus = focusIndexOf(0, 0);

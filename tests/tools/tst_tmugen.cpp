@@ -95,6 +95,8 @@ private slots:
     void kindsAreDetected_data();
     void kindsAreDetected();
     void pointsAreStoredDeepestFirst();
+    void topDownFileHoldsTheUpwardRecordsReversed_data();
+    void topDownFileHoldsTheUpwardRecordsReversed();
     void samplesStayInTheirScale_data();
     void samplesStayInTheirScale();
     void analysedWavesAreTheConvertedRawWaves();
@@ -103,8 +105,8 @@ private slots:
     void flawZonesAreSlowerAndWeaker();
     void clippedWavesAreBadFromTheStart_data();
     void clippedWavesAreBadFromTheStart();
-    void newerStorageHasPointsThatAreNotShallower_data();
-    void newerStorageHasPointsThatAreNotShallower();
+    void newerStorageHasPointsOutOfLine_data();
+    void newerStorageHasPointsOutOfLine();
     void strengthRegionsCarryPointsAndRebounds_data();
     void strengthRegionsCarryPointsAndRebounds();
     void reservedNoiseTouchesOnlyReservedBytes();
@@ -228,6 +230,41 @@ void TestTmuGen::pointsAreStoredDeepestFirst()
         QCOMPARE(file.groups.at(slot)->depth, 2000 + 50 * (29 - slot));
     QCOMPARE(file.header.detectDepth(), 3.45f);
     QCOMPARE(file.header.endDepth(), 2.0f);
+}
+
+void TestTmuGen::topDownFileHoldsTheUpwardRecordsReversed_data()
+{
+    QTest::addColumn<GeneratorOptions::Kind>("kind");
+    QTest::addColumn<bool>("analysed");
+    QTest::newRow("cross-hole raw") << GeneratorOptions::CrossHole << false;
+    QTest::newRow("cross-hole analysed") << GeneratorOptions::CrossHole << true;
+    QTest::newRow("single-hole analysed") << GeneratorOptions::SingleHole << true;
+}
+
+// Also the analysis records: their results are those of the same points,
+// whichever way the file runs.
+void TestTmuGen::topDownFileHoldsTheUpwardRecordsReversed()
+{
+    QFETCH(GeneratorOptions::Kind, kind);
+    QFETCH(bool, analysed);
+    GeneratorOptions upward = options(kind, analysed, 12);
+    upward.clipped = 2;
+    GeneratorOptions topDown = upward;
+    topDown.topDown = true;
+
+    const LoadedFile up = load(write(upward, QStringLiteral("upward.tmu")));
+    const LoadedFile down = load(write(topDown, QStringLiteral("top-down.tmu")));
+    QCOMPARE(QByteArray(down.header.data(), FILE_HEAD_SIZE), QByteArray(up.header.data(), FILE_HEAD_SIZE));
+    QCOMPARE(down.groups.size(), 12);
+    QCOMPARE(down.infos.size(), analysed ? 12 : 0);
+    for (int slot = 0; slot < 12; ++slot) {
+        QVERIFY(std::memcmp(down.groups.at(slot).data(), up.groups.at(11 - slot).data(), WAVE_GROUP_SIZE) == 0);
+        if (analysed)
+            QVERIFY(std::memcmp(down.infos.at(slot).data(), up.infos.at(11 - slot).data(), WAVE_ANALYZE_INFO_SIZE)
+                    == 0);
+        QCOMPARE(TmuGenerator(topDown).pointDesign(slot).depth, down.groups.at(slot)->depth);
+    }
+    QVERIFY(down.groups.first()->depth < down.groups.last()->depth);
 }
 
 void TestTmuGen::samplesStayInTheirScale_data()
@@ -397,36 +434,61 @@ void TestTmuGen::clippedWavesAreBadFromTheStart()
     QCOMPARE(badPoints, 4);
 }
 
-void TestTmuGen::newerStorageHasPointsThatAreNotShallower_data()
+void TestTmuGen::newerStorageHasPointsOutOfLine_data()
 {
     QTest::addColumn<bool>("newerStorage");
-    QTest::newRow("newer storage") << true;
-    QTest::newRow("older storage") << false;
+    QTest::addColumn<bool>("topDown");
+    QTest::addColumn<bool>("strayFirst");
+    QTest::newRow("newer storage") << true << false << false;
+    QTest::newRow("older storage") << false << false << false;
+    QTest::newRow("newer storage, top-down") << true << true << false;
+    QTest::newRow("newer storage, stray first record") << true << false << true;
+    QTest::newRow("newer storage, top-down, stray first record") << true << true << true;
+    QTest::newRow("older storage, top-down, stray first record") << false << true << true;
 }
 
-void TestTmuGen::newerStorageHasPointsThatAreNotShallower()
+// Past a stray first record, the points out of line are those that a run
+// keeping each point beyond the last one kept, in the file's direction,
+// leaves out: no two of them follow each other, so that each is the one
+// point to leave out. The points kept lie on the spacing grid.
+void TestTmuGen::newerStorageHasPointsOutOfLine()
 {
     QFETCH(bool, newerStorage);
+    QFETCH(bool, topDown);
+    QFETCH(bool, strayFirst);
     GeneratorOptions generated = options(GeneratorOptions::SingleHole, false, 200);
     generated.newerStorage = newerStorage;
     generated.topDepth = 3.0;
+    generated.topDown = topDown;
+    generated.strayFirst = strayFirst;
+    const TmuGenerator generator(generated);
 
     const LoadedFile file = load(write(generated, QStringLiteral("single.tmu")));
     QCOMPARE(file.header.version().contains(QLatin1String("2023")), newerStorage);
-    // The program keeps a point only when it is shallower than the last one kept.
+    const int first = strayFirst ? 1 : 0;
     QVector<qint32> kept;
-    int notShallower = 0;
-    for (const WaveGroupPtr &group : file.groups) {
-        if (kept.isEmpty() || group->depth < kept.last())
-            kept.append(group->depth);
-        else
-            ++notShallower;
+    int outOfLine = 0;
+    for (int slot = first; slot < file.groups.size(); ++slot) {
+        const qint32 depth = file.groups.at(slot)->depth;
+        const bool inLine = kept.isEmpty() || (topDown ? depth > kept.last() : depth < kept.last());
+        if (inLine)
+            kept.append(depth);
+        outOfLine += inLine ? 0 : 1;
+        QCOMPARE(generator.pointDesign(slot).outOfOrder, !inLine);
+        QVERIFY(inLine || !generator.pointDesign(slot - 1).outOfOrder);
     }
-    QCOMPARE(notShallower > 0, newerStorage);
+    QCOMPARE(outOfLine > 0, newerStorage);
+    if (topDown)
+        std::reverse(kept.begin(), kept.end());
     for (int i = 1; i < kept.size(); ++i)
         QCOMPARE(kept.at(i - 1) - kept.at(i), 100);
     QCOMPARE(kept.last(), 3000);
     QCOMPARE(file.header.detectDepth() * 1000.0f, float(kept.first()));
+    QCOMPARE(file.header.endDepth(), 3.0f);
+    if (strayFirst) {
+        QVERIFY(generator.pointDesign(0).outOfOrder);
+        QCOMPARE(file.groups.first()->depth, topDown ? kept.first() + 100 : 0);
+    }
 }
 
 void TestTmuGen::strengthRegionsCarryPointsAndRebounds_data()
@@ -522,6 +584,18 @@ void TestTmuGen::invalidOptionsAreRefused_data()
     QTest::newRow("standard 2") << with([](GeneratorOptions *o) { o->standard = 2; }) << false;
     QTest::newRow("spacing code 8") << with([](GeneratorOptions *o) { o->spacingCode = 8; }) << false;
     QTest::newRow("interval 2.1 us") << with([](GeneratorOptions *o) { o->sampleInterval = 21; }) << false;
+    QTest::newRow("top-down, stray first record") << with([](GeneratorOptions *o) {
+        o->topDown = true;
+        o->strayFirst = true;
+    }) << true;
+    QTest::newRow("stray first record of one point") << with([](GeneratorOptions *o) {
+        o->points = 1;
+        o->strayFirst = true;
+    }) << false;
+    QTest::newRow("strength top-down") << with([](GeneratorOptions *o) {
+        o->kind = GeneratorOptions::Strength;
+        o->topDown = true;
+    }) << false;
 }
 
 void TestTmuGen::invalidOptionsAreRefused()

@@ -28,6 +28,13 @@ struct GeneratorOptions
     int aggregate = 1; // strength: 0 pebble, 1 crushed stone
     int spacingCode = 2; // point spacing code 0..7 (20 .. 1000 mm)
     double topDepth = 0.5; // m, depth of the shallowest point
+    // Cross-hole and single-hole: records run from the shallowest point down
+    // instead of from the deepest point up, as the instruments record.
+    bool topDown = false;
+    // Cross-hole and single-hole: the first record stands out of line: 0 m
+    // before an upward file, one spacing below the deepest point before a
+    // top-down one.
+    bool strayFirst = false;
     // 0.1 us; longer where needed, so that every burst lies well inside the record.
     int sampleInterval = 0;
     bool reservedNoise = false; // reserved bytes of header and analysis records hold noise

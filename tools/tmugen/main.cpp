@@ -44,6 +44,12 @@ struct CommandLine
     QCommandLineOption spacing =
         valueOption("spacing", "Point spacing code 0..7 (20, 50, 100, 150, 200, 250, 500, 1000 mm).", "code", "2");
     QCommandLineOption topDepth = valueOption("top-depth", "Depth of the shallowest point in m.", "m", "0.5");
+    QCommandLineOption topDown =
+        flagOption("top-down", "Records run from the shallowest point down, not from the deepest point up.");
+    QCommandLineOption strayFirst = flagOption(
+        "stray-first",
+        "The first record stands out of line: 0 m before an upward file, one spacing below the deepest point before "
+        "a top-down one.");
     QCommandLineOption interval =
         valueOption("interval", "Shortest sample interval in 0.1 us; 0 fits it to the arrivals.", "n", "0");
     QCommandLineOption reservedNoise =
@@ -54,7 +60,8 @@ struct CommandLine
     void addTo(QCommandLineParser *parser) const
     {
         parser->addOptions({kind, analysed, points, sections, samples, seed, flaw, clipped, version, newerStorage,
-                            standard, aggregate, spacing, topDepth, interval, reservedNoise, output});
+                            standard, aggregate, spacing, topDepth, topDown, strayFirst, interval, reservedNoise,
+                            output});
     }
 };
 
@@ -109,6 +116,8 @@ GeneratorOptions generatorOptions(const QCommandLineParser &parser, const Comman
     options.topDepth = parser.value(line.topDepth).toDouble(&depthOk);
     if (!depthOk)
         *error = QStringLiteral("--top-depth takes a depth in m");
+    options.topDown = parser.isSet(line.topDown);
+    options.strayFirst = parser.isSet(line.strayFirst);
     options.sampleInterval = intValue(parser, line.interval, error);
     options.reservedNoise = parser.isSet(line.reservedNoise);
     if (error->isEmpty())

@@ -11,8 +11,9 @@ struct PointDesign
 {
     qint32 depth = 0; // mm
     bool inFlaw = false;
-    // Newer single-hole storage: not shallower than the point kept before it,
-    // so the program drops it when loading.
+    // Out of the file's line: not shallower (upward) or not deeper (top-down)
+    // than the point kept before it, or a stray first record; the program
+    // leaves it out when loading a file of the newer single-hole storage.
     bool outOfOrder = false;
     bool present[MAX_SECTIONS] = {};
     qint32 distance[MAX_SECTIONS] = {}; // mm: tube distance, receiver spacing or measuring distance

@@ -13,7 +13,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -25,7 +27,7 @@ enum StreamId : quint64 {
     ReservedHeaderStream,
     ReservedTailStream,
     ReboundStream,
-    NoiseStreams = 1000 // one per file slot and section from here on
+    NoiseStreams = 1000 // one per designed point and section from here on
 };
 
 constexpr int SpacingMm[] = {20, 50, 100, 150, 200, 250, 500, 1000};
@@ -131,6 +133,11 @@ QString TmuGenerator::optionsError(const GeneratorOptions &options)
         return QStringLiteral("the top depth is 0 to %1 m").arg(MaxTopDepth);
     if (options.sampleInterval < 0 || options.sampleInterval > MaxSampleInterval)
         return QStringLiteral("the sample interval is 0 to %1 tenths of a microsecond").arg(MaxSampleInterval);
+    const bool depths = options.kind == GeneratorOptions::CrossHole || options.kind == GeneratorOptions::SingleHole;
+    if ((options.topDown || options.strayFirst) && !depths)
+        return QStringLiteral("only cross-hole and single-hole files have depths to run top-down or out of line");
+    if (options.strayFirst && pointCountOf(options) < 2)
+        return QStringLiteral("a stray first record needs at least two points");
     return QString();
 }
 
@@ -165,13 +172,14 @@ void TmuGenerator::build(FileHeader *header, QList<WaveGroupPtr> *groups, QList<
     groups->clear();
     infos->clear();
     for (int slot = 0; slot < pointCount(); ++slot)
-        groups->prepend(rawGroup(slot));
+        groups->prepend(rawGroup(designIndexOf(slot)));
     if (!isRaw())
         buildAnalysis(*groups, infos, header);
 }
 
 // Converts the groups as the program does when it opens an instrument file
-// and adds the analysis records it stores after the evaluation.
+// and adds the analysis records it stores after the evaluation, which goes
+// down the pile from its top.
 void TmuGenerator::buildAnalysis(const QList<WaveGroupPtr> &groups, QList<WaveAnalyzeInfoPtr> *infos,
                                  FileHeader *header) const
 {
@@ -180,20 +188,24 @@ void TmuGenerator::buildAnalysis(const QList<WaveGroupPtr> &groups, QList<WaveAn
     const StrengthAnalysis strengthAnalysis(m_header);
     RandomSource rebounds = RandomSource::stream(m_options.seed, ReboundStream);
     RandomSource tails = RandomSource::stream(m_options.seed, ReservedTailStream);
-    for (int slot = 0; slot < pointCount(); ++slot) {
-        WaveGroup *group = groups.at(pointCount() - 1 - slot).data();
-        convertGroup(slot, group);
-        const PointDesign &point = m_points.at(slot);
+    QList<WaveAnalyzeInfoPtr> pageOrder;
+    for (int index = 0; index < pointCount(); ++index) {
+        WaveGroup *group = groups.at(pointCount() - 1 - designIndexOf(index)).data();
+        convertGroup(index, group);
+        const PointDesign &point = m_points.at(index);
         const WaveAnalyzeInfoPtr info = strength ? strengthAnalysis.record(*group, point, &rebounds)
                                                  : crossHole.record(*group, point);
         if (m_options.reservedNoise)
             ReservedBytes::fillAnalysisTail(strength, &tails, info.data());
-        infos->prepend(info);
+        pageOrder.prepend(info);
     }
     if (strength)
-        strengthAnalysis.finish(*infos, header);
+        strengthAnalysis.finish(pageOrder, header);
     else
-        crossHole.finish(*infos, header);
+        crossHole.finish(pageOrder, header);
+    *infos = pageOrder;
+    if (m_options.topDown)
+        std::reverse(infos->begin(), infos->end());
 }
 
 bool TmuGenerator::write(const QString &fileName) const
@@ -314,31 +326,46 @@ void TmuGenerator::designStrengthHeader(RandomSource *random)
 }
 
 // Deepest first with the point spacing. In the newer single-hole storage a
-// few points are not shallower than the point kept before them; the kept
+// few points stand out of the file's line: not shallower than the point kept
+// before them in an upward file, not deeper in a top-down one. Each lies
+// between two points kept, so that it is the one to leave out. The kept
 // points still lie on the spacing grid from the top depth down.
 void TmuGenerator::designDepths(RandomSource *random)
 {
     if (!hasDepths())
         return;
+    const int stray = m_options.strayFirst ? designIndexOf(0) : -1;
     int kept = pointCount();
+    if (stray >= 0) {
+        m_points[stray].outOfOrder = true;
+        --kept;
+    }
     if (m_options.kind == GeneratorOptions::SingleHole && VersionText::isNewerStorage(m_version)) {
-        for (int slot = 1; slot < pointCount() - 1; ++slot) {
-            if (random->chance(OutOfOrderShare)) {
-                m_points[slot].outOfOrder = true;
+        for (int index = 1; index < pointCount() - 1; ++index) {
+            const bool between = !m_points.at(index - 1).outOfOrder && index + 1 != stray;
+            if (random->chance(OutOfOrderShare) && between) {
+                m_points[index].outOfOrder = true;
                 --kept;
             }
         }
     }
     const int spacing = SpacingMm[m_options.spacingCode];
-    qint32 lastKept = qRound(m_options.topDepth * 1000.0) + kept * spacing; // one spacing below the deepest point
-    for (PointDesign &point : m_points) {
+    const qint32 top = qRound(m_options.topDepth * 1000.0);
+    qint32 lastKept = top + kept * spacing; // one spacing below the deepest point
+    for (int index = 0; index < pointCount(); ++index) {
+        PointDesign &point = m_points[index];
+        if (index == stray)
+            continue;
         if (point.outOfOrder) {
-            point.depth = lastKept + spacing / 2 * random->uniformInt(0, 2);
+            const qint32 shift = spacing / 2 * random->uniformInt(0, 2);
+            point.depth = m_options.topDown ? std::max(0, lastKept - spacing - shift) : lastKept + shift;
         } else {
             lastKept -= spacing;
             point.depth = lastKept;
         }
     }
+    if (stray >= 0)
+        m_points[stray].depth = m_options.topDown ? top + kept * spacing : 0;
 }
 
 void TmuGenerator::designPoints(RandomSource *random)
@@ -485,10 +512,17 @@ void TmuGenerator::designClipping(RandomSource *random)
 void TmuGenerator::finishHeader()
 {
     if (hasDepths()) {
-        const float deepest = m_points.first().depth / 1000.0f;
-        m_header.setDetectDepth(deepest);
-        m_header.setEndDepth(m_points.last().depth / 1000.0f);
-        m_header.setPileLength(deepest);
+        qint32 deepest = std::numeric_limits<qint32>::min();
+        qint32 shallowest = std::numeric_limits<qint32>::max();
+        for (const PointDesign &point : qAsConst(m_points)) {
+            if (!point.outOfOrder) {
+                deepest = std::max(deepest, point.depth);
+                shallowest = std::min(shallowest, point.depth);
+            }
+        }
+        m_header.setDetectDepth(deepest / 1000.0f);
+        m_header.setEndDepth(shallowest / 1000.0f);
+        m_header.setPileLength(deepest / 1000.0f);
     }
     if (m_options.reservedNoise) {
         RandomSource noise = RandomSource::stream(m_options.seed, ReservedHeaderStream);
@@ -496,9 +530,11 @@ void TmuGenerator::finishHeader()
     }
 }
 
-WaveGroupPtr TmuGenerator::rawGroup(int slot) const
+// The noise follows the design, so that the waves of a point do not depend
+// on the way the file runs.
+WaveGroupPtr TmuGenerator::rawGroup(int index) const
 {
-    const PointDesign &point = m_points.at(slot);
+    const PointDesign &point = m_points.at(index);
     auto group = WaveGroupPtr::create();
     group->depth = point.depth;
     group->sectionCount = m_sectionCount;
@@ -513,7 +549,7 @@ WaveGroupPtr TmuGenerator::rawGroup(int slot) const
             group->holeDistance[s] = point.distance[s];
         group->pointDelay[s] = point.pointDelay[s];
         group->sectionExtra3[s] = m_header.gain(s);
-        const quint64 stream = NoiseStreams + quint64(slot) * MAX_SECTIONS + quint64(s);
+        const quint64 stream = NoiseStreams + quint64(index) * MAX_SECTIONS + quint64(s);
         RandomSource noise = RandomSource::stream(m_options.seed, stream);
         synthesizer.synthesize(point, s, &noise, group->wave[s]);
     }
@@ -521,9 +557,9 @@ WaveGroupPtr TmuGenerator::rawGroup(int slot) const
 }
 
 // The group as the program writes it back: converted samples and its picks.
-void TmuGenerator::convertGroup(int slot, WaveGroup *group) const
+void TmuGenerator::convertGroup(int index, WaveGroup *group) const
 {
-    const PointDesign &point = m_points.at(slot);
+    const PointDesign &point = m_points.at(index);
     for (int s = 0; s < MAX_SECTIONS; ++s) {
         if (!point.present[s])
             continue;

@@ -17,7 +17,10 @@ class RandomSource;
 // Synthetic .tmu files of every kind, deterministic from the seed. The
 // design (depths, speeds, onsets, flaws, clipping) is made when the object
 // is built and can be queried per file slot; the records follow from it.
-// Points are stored deepest first, as the instruments record them.
+// Points are designed deepest first, as the instruments record them, and
+// stored so unless they run top-down: a top-down file holds the records of
+// the upward file of its seed in reverse order, but for the points the
+// newer single-hole storage leaves out and a stray first record.
 class TmuGenerator
 {
 public:
@@ -37,9 +40,9 @@ public:
     int sectionCount() const { return m_sectionCount; }
     int sampleCount() const { return m_options.samples; }
     double sampleInterval() const; // us
-    const PointDesign &pointDesign(int slot) const { return m_points.at(slot); }
+    const PointDesign &pointDesign(int slot) const { return m_points.at(designIndexOf(slot)); }
     // Sample at which the burst of a section starts.
-    int designedOnset(int slot, int section) const { return m_points.at(slot).onset[section]; }
+    int designedOnset(int slot, int section) const { return pointDesign(slot).onset[section]; }
 
     // The records in the order FileOperation::writeWholeFile takes them: the
     // last list element is file slot 0. infos stays empty for a raw file.
@@ -47,6 +50,9 @@ public:
     bool write(const QString &fileName) const;
 
 private:
+    // The design of a file slot, counted from the deepest point up; the
+    // same mapping leads back from a design to its slot.
+    int designIndexOf(int slot) const { return m_options.topDown ? pointCount() - 1 - slot : slot; }
     bool hasDepths() const;
     void designHeader(RandomSource *random);
     void designInstrument(RandomSource *random);
@@ -67,9 +73,9 @@ private:
     void designClipping(RandomSource *random);
     void finishHeader();
 
-    WaveGroupPtr rawGroup(int slot) const;
+    WaveGroupPtr rawGroup(int index) const;
     void buildAnalysis(const QList<WaveGroupPtr> &groups, QList<WaveAnalyzeInfoPtr> *infos, FileHeader *header) const;
-    void convertGroup(int slot, WaveGroup *group) const;
+    void convertGroup(int index, WaveGroup *group) const;
 
     GeneratorOptions m_options;
     QString m_version;

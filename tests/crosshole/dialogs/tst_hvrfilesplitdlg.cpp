@@ -24,6 +24,7 @@ class TestHvrFileSplitDlg : public QObject
 
 private slots:
     void init();
+    void chosenFileIsShownAndSplit_data();
     void chosenFileIsShownAndSplit();
     void splitChecks_data();
     void splitChecks();
@@ -107,10 +108,22 @@ QString TestHvrFileSplitDlg::lastMessage() const
     return QString(m_prompts.boxes.last()).replace(QLatin1Char('|'), QLatin1Char('/'));
 }
 
+void TestHvrFileSplitDlg::chosenFileIsShownAndSplit_data()
+{
+    QTest::addColumn<QVector<qint32>>("depths");
+    QTest::addColumn<QVector<qint32>>("kept");
+    QTest::newRow("upward") << QVector<qint32>{12000, 8100, 4000, 2500} << QVector<qint32>{8100, 4000, 2500};
+    QTest::newRow("top-down") << QVector<qint32>{2500, 4000, 8100, 12000} << QVector<qint32>{2500, 4000, 8100};
+}
+
+// The file's depths run from the shallowest to the deepest, whichever way
+// it was recorded; the piece keeps the file's order.
 void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
 {
+    QFETCH(QVector<qint32>, depths);
+    QFETCH(QVector<qint32>, kept);
     const QString source = path(QStringLiteral("hole7.x.tmu"));
-    QVERIFY(writeStoredSingleHole(source, {12000, 8100, 4000, 2500}));
+    QVERIFY(writeStoredSingleHole(source, depths));
     chooseSplitFile(source);
     QCOMPARE(text(QStringLiteral("labelSelectedFile")), QStringLiteral("hole7.x.tmu"));
     QCOMPARE(text(QStringLiteral("edtEndDepth")), QStringLiteral("12.00"));
@@ -128,7 +141,7 @@ void TestHvrFileSplitDlg::chosenFileIsShownAndSplit()
     QVERIFY(m_prompts.boxes.isEmpty());
     Records piece;
     QVERIFY(readBack(output, &piece));
-    QCOMPARE(depthsOf(piece), (QVector<qint32>{8100, 4000, 2500}));
+    QCOMPARE(depthsOf(piece), kept);
 }
 
 void TestHvrFileSplitDlg::splitChecks_data()
