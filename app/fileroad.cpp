@@ -442,7 +442,7 @@ QString FileRoad::leftOutText(const QString &fileName, const QVector<qint32> &de
     QString list = named.join(tr("、"));
     if (depths.size() > LeftOutDepthsNamed)
         list += tr("……");
-    return tr("文件 %1 中有 %2 个测点的深度不在记录的顺序上，没有载入，深度（m）：%3。\n"
+    return tr("文件 %1 中有 %2 个测点的深度与记录的顺序不符，没有载入，深度（m）：%3。\n"
               "保存文件时，这些测点将从文件中删除。要保留它们，请不要保存此文件。")
         .arg(fileName)
         .arg(depths.size())

@@ -540,6 +540,20 @@ Strength (MPa)</translation>
 <context>
     <name>FileRoad</name>
     <message>
+        <source>文件 %1 中有 %2 个测点的深度与记录的顺序不符，没有载入，深度（m）：%3。
+保存文件时，这些测点将从文件中删除。要保留它们，请不要保存此文件。</source>
+        <translation>The file %1 has %2 point(s) whose depth stands out of the order of its records; they were not loaded. Depths (m): %3.
+Saving the file removes them from it. To keep them, do not save this file.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>……</source>
+        <translation>, …</translation>
+    </message>
+    <message>
         <source>目的文件打开失败！</source>
         <translation>The target file cannot be opened!</translation>
     </message>

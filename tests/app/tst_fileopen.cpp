@@ -431,7 +431,7 @@ void TestFileOpen::fileRecordedEitherWayIsOnePile()
         QStringList depths;
         for (const qint32 depth : qAsConst(leftOut))
             depths << QString::number(depth / 1000.0, 'f', 2);
-        notices << QStringLiteral("警告|文件 %1 中有 %2 个测点的深度不在记录的顺序上，没有载入，深度（m）：%3。\n"
+        notices << QStringLiteral("警告|文件 %1 中有 %2 个测点的深度与记录的顺序不符，没有载入，深度（m）：%3。\n"
                                   "保存文件时，这些测点将从文件中删除。要保留它们，请不要保存此文件。")
                        .arg(path)
                        .arg(leftOut.size())
