@@ -52,7 +52,7 @@ QVector<int> upward(QVector<int> fileSlots, DepthOrder::Direction direction)
     return fileSlots;
 }
 
-// The page's lists hold the file's fileSlots from the shallowest point down.
+// The page's lists hold the file's slots from the shallowest point down.
 FileSaver::SlotOrder slotOrderOf(DepthOrder::Direction direction)
 {
     return direction == DepthOrder::Downward ? FileSaver::SlotOrder::FileOrder
