@@ -284,13 +284,15 @@ bool PrinterOperation::mayReplace(const QStringList &files)
     QStringList existing;
     for (const QString &file : files) {
         if (QFileInfo::exists(file))
-            existing << QFileInfo(file).fileName();
+            existing << file;
     }
     if (existing.isEmpty())
         return true;
     if (existing.size() == 1)
         return m_prompts->mayReplace(tr("另存为"), existing.first());
-    QStringList named = existing.mid(0, NamesAsked);
+    QStringList named;
+    for (const QString &file : existing.mid(0, NamesAsked))
+        named << QFileInfo(file).fileName();
     if (existing.size() > NamesAsked)
         named << QStringLiteral("……");
     return m_prompts->replaceQuestion(

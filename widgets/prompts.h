@@ -31,6 +31,8 @@ public:
     void information(const QString &title, const QString &text);
     void warning(const QString &title, const QString &text, const QString &buttonText);
     // The replace question of one existing file, in the save dialog's words.
+    // A link is asked about with the file it leads to, which is the file a
+    // write replaces.
     bool mayReplace(const QString &title, const QString &fileName);
 
 protected:

@@ -2764,6 +2764,14 @@ Do you want to replace them?</translation>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>%1 已存在。
+%1 是指向文件 %2 的链接。
+您想要替换文件 %2 吗？</source>
+        <translation>%1 already exists.
+%1 is a link to the file %2.
+Do you want to replace the file %2?</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
