@@ -21,3 +21,13 @@ bool Prompts::mayReplace(const QString &title, const QString &fileName)
     return replaceQuestion(title, tr("%1 已存在。\n%1 是指向文件 %2 的链接。\n您想要替换文件 %2 吗？")
                                       .arg(file.fileName(), QDir::toNativeSeparators(file.canonicalFilePath())));
 }
+
+QString Prompts::outputFile(const QString &caption, const QString &proposed, const QString &filter,
+                            const QString &extension)
+{
+    const QString chosen = fileToSave(caption, proposed, filter);
+    if (chosen.isEmpty() || chosen.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    const QString completed = chosen + extension;
+    return !QFileInfo::exists(completed) || mayReplace(caption, completed) ? completed : QString();
+}
