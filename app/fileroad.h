@@ -144,7 +144,8 @@ public:
     // Asks about changes (changes != 0) of fileName: true when the road may
     // go on, after save() when the answer was to save and it succeeded.
     bool maybeSave(int changes, const QString &fileName, const std::function<bool()> &save);
-    // A raw-format copy of the file on disk; the open file stays as it is.
+    // A raw-format copy of the file on disk, under the name chosen
+    // (Prompts::outputFile completes ".tmu"); the open file stays as it is.
     // A file that is no longer as readStamp says (another program wrote it,
     // or put another file in its place, since it was read or last saved) is
     // not copied, and a box says so; not found: not asked.
