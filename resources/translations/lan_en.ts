@@ -928,6 +928,10 @@ Save As copies the file on disk, so nothing was written. To copy the file now on
 <context>
     <name>HvrFileRepairDlg</name>
     <message>
+        <source>以下剖面是复制的，不是测量数据：</source>
+        <translation>These profiles are copies, not measurements:</translation>
+    </message>
+    <message>
         <source>没有写入：已保留原有的文件 %1</source>
         <translation>Nothing written: the existing file %1 was kept</translation>
     </message>
