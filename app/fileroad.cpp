@@ -478,7 +478,7 @@ int FileRoad::saveOriginalCopy(const QString &srcFileName, const FileStamp &read
         return 1;
     }
     const QString filter = QStringLiteral("%1 (*%2)").arg(tr("超声波数据"), QLatin1String(tmuSuffix));
-    const QString chosen = m_prompts->fileToSave(tr("另存为文件"), *destination, filter);
+    const QString chosen = m_prompts->outputFile(tr("另存为文件"), *destination, filter, QLatin1String(tmuSuffix));
     if (chosen.isEmpty())
         return 1;
     *destination = chosen;

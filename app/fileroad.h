@@ -151,7 +151,8 @@ public:
     // What the user is told of the recorded points an opening left out
     // (Opened::leftOut) of fileName.
     static QString leftOutText(const QString &fileName, const QVector<qint32> &depths);
-    // A raw-format copy of the file on disk; the open file stays as it is.
+    // A raw-format copy of the file on disk, under the name chosen
+    // (Prompts::outputFile completes ".tmu"); the open file stays as it is.
     // A file that is no longer as readStamp says (another program wrote it,
     // or put another file in its place, since it was read or last saved) is
     // not copied, and a box says so; not found: not asked.

@@ -82,6 +82,18 @@ bool SectionRemap::takesSectionsOf(const FileHeader &source) const
     return std::all_of(m_map.begin(), m_map.begin() + m_newCount, [count](int from) { return from < count; });
 }
 
+QList<SectionRemap::Copy> SectionRemap::copies() const
+{
+    const auto used = m_map.begin() + m_newCount;
+    QList<Copy> copies;
+    for (int section = 0; section < m_newCount; ++section) {
+        const int from = m_map[section];
+        if (from != section && std::count(m_map.begin(), used, from) > 1)
+            copies.append(Copy{section, from});
+    }
+    return copies;
+}
+
 QString SectionRemap::outputName(const QString &source)
 {
     const QFileInfo info(source);

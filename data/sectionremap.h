@@ -4,6 +4,7 @@
 #include "filetoolresult.h"
 #include "tmuformat.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,12 @@ class SectionRemap
 public:
     using SectionMap = std::array<int, MAX_SECTIONS>;
     using Progress = std::function<void(int percent)>;
+    // A target section and the source section whose values it takes.
+    struct Copy
+    {
+        int target;
+        int source;
+    };
 
     SectionRemap(int newCount, const SectionMap &map);
 
@@ -31,6 +38,13 @@ public:
     // measured sections only (a source whose count no instrument writes
     // passes: which sections it has is unknown).
     bool takesSectionsOf(const FileHeader &source) const;
+
+    // The target sections that hold a copy, not a measurement of their own,
+    // in target order. Of the targets that take the same source section,
+    // the one at that section's place keeps the measurement; where none is,
+    // nothing tells which one it belongs to and all of them are copies. A
+    // section taken once only moves (a swap copies nothing).
+    QList<Copy> copies() const;
 
     // "<folder>/<name>_repair.tmu", the name being the source's up to its
     // extension (ZK12.1.tmu gives ZK12.1_repair.tmu).

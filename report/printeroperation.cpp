@@ -268,8 +268,9 @@ void PrinterOperation::onOutputStrExcelCilcked()
 }
 
 // The image job names its pages from the folder of the path and its name up
-// to its extension. The save dialog asks only about the file chosen, which
-// is never written: pages that exist are asked about here.
+// to its extension ("<name>-<page>-<n>.png"), so no page takes the name
+// chosen, which was asked about already and is never written: pages that
+// exist are asked about here, each once.
 void PrinterOperation::onOutputImageCilcked()
 {
     if (!hasReportPage(false))
@@ -284,13 +285,15 @@ bool PrinterOperation::mayReplace(const QStringList &files)
     QStringList existing;
     for (const QString &file : files) {
         if (QFileInfo::exists(file))
-            existing << QFileInfo(file).fileName();
+            existing << file;
     }
     if (existing.isEmpty())
         return true;
     if (existing.size() == 1)
         return m_prompts->mayReplace(tr("另存为"), existing.first());
-    QStringList named = existing.mid(0, NamesAsked);
+    QStringList named;
+    for (const QString &file : existing.mid(0, NamesAsked))
+        named << QFileInfo(file).fileName();
     if (existing.size() > NamesAsked)
         named << QStringLiteral("……");
     return m_prompts->replaceQuestion(
@@ -302,12 +305,7 @@ QString PrinterOperation::askOutputFile(const char *extension, const QString &fi
     const QString folder = m_strDataDir.isEmpty() ? startFolder() : m_strDataDir;
     const QString proposed =
         folder + QDir::separator() + QFileInfo(m_strDataFileName).completeBaseName() + QLatin1String(extension);
-    QString path = m_prompts->fileToSave(tr("另存为"), proposed, filter);
-    // A name typed without the extension gets it, also one whose last dot
-    // only parts its words ("ZK12.2"), which is kept whole.
-    if (!path.isEmpty() && !path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
-        path += QLatin1String(extension);
-    return path;
+    return m_prompts->outputFile(tr("另存为"), proposed, filter, QLatin1String(extension));
 }
 
 bool PrinterOperation::hasReportPage(bool pileReport)

@@ -102,7 +102,7 @@ signals:
 private:
     void createChildren();
     void connectSignals();
-    // The chosen path (with the extension added when it has none), or empty.
+    // The chosen path (Prompts::outputFile), or empty.
     QString askOutputFile(const char *extension, const QString &filter);
     // Whether the report of the point file has a page: a page kind chosen in
     // the print setup, or the single-pile report when it has one. Without a

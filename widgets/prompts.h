@@ -31,7 +31,17 @@ public:
     void information(const QString &title, const QString &text);
     void warning(const QString &title, const QString &text, const QString &buttonText);
     // The replace question of one existing file, in the save dialog's words.
+    // A link is asked about with the file it leads to, which is the file a
+    // write replaces.
     bool mayReplace(const QString &title, const QString &fileName);
+    // The one way to the name of a file an output writes: the save dialog's
+    // choice, completed with extension where the name typed does not end in
+    // it (also after a dot that only parts its words, "ZK12.2"). The dialog
+    // asked about the name as typed only, so a completed name that exists is
+    // asked about here. Empty when nothing was chosen or the user kept the
+    // existing file.
+    QString outputFile(const QString &caption, const QString &proposed, const QString &filter,
+                       const QString &extension);
 
 protected:
     Prompts() = default;

@@ -249,7 +249,7 @@ void HvrFileRepairDlg::fillSectionCombos()
 {
     const int listed = sourceSections(m_fileHeader.sectionCount());
     const bool six = m_pCBoxCurrSectionSum->currentIndex() != 0;
-    const QStringList names{tr("1-2"), tr("1-3"), tr("2-3"), tr("1-4"), tr("2-4"), tr("3-4")};
+    const QStringList names = sectionNames();
     for (int section = 0; section < MAX_SECTIONS; ++section) {
         QComboBox *combo = m_repairCombos.at(section);
         combo->clear();
@@ -277,13 +277,34 @@ void HvrFileRepairDlg::on_btnRepairSection_clicked()
     repairFile(newCount, map);
 }
 
+QStringList HvrFileRepairDlg::sectionNames()
+{
+    return {tr("1-2"), tr("1-3"), tr("2-3"), tr("1-4"), tr("2-4"), tr("3-4")};
+}
+
 void HvrFileRepairDlg::repairFile(int newCount, const SectionRemap::SectionMap &map)
 {
     const FileToolGuard guard{
         m_openFilePath, [this](const QString &fileName) { return m_prompts->mayReplace(windowTitle(), fileName); }};
-    const FileToolResult result = SectionRemap(newCount, map).repair(
-        m_pLEditSrcFile->text(), guard, [this](int percent) { m_pProgressBar->setValue(percent); });
-    onRepairInfoPrompt(result.ok() ? tr("修复完成，已写入：%1").arg(result.file) : failureText(result));
+    const SectionRemap remap(newCount, map);
+    const FileToolResult result =
+        remap.repair(m_pLEditSrcFile->text(), guard, [this](int percent) { m_pProgressBar->setValue(percent); });
+    onRepairInfoPrompt(result.ok() ? tr("修复完成，已写入：%1").arg(result.file) + copiesText(remap)
+                                   : failureText(result));
+}
+
+// A copied section looks like a measurement in the written file: the log
+// is where the user learns which ones are not.
+QString HvrFileRepairDlg::copiesText(const SectionRemap &remap)
+{
+    const QList<SectionRemap::Copy> copies = remap.copies();
+    if (copies.isEmpty())
+        return QString();
+    const QStringList names = sectionNames();
+    QString text = QLatin1Char('\n') + tr("以下剖面是复制的，不是测量数据：");
+    for (const SectionRemap::Copy &copy : copies)
+        text += QLatin1Char('\n') + QStringLiteral("%1 ← %2").arg(names.at(copy.target), names.at(copy.source));
+    return text;
 }
 
 QString HvrFileRepairDlg::failureText(const FileToolResult &result) const

@@ -54,7 +54,11 @@ private:
     void setupUi();
     QGroupBox *createSectionGroup();
     void retranslateUi();
+    // The names of the sections, in the order of SectionRemap.
+    static QStringList sectionNames();
     void fillSectionCombos();
+    // After the line of a written copy: the sections it holds as copies.
+    static QString copiesText(const SectionRemap &remap);
     QString failureText(const FileToolResult &result) const;
 
     FileHeader m_fileHeader;

@@ -942,6 +942,10 @@ Save As copies the file on disk, so nothing was written. To copy the file now on
 <context>
     <name>HvrFileRepairDlg</name>
     <message>
+        <source>以下剖面是复制的，不是测量数据：</source>
+        <translation>These profiles are copies, not measurements:</translation>
+    </message>
+    <message>
         <source>没有写入：已保留原有的文件 %1</source>
         <translation>Nothing written: the existing file %1 was kept</translation>
     </message>
@@ -2777,6 +2781,14 @@ Do you want to replace them?</translation>
 您想要替换它吗？</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+%1 是指向文件 %2 的链接。
+您想要替换文件 %2 吗？</source>
+        <translation>%1 already exists.
+%1 is a link to the file %2.
+Do you want to replace the file %2?</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,8 @@ private slots:
     void saveAsProposesRawDataName_data();
     void saveAsProposesRawDataName();
     void saveAsOfMissingSource();
+    void saveAsCompletesTheExtension_data();
+    void saveAsCompletesTheExtension();
     void saveAsOntoAReadOnlyDiskSaysWhy_data();
     void saveAsOntoAReadOnlyDiskSaysWhy();
     void saveAsOfAReplacedFileWritesNothing_data();
@@ -666,6 +668,47 @@ void TestFileRoad::saveAsOfMissingSource()
     const QString destination = m_scratch.filePath(QStringLiteral("gone-原始数据.tmu"));
     QCOMPARE(m_prompts.boxes, (QStringList{QStringLiteral("提示|未检测到文件 %1 ！").arg(source),
                                            QStringLiteral("提示|文件 %1保存失败!").arg(destination)}));
+}
+
+void TestFileRoad::saveAsCompletesTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("earlier"); // copy.tmu exists
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("typed without extension, a new name") << "copy" << false << QList<bool>() << false << true;
+    QTest::newRow("typed without extension, no or Escape") << "copy" << true << QList<bool>{false} << true << false;
+    QTest::newRow("typed without extension, yes") << "copy" << true << QList<bool>{true} << true << true;
+    // The save dialog asked about the name typed.
+    QTest::newRow("typed with extension") << "copy.tmu" << true << QList<bool>() << false << true;
+}
+
+// A copy typed without ".tmu" is written as copy.tmu, which the save
+// dialog did not ask about: it is asked about once before it is replaced.
+void TestFileRoad::saveAsCompletesTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, earlier);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    const QString source = generate(QStringLiteral("saved-as.tmu"), GeneratorOptions::CrossHole);
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.tmu"));
+    if (earlier)
+        QVERIFY(JournalFixture::overwrite(copy, 0, "edited by hand"));
+    m_prompts.filesToSave = QStringList{folder.filePath(typed)};
+    m_prompts.replaceAnswers = answers;
+
+    FileRoad(&m_prompts).saveAs(source, FileStamp::of(source));
+
+    QCOMPARE(m_prompts.questions,
+             asked ? QStringList{QStringLiteral("另存为文件|copy.tmu 已存在。\n您想要替换它吗？")} : QStringList());
+    QCOMPARE(m_prompts.boxes, written ? QStringList{QStringLiteral("提示|文件 %1保存成功!").arg(copy)} : QStringList());
+    QCOMPARE(JournalFixture::contents(copy),
+             written ? JournalFixture::contents(source) : QByteArray("edited by hand"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.tmu")});
 }
 
 void TestFileRoad::saveAsOntoAReadOnlyDiskSaysWhy_data()

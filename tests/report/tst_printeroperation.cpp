@@ -48,6 +48,20 @@ bool jobEnded(const PrinterOperation &printer)
     return !progressView(printer).prompt.isEmpty();
 }
 
+// slot is a normalized signature; the strength Word report takes a template.
+bool invokeExport(PrinterOperation *printer, const QByteArray &slot)
+{
+    const QMetaMethod method = printer->metaObject()->method(printer->metaObject()->indexOfSlot(slot.constData()));
+    return slot.contains("QString") ? method.invoke(printer, Q_ARG(QString, QStringLiteral("/t/strength.dot")))
+                                    : method.invoke(printer);
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestPrinterOperation : public QObject
@@ -71,6 +85,8 @@ private slots:
     void reportJobsWriteTheirOutputs();
     void existingPageImagesAreAskedAbout_data();
     void existingPageImagesAreAskedAbout();
+    void documentOfTheCompletedNameIsAskedAbout_data();
+    void documentOfTheCompletedNameIsAskedAbout();
     void failedJobStaysUntilTheNextExport();
     void failedExportNamesTheCause_data();
     void failedExportNamesTheCause();
@@ -223,11 +239,7 @@ void TestPrinterOperation::exportProposesTheDataFileName()
 
     auto printer = newPrinter();
     printer->setDataFileName(dataFile);
-    const QMetaMethod method = printer->metaObject()->method(printer->metaObject()->indexOfSlot(slot.constData()));
-    const bool invoked = slot.contains("QString")
-                             ? method.invoke(printer.get(), Q_ARG(QString, QStringLiteral("/t/strength.dot")))
-                             : method.invoke(printer.get());
-    QVERIFY(invoked);
+    QVERIFY(invokeExport(printer.get(), slot));
 
     QCOMPARE(m_prompts->proposedSaveNames, QStringList{m_dir.path() + QDir::separator() + proposedName});
     QCOMPARE(m_prompts->saveCaptions, QStringList{QStringLiteral("另存为")});
@@ -390,29 +402,39 @@ void TestPrinterOperation::reportJobsWriteTheirOutputs()
 
 void TestPrinterOperation::existingPageImagesAreAskedAbout_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("existing"); // files of an earlier export
     QTest::addColumn<QList<bool>>("answers");
-    QTest::addColumn<QString>("question");     // empty: none asked
+    QTest::addColumn<QStringList>("questions");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("no page exists") << QStringList() << QList<bool>() << QString() << true;
+    const QString chosenName = QStringLiteral("另存为|K3.png 已存在。\n您想要替换它吗？");
+    const QString page = QStringLiteral("另存为|K3-波列图-2.png 已存在。\n您想要替换它吗？");
+    QTest::newRow("no page exists") << "K3.png" << QStringList() << QList<bool>() << QStringList() << true;
     // The save dialog asked about it; no page is written under its name.
-    QTest::newRow("only the chosen name exists") << QStringList{"K3.png"} << QList<bool>() << QString() << true;
+    QTest::newRow("only the chosen name exists")
+        << "K3.png" << QStringList{"K3.png"} << QList<bool>() << QStringList() << true;
     QTest::newRow("a page exists, replaced")
-        << QStringList{"K3-波列图-2.png"} << QList<bool>{true} << "另存为|K3-波列图-2.png 已存在。\n您想要替换它吗？"
-        << true;
-    QTest::newRow("pages exist, kept") << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << QList<bool>{false}
-                                       << "另存为|2 张图片已存在：\nK3-曲线图-1.png\nK3-波列图-2.png\n您想要替换它们吗？"
-                                       << false;
+        << "K3.png" << QStringList{"K3-波列图-2.png"} << QList<bool>{true} << QStringList{page} << true;
+    QTest::newRow("pages exist, kept")
+        << "K3.png" << QStringList{"K3-曲线图-1.png", "K3-波列图-2.png"} << QList<bool>{false}
+        << QStringList{"另存为|2 张图片已存在：\nK3-曲线图-1.png\nK3-波列图-2.png\n您想要替换它们吗？"} << false;
+    // Typed without its extension, the name the dialog did not ask about is.
+    QTest::newRow("typed without extension, the completed name kept")
+        << "K3" << QStringList{"K3.png", "K3-波列图-2.png"} << QList<bool>{false} << QStringList{chosenName} << false;
+    QTest::newRow("typed without extension, each file asked once")
+        << "K3" << QStringList{"K3.png", "K3-波列图-2.png"} << QList<bool>{true, true}
+        << QStringList{chosenName, page} << true;
 }
 
 // The export's pages of the names of an earlier export are asked about as
 // the save dialog asks about the file chosen; kept, nothing is written.
 void TestPrinterOperation::existingPageImagesAreAskedAbout()
 {
+    QFETCH(QString, typed);
     QFETCH(QStringList, existing);
     QFETCH(QList<bool>, answers);
-    QFETCH(QString, question);
+    QFETCH(QStringList, questions);
     QFETCH(bool, written);
 
     QTemporaryDir folder;
@@ -427,13 +449,13 @@ void TestPrinterOperation::existingPageImagesAreAskedAbout()
     header.setPrintWaveList(1);
     header.setPrintDataTable(0);
     header.setPrintGrayGraph(0);
-    m_prompts->filesToSave = QStringList{folder.filePath(QStringLiteral("K3.png"))};
+    m_prompts->filesToSave = QStringList{folder.filePath(typed)};
     m_prompts->replaceAnswers = answers;
     printer->onOutputImageCilcked();
     if (written)
         QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
 
-    QCOMPARE(m_prompts->questions, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(m_prompts->questions, questions);
     QCOMPARE(printer->progressDialog()->isVisible(), false);
     for (const QString &name : {QStringLiteral("K3-曲线图-1.png"), QStringLiteral("K3-波列图-2.png")}) {
         QFile page(folder.filePath(name));
@@ -443,6 +465,78 @@ void TestPrinterOperation::existingPageImagesAreAskedAbout()
         else
             QCOMPARE(bytes, existing.contains(name) ? QByteArray("earlier") : QByteArray());
     }
+}
+
+void TestPrinterOperation::documentOfTheCompletedNameIsAskedAbout_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("earlier"); // empty: none
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("exported");
+
+    const QString word = QStringLiteral("另存为|rep.docx 已存在。\n您想要替换它吗？");
+    const QString excel = QStringLiteral("另存为|tab.xlsx 已存在。\n您想要替换它吗？");
+    QTest::newRow("word, typed without extension, no or Escape")
+        << QByteArray("onOutputWordCilcked()") << "rep" << "rep.docx" << QList<bool>{false} << word << false;
+    QTest::newRow("word, typed without extension, yes")
+        << QByteArray("onOutputWordCilcked()") << "rep" << "rep.docx" << QList<bool>{true} << word << true;
+    // The save dialog asked about the name typed.
+    QTest::newRow("word, typed with extension")
+        << QByteArray("onOutputWordCilcked()") << "rep.docx" << "rep.docx" << QList<bool>() << QString() << true;
+    QTest::newRow("word, typed without extension, a new name")
+        << QByteArray("onOutputWordCilcked()") << "rep" << QString() << QList<bool>() << QString() << true;
+    QTest::newRow("excel, typed without extension, no or Escape")
+        << QByteArray("onOutputExcelCilcked()") << "tab" << "tab.xlsx" << QList<bool>{false} << excel << false;
+    QTest::newRow("excel, typed without extension, yes")
+        << QByteArray("onOutputExcelCilcked()") << "tab" << "tab.xlsx" << QList<bool>{true} << excel << true;
+    QTest::newRow("excel, typed with extension")
+        << QByteArray("onOutputExcelCilcked()") << "tab.xlsx" << "tab.xlsx" << QList<bool>() << QString() << true;
+    QTest::newRow("strength word, typed without extension, no or Escape")
+        << QByteArray("onOutputStrWordCilcked(QString)") << "rep" << "rep.docx" << QList<bool>{false} << word
+        << false;
+    QTest::newRow("strength excel, typed without extension, no or Escape")
+        << QByteArray("onOutputStrExcelCilcked()") << "tab" << "tab.xlsx" << QList<bool>{false} << excel << false;
+}
+
+// The save dialog asks only about the name as typed; the name completed
+// with the extension is asked about once, and a document kept is left as
+// it was, with no export started.
+void TestPrinterOperation::documentOfTheCompletedNameIsAskedAbout()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, typed);
+    QFETCH(QString, earlier);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, question);
+    QFETCH(bool, exported);
+
+    QTemporaryDir folder;
+    if (!earlier.isEmpty()) {
+        QFile file(folder.filePath(earlier));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("edited by hand") == 14);
+    }
+    auto printer = newPrinter();
+    feedSingleHoleFile(printer.get(), 5);
+    m_prompts->filesToSave = QStringList{folder.filePath(typed)};
+    m_prompts->replaceAnswers = answers;
+    QVERIFY(invokeExport(printer.get(), slot));
+
+    QCOMPARE(m_prompts->questions, question.isEmpty() ? QStringList() : QStringList{question});
+    const QString extension = slot.contains("Excel") ? QStringLiteral(".xlsx") : QStringLiteral(".docx");
+    const QString document = folder.filePath(QFileInfo(typed).completeBaseName() + extension);
+    if (!exported) {
+        QVERIFY(!printer->progressDialog()->isVisible());
+        QVERIFY(!jobEnded(*printer));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{earlier});
+        QCOMPARE(contents(document), QByteArray("edited by hand"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(jobEnded(*printer), JobTimeoutMs);
+    QCOMPARE(progressView(*printer).prompt, QStringLiteral("操作成功！"));
+    QCOMPARE(m_prompts->opened, QList<QUrl>{QUrl::fromLocalFile(document)});
+    QVERIFY(OfficePackage(document).isValid());
 }
 
 void TestPrinterOperation::failedJobStaysUntilTheNextExport()

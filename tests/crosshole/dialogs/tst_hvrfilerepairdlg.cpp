@@ -39,6 +39,8 @@ private slots:
     void unchangedSettingsWriteNothing_data();
     void unchangedSettingsWriteNothing();
     void swapWritesACopyThatOpens();
+    void copiedProfilesAreNamedInTheLog_data();
+    void copiedProfilesAreNamedInTheLog();
     void refusedChoiceKeepsTheEarlierSource_data();
     void refusedChoiceKeepsTheEarlierSource();
     void showStartsEmpty();
@@ -196,6 +198,48 @@ void TestHvrFileRepairDlg::swapWritesACopyThatOpens()
     QCOMPARE(copy.infos.at(2)->timePos[1], source.infos.at(2)->timePos[0]);
 }
 
+void TestHvrFileRepairDlg::copiedProfilesAreNamedInTheLog_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("countIndex"); // 0: three profiles written, 1: six
+    QTest::addColumn<QList<int>>("choices"); // of the target combos in order; empty: the presets
+    QTest::addColumn<QStringList>("copies");
+    QTest::newRow("two tubes to three profiles") << 1 << 0 << QList<int>() << QStringList{"1-3 ← 1-2", "2-3 ← 1-2"};
+    QTest::newRow("four profiles to six") << 4 << 1 << QList<int>() << QStringList{"2-4 ← 1-2", "3-4 ← 1-3"};
+    QTest::newRow("five profiles to six") << 5 << 1 << QList<int>() << QStringList{"3-4 ← 1-2"};
+    QTest::newRow("three profiles to six")
+        << 3 << 1 << QList<int>() << QStringList{"1-4 ← 1-2", "2-4 ← 1-3", "3-4 ← 2-3"};
+    // 1-3 stays at its place and keeps its measurement.
+    QTest::newRow("a profile replaced by another") << 3 << 0 << QList<int>{1, 1, 2} << QStringList{"1-2 ← 1-3"};
+    QTest::newRow("profiles rotated") << 3 << 0 << QList<int>{1, 2, 0} << QStringList();
+}
+
+// A copied profile looks like a measurement in the written file; the log
+// names every one, and none that holds a measurement.
+void TestHvrFileRepairDlg::copiedProfilesAreNamedInTheLog()
+{
+    QFETCH(int, sections);
+    QFETCH(int, countIndex);
+    QFETCH(QList<int>, choices);
+    QFETCH(QStringList, copies);
+    // Four or five profiles: the first of six.
+    Records records = crossHole(sections == 4 || sections == 5 ? 6 : sections, true, 3);
+    records.header.setSectionCount(sections);
+    const QString source = path(QStringLiteral("P12.tmu"));
+    QVERIFY(write(source, records));
+    choose(source);
+    combo(QStringLiteral("cBoxCurrSectionSum"))->setCurrentIndex(countIndex);
+    for (int target = 0; target < choices.size(); ++target)
+        combo(TargetCombos.at(target))->setCurrentIndex(choices.at(target));
+    start();
+
+    QCOMPARE(progress(), 100);
+    QString written = QStringLiteral("修复完成，已写入：%1").arg(path(QStringLiteral("P12_repair.tmu")));
+    if (!copies.isEmpty())
+        written += QStringLiteral("\n以下剖面是复制的，不是测量数据：\n") + copies.join(QLatin1Char('\n'));
+    QVERIFY2(remind().endsWith(QLatin1Char('\n') + written), qPrintable(remind()));
+}
+
 void TestHvrFileRepairDlg::refusedChoiceKeepsTheEarlierSource_data()
 {
     QTest::addColumn<QString>("version");
@@ -325,9 +369,9 @@ void TestHvrFileRepairDlg::secondRepairAsksBeforeReplacing()
     QCOMPARE(m_prompts.questions, QStringList{QStringLiteral("文件修复|ZK12.1_repair.tmu 已存在。\n您想要替换它吗？")});
     QVERIFY(m_prompts.boxes.isEmpty());
     QCOMPARE(progress(), replace ? 100 : 0);
-    QCOMPARE(remind().section(QLatin1Char('\n'), -1),
-             replace ? QStringLiteral("修复完成，已写入：%1").arg(output)
-                     : QStringLiteral("没有写入：已保留原有的文件 %1").arg(output));
+    const QString written = QStringLiteral("修复完成，已写入：%1\n以下剖面是复制的，不是测量数据：\n1-3 ← 1-2\n2-3 ← 1-2");
+    const QString line = replace ? written.arg(output) : QStringLiteral("没有写入：已保留原有的文件 %1").arg(output);
+    QVERIFY2(remind().endsWith(line), qPrintable(remind()));
     Records copy;
     QVERIFY(readBack(output, &copy));
     QCOMPARE(copy.header.holeDistance(0), source.header.holeDistance(replace ? 2 : 1));

@@ -16,6 +16,19 @@
 
 using namespace FileToolFiles;
 
+namespace {
+
+// Depths of points from 10 m up to 6 m, a tenth of a metre apart (mm).
+QVector<qint32> tenthsFrom10To6()
+{
+    QVector<qint32> depths;
+    for (qint32 depth = 10000; depth >= 6000; depth -= 100)
+        depths.append(depth);
+    return depths;
+}
+
+} // namespace
+
 // The split and merge dialog driven through its buttons, with scripted file
 // choices and recorded message boxes.
 class TestHvrFileSplitDlg : public QObject
@@ -33,6 +46,8 @@ private slots:
     void mergeWritesAndEmptiesTheList();
     void secondRunOntoTheSameNameAsks_data();
     void secondRunOntoTheSameNameAsks();
+    void splitOntoALinkNamesTheLinkedPile_data();
+    void splitOntoALinkNamesTheLinkedPile();
     void mergeRefusesToReplaceAChosenOrOpenFile_data();
     void mergeRefusesToReplaceAChosenOrOpenFile();
     void mergeAbandonsAnUnreadableFile();
@@ -379,9 +394,7 @@ void TestHvrFileSplitDlg::secondRunOntoTheSameNameAsks()
 {
     QFETCH(bool, merge);
     QFETCH(bool, replace);
-    QVector<qint32> depths;
-    for (qint32 depth = 10000; depth >= 6000; depth -= 100)
-        depths.append(depth);
+    const QVector<qint32> depths = tenthsFrom10To6();
     const QString source = path(QStringLiteral("SH.1.tmu"));
     QVERIFY(writeStoredSingleHole(source, depths));
     const QString first = path(QStringLiteral("ZK_12_6-8.tmu"));
@@ -424,6 +437,46 @@ void TestHvrFileSplitDlg::secondRunOntoTheSameNameAsks()
     if (!replace)
         QCOMPARE(contents(output), earlier);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+void TestHvrFileSplitDlg::splitOntoALinkNamesTheLinkedPile_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("no or Escape") << false;
+    QTest::newRow("yes") << true;
+}
+
+// The split's name is a link to another pile, elsewhere: the question names
+// that pile, which is the file a yes rewrites.
+void TestHvrFileSplitDlg::splitOntoALinkNamesTheLinkedPile()
+{
+    QFETCH(bool, replace);
+    const QVector<qint32> depths = tenthsFrom10To6();
+    const QString source = path(QStringLiteral("SH.1.tmu"));
+    QVERIFY(writeStoredSingleHole(source, depths));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("other"))));
+    const QString otherPile = path(QStringLiteral("other/ZK9.tmu"));
+    QVERIFY(writeStoredSingleHole(otherPile, depths.mid(0, 5), 3));
+    const QByteArray otherBytes = contents(otherPile);
+    const QString output = path(QStringLiteral("SH.1_7-8.tmu"));
+    QVERIFY(QFile::link(otherPile, output));
+    chooseSplitFile(source);
+    setText(QStringLiteral("edtBeginDepth2"), QStringLiteral("7.2"));
+    setText(QStringLiteral("edtEndDepth2"), QStringLiteral("8.4"));
+    m_prompts.replaceAnswers << replace;
+    click(QStringLiteral("btnYes"));
+
+    const QString linked = QDir::toNativeSeparators(QFileInfo(otherPile).canonicalFilePath());
+    QCOMPARE(m_prompts.questions,
+             QStringList{QStringLiteral("文件分割与合并|SH.1_7-8.tmu 已存在。\nSH.1_7-8.tmu 是指向文件 %1 的链接。\n"
+                                        "您想要替换文件 %1 吗？")
+                             .arg(linked)});
+    QVERIFY(QFileInfo(output).isSymLink());
+    Records pile;
+    QVERIFY(readBack(otherPile, &pile));
+    QCOMPARE(pile.groups.size(), replace ? 13 : 5);
+    if (!replace)
+        QCOMPARE(contents(otherPile), otherBytes);
 }
 
 // The split file and every merge file are looked for where the last one was.
