@@ -470,18 +470,21 @@ void TestFileSave::goneFileIsWrittenAgain()
 void TestFileSave::fileChangedOnDiskIsOverwrittenOnlyByChoice_data()
 {
     QTest::addColumn<bool>("overwrite");
-    QTest::newRow("keep the file on disk") << false;
-    QTest::newRow("overwrite it") << true;
+    QTest::addColumn<bool>("topDown");
+    QTest::newRow("keep the file on disk") << false << false;
+    QTest::newRow("overwrite it") << true << false;
+    QTest::newRow("overwrite a file recorded top-down") << true << true;
 }
 
 // Another program writes the open file after it was read. Save asks before
 // it writes: keeping the file leaves it as the other program wrote it and the
-// changes in the window; overwriting saves them. A save of the window's own
-// writing asks nothing.
+// changes in the window; overwriting saves them, every record at its slot in
+// the file's order. A save of the window's own writing asks nothing.
 void TestFileSave::fileChangedOnDiskIsOverwrittenOnlyByChoice()
 {
     QFETCH(bool, overwrite);
-    const QString fileName = generate(GeneratorOptions::CrossHole, true);
+    QFETCH(bool, topDown);
+    const QString fileName = generate(GeneratorOptions::CrossHole, true, PointCount, 3, topDown);
     m_window = open(fileName);
     changeHeader();
     QByteArray written = contents(fileName);
@@ -507,6 +510,12 @@ void TestFileSave::fileChangedOnDiskIsOverwrittenOnlyByChoice()
     if (!overwrite) {
         QCOMPARE(contents(fileName), written);
         return;
+    }
+    const QByteArray saved = contents(fileName);
+    for (int index = 0; index < PointCount; ++index) {
+        const int slot = topDown ? index : PointCount - 1 - index;
+        QVERIFY(saved.mid(int(TmuLayout::groupOffset(slot)), WAVE_GROUP_SIZE)
+                == recordBytes(groups().at(index).data(), WAVE_GROUP_SIZE));
     }
     changePoint(0);
     m_window->on_actionFileSave_triggered();
